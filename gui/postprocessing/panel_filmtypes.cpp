@@ -206,8 +206,8 @@ void CFilmTypePanel::layermodeTypBrowserButtonClicked() {
   const int row = m_dock.m_pOperatorStackList ? m_dock.m_pOperatorStackList->currentRow() : -1;
   if (row < 0) return;
   const int k = m_dock.GetOperatorIndexOfRow(row);
-  if (k < 0 || k >= m_dock.m_aOperatorWidgets.size() || m_dock.m_aOperatorWidgets[k].vpComboBox.isEmpty()) return;
-  QComboBox* combo = m_dock.m_aOperatorWidgets[k].vpComboBox[0];
+  if (k < 0 || k >= m_dock.operatorPageCount() || m_dock.operatorWidgets(k).vpComboBox.isEmpty()) return;
+  QComboBox* combo = m_dock.operatorWidgets(k).vpComboBox[0];
   host().reportUsage(QStringLiteral("0706_LayermodeBrowser"));
   const bool pm = host().isPreviewMode();
   services().saveZoomAndScroll();

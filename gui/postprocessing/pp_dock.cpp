@@ -17,7 +17,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "core/buffers.h"
 #include "core/engine.h"
@@ -73,6 +76,22 @@ QString OperatorTip(const QString& key) { return GUI::ToolTip("PPOperators.xml",
 
 int FlagB() { return GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0; }
 int FlagM() { return GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0; }
+
+// An operator page: it runs its builder (the dock's building of its
+// controls) before it first shows. The page stack shows the page it switches
+// to through setVisible, so the controls exist before anything is shown.
+class COperatorPageBox : public QGroupBox {
+ public:
+  COperatorPageBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+  void setBuilder(std::function<void()> builder) { m_builder = std::move(builder); }
+  void setVisible(bool visible) override {
+    if (visible && m_builder) std::exchange(m_builder, nullptr)();
+    QGroupBox::setVisible(visible);
+  }
+
+ private:
+  std::function<void()> m_builder;
+};
 
 struct SBlendMode {
   const char* text;
@@ -224,6 +243,7 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
     AddEffectsToStackedWidget(defs);
   }
   LogStep(t, "Addons AddEffectsToStackedWidget");
+  BuildEarlyPages();
 }
 
 void HDRPostProcessingDockWidget::dockTitle(QString& text) {
@@ -619,48 +639,154 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
       continue;
     t = MP_GetTicks();
     ++times.nBase;
-    QWidget* page = AddOperatorPage(def);
-    auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    AddOperatorPage(def);
     times.tBase += MP_GetElapsedMs(t);
-    SOperatorWidgets w;
-    bool hasControls = false;
-    // Controls are built kind by kind; each kind in document order.
-    const EPPControl buildOrder[7] = {EPPControl::eCombo, EPPControl::eGeometry, EPPControl::eSlider,
-                                      EPPControl::eLine,  EPPControl::ePosition, EPPControl::eSpline,
-                                      EPPControl::eColor};
-    for (EPPControl kind : buildOrder) {
-      t = MP_GetTicks();
-      for (const SPPControlDefinition& c : def.controls) {
-        if (c.eKind != kind) continue;
-        ++times.nKind[int(kind)];
-        switch (kind) {
-          case EPPControl::eCombo: hasControls = AddComboControl(c, page, layout, w) || hasControls; break;
-          case EPPControl::eGeometry: hasControls = AddGeometryControl(c, page, layout, w) || hasControls; break;
-          case EPPControl::eSlider:
-            AddSliderControl(c, page, layout, w);
-            hasControls = true;
-            break;
-          case EPPControl::eLine:
-          case EPPControl::ePosition:
-          case EPPControl::eSpline:
-          case EPPControl::eColor:
-            AddPickerControl(kind, c, page, layout, w);
-            hasControls = true;
-            break;
-        }
-      }
-      times.tKind[int(kind)] += MP_GetElapsedMs(t);
+    // The controls wait for their page to be needed; what their building
+    // does beyond widgets is done now: the texture slots a texture slider
+    // offers are wanted from the start, the textures are loaded by them.
+    t = MP_GetTicks();
+    for (const SPPControlDefinition& c : def.controls) {
+      ++times.nKind[int(c.eKind)];
+      if (c.eKind == EPPControl::eSlider && c.bTexture)
+        for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot)
+          MP_UI_SetTextureWanted(slot, 1);
     }
-    m_aOperatorWidgets.append(w);
-    if (!hasControls) {
-      auto* label = new QLabel(Tr("keine Parameter verfügbar"), page);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      label->setStyleSheet(QStringLiteral("font: italic"));
-      label->setFixedSize(GUI::ScreenWidthStep() + 233, 15);
-      layout->addWidget(label);
-    }
+    times.tKind[int(EPPControl::eSlider)] += MP_GetElapsedMs(t);
   }
   LogBuildTimes(times);
+}
+
+namespace {
+
+// What the shown controls of a definition add to its page, by kind: blend
+// mode rows, plain and texture slider rows, position, line, curve and colour
+// pickers, and the "no parameters" label. A page is at least as large as
+// any page whose counts its own all reach.
+using SPageContents = std::array<int, 8>;
+
+SPageContents PageContents(const SPPOperatorDefinition& def) {
+  SPageContents n{};
+  bool hasControls = false;
+  for (const SPPControlDefinition& c : def.controls) {
+    const int shown = c.bShown ? 1 : 0;
+    switch (c.eKind) {
+      case EPPControl::eCombo: n[0] += shown; break;
+      case EPPControl::eGeometry: break;  // its picker and buttons stay hidden
+      case EPPControl::eSlider: n[c.bTexture ? 2 : 1] += shown; break;
+      case EPPControl::ePosition: n[3] += shown; break;
+      case EPPControl::eLine: n[4] += shown; break;
+      case EPPControl::eSpline: n[5] += shown; break;
+      case EPPControl::eColor: n[6] += shown; break;
+    }
+    hasControls = hasControls || c.bShown || (c.eKind != EPPControl::eCombo && c.eKind != EPPControl::eGeometry);
+  }
+  n[7] = hasControls ? 0 : 1;
+  return n;
+}
+
+bool Reaches(const SPageContents& a, const SPageContents& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] < b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+// The page stack is as large as its largest page, built or not. The pages
+// that could be largest (no other page holds all they hold and more) are
+// built now, with the first page, which shows with the dock without a show
+// of its own; the stack then has the size it would have with every page
+// built.
+void HDRPostProcessingDockWidget::BuildEarlyPages() {
+  const double t = MP_GetTicks();
+  const int n = operatorPageCount();
+  QVector<SPageContents> contents(n);
+  for (int k = 0; k < n; ++k) contents[k] = PageContents(m_vOperatorPages[k].def);
+  QVector<int> early;
+  if (const int current = m_pOperatorPageStack->currentIndex(); current >= 0 && current < n) early << current;
+  for (int k = 0; k < n; ++k) {
+    bool largest = true;
+    for (int j = 0; j < n && largest; ++j) {
+      if (j == k || !Reaches(contents[j], contents[k])) continue;
+      // A page that holds more, or the same and comes first, stands for it.
+      largest = contents[j] == contents[k] && j > k;
+    }
+    if (largest && !early.contains(k)) early << k;
+  }
+  for (int k : early)
+    if (!m_vOperatorPages[k].bBuilt) BuildOperatorControls(k);
+  const QString line = QStringLiteral(" early   ") + QString::number(qint64(MP_GetElapsedMs(t))) +
+                       QStringLiteral(" ms (") + QString::number(early.size()) + QStringLiteral(" of ") +
+                       QString::number(n) + QStringLiteral(" pages)");
+  m_slStartupLog << line;
+  std::puts(line.toLocal8Bit().constData());
+  std::fflush(stdout);
+}
+
+SOperatorWidgets& HDRPostProcessingDockWidget::operatorWidgets(int k) {
+  SOperatorPage& page = m_vOperatorPages[k];
+  if (!page.bBuilt) BuildOperatorControls(k);
+  return page.widgets;
+}
+
+bool HDRPostProcessingDockWidget::operatorControlsBuilt(int k) const {
+  return k >= 0 && k < m_vOperatorPages.size() && m_vOperatorPages[k].bBuilt;
+}
+
+// Page k's controls, kind by kind and each kind in document order, as its
+// definition describes them; then what the dock gave the pages built before.
+void HDRPostProcessingDockWidget::BuildOperatorControls(int k) {
+  SOperatorPage& p = m_vOperatorPages[k];
+  p.bBuilt = true;
+  QWidget* page = p.pPage;
+  auto* layout = static_cast<QVBoxLayout*>(page->layout());
+  SOperatorWidgets& w = p.widgets;
+  bool hasControls = false;
+  const EPPControl buildOrder[7] = {EPPControl::eCombo, EPPControl::eGeometry, EPPControl::eSlider,
+                                    EPPControl::eLine,  EPPControl::ePosition, EPPControl::eSpline,
+                                    EPPControl::eColor};
+  for (EPPControl kind : buildOrder) {
+    for (const SPPControlDefinition& c : p.def.controls) {
+      if (c.eKind != kind) continue;
+      switch (kind) {
+        case EPPControl::eCombo: hasControls = AddComboControl(c, page, layout, w) || hasControls; break;
+        case EPPControl::eGeometry: hasControls = AddGeometryControl(c, page, layout, w) || hasControls; break;
+        case EPPControl::eSlider:
+          AddSliderControl(c, page, layout, w);
+          hasControls = true;
+          break;
+        case EPPControl::eLine:
+        case EPPControl::ePosition:
+        case EPPControl::eSpline:
+        case EPPControl::eColor:
+          AddPickerControl(kind, c, page, layout, w);
+          hasControls = true;
+          break;
+      }
+    }
+  }
+  if (!hasControls) {
+    auto* label = new QLabel(Tr("keine Parameter verfügbar"), page);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("font: italic"));
+    label->setFixedSize(GUI::ScreenWidthStep() + 233, 15);
+    layout->addWidget(label);
+  }
+  ApplyDockStateToControls(w);
+}
+
+// What SetPostProcessing and a geometry copy give the controls of every
+// built page, for a page built after them.
+void HDRPostProcessingDockWidget::ApplyDockStateToControls(SOperatorWidgets& w) {
+  if (m_bPickersSetUp)
+    for (auto* list : {&w.vpPosition, &w.vpLine, &w.vpSpline, &w.vpGeometry})
+      for (HDRPositionPicker* p : *list) {
+        p->updateImageSize();
+        p->setPostProcessing(m_pCurrentPostProcessing);
+      }
+  if (m_bGeometryCopied)
+    for (QPushButton* b : w.vpGeometryPasteButton)
+      if (b) b->setEnabled(true);
 }
 
 // The catalogue item, the record and the empty page of one definition.
@@ -693,13 +819,20 @@ QWidget* HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinitio
   record.op.bCalcGradation = def.bCalcGradation;
   record.bPano = def.bPano;
   m_vOperatorDefinitions.append(record);
-  auto* page = new QGroupBox(name, this);
+  auto* page = new COperatorPageBox(name, this);
   m_pOperatorPageStack->addWidget(page);
   auto* layout = new QVBoxLayout(page);
   layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(9, topMargin, 10, 11);
   layout->addSpacing(5);
+  SOperatorPage entry;
+  entry.def = def;
+  entry.pPage = page;
+  m_vOperatorPages.append(entry);
+  // From here on the page builds its controls before it first shows (the
+  // stack showed its first page when it took it).
+  page->setBuilder([this, k = int(m_vOperatorPages.size()) - 1] { operatorWidgets(k); });
   return page;
 }
 
@@ -806,7 +939,6 @@ void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c
   layout->addLayout(row);
   QPushButton* textureButton = nullptr;
   if (c.bTexture) {
-    for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 1);
     const char* icon =
         GUI::ScreenClass() == GUI::eSCREEN_LARGE
             ? "TextureSelect_150"

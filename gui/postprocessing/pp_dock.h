@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "postprocessing/pp_operator.h"
@@ -40,10 +41,6 @@ class QPushButton;
 class QSettings;
 class QStackedWidget;
 class QVBoxLayout;
-struct SPPDefinitionFile;
-struct SPPOperatorDefinition;
-struct SPPControlDefinition;
-enum class EPPControl;
 class CColorTonesPanel;
 class CFilmTypePanel;
 class CGreyConversionPanel;
@@ -165,7 +162,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   // --- IPPCategoryButtons -----------------------------------------------------------
   bool isCategoryChecked(int index) const override;
 
-  // Builds the catalogue items, records, pages and widget tables of one file.
+  // Builds the catalogue items, records and empty pages of one file; a
+  // page's controls are built on first need (operatorWidgets).
   void AddEffectsToStackedWidget(const SPPDefinitionFile& file);
   void AddEffectsToListWidgets();
   void updateListHeader();
@@ -182,6 +180,13 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
 
   // The parameter rows definition k's controls give, at their defaults.
   QVector<SPPParameter> defaultRows(int k) const;
+  // The controls of page k, built the first time anything needs them (the
+  // page shown, its values read or set) with the state the dock has given
+  // every built page since (image size, post-processing, geometry paste).
+  // k must name a page.
+  SOperatorWidgets& operatorWidgets(int k);
+  bool operatorControlsBuilt(int k) const;
+  int operatorPageCount() const { return int(m_vOperatorPages.size()); }
   int GetOperatorIndex(uint kernelHash) const;  // -1: no definition
   int GetOperatorIndexOfRow(int row) const;
   CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
@@ -223,7 +228,13 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QVector<SPPDefinitionRecord> m_vOperatorDefinitions;
   QVarLengthArray<bool, 256> m_aStackItemActive;
   QStackedWidget* m_pOperatorPageStack = nullptr;
-  QVector<SOperatorWidgets> m_aOperatorWidgets;
+  // The indexing form of operatorWidgets() for code that reads the table by
+  // index; it builds a page like operatorWidgets().
+  struct SOperatorWidgetsTable {
+    HDRPostProcessingDockWidget* pDock;
+    SOperatorWidgets& operator[](int k) const { return pDock->operatorWidgets(k); }
+    int size() const { return pDock->operatorPageCount(); }
+  } m_aOperatorWidgets{this};
   CPostProcessing* m_pCurrentPostProcessing = nullptr;
   QStringList m_slOperatorKernels;
   QStringList m_slOperatorTypes;
@@ -482,6 +493,26 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void AddSliderControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout, SOperatorWidgets& w);
   void AddPickerControl(EPPControl kind, const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
                         SOperatorWidgets& w);
+  // Page k's controls from its definition, then the state the dock gave
+  // the pages built before it.
+  void BuildOperatorControls(int k);
+  void ApplyDockStateToControls(SOperatorWidgets& w);
+  // At start: the first page and the pages the stack takes its size from.
+  void BuildEarlyPages();
+  // One operator page: the definition its controls are built from, the
+  // page in the stack and, once built, its controls.
+  struct SOperatorPage {
+    SPPOperatorDefinition def;
+    QWidget* pPage = nullptr;
+    SOperatorWidgets widgets;
+    bool bBuilt = false;
+  };
+  QVector<SOperatorPage> m_vOperatorPages;
+  // What the dock has applied to every built page's controls: SetPostProcessing
+  // ran (pickers took the image size and post-processing), and a geometry was
+  // copied (paste buttons enabled).
+  bool m_bPickersSetUp = false;
+  bool m_bGeometryCopied = false;
   void LogBuildTimes(const SBuildTimes& times);
   void LoadRecordIntoPage(int k, const SPPOperator& record);
   void ClearOperatorStack();

@@ -141,8 +141,9 @@ bool HDRPostProcessingDockWidget::CurrentRowChecked() const {
 
 QVector<SPPParameter> HDRPostProcessingDockWidget::defaultRows(int k) const {
   QVector<SPPParameter> rows;
-  if (k < 0 || k >= m_aOperatorWidgets.size()) return rows;
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  if (k < 0 || k >= operatorPageCount()) return rows;
+  // The defaults are read from the controls, built for it when not yet.
+  const SOperatorWidgets& w = const_cast<HDRPostProcessingDockWidget*>(this)->operatorWidgets(k);
   for (int kind : kRowKinds) {
     const int n = ControlCount(w, kind);
     for (int i = 0; i < n; ++i) {
@@ -289,12 +290,16 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing* pp) {
   m_pCurrentPostProcessing = pp;
   if (pp) pp->ReadFilmTypeFromDock();
   FillStackFromRecords();
-  for (SOperatorWidgets& w : m_aOperatorWidgets)
-    for (auto* list : {&w.vpPosition, &w.vpLine, &w.vpSpline, &w.vpGeometry})
-      for (HDRPositionPicker* p : *list) {
-        p->updateImageSize();
-        p->setPostProcessing(pp);
-      }
+  // The built pages' pickers now; a page built later takes the same.
+  m_bPickersSetUp = true;
+  for (SOperatorPage& page : m_vOperatorPages)
+    if (page.bBuilt)
+      for (auto* list :
+           {&page.widgets.vpPosition, &page.widgets.vpLine, &page.widgets.vpSpline, &page.widgets.vpGeometry})
+        for (HDRPositionPicker* p : *list) {
+          p->updateImageSize();
+          p->setPostProcessing(pp);
+        }
   selectOperator(0);
   updateListHeader();
 }
@@ -317,7 +322,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item) {
 // --- Selecting and loading a row ---------------------------------------------------------
 
 void HDRPostProcessingDockWidget::LoadRecordIntoPage(int k, const SPPOperator& record) {
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   int seen[8] = {};
   for (const SPPParameter& row : record.vParameters) {
     const int kind = row.eType;
@@ -341,8 +346,10 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
   CPostProcessing* pp = m_pCurrentPostProcessing;
   if (m_pOperatorStackList->count() > 0 && row >= 0 && row < m_pOperatorStackList->count()) {
     const int k = GetOperatorIndexOfRow(row);
-    if (k >= 0) m_pOperatorPageStack->setCurrentIndex(k);
-    else {
+    if (k >= 0) {
+      operatorWidgets(k);  // built before its page shows
+      m_pOperatorPageStack->setCurrentIndex(k);
+    } else {
       if (m_pOperatorPageStack->indexOf(m_pUnavailablePage) < 0)
         m_pOperatorPageStack->addWidget(m_pUnavailablePage);
       m_pOperatorPageStack->setCurrentWidget(m_pUnavailablePage);
@@ -377,7 +384,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item) {
   const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
   const int row = m_pOperatorStackList->row(item);
   if (k < 0 || row < 0 || row >= m_pCurrentPostProcessing->m_vOperators.size()) return;
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   SPPOperator& record = m_pCurrentPostProcessing->m_vOperators[row];
   int seen[8] = {};
   for (SPPParameter& p : record.vParameters) {
@@ -499,7 +506,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged() {
   const int k = GetOperatorIndexOfRow(rowIndex);
   if (k < 0 || rowIndex >= m_pCurrentPostProcessing->m_vOperators.size()) return;
   SPPOperator& record = m_pCurrentPostProcessing->m_vOperators[rowIndex];
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   QObject* s = sender();
   const bool checked = CurrentRowChecked();
   int base = 0;
@@ -553,7 +560,7 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {
 void HDRPostProcessingDockWidget::geometryButtonPressed() {
   const int k = GetOperatorIndexOfRow(m_pOperatorStackList->currentRow());
   if (k < 0) return;
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   QObject* s = sender();
   for (int j = 0; j < w.vpGeometrySelectButton.size(); ++j) {
     HDRPositionPicker* picker = j < w.vpGeometry.size() ? w.vpGeometry[j] : nullptr;
@@ -576,8 +583,10 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
     if (s == w.vpGeometryCopyButton[j]) {
       m_pHost->reportUsage(QStringLiteral("0708_GeometryEditCopy"));
       std::puts("corresponding GeometryPicker found");
-      for (SOperatorWidgets& page : m_aOperatorWidgets)
-        for (QPushButton* b : page.vpGeometryPasteButton)
+      // Every built page's paste buttons now; a page built later takes the same.
+      m_bGeometryCopied = true;
+      for (SOperatorPage& page : m_vOperatorPages)
+        for (QPushButton* b : page.widgets.vpGeometryPasteButton)
           if (b) b->setEnabled(true);
       for (int g = 0; g < 32; ++g) {
         float* c = m_aGeometryClipboard[g];
@@ -618,7 +627,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
 void HDRPostProcessingDockWidget::textureButtonPressed() {
   const int k = GetOperatorIndexOfRow(m_pOperatorStackList->currentRow());
   if (k < 0) return;
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   for (int j = 0; j < w.vpTextureButton.size(); ++j) {
     if (sender() != w.vpTextureButton[j]) continue;
     HDRSlider* slider = w.vpTextureSlider[j];
@@ -636,7 +645,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed() {
   const int rowIndex = m_pOperatorStackList->currentRow();
   const int k = GetOperatorIndexOfRow(rowIndex);
   if (k < 0 || !pp || rowIndex >= pp->m_vOperators.size()) return;
-  const SOperatorWidgets& w = m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = operatorWidgets(k);
   // The slider of the pressing button: its position among the sliders is
   // its parameter row.
   int j = -1;

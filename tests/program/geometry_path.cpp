@@ -101,7 +101,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
                       dock->m_pOperatorStackList->visualItemRect(entry).center());
   }
-  const SOperatorWidgets& page = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(row)];
+  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
   if (!Check(!page.vpSlider.isEmpty() && !page.vpGeometrySelectButton.isEmpty(),
              QStringLiteral("the operator's page has no slider or no geometry button")))
     return;

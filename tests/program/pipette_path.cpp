@@ -88,7 +88,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   for (int i = 0; i < catalogue->count() && !item; ++i) {
     QListWidgetItem* candidate = catalogue->item(i);
     const int index = dock->GetOperatorIndex(candidate->data(Qt::UserRole).toUInt());
-    if (!candidate->isHidden() && index >= 0 && !dock->m_aOperatorWidgets[index].vpColor.isEmpty()) {
+    if (!candidate->isHidden() && index >= 0 && !dock->operatorWidgets(index).vpColor.isEmpty()) {
       item = candidate;
       k = index;
     }
@@ -97,7 +97,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   if (!AddOperatorFromCatalogue(w, *dock, item)) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
-  HDRPositionPicker* picker = dock->m_aOperatorWidgets[k].vpColor[0];
+  HDRPositionPicker* picker = dock->operatorWidgets(k).vpColor[0];
   QPushButton* pipette = picker->pipetteButton();
   if (!WaitFor([&] { return pipette->isVisible(); }, QStringLiteral("the operator's pipette shows"), 10000))
     return;

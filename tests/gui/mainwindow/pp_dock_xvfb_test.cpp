@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   // Its first slider, clicked near its right end.
   const int row = dock->m_pOperatorStackList->count() - 1;
   dock->selectOperator(row);
-  HDRSlider* slider = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(row)].vpSlider[0];
+  HDRSlider* slider = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row)).vpSlider[0];
   ASSERT_NE(slider, nullptr);
   dock->ensurePolished();
   ASSERT_TRUE(QTest::qWaitFor([&] { return slider->m_pSlider->isVisible(); }, 5000));

@@ -237,7 +237,7 @@ TEST_F(FilmTypePanelTest, LayerModeBrowserRendersEveryBlendModeOfTheCurrentRow) 
   pp.m_vOperators = {op};
   dock->SetPostProcessing(&pp);
   dock->m_pOperatorStackList->setCurrentRow(0);
-  QComboBox* combo = dock->m_aOperatorWidgets[k].vpComboBox[0];
+  QComboBox* combo = dock->operatorWidgets(k).vpComboBox[0];
   int modes = 0;
   for (int i = 0; i < combo->count(); ++i)
     if (!combo->itemText(i).isEmpty()) ++modes;

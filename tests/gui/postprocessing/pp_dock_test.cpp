@@ -81,7 +81,7 @@ class DockTest : public ::testing::Test {
   }
 
   HDRSlider* Slider(HDRPostProcessingDockWidget& dock, int row, int n) {
-    return dock.m_aOperatorWidgets[dock.GetOperatorIndexOfRow(row)].vpSlider[n];
+    return dock.operatorWidgets(dock.GetOperatorIndexOfRow(row)).vpSlider[n];
   }
 
   FakeHost host;
@@ -124,7 +124,7 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   // The four per-definition containers stay index-parallel.
   EXPECT_EQ(dock->m_aOperatorItems.size(), 330);
   EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 330);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 330);
+  EXPECT_EQ(dock->operatorPageCount(), 330);
   EXPECT_EQ(dock->m_pOperatorPageStack->count(), 330);
   EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 22);
   EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 308);
@@ -196,7 +196,7 @@ TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
   }
   // "Maske entfernen": only the label, two hidden rows.
   const int k = dock->GetOperatorIndex(PPKernelHash(QStringLiteral("MP_calcPixelMaskRemove")));
-  const SOperatorWidgets& w = dock->m_aOperatorWidgets[k];
+  const SOperatorWidgets& w = dock->operatorWidgets(k);
   EXPECT_EQ(w.vpComboBox.size(), 1);
   EXPECT_TRUE(w.vpComboBox[0]->isHidden());
   EXPECT_EQ(w.vpGeometrySelectButton[0], nullptr);
@@ -205,7 +205,7 @@ TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
                           [](QLabel* l) { return l->text() == QStringLiteral("keine Parameter verfügbar"); }));
   // A hidden slider holds its default and is disabled.
   const int r = dock->GetOperatorIndex(PPKernelHash(QStringLiteral("MP_calcPixelLumRetinex")));
-  HDRSlider* radius = dock->m_aOperatorWidgets[r].vpSlider[0];
+  HDRSlider* radius = dock->operatorWidgets(r).vpSlider[0];
   EXPECT_TRUE(radius->isHidden());
   EXPECT_FLOAT_EQ(dock->defaultRows(r)[0].pfValues[0], radius->relativeDefaultValue());
 }
@@ -236,7 +236,7 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
   EXPECT_EQ(dock->m_slOperatorKernels.size(), 332);
   EXPECT_EQ(dock->m_aOperatorItems.size(), 332);
   EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 332);
-  EXPECT_EQ(dock->m_aOperatorWidgets.size(), 332);
+  EXPECT_EQ(dock->operatorPageCount(), 332);
   EXPECT_EQ(dock->m_pOperatorPageStack->count(), 332);
   EXPECT_EQ(dock->m_slOperatorKernels.mid(330), (QStringList{"MP_calcPixelVignette", "MP_calcPixelBokehBlur"}));
   // The unknown type has the colourless category, listed in a group of its own.
@@ -349,7 +349,7 @@ TEST_F(DockTest, SmallSliderMovesAndRepeatedPickerValuesDoNotMarkTheChainChanged
   EXPECT_FALSE(pp.m_bChanged);
   EXPECT_FLOAT_EQ(pp.m_vOperators[0].vParameters[0].pfValues[0], s->relativeValue());
   // A picker reporting its unchanged point.
-  HDRPositionPicker* centre = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)].vpPosition[0];
+  HDRPositionPicker* centre = dock->operatorWidgets(dock->GetOperatorIndexOfRow(0)).vpPosition[0];
   Q_EMIT centre->valueUpdated();
   EXPECT_FALSE(pp.m_bChanged);
   centre->setPosition(0.25f, 0.75f, 0);
@@ -366,7 +366,7 @@ TEST_F(DockTest, LayerModesGiveTheRowsTheirIcons) {
   pp.m_vOperators[1] = Record(*dock, QStringLiteral("MP_calcPixelSharpen"));
   pp.m_vOperators[1].vParameters.clear();  // no layer row
   dock->SetPostProcessing(&pp);
-  QComboBox* combo = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)].vpComboBox[0];
+  QComboBox* combo = dock->operatorWidgets(dock->GetOperatorIndexOfRow(0)).vpComboBox[0];
   const std::pair<int, const char*> cases[] = {
       {37, "Layer_02_lighten"}, {38, "Layer_03_lighten"}, {39, "Layer_04_lighten"}, {0, "Layer_00_normal"}};
   for (const auto& c : cases) {
@@ -398,7 +398,7 @@ TEST_F(DockTest, AnOperatorWithoutDefinitionShowsAReadOnlyPageAndKeepsItsRows) {
   EXPECT_TRUE(dock->m_pUnavailablePage->isVisibleTo(dock->m_pOperatorPageStack));
   EXPECT_EQ(dock->GetOperatorIndexOfRow(1), -1);
   // The first definition's controls do not reach the unknown record.
-  HDRSlider* s = dock->m_aOperatorWidgets[0].vpSlider[0];
+  HDRSlider* s = dock->operatorWidgets(0).vpSlider[0];
   s->setSliderValue(s->maximum());
   Q_EMIT s->valueUpdated();
   dock->resetOperator(dock->m_pOperatorStackList->item(1));
@@ -574,7 +574,7 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   CPostProcessing pp;
   pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelVignette"))};
   dock->SetPostProcessing(&pp);
-  const SOperatorWidgets& w = dock->m_aOperatorWidgets[dock->GetOperatorIndexOfRow(0)];
+  const SOperatorWidgets& w = dock->operatorWidgets(dock->GetOperatorIndexOfRow(0));
   ASSERT_EQ(w.vpTextureButton.size(), 1);
   EXPECT_TRUE(w.vpSlider[0]->isHidden());
   QObject::connect(w.vpTextureButton[0], &QPushButton::clicked, dock.get(),

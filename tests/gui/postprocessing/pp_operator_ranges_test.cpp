@@ -239,7 +239,7 @@ TEST_F(OperatorRangesTest, TheDockShowsTheTablesLabelsScalesAndStarts) {
     SCOPED_TRACE(c.kernel);
     const int k = dock->GetOperatorIndex(PPKernelHash(QString::fromLatin1(c.kernel)));
     ASSERT_GE(k, 0);
-    const SOperatorWidgets& w = dock->m_aOperatorWidgets[k];
+    const SOperatorWidgets& w = dock->operatorWidgets(k);
     ASSERT_GE(w.vpSlider.size(), qsizetype(c.sliders.size()));
     const MP_ArgTable table = MP_GetOperatorArgs(c.kernel);
     for (size_t i = 0; i < c.sliders.size(); ++i) {
