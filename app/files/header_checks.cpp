@@ -6,6 +6,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/engine.h"
 #include "core/platform.h"
@@ -35,6 +39,258 @@ bool TargaFileIsSound(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   return TargaHeaderIsSound(file.read(kTargaHeaderSize), file.size());
+}
+
+// --- OpenEXR headers ---------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kExrTiled = 0x200;
+constexpr uint32_t kExrLongNames = 0x400;
+constexpr uint32_t kExrNonImage = 0x800;
+constexpr uint32_t kExrMultiPart = 0x1000;
+// Attributes over all headers of a file; real files hold a few dozen a part.
+constexpr int kExrMaxAttributes = 16384;
+// Entries of the chunk offset tables that may lie beyond the end of the file.
+// The reader reads a missing entry in about a microsecond: a table cut short
+// by a few thousand entries costs nothing, and the size check still reads
+// such a file's declared size; one of a billion entries keeps it for minutes.
+constexpr uint64_t kExrMissingChunks = 1u << 16;
+
+// The value size of each attribute type the reader reads as a fixed number
+// of bytes.
+struct ExrFixedType {
+  const char* name;
+  int32_t bytes;
+};
+// clang-format off
+constexpr ExrFixedType kExrFixedTypes[] = {
+    {"box2i", 16}, {"box2f", 16}, {"chromaticities", 32}, {"compression", 1}, {"deepImageState", 1}, {"double", 8},
+    {"envmap", 1}, {"float", 4}, {"int", 4}, {"keycode", 28}, {"lineOrder", 1}, {"m33d", 72},
+    {"m33f", 36}, {"m44d", 128}, {"m44f", 64}, {"rational", 8}, {"tiledesc", 9}, {"timecode", 8},
+    {"v2d", 16}, {"v2f", 8}, {"v2i", 8}, {"v3d", 24}, {"v3f", 12}, {"v3i", 12},
+};
+// clang-format on
+
+// Scan lines in one chunk for each compression method, in the order of
+// their numbers.
+constexpr int kExrLinesPerChunk[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
+
+// The bytes of an EXR file: a buffer in memory, or an open file read with
+// seeks.
+class ExrBytes {
+ public:
+  ExrBytes(const uint8_t* data, size_t bytes) : m_data(data), m_size(bytes) {}
+  explicit ExrBytes(QFile* file) : m_file(file), m_size(uint64_t(std::max<qint64>(file->size(), 0))) {}
+
+  uint64_t Size() const { return m_size; }
+
+  // `n` bytes from `at`; false unless all of them lie in the file.
+  bool Read(uint64_t at, void* out, size_t n) {
+    if (at > m_size || n > m_size - at) return false;
+    if (m_data) {
+      if (n > 0) std::memcpy(out, m_data + at, n);
+      return true;
+    }
+    return m_file->seek(qint64(at)) && m_file->read(static_cast<char*>(out), qint64(n)) == qint64(n);
+  }
+
+  bool Int32(uint64_t at, int32_t* value) {
+    uint8_t b[4];
+    if (!Read(at, b, 4)) return false;
+    *value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    return true;
+  }
+
+  // A zero-terminated name of at most `limit` (< 256) bytes at `*at`, which
+  // moves past its terminator.
+  bool Name(uint64_t* at, size_t limit, std::string* name) {
+    char buffer[256];
+    const size_t n = size_t(std::min<uint64_t>(limit + 1, m_size - std::min(*at, m_size)));
+    if (!Read(*at, buffer, n)) return false;
+    const auto* end = static_cast<const char*>(std::memchr(buffer, 0, n));
+    if (!end) return false;
+    name->assign(buffer, size_t(end - buffer));
+    *at += name->size() + 1;
+    return true;
+  }
+
+ private:
+  const uint8_t* m_data = nullptr;
+  QFile* m_file = nullptr;
+  uint64_t m_size = 0;
+};
+
+// What of a header decides the length of its chunk offset table.
+struct ExrPart {
+  bool tiledType = false;  // its type attribute names tiles
+  bool window = false;
+  int64_t width = 0, height = 0;
+  int compression = 3;  // the reader's default, zip
+  uint32_t tileWidth = 0, tileHeight = 0;
+  int64_t chunkCount = 0;
+};
+
+// Whether the reader of the attribute type reads exactly the `size` bytes
+// of the value at `at`, as the walk does.
+bool ExrValueIsSound(ExrBytes& bytes, const std::string& type, uint64_t at, int32_t size, size_t nameLimit) {
+  for (const ExrFixedType& fixed : kExrFixedTypes)
+    if (type == fixed.name) return size == fixed.bytes;
+  const uint64_t end = at + uint64_t(size);
+  if (type == "chlist") {
+    // Channels until an empty name, each a name and 16 bytes of fields;
+    // the reader goes by the empty name, not by the size.
+    std::string channel;
+    while (true) {
+      if (!bytes.Name(&at, nameLimit, &channel) || at > end) return false;
+      if (channel.empty()) return at == end;
+      at += 16;
+    }
+  }
+  if (type == "stringvector") {
+    while (at < end) {
+      int32_t length = 0;
+      if (end - at < 4 || !bytes.Int32(at, &length) || length < 0 || uint64_t(length) > end - at - 4) return false;
+      at += 4 + uint64_t(length);
+    }
+    return true;
+  }
+  if (type == "floatvector") return size % 4 == 0;
+  if (type == "preview") {
+    // Width and height, then four bytes a pixel; the reader goes by the
+    // width and height.
+    int32_t width = 0, height = 0;
+    return size >= 8 && bytes.Int32(at, &width) && bytes.Int32(at + 4, &height) && width >= 0 && height >= 0 &&
+           (size - 8) % 4 == 0 && uint64_t(width) * uint64_t(height) == uint64_t(size - 8) / 4;
+  }
+  // The library's reader of this type reads four bytes more than the value
+  // holds and would read the rest of the header out of step.
+  if (type == "idmanifest") return false;
+  return true;  // strings and unknown types: the reader takes the declared size
+}
+
+// Notes what the attribute tells of the chunk table; false for a chunk
+// count below zero.
+bool NoteExrAttribute(ExrBytes& bytes, const std::string& name, const std::string& type, uint64_t at, int32_t size,
+                      ExrPart* part) {
+  if (name == "dataWindow" && type == "box2i") {
+    int32_t box[4] = {};
+    for (int i = 0; i < 4; ++i)
+      if (!bytes.Int32(at + 4u * uint64_t(i), &box[i])) return false;
+    part->window = true;
+    part->width = int64_t(box[2]) - box[0] + 1;
+    part->height = int64_t(box[3]) - box[1] + 1;
+  } else if (name == "compression" && type == "compression") {
+    uint8_t method = 0;
+    if (!bytes.Read(at, &method, 1)) return false;
+    part->compression = method;
+  } else if (name == "tiles" && type == "tiledesc") {
+    int32_t width = 0, height = 0;
+    if (!bytes.Int32(at, &width) || !bytes.Int32(at + 4, &height)) return false;
+    part->tileWidth = uint32_t(width);
+    part->tileHeight = uint32_t(height);
+  } else if (name == "chunkCount" && type == "int") {
+    int32_t count = 0;
+    if (!bytes.Int32(at, &count) || count < 0) return false;
+    part->chunkCount = count;
+  } else if (name == "type" && type == "string") {
+    char value[16] = {};
+    const size_t n = size_t(std::min<int32_t>(size, int32_t(sizeof value)));
+    if (!bytes.Read(at, value, n)) return false;
+    const std::string text(value, n);
+    part->tiledType = size == int32_t(n) && (text == "tiledimage" || text == "deeptile");
+  }
+  return true;
+}
+
+// Walks one header from `*at` to the byte after its end; false when it does
+// not end within the file or the reader would part from the walk. `*empty`
+// when it holds no attribute (the end of the headers of a multi-part file).
+bool WalkExrHeader(ExrBytes& bytes, uint64_t* at, size_t nameLimit, int* attributes, ExrPart* part, bool* empty) {
+  std::string name, type;
+  *empty = true;
+  while (true) {
+    if (!bytes.Name(at, nameLimit, &name)) return false;
+    if (name.empty()) return true;
+    *empty = false;
+    if (++*attributes > kExrMaxAttributes) return false;
+    int32_t size = 0;
+    if (!bytes.Name(at, nameLimit, &type) || !bytes.Int32(*at, &size)) return false;
+    *at += 4;
+    if (size < 0 || uint64_t(size) > bytes.Size() - *at) return false;
+    const uint64_t value = *at;
+    *at += uint64_t(size);
+    if (!ExrValueIsSound(bytes, type, value, size, nameLimit) ||
+        !NoteExrAttribute(bytes, name, type, value, size, part))
+      return false;
+  }
+}
+
+// The entries of a part's chunk offset table the reader reads at least: the
+// chunk count the header states, and the scan-line chunks or the tiles of
+// the full-resolution level of its data window.
+uint64_t ExrChunksAtLeast(const ExrPart& part, bool tiled) {
+  uint64_t chunks = uint64_t(part.chunkCount);
+  if (!part.window || part.width <= 0 || part.height <= 0) return chunks;
+  const auto perChunk = [](int64_t length, uint64_t step) { return (uint64_t(length) + step - 1) / step; };
+  if (!tiled) {
+    const bool known = part.compression < int(std::size(kExrLinesPerChunk));
+    return std::max(chunks, perChunk(part.height, uint64_t(known ? kExrLinesPerChunk[part.compression] : 1)));
+  }
+  if (part.tileWidth == 0 || part.tileHeight == 0) return chunks;
+  const uint64_t across = perChunk(part.width, part.tileWidth), down = perChunk(part.height, part.tileHeight);
+  return std::max(chunks, down > UINT64_MAX / across ? UINT64_MAX : across * down);
+}
+
+bool ExrIsSound(ExrBytes& bytes) {
+  static constexpr uint8_t kMagic[4] = {0x76, 0x2f, 0x31, 0x01};
+  uint8_t head[8];
+  if (!bytes.Read(0, head, 8) || std::memcmp(head, kMagic, 4) != 0) return false;
+  const uint32_t version =
+      uint32_t(head[4]) | uint32_t(head[5]) << 8 | uint32_t(head[6]) << 16 | uint32_t(head[7]) << 24;
+  if ((version & 0xFFu) != 2 ||
+      (version & ~(0xFFu | kExrTiled | kExrLongNames | kExrNonImage | kExrMultiPart)) != 0)
+    return false;
+  const size_t nameLimit = (version & kExrLongNames) ? 255 : 31;
+  const bool multiPart = (version & kExrMultiPart) != 0;
+  uint64_t at = 8;
+  int attributes = 0;
+  std::vector<ExrPart> parts;
+  while (true) {
+    ExrPart part;
+    bool empty = false;
+    if (!WalkExrHeader(bytes, &at, nameLimit, &attributes, &part, &empty)) return false;
+    if (multiPart && empty) break;
+    parts.push_back(part);
+    if (!multiPart) break;
+  }
+  if (parts.empty()) return false;
+  // The chunk offset tables follow the headers, eight bytes an entry.
+  const uint64_t room = (bytes.Size() - at) / 8 + kExrMissingChunks;
+  uint64_t chunks = 0;
+  for (const ExrPart& part : parts) {
+    const uint64_t need = ExrChunksAtLeast(part, multiPart ? part.tiledType : (version & kExrTiled) != 0);
+    if (need > room - chunks) return false;
+    chunks += need;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExrHeaderIsSound(const uint8_t* data, size_t bytes) {
+  if (!data) return false;
+  ExrBytes source(data, bytes);
+  return ExrIsSound(source);
+}
+
+bool ExrFileIsSound(const QString& path) {
+  QFile file(path);
+  // Unbuffered: the walk reads a few bytes at each attribute and seeks past
+  // its value.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  ExrBytes source(&file);
+  return ExrIsSound(source);
 }
 
 // --- Picture size before decoding --------------------------------------------------------
@@ -148,6 +404,7 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
                                                                          qsizetype(std::min<size_t>(bytes, 18))),
                                                  qint64(bytes)))
     return false;
+  if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
   FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(data), DWORD(bytes));
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
@@ -167,6 +424,7 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   }
   if (format < 0 || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) return false;
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
+  if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
   const QByteArray native = QFile::encodeName(path);
   return HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size);
 }

@@ -1,25 +1,41 @@
 #pragma once
 // Structural checks of file headers the image library trusts too far: a
 // header that declares more than the file holds makes its loader compute
-// negative sizes and hand back a broken bitmap. Refusing such a file before
-// the library sees it keeps a damaged or hostile file from crashing us.
+// negative sizes and hand back a broken bitmap, or read without end. Refusing
+// such a file before the library sees it keeps a damaged or hostile file from
+// crashing or freezing us.
 
 #include <QByteArray>
 #include <QString>
+
+#include <cstddef>
+#include <cstdint>
 
 // A Targa header is sound when it is complete, its colour-map type is 0 or 1
 // and the image-ID field and colour map it declares lie within the file.
 bool TargaHeaderIsSound(const QByteArray& head, qint64 fileSize);
 bool TargaFileIsSound(const QString& path);
 
+// An OpenEXR file is sound when every header it holds ends within the file
+// and the chunk offset tables after the headers do not run far past its end.
+// The library's EXR reader does not notice the end of the file: a header that
+// runs past it (a value size beyond the end, a name without its terminator,
+// no end byte) makes it read the same attribute again and again without end,
+// and a table of a billion chunks keeps it reading for minutes. Its readers
+// of fixed-size values and of channel lists read what the type holds,
+// whatever size the attribute declares, so a declared size that disagrees
+// with the type refuses the file too: the walk would no longer follow the
+// reader. Names and type names hold at most 31 bytes, 255 in a file with the
+// long-names flag. The file variant seeks from attribute to attribute and
+// never reads the pixel data.
+bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
+bool ExrFileIsSound(const QString& path);
+
 // --- Picture size before decoding --------------------------------------------------------
 // A small file can declare a huge picture (a PNG of 40000 x 40000 pixels
 // compresses to a few megabytes and decodes into gigabytes). The loaders read
 // the size a file declares first and refuse what the engine cannot work on
 // or what the memory cannot hold.
-
-#include <cstddef>
-#include <cstdint>
 
 struct SImageHeaderSize {
   int width = 0;

@@ -192,6 +192,7 @@ QByteArray JpegWithoutDamagedExif(const QByteArray& file) {
 
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
+  if (format == FIF_EXR && !ExrFileIsSound(path)) return nullptr;
   if (format == FIF_JPEG) {
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {

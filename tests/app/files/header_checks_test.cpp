@@ -4,12 +4,15 @@
 
 #include <FreeImage.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/tsan_annotations.h"
@@ -343,4 +346,227 @@ TEST(ImageSizeLimit, ThePixelAndMemoryLimitsNameTheSizeAndTheLimit) {
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(refusal.isEmpty());
   FreeImage_Unload(read);
+}
+
+// --- OpenEXR headers ---------------------------------------------------------------------
+
+namespace {
+
+Bytes Le32Bytes(std::initializer_list<qint32> values) {
+  Bytes b;
+  for (const qint32 v : values)
+    for (int i = 0; i < 4; ++i) b.append(char(quint32(v) >> (8 * i)));
+  return b;
+}
+
+Bytes Attribute(const Bytes& name, const char* type, const Bytes& value) {
+  return name + Bytes(1, '\0') + Bytes(type) + Bytes(1, '\0') + Le32Bytes({qint32(value.size())}) + value;
+}
+
+// A 5 x 3 float picture as the library writes it; with a thumbnail, the
+// header holds a preview attribute too.
+Bytes SavedExr(int flags, bool thumbnail) {
+  FIBITMAP* picture = FreeImage_AllocateT(FIT_RGBF, 5, 3);
+  for (unsigned y = 0; y < 3; ++y) {
+    auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(picture, int(y)));
+    for (unsigned x = 0; x < 5; ++x) row[x] = FIRGBF{0.1f * float(x), 0.2f * float(y), 0.5f};
+  }
+  if (thumbnail) {
+    FIBITMAP* small = FreeImage_Allocate(2, 2, 32);
+    FreeImage_SetThumbnail(picture, small);
+    FreeImage_Unload(small);
+  }
+  const Bytes bytes = Encode(FIF_EXR, picture, flags);
+  FreeImage_Unload(picture);
+  return bytes;
+}
+
+// The offset of the end byte of a single-part header.
+qsizetype HeaderEnd(const Bytes& exr) {
+  qsizetype at = 8;
+  while (exr[at] != '\0') {
+    at = exr.indexOf('\0', at) + 1;  // name
+    at = exr.indexOf('\0', at) + 1;  // type
+    at += 4 + qsizetype(uchar(exr[at]) | uchar(exr[at + 1]) << 8 | uchar(exr[at + 2]) << 16);
+  }
+  return at;
+}
+
+// The file with `attributes` added at the end of its header and its offset
+// table of `chunks` entries moved along.
+Bytes WithAttributes(const Bytes& exr, const Bytes& attributes, int chunks) {
+  const qsizetype end = HeaderEnd(exr);
+  Bytes b = exr.left(end) + attributes + exr.mid(end);
+  for (int i = 0; i < chunks; ++i) {
+    const qsizetype at = end + attributes.size() + 1 + 8 * i;
+    Le32(b, at,
+         quint32(uchar(b[at]) | uchar(b[at + 1]) << 8 | uchar(b[at + 2]) << 16) + quint32(attributes.size()));
+  }
+  return b;
+}
+
+// The attribute's size field, found by its name.
+qsizetype SizeField(const Bytes& exr, const char* name) {
+  const qsizetype type = exr.indexOf(Bytes(name) + Bytes(1, '\0')) + qsizetype(std::strlen(name)) + 1;
+  return exr.indexOf('\0', type) + 1;
+}
+
+// Two parts of 3 x 2 grey float pixels, without compression.
+Bytes TwoPartExr() {
+  const Bytes box = Le32Bytes({0, 0, 2, 1});
+  Bytes file = QByteArray::fromHex("762f3101") + Le32Bytes({2 | 0x1000});
+  for (const char* part : {"left", "right"}) {
+    file += Attribute("channels", "chlist", Bytes("Y", 2) + Le32Bytes({2, 0, 1, 1}) + Bytes(1, '\0')) +
+            Attribute("compression", "compression", Bytes(1, '\0')) + Attribute("dataWindow", "box2i", box) +
+            Attribute("displayWindow", "box2i", box) + Attribute("lineOrder", "lineOrder", Bytes(1, '\0')) +
+            Attribute("pixelAspectRatio", "float", QByteArray::fromHex("0000803f")) +
+            Attribute("screenWindowCenter", "v2f", Bytes(8, '\0')) +
+            Attribute("screenWindowWidth", "float", QByteArray::fromHex("0000803f")) +
+            Attribute("name", "string", part) + Attribute("type", "string", "scanlineimage") +
+            Attribute("chunkCount", "int", Le32Bytes({2})) + Bytes(1, '\0');
+  }
+  file += Bytes(1, '\0');
+  const qsizetype chunks = file.size() + 4 * 8;
+  Bytes table, data;
+  for (int part = 0; part < 2; ++part) {
+    for (int y = 0; y < 2; ++y) {
+      table += Le32Bytes({qint32(chunks + data.size()), 0});
+      data += Le32Bytes({part, y, 12}) + Bytes(12, '\0');
+    }
+  }
+  return file + table + data;
+}
+
+// Inputs the fuzzer found that make the library's header reader spin (the
+// fuzz corpus holds all of them): a value size beyond the end of the file
+// after a name longer than 31 bytes, channel lists that run past their
+// value, a size beyond the end after an empty type name.
+const char* const kHangingSamples[] = {
+    "AAADKnjaK9M3ZGRiYGBIzkjMy0vNKQYycjKLSxjMgWJODIwMEMAIxe4YIkEYIgzJ+bkFRanFxZn5eShssGRKYklieGZeSn45Q1J+"
+    "hVEmgwADAtjPgeCUzOKCnMRKnOpAlhAN/h9gEOQAapdgZhRkYBJkZBZk/H+EQR7oWFZGMIAZycjEzMLKxs7BycUNVLBVgIGJkZmZ"
+    "iYWZlZWFBShbC5RnYBFkFVJ88vTZ8xcvX3389PnL12/ff/z8BTKPkYGZEQawmge0nJGJhYWZhR1kHiNTOUiBIAuroiGbkCMDbgAy"
+    "zYCBdMBEpj5mMvWxkKmPlUx9bGTqYydTHwA6g0/v",
+    "AAABRXjahU5LCsIwEJ2KC5dewKXoTqwLwU1RDyB0U7cxmeJATEISqu48iAfzNjVNBVs3PhjmzZvfqxbLZAAA/MyUQukCkeQ8rIO2"
+    "gwRaNLnuYfZR895M5FxfjEXnSKsej03BPCtICX2Fk76lBGP4Inu2IcgZye5/5yQpPFiBtsPiF0NHlFtnkPucedJQSs08DOP2I3Pc"
+    "IqqCoH6Fs9PJfLPiHfzWjYs9Kh+uV2kJo44T1/TtG+FEV+s=",
+    "AAABV3jaK9M3ZGRiYGBIzkjMy0vNKQYycjKLSxjMgWJODIwGDBDACMXuDAyKTBChSCg9EUqfhNKMzAyEAQsQG6CJ+QIBIX2sWPQR"
+    "A9jI1MeOT18DhEopT3TOzy0oQpYCAG0oD0c=",
+    "AAABEnjaK9M3ZGRiYGBIzkjMy0vNKQYycjKLSxjMgWJODIwMEPAfCL4DaXe4CCMUB2GIMCTn5xYwMBgwYAO2IIKdAQdgY8ClDz9g"
+    "J0afPQNDAwg7ANkHzp45g0sdAJo/FCw=",
+};
+
+struct ExrCase {
+  std::string name;
+  Bytes bytes;
+  int width = 0, height = 0;  // 0: refused
+};
+
+std::vector<ExrCase> ExrCases() {
+  const Bytes plain = SavedExr(EXR_NONE, false);
+  const Bytes twoParts = TwoPartExr();
+  const auto longNames = [](Bytes b) {
+    b[5] = char(b[5] | 0x04);
+    return b;
+  };
+  const auto withSize = [](Bytes b, const char* name, quint32 size) {
+    Le32(b, SizeField(b, name), size);
+    return b;
+  };
+  const auto added = [&](const Bytes& attributes) { return WithAttributes(plain, attributes, 3); };
+  Bytes billion = plain;
+  // The last line of the data window: a billion lines, still within what the library's header check allows.
+  Le32(billion, SizeField(billion, "dataWindow") + 4 + 12, (1u << 30) - 2);
+  Bytes many;
+  for (int i = 0; i < 20000; ++i) many += Attribute("a", "int", Bytes(4, '\0'));
+  std::vector<ExrCase> cases = {
+      {"scan lines", plain, 5, 3},
+      {"compressed", SavedExr(EXR_DEFAULT, false), 5, 3},
+      {"preview", SavedExr(EXR_NONE, true), 5, 3},
+      {"more attributes",
+       added(Attribute("owner", "string", "someone") +
+             Attribute("notes", "stringvector", Le32Bytes({2}) + "ab" + Le32Bytes({0})) +
+             Attribute("weights", "floatvector", Bytes(8, '\0')) +
+             Attribute("private", "ourType", Bytes(3, '\x7f')) + Attribute("frame", "int", Le32Bytes({7}))),
+       5, 3},
+      {"name of 40 bytes, long names", longNames(added(Attribute(Bytes(40, 'n'), "int", Le32Bytes({1})))), 5, 3},
+      {"two parts", twoParts, 3, 2},
+      {"cut in a name", plain.left(12)},
+      {"cut in a size", plain.left(SizeField(plain, "channels") + 2)},
+      {"cut in a value", plain.left(SizeField(plain, "dataWindow") + 10)},
+      {"no end byte", plain.left(HeaderEnd(plain))},
+      // Before the byte that ends the list of headers (4 table entries and
+      // 4 chunks of 24 bytes follow it).
+      {"two parts, no end of the list", twoParts.left(twoParts.size() - 4 * 8 - 4 * 24 - 1)},
+      {"size past the end", withSize(added(Attribute("owner", "string", "x")), "owner", 0x7fffffff)},
+      {"negative size", withSize(plain, "compression", 0xffffffffu)},
+      {"name of 32 bytes", added(Attribute(Bytes(32, 'n'), "int", Le32Bytes({1})))},
+      {"type of 40 bytes", added(Attribute("frame", Bytes(40, 't').constData(), Bytes(4, '\0')))},
+      {"name of 256 bytes, long names", longNames(added(Attribute(Bytes(256, 'n'), "int", Le32Bytes({1}))))},
+      {"int of 8 bytes", added(Attribute("frame", "int", Bytes(8, '\0')))},
+      {"channel list past its size",
+       added(Attribute("layers", "chlist", Bytes("Z", 2) + Le32Bytes({2, 0, 1, 1})))},
+      {"preview larger than its size", added(Attribute("preview", "preview", Le32Bytes({99, 99})))},
+      {"a billion scan lines", billion},
+      {"20000 attributes", WithAttributes(plain, many, 3)},
+  };
+  for (const char* sample : kHangingSamples)
+    cases.push_back(
+        {"hanging sample " + std::to_string(cases.size()), qUncompress(QByteArray::fromBase64(sample))});
+  return cases;
+}
+
+}  // namespace
+
+// The header walk refuses every EXR whose headers the library's reader
+// would follow past the end of the file (it then spins without end) or out
+// of step with their sizes, before the library sees a byte of it, from
+// memory and from the file, and fast; a refused file is not decoded and
+// gives no size message (the loader reports it as not loadable). Sound
+// files, single- and multi-part, give their size and open exactly as the
+// library alone opens them.
+TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
+  QTemporaryDir dir;
+  int opened = 0, refused = 0;
+  for (const ExrCase& c : ExrCases()) {
+    SCOPED_TRACE(c.name);
+    const bool sound = c.width > 0;
+    const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.constData());
+    const QString path = Write(dir, "case.exr", c.bytes);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ExrHeaderIsSound(data, size_t(c.bytes.size())), sound);
+    EXPECT_EQ(ExrFileIsSound(path), sound);
+    SImageHeaderSize fromMemory, fromFile;
+    ASSERT_EQ(ReadImageHeaderSize(FIF_EXR, data, size_t(c.bytes.size()), &fromMemory), sound);
+    ASSERT_EQ(ReadImageHeaderSize(FIF_EXR, path, &fromFile), sound);
+    QString refusal;
+    FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    if (!sound) {
+      EXPECT_EQ(read, nullptr);
+      EXPECT_LT(clock.elapsed(), 2000);
+      ++refused;
+      continue;
+    }
+    EXPECT_EQ(fromMemory.width, c.width);
+    EXPECT_EQ(fromMemory.height, c.height);
+    EXPECT_EQ(fromFile.width, c.width);
+    EXPECT_EQ(fromFile.height, c.height);
+    FIBITMAP* alone = FreeImage_Load(FIF_EXR, QFile::encodeName(path).constData(), 0);
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(read), FreeImage_GetImageType(alone));
+    ASSERT_EQ(FreeImage_GetWidth(read), unsigned(c.width));
+    ASSERT_EQ(FreeImage_GetHeight(read), unsigned(c.height));
+    ASSERT_EQ(FreeImage_GetPitch(read), FreeImage_GetPitch(alone));
+    EXPECT_EQ(std::memcmp(FreeImage_GetBits(read), FreeImage_GetBits(alone),
+                          size_t(FreeImage_GetPitch(read)) * size_t(c.height)),
+              0);
+    FreeImage_Unload(alone);
+    FreeImage_Unload(read);
+    ++opened;
+  }
+  EXPECT_EQ(opened, 6);
+  EXPECT_EQ(refused, 19);
+  EXPECT_TRUE(SavedExr(EXR_NONE, true).contains("preview"));
 }
