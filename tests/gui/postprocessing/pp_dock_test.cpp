@@ -1,14 +1,19 @@
 // The post-processing dock on the offscreen platform: construction from the
 // shipped definitions and add-on files, the catalogue lists and headers, the
 // operator stack and its parameter slots, the tool-bar settings file and the
-// editing modes, and the real-time playback.
+// editing modes, the real-time playback, and the parameter pages built on
+// first need.
 
+#include <QAbstractSlider>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QGroupBox>
@@ -19,6 +24,7 @@
 #include <vector>
 #include <set>
 
+#include "core/buffers.h"
 #include "core/parameters.h"
 #include "framework/catalogue.h"
 #include "kit/collapsible.h"
@@ -26,6 +32,7 @@
 #include "kit/pushbutton.h"
 #include "kit/position_picker.h"
 #include "kit/gui_services.h"
+#include "kit/tooltip.h"
 #include "postprocessing/post_processing.h"
 #include "shipped_definitions.h"
 #include "postprocessing/pp_area_styles.h"
@@ -843,4 +850,268 @@ TEST_F(DockTest, TheGrainAndDaytimeDefinitionsMatchTheirKernelsRows) {
       ++s;
     }
   }
+}
+
+// --- Parameter pages built on first need ---------------------------------------------------
+
+namespace {
+
+// What a page shows of each control, in creation order: its class, state,
+// size, tip and the values it holds.
+QStringList PageFingerprint(QWidget* page) {
+  QStringList out;
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    QString s = QString::fromLatin1(w->metaObject()->className()) +
+                QStringLiteral(" hidden %1 enabled %2 hint %3x%4 height %5..%6 tip %7")
+                    .arg(w->isHidden())
+                    .arg(w->isEnabled())
+                    .arg(w->sizeHint().width())
+                    .arg(w->sizeHint().height())
+                    .arg(w->minimumHeight())
+                    .arg(w->maximumHeight())
+                    .arg(w->toolTip());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) s += QStringLiteral(" text ") + b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) s += QStringLiteral(" text ") + l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      s += QStringLiteral(" item %1 of %2").arg(c->currentIndex()).arg(c->count());
+    if (auto* b = qobject_cast<QSpinBox*>(w))
+      s += QStringLiteral(" %1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+    if (auto* b = qobject_cast<QDoubleSpinBox*>(w))
+      s += QStringLiteral(" %1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+    if (auto* b = qobject_cast<QAbstractSlider*>(w))
+      s += QStringLiteral(" %1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+    out << s;
+  }
+  return out;
+}
+
+// The shipped definitions by page index of the dock.
+std::map<int, SPPOperatorDefinition> DefinitionsByPage(HDRPostProcessingDockWidget& dock) {
+  std::map<int, SPPOperatorDefinition> pages;
+  for (const SPPOperatorDefinition& def : ShippedFile().operators)
+    if (def.bLoadable) pages[dock.GetOperatorIndex(PPKernelHash(def.strKernel))] = def;
+  return pages;
+}
+
+bool Shows(const SPPOperatorDefinition& def, EPPControl kind) {
+  return std::any_of(def.controls.begin(), def.controls.end(),
+                     [&](const SPPControlDefinition& c) { return c.eKind == kind && c.bShown; });
+}
+
+QString OperatorTipOf(const QString& key) { return GUI::ToolTip("PPOperators.xml", key.toUtf8().constData()); }
+
+}  // namespace
+
+TEST_F(DockTest, AFreshDockBuildsFewPagesAndAPageBuiltOnDemandIsItsDefinition) {
+  for (int slot = 0; slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 0);
+  auto dock = MakeDock();
+  const std::map<int, SPPOperatorDefinition> defs = DefinitionsByPage(*dock);
+  ASSERT_EQ(int(defs.size()), dock->operatorPageCount());
+  // Every slot a texture slider offers is wanted, its page built or not.
+  int wanted = 0;
+  for (const auto& [k, def] : defs)
+    for (const SPPControlDefinition& c : def.controls)
+      if (c.eKind == EPPControl::eSlider && c.bTexture)
+        for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) {
+          EXPECT_EQ(MP_UI_GetTextureWanted(slot), 1) << slot;
+          ++wanted;
+        }
+  EXPECT_GT(wanted, 0);
+  std::vector<int> unbuilt;
+  for (int k = 0; k < dock->operatorPageCount(); ++k)
+    if (!dock->operatorControlsBuilt(k)) unbuilt.push_back(k);
+  // The first page (it shows with the dock) and the few that size the stack.
+  EXPECT_TRUE(dock->operatorControlsBuilt(0));
+  EXPECT_GE(unbuilt.size(), 300u);
+  EXPECT_TRUE(std::any_of(dock->startupLog().begin(), dock->startupLog().end(), [&](const QString& l) {
+    return l.startsWith(QLatin1String(" early ")) &&
+           l.endsWith(QStringLiteral(" (%1 of 330 pages)").arg(330 - int(unbuilt.size())));
+  }));
+  const QSize stack = dock->m_pOperatorPageStack->sizeHint();
+  // Every page, those built at start and those built now, as its definition says.
+  int labelPages = 0, textureButtons = 0;
+  for (int k = 0; k < dock->operatorPageCount(); ++k) {
+    const SPPOperatorDefinition& def = defs.at(k);
+    const SOperatorWidgets& w = dock->operatorWidgets(k);
+    ASSERT_TRUE(dock->operatorControlsBuilt(k));
+    const std::string name = def.strKernel.toStdString();
+    EXPECT_EQ(w.vpComboBox.size(), def.count(EPPControl::eCombo)) << name;
+    EXPECT_EQ(w.vpSpinBox.size(), def.count(EPPControl::eCombo)) << name;
+    EXPECT_EQ(w.vpSlider.size(), def.count(EPPControl::eSlider)) << name;
+    EXPECT_EQ(w.vpPosition.size(), def.count(EPPControl::ePosition)) << name;
+    EXPECT_EQ(w.vpLine.size(), def.count(EPPControl::eLine)) << name;
+    EXPECT_EQ(w.vpSpline.size(), def.count(EPPControl::eSpline)) << name;
+    EXPECT_EQ(w.vpColor.size(), def.count(EPPControl::eColor)) << name;
+    EXPECT_EQ(w.vpGeometry.size(), def.count(EPPControl::eGeometry)) << name;
+    int slider = 0, picker[PP_CONTROL_KINDS] = {}, textures = 0;
+    for (const SPPControlDefinition& c : def.controls) {
+      if (c.eKind == EPPControl::eSlider) {
+        HDRSlider* s = w.vpSlider[slider++];
+        // A tip without a body takes the slider's own hint on dragging.
+        const QString tip = OperatorTipOf(c.strTooltip);
+        if (tip.endsWith(QLatin1String("</H4><p></p>")))
+          EXPECT_TRUE(s->toolTip().startsWith(tip.chopped(4))) << name;
+        else EXPECT_EQ(s->toolTip(), tip) << name;
+        EXPECT_EQ(s->minimum(), c.iMin) << name;
+        EXPECT_EQ(s->maximum(), std::max(c.iMin, c.iMax)) << name;
+        // The start position as the definitions place it, the reset position
+        // the relative default gives.
+        const int top = std::max(c.iMin, c.iMax);
+        EXPECT_EQ(s->intValue(), PPSliderInitialPosition(c.iMin, top, c.dDefault)) << name;
+        EXPECT_EQ(s->defaultValue(), c.iMin + int(float(top - c.iMin) * float(c.dDefault))) << name;
+        EXPECT_EQ(s->isHidden(), !c.bShown || c.bTexture) << name;
+        if (c.bTexture) {
+          EXPECT_EQ(w.vpTextureSlider[textures], s) << name;
+          EXPECT_EQ(w.vpTextureButton[textures++]->isHidden(), !c.bShown) << name;
+        }
+      } else if (c.eKind == EPPControl::eCombo) {
+        EXPECT_EQ(w.vpComboBox[picker[int(c.eKind)]]->isHidden(), !c.bShown) << name;
+        EXPECT_EQ(w.vpComboBox[picker[int(c.eKind)]++]->count(), c.bShown ? 61 : 0) << name;
+      } else if (c.eKind != EPPControl::eGeometry) {
+        const auto& list = c.eKind == EPPControl::ePosition ? w.vpPosition
+                           : c.eKind == EPPControl::eLine   ? w.vpLine
+                           : c.eKind == EPPControl::eSpline ? w.vpSpline
+                                                            : w.vpColor;
+        HDRPositionPicker* p = list[picker[int(c.eKind)]++];
+        EXPECT_EQ(p->toolTip(), OperatorTipOf(c.strTooltip)) << name;
+        EXPECT_EQ(p->isHidden(), !c.bShown) << name;
+      }
+    }
+    EXPECT_EQ(w.vpTextureButton.size(), textures) << name;
+    textureButtons += textures;
+    const QList<QLabel*> labels =
+        dock->m_pOperatorPageStack->widget(k)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const bool label = std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+      return l->text() == QStringLiteral("keine Parameter verfügbar");
+    });
+    const bool controls = def.count(EPPControl::eSlider) + def.count(EPPControl::ePosition) +
+                                  def.count(EPPControl::eLine) + def.count(EPPControl::eSpline) +
+                                  def.count(EPPControl::eColor) >
+                              0 ||
+                          Shows(def, EPPControl::eCombo) || Shows(def, EPPControl::eGeometry);
+    EXPECT_EQ(label, !controls) << name;
+    labelPages += label ? 1 : 0;
+    // Its rows at their defaults are those the definition's controls give.
+    EXPECT_EQ(dock->defaultRows(k).size(), def.controls.size()) << name;
+  }
+  EXPECT_EQ(labelPages, 1);
+  EXPECT_GT(textureButtons, 0);
+  // With every page built the stack keeps the size the early pages gave it.
+  EXPECT_EQ(dock->m_pOperatorPageStack->sizeHint(), stack);
+}
+
+TEST_F(DockTest, APageBuiltAfterThePostProcessingACopiedGeometryAndAModeIsLikeOneBuiltBefore) {
+  // g: the stack's row whose geometry is copied; k: the page compared.
+  int g = -1, k = -1;
+  {
+    auto dock = MakeDock();
+    for (const auto& [page, def] : DefinitionsByPage(*dock)) {
+      if (dock->operatorControlsBuilt(page) || !Shows(def, EPPControl::eGeometry)) continue;
+      if (g < 0) g = page;
+      else if (k < 0 && Shows(def, EPPControl::ePosition)) k = page;
+    }
+  }
+  ASSERT_GE(g, 0);
+  ASSERT_GE(k, 0);
+  PositionPickerContext().currentImage = QImage(400, 300, QImage::Format_RGB32);
+  auto page = [&](bool builtFirst) {
+    auto dock = MakeDock();
+    EXPECT_FALSE(dock->operatorControlsBuilt(k));
+    if (builtFirst) dock->operatorWidgets(k);
+    CPostProcessing pp;
+    pp.m_vOperators = {Record(*dock, dock->m_vOperatorDefinitions[g].op.strKernel)};
+    dock->SetPostProcessing(&pp);
+    for (QPushButton* copy : dock->operatorWidgets(g).vpGeometryCopyButton)
+      if (copy) {
+        copy->click();
+        break;
+      }
+    dock->m_pExpertModeButton->click();
+    EXPECT_EQ(dock->operatorControlsBuilt(k), builtFirst);
+    const SOperatorWidgets& w = dock->operatorWidgets(k);
+    EXPECT_TRUE(std::any_of(w.vpGeometryPasteButton.begin(), w.vpGeometryPasteButton.end(),
+                            [](QPushButton* b) { return b && b->isEnabled(); }));
+    const QList<QSpinBox*> spins = w.vpPosition[0]->findChildren<QSpinBox*>();
+    EXPECT_TRUE(std::any_of(spins.begin(), spins.end(), [](QSpinBox* s) { return s->maximum() == 400; }));
+    return PageFingerprint(dock->m_pOperatorPageStack->widget(k));
+  };
+  const QStringList before = page(true), after = page(false);
+  PositionPickerContext().currentImage = QImage();
+  EXPECT_GT(before.size(), 10);
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(DockTest, APresetSetsPagesNeverShownAndTheStackReadsBackItsValues) {
+  auto dock = MakeDock();
+  // Four operators with shown sliders and blend mode whose pages are not built.
+  QStringList kernels;
+  for (const auto& [k, def] : DefinitionsByPage(*dock))
+    if (kernels.size() < 4 && !dock->operatorControlsBuilt(k) && Shows(def, EPPControl::eCombo) &&
+        def.count(EPPControl::eSlider) >= 2 && Shows(def, EPPControl::eSlider))
+      kernels << def.strKernel;
+  ASSERT_EQ(kernels.size(), 4);
+  const std::map<int, SPPOperatorDefinition> defs = DefinitionsByPage(*dock);
+  CPostProcessing pp;
+  for (int i = 0; i < 4; ++i) {
+    const int k = dock->GetOperatorIndex(PPKernelHash(kernels[i]));
+    SPPOperator op = dock->m_vOperatorDefinitions[k].op;
+    // The rows as a preset file gives them, without building the page.
+    SPPOperatorDefinition def = defs.at(k);
+    for (const SPPControlDefinition* c : PPControlsByRow(def)) {
+      SPPParameter row;
+      row.eType = c->eKind == EPPControl::eSlider     ? ePP_SLIDER
+                  : c->eKind == EPPControl::eCombo    ? ePP_LAYER
+                  : c->eKind == EPPControl::ePosition ? ePP_POSITION
+                  : c->eKind == EPPControl::eLine     ? ePP_LINE
+                  : c->eKind == EPPControl::eSpline   ? ePP_SPLINE
+                  : c->eKind == EPPControl::eColor    ? ePP_COLOR
+                                                      : ePP_GEO;
+      op.vParameters.append(row);
+    }
+    int sliders = 0;
+    for (SPPParameter& row : op.vParameters) {
+      if (row.eType == ePP_SLIDER) row.pfValues[0] = 0.2f + 0.1f * float(i) + 0.05f * float(sliders++);
+      if (row.eType == ePP_LAYER) {
+        row.pfValues[0] = 37.0f + float(i);
+        row.pfValues[1] = 40.0f + float(i);
+      }
+    }
+    pp.m_vOperators.append(op);
+  }
+  const QVector<SPPOperator> preset = pp.m_vOperators;
+  dock->SetPostProcessing(&pp);
+  // The first and last rows were shown on loading; the middle ones never.
+  ASSERT_FALSE(dock->operatorControlsBuilt(dock->GetOperatorIndexOfRow(1)));
+  ASSERT_FALSE(dock->operatorControlsBuilt(dock->GetOperatorIndexOfRow(2)));
+  for (int row = 0; row < 4; ++row) {
+    dock->m_pOperatorStackList->setCurrentRow(row);
+    const int k = dock->GetOperatorIndexOfRow(row);
+    EXPECT_EQ(dock->m_pOperatorPageStack->currentIndex(), k);
+    const SOperatorWidgets& w = dock->operatorWidgets(k);
+    int slider = 0;
+    for (const SPPParameter& r : preset[row].vParameters) {
+      if (r.eType == ePP_SLIDER) {
+        HDRSlider* s = w.vpSlider[slider++];
+        EXPECT_NEAR(s->relativeValue(), r.pfValues[0], 1.0f / float(std::max(1, s->maximum() - s->minimum())))
+            << row;
+      } else if (r.eType == ePP_LAYER) {
+        EXPECT_EQ(w.vpComboBox[0]->currentData().toInt(), int(r.pfValues[0])) << row;
+        EXPECT_DOUBLE_EQ(w.vpSpinBox[0]->value(), double(r.pfValues[1])) << row;
+      }
+    }
+  }
+  // Showing the pages changed no record; a control read back gives its row.
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i < preset[row].vParameters.size(); ++i)
+      EXPECT_EQ(pp.m_vOperators[row].vParameters[i].pfValues, preset[row].vParameters[i].pfValues) << row;
+  dock->m_pOperatorStackList->setCurrentRow(2);
+  const SOperatorWidgets& w = dock->operatorWidgets(dock->GetOperatorIndexOfRow(2));
+  Q_EMIT w.vpSpinBox[0]->valueChanged(w.vpSpinBox[0]->value());
+  Q_EMIT w.vpSlider[1]->valueUpdated();
+  const int layerRow = int(std::find_if(preset[2].vParameters.begin(), preset[2].vParameters.end(),
+                                        [](const SPPParameter& r) { return r.eType == ePP_LAYER; }) -
+                           preset[2].vParameters.begin());
+  EXPECT_FLOAT_EQ(pp.m_vOperators[2].vParameters[layerRow].pfValues[0], 39.0f);
+  EXPECT_FLOAT_EQ(pp.m_vOperators[2].vParameters[layerRow].pfValues[1], 42.0f);
+  EXPECT_NEAR(pp.m_vOperators[2].vParameters[1].pfValues[0], preset[2].vParameters[1].pfValues[0], 0.02f);
 }
