@@ -251,7 +251,9 @@ bool ExrIsSound(ExrBytes& bytes) {
   if ((version & 0xFFu) != 2 ||
       (version & ~(0xFFu | kExrTiled | kExrLongNames | kExrNonImage | kExrMultiPart)) != 0)
     return false;
-  const size_t nameLimit = (version & kExrLongNames) ? 255 : 31;
+  // The format allows 31 bytes without the long-names flag, but the library
+  // reads up to 255 either way, and files with longer names open there.
+  const size_t nameLimit = 255;
   const bool multiPart = (version & kExrMultiPart) != 0;
   uint64_t at = 8;
   int attributes = 0;

@@ -25,9 +25,9 @@ bool TargaFileIsSound(const QString& path);
 // of fixed-size values and of channel lists read what the type holds,
 // whatever size the attribute declares, so a declared size that disagrees
 // with the type refuses the file too: the walk would no longer follow the
-// reader. Names and type names hold at most 31 bytes, 255 in a file with the
-// long-names flag. The file variant seeks from attribute to attribute and
-// never reads the pixel data.
+// reader. Names and type names hold at most 255 bytes, as the reader takes
+// them whether or not the file sets the long-names flag. The file variant
+// seeks from attribute to attribute and never reads the pixel data.
 bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
 bool ExrFileIsSound(const QString& path);
 

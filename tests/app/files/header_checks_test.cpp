@@ -489,6 +489,10 @@ std::vector<ExrCase> ExrCases() {
              Attribute("private", "ourType", Bytes(3, '\x7f')) + Attribute("frame", "int", Le32Bytes({7}))),
        5, 3},
       {"name of 40 bytes, long names", longNames(added(Attribute(Bytes(40, 'n'), "int", Le32Bytes({1})))), 5, 3},
+      // Longer than the format's 31 bytes without the flag: the library reads
+      // names and types up to 255 bytes, and such files opened before.
+      {"name of 32 bytes", added(Attribute(Bytes(32, 'n'), "int", Le32Bytes({1}))), 5, 3},
+      {"type of 40 bytes", added(Attribute("frame", Bytes(40, 't').constData(), Bytes(4, '\0'))), 5, 3},
       {"two parts", twoParts, 3, 2},
       {"cut in a name", plain.left(12)},
       {"cut in a size", plain.left(SizeField(plain, "channels") + 2)},
@@ -499,8 +503,6 @@ std::vector<ExrCase> ExrCases() {
       {"two parts, no end of the list", twoParts.left(twoParts.size() - 4 * 8 - 4 * 24 - 1)},
       {"size past the end", withSize(added(Attribute("owner", "string", "x")), "owner", 0x7fffffff)},
       {"negative size", withSize(plain, "compression", 0xffffffffu)},
-      {"name of 32 bytes", added(Attribute(Bytes(32, 'n'), "int", Le32Bytes({1})))},
-      {"type of 40 bytes", added(Attribute("frame", Bytes(40, 't').constData(), Bytes(4, '\0')))},
       {"name of 256 bytes, long names", longNames(added(Attribute(Bytes(256, 'n'), "int", Le32Bytes({1}))))},
       {"int of 8 bytes", added(Attribute("frame", "int", Bytes(8, '\0')))},
       {"channel list past its size",
@@ -566,7 +568,7 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
     FreeImage_Unload(read);
     ++opened;
   }
-  EXPECT_EQ(opened, 6);
-  EXPECT_EQ(refused, 19);
+  EXPECT_EQ(opened, 8);
+  EXPECT_EQ(refused, 17);
   EXPECT_TRUE(SavedExr(EXR_NONE, true).contains("preview"));
 }
