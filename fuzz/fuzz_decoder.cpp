@@ -13,6 +13,7 @@
 
 #include "batch/batch_preview_decode.h"
 #include "exposure/exposure.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 #include "fuzz_support.h"
@@ -23,15 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
   // A few header bytes can declare a picture of gigabytes; the program would
   // allocate it, the fuzzing budget cannot. Read the header alone first.
+  // (The program's header read: a damaged EXR header would keep the
+  // library's own header read busy for minutes.)
   const QByteArray native = QFile::encodeName(path);
   const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
-  if (fif != FIF_UNKNOWN) {
-    if (FIBITMAP* header = FreeImage_Load(fif, native.constData(), FIF_LOAD_NOPIXELS)) {
-      const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
-      FreeImage_Unload(header);
-      if (declared > (1u << 24)) return 0;
-    }
-  }
+  SImageHeaderSize header;
+  if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
+      uint64_t(header.width) * uint64_t(header.height) > (1u << 24))
+    return 0;
   SJpegHeader jpeg;
   if (ReadJpegHeader(data, size, &jpeg, nullptr) && uint64_t(jpeg.width) * uint64_t(jpeg.height) <= (1u << 22)) {
     std::vector<uint16_t> pixels(size_t(jpeg.width) * size_t(jpeg.height) * 3);

@@ -15,6 +15,7 @@
 #include "core/align_params.h"
 #include "core/buffers.h"
 #include "core/taskpool.h"
+#include "files/header_checks.h"
 #include "fuzz_support.h"
 #include "stacking/stack_run.h"
 #include "startup/engine_startup.h"
@@ -36,15 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::reverse(other.begin() + other.size() / 2, other.end());
   if (!vexo_fuzz::WriteFile(second, reinterpret_cast<const uint8_t*>(other.constData()), size)) return 0;
   // A few header bytes can declare a picture of gigabytes; the fuzzing
-  // budget keeps to small ones.
+  // budget keeps to small ones (the program's header read: a damaged EXR
+  // header would keep the library's own header read busy for minutes).
   const QByteArray native = QFile::encodeName(first);
   const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
   if (fif == FIF_UNKNOWN) return 0;
-  if (FIBITMAP* header = FreeImage_Load(fif, native.constData(), FIF_LOAD_NOPIXELS)) {
-    const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
-    if (declared > (1u << 18)) return 0;
-  }
+  SImageHeaderSize header;
+  if (ReadImageHeaderSize(fif, first, &header) && uint64_t(header.width) * uint64_t(header.height) > (1u << 18))
+    return 0;
   const QStringList frames{first, second};
   MeasureStackSharpness(frames, 2, QStringLiteral("fuzz"));
   SStackRunSettings settings;
