@@ -68,7 +68,7 @@ void BM_SliderToPreview1MP(benchmark::State& state) {
     preview.repaint();
     paintMs += MP_GetElapsedMs(t);
   });
-  HDRSlider* slider = dock.m_aOperatorWidgets[dock.GetOperatorIndexOfRow(0)].vpSlider[0];
+  HDRSlider* slider = dock.operatorWidgets(dock.GetOperatorIndexOfRow(0)).vpSlider[0];
   int step = 0;
   for (auto _ : state) {
     slider->setSliderValue(slider->minimum() + (++step % 2 ? (slider->maximum() - slider->minimum()) / 3 : 0));

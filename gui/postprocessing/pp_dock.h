@@ -228,13 +228,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QVector<SPPDefinitionRecord> m_vOperatorDefinitions;
   QVarLengthArray<bool, 256> m_aStackItemActive;
   QStackedWidget* m_pOperatorPageStack = nullptr;
-  // The indexing form of operatorWidgets() for code that reads the table by
-  // index; it builds a page like operatorWidgets().
-  struct SOperatorWidgetsTable {
-    HDRPostProcessingDockWidget* pDock;
-    SOperatorWidgets& operator[](int k) const { return pDock->operatorWidgets(k); }
-    int size() const { return pDock->operatorPageCount(); }
-  } m_aOperatorWidgets{this};
   CPostProcessing* m_pCurrentPostProcessing = nullptr;
   QStringList m_slOperatorKernels;
   QStringList m_slOperatorTypes;
