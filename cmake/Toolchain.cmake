@@ -96,7 +96,8 @@ endfunction()
 # (its time goes to optimising its own code, which a batch does not shorten).
 # Off (-DVEXO_UNITY=OFF) for a round of edits in one file: a batch recompiles
 # as a whole. On by default for gcc (the build and the tests of scripts/test);
-# the clang builds (sanitizers, fuzz targets) turn it on with -DVEXO_UNITY=ON.
+# the clang builds turn it on with -DVEXO_UNITY=ON (scripts/test's fuzz build
+# does).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(vexo_unity_default ON)
 else()
