@@ -1,5 +1,7 @@
 # Fails when a test source uses a check or wait macro of Qt's test library
-# (QVERIFY, QCOMPARE, QTRY_..., QFAIL, QSKIP, QEXPECT_FAIL). The test binaries
+# (QVERIFY, QCOMPARE, QTRY_..., QFAIL, QSKIP, QEXPECT_FAIL), or one of the
+# check functions behind them (QTest::qVerify, qCompare, qFail, qSkip,
+# qExpectFail), called directly or through a helper. The test binaries
 # here are GoogleTest programs: such a macro records its failure where
 # GoogleTest never looks and returns from the test body, so the test reports
 # success and every check after it is skipped. Wait with
@@ -10,7 +12,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/source_scan.cmake")
 file(STRINGS "${LIST}" files)
-set(macro "(QTRY_[A-Z0-9_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z0-9_]*|QFAIL|QSKIP|QEXPECT_FAIL)")
+set(macro "(QTRY_[A-Z0-9_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z0-9_]*|QFAIL|QSKIP|QEXPECT_FAIL|QTest::q(Verify|Compare|Fail|Skip|ExpectFail))")
 set(found "")
 foreach(file IN LISTS files)
   file(READ "${file}" text)
@@ -20,7 +22,7 @@ foreach(file IN LISTS files)
   endif()
   vexo_strip_comments(text)
   set(line 1)
-  while(text MATCHES "(^|[^A-Za-z0-9_])${macro}[ \t]*\\(")
+  while(text MATCHES "(^|[^A-Za-z0-9_:])${macro}[ \t]*(<[^>\n]*>)?[ \t]*\\(")
     set(name "${CMAKE_MATCH_2}")
     set(lead "${CMAKE_MATCH_1}")
     set(whole "${CMAKE_MATCH_0}")

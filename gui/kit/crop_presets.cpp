@@ -174,3 +174,7 @@ int LoadCursors() {
   }
   return loaded;
 }
+
+void ResetCursors() {
+  for (const SCursorImage& c : SharedCursorImages()) c.cursor->reset();
+}

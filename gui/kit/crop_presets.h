@@ -43,6 +43,8 @@ class CSharedCursor {
   const QCursor& cursor() const;
   operator const QCursor&() const { return cursor(); }
   void assign(const QCursor& cursor) { m_cursor = cursor; }
+  // Back to the default arrow, as before the loader ran.
+  void reset() { m_cursor.reset(); }
   Qt::CursorShape shape() const { return cursor().shape(); }
   QPoint hotSpot() const { return cursor().hotSpot(); }
 
@@ -74,3 +76,5 @@ const std::array<SCursorImage, 14>& SharedCursorImages();
 // Assigns every shared cursor its resource image and hot spot; a cursor
 // whose image does not load keeps the default arrow. Returns how many loaded.
 int LoadCursors();
+// Puts every shared cursor back to the default arrow (test mains, between tests).
+void ResetCursors();

@@ -32,6 +32,12 @@ file(WRITE ${WORK_DIR}/more_test.h "inline void Check() {
   QVERIFY2(false, \"x\");
   QCOMPARE (1, 2);
 }
+// A helper of the tests' own around the functions behind the macros.
+inline bool Same(int a, int b) {
+  return QTest::qCompare(a, b, \"a\", \"b\", __FILE__, __LINE__);
+}
+inline bool Holds(bool c) { return QTest::qVerify(c, \"c\", \"\", __FILE__, __LINE__); }
+inline bool Near(double a, double b) { return QTest::qCompare<double>(a, b, \"a\", \"b\", __FILE__, __LINE__); }
 ")
 
 function(run_check name)
@@ -53,7 +59,8 @@ run_check(planted sound_test.cpp planted_test.cpp more_test.h)
 if(rc EQUAL 0)
   message(FATAL_ERROR "the planted QTRY_VERIFY_WITH_TIMEOUT passed the check")
 endif()
-foreach(expected "planted_test.cpp:5: QTRY_VERIFY_WITH_TIMEOUT" "more_test.h:2: QVERIFY2" "more_test.h:3: QCOMPARE")
+foreach(expected "planted_test.cpp:5: QTRY_VERIFY_WITH_TIMEOUT" "more_test.h:2: QVERIFY2" "more_test.h:3: QCOMPARE"
+                 "more_test.h:7: QTest::qCompare" "more_test.h:9: QTest::qVerify" "more_test.h:10: QTest::qCompare")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the check's message does not name \"${expected}\":\n${out}")

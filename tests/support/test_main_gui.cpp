@@ -7,13 +7,15 @@
 // waits on a modal dialog. The engine state is put back after every test and
 // every suite, and the style manager (one per process) goes back to no
 // stored style after every test, as a test run in a process of its own
-// finds it.
+// finds it. So do the shared cursors and the override cursor stack, which
+// a test can change for the whole application.
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "kit/crop_presets.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/style_manager.h"
@@ -50,6 +52,17 @@ class StyleResetListener : public ::testing::EmptyTestEventListener {
   }
 };
 
+// The cursors as the first test finds them, put back after every test, so
+// that no test passes or fails for the order it runs in (a pick leaves the
+// loaded cursors and may leave an override cursor behind).
+class CursorResetListener : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    ResetCursors();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   InstallEngineStateListener();
   ::testing::UnitTest::GetInstance()->listeners().Append(new StyleResetListener);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CursorResetListener);
 
   // Tests that script prompts install their own in a copy of this context.
   GUI::CScriptedPrompt strict;
