@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include "core/settings_file.h"
+#include "files/result_writer.h"
 
 namespace {
 
@@ -147,12 +148,21 @@ const SBatchFormat kBatchFormatsFusion[4] = {
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"},
 };
 
+QString BatchSourceKey(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
 QString BatchResultName(const QString& folder, const QString& title, const QString& extension,
-                        const QSet<QString>& written, bool overwrite) {
+                        const QSet<QString>& written, bool overwrite, const QSet<QString>& sources,
+                        bool* sourceKept) {
+  if (sourceKept) *sourceKept = false;
   auto free = [&](const QString& name) {
     const QString path = folder + name;
     if (written.contains(path)) return false;
-    return overwrite || !QFileInfo::exists(path);
+    const QString disk = ResultDiskPath(path);
+    if (sources.contains(BatchSourceKey(disk)) || sources.contains(BatchSourceKey(path))) {
+      if (sourceKept) *sourceKept = true;
+      return false;
+    }
+    return overwrite || (!QFileInfo::exists(path) && !QFileInfo::exists(disk));
   };
   QString name = title + extension;
   for (int k = 0; !free(name); ++k) name = QStringLiteral("%1_%2%3").arg(title).arg(k).arg(extension);

@@ -54,9 +54,15 @@ extern const SBatchFormat kBatchFormatsFusion[4];
 // else title_0 + extension, title_1 + extension, ... - the first name that
 // neither exists nor was written earlier in this run (`written` holds the
 // full paths). With `overwrite` an existing file not written in this run is
-// taken as it is (fusion-only results replace older files).
+// taken as it is (fusion-only results replace older files). A name is tested
+// as the file the writer makes of it (".tif32" is written as ".tif"), and a
+// source file of the run (`sources`, full paths) is never taken, not even
+// with `overwrite`; *sourceKept tells whether one was passed over.
 QString BatchResultName(const QString& folder, const QString& title, const QString& extension,
-                        const QSet<QString>& written, bool overwrite);
+                        const QSet<QString>& written, bool overwrite, const QSet<QString>& sources = {},
+                        bool* sourceKept = nullptr);
+// The form of a path `sources` of BatchResultName holds (absolute, cleaned).
+QString BatchSourceKey(const QString& path);
 
 // "p/M abgeschlossen" with the remaining-time part for `elapsedMs` spent on
 // `processed` series out of `total`.

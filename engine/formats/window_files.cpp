@@ -40,9 +40,16 @@ bool HasCollapsibleState(const QString& path, const QString& key) {
   return CReadOnlySettings(path).contains(key);
 }
 
-QString ReadLastDialogPath(const QString& path, const QString& key) {
+QString ReadLastDialogPath(const QString& path, const QString& key) { return ReadDialogMemory(path, key); }
+
+QString ReadDialogMemory(const QString& path, const QString& key) {
   if (!QFileInfo::exists(path)) return QString();
   return CReadOnlySettings(path).value(key).toString();
+}
+
+bool WriteDialogMemory(const QString& path, const QString& key, const QString& value, QString* error) {
+  return UpdateSettingsFile(
+      path, [&](QSettings& s) { s.setValue(key, value); }, error);
 }
 
 std::optional<bool> ReadWelcomeShowAlways(const QString& path) {

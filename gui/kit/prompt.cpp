@@ -39,22 +39,34 @@ QStringList PatternsOf(const QString& filter) {
   return filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// A save dialog that completes a name without an ending from the chosen
-// filter and, when asked, refuses an ending no filter lists: it stays open,
-// so whatever the user is saving is not lost to a name the writer cannot use.
+// A save dialog that checks the name it will write: a name without an
+// ending takes the chosen filter's ending first, and only then is it tested
+// for existence, so the file asked about is the file written. An existing
+// file is replaced only after the user's yes; on no, and on an ending the
+// dialog refuses, the dialog stays open with the name, so whatever the user
+// is saving is not lost.
 class CSaveFileDialog : public QFileDialog {
  public:
   CSaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
                   bool knownEndingsOnly)
-      : QFileDialog(parent, caption, folder, filters), m_bKnownEndingsOnly(knownEndingsOnly) {}
+      : QFileDialog(parent, caption, folder, filters), m_bKnownEndingsOnly(knownEndingsOnly) {
+    // The platform's dialog would test the name as typed, and so would the
+    // widget dialog's own question: the check below replaces both.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+  }
+  // The name the accepted dialog chose, its ending completed.
+  const QString& chosen() const { return m_strChosen; }
+
   void accept() override {
-    const QStringList chosen = selectedFiles();
-    if (chosen.isEmpty() || QFileInfo(chosen.constFirst()).isDir()) {
-      QFileDialog::accept();
+    m_strChosen.clear();
+    const QStringList typed = selectedFiles();
+    if (typed.isEmpty() || QFileInfo(typed.constFirst()).isDir()) {
+      QFileDialog::accept();  // enters the folder
       return;
     }
     bool known = true;
-    const QString name = SaveNameWithEnding(chosen.constFirst(), selectedNameFilter(),
+    const QString name = SaveNameWithEnding(typed.constFirst(), selectedNameFilter(),
                                             nameFilters().join(QStringLiteral(";;")), &known);
     if (!known && m_bKnownEndingsOnly) {
       SPrompt refusal;
@@ -64,17 +76,37 @@ class CSaveFileDialog : public QFileDialog {
       refusal.strText = QCoreApplication::translate("GUI::CDialogPrompt",
                                                     "Die Dateiendung \"%1\" ist unbekannt. Bitte wählen Sie einen "
                                                     "Dateityp oder eine seiner Endungen.")
-                            .arg(QFileInfo(chosen.constFirst()).suffix());
+                            .arg(QFileInfo(typed.constFirst()).suffix());
       refusal.strReject = QCoreApplication::translate("GUI::CDialogPrompt", "Ok");
       GuiServices().prompt().ask(refusal);
       return;
     }
-    if (name != chosen.constFirst()) selectFile(name);
+    const QFileInfo target(name);
+    if (target.isDir()) {
+      setDirectory(target.absoluteFilePath());
+      return;
+    }
+    if (target.exists() || target.isSymLink()) {
+      SPrompt question;
+      question.eKind = EPromptKind::eQuestion;
+      question.pParent = this;
+      question.strTitle = windowTitle();
+      question.strText =
+          QCoreApplication::translate("GUI::CDialogPrompt",
+                                      "Die Datei \"%1\" ist bereits vorhanden.\nMöchten Sie sie ersetzen?")
+              .arg(target.fileName());
+      question.strAccept = QCoreApplication::translate("GUI::CDialogPrompt", "Ja");
+      question.strReject = QCoreApplication::translate("GUI::CDialogPrompt", "Nein");
+      if (!GuiServices().prompt().ask(question).bAccepted) return;
+    }
+    m_strChosen = name;
+    if (name != typed.constFirst()) selectFile(name);
     QFileDialog::accept();
   }
 
  private:
   bool m_bKnownEndingsOnly;
+  QString m_strChosen;
 };
 
 std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
@@ -160,8 +192,11 @@ SPromptAnswer CDialogPrompt::answerOf(const SPrompt& p, const QDialog& dialog) {
         a.bAccepted = true;
         a.strText = files->selectedFiles().constFirst();
         a.strFilter = files->selectedNameFilter();
-        if (p.eKind == EPromptKind::eSaveFile)
-          a.strText = SaveNameWithEnding(a.strText, a.strFilter, p.strFilters);
+        if (p.eKind == EPromptKind::eSaveFile) {
+          const auto* save = dynamic_cast<const CSaveFileDialog*>(files);
+          a.strText = save && !save->chosen().isEmpty() ? save->chosen()
+                                                        : SaveNameWithEnding(a.strText, a.strFilter, p.strFilters);
+        }
       }
       break;
     case EPromptKind::eModalWindow: a.bAccepted = a.iResult == QDialog::Accepted; break;

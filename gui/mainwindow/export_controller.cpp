@@ -167,6 +167,25 @@ QString CExportController::askSeriesPath(const QString& filters) {
   return path;
 }
 
+// The numbered files of a series written to `path`: those that exist are
+// replaced only after the user's yes (the dialog asked about the name
+// chosen, not about these).
+bool CExportController::mayReplaceSeriesFiles(const QString& path, int count) {
+  QString base, ending;
+  SplitSeriesPath(path, &base, &ending);
+  QStringList existing;
+  for (int i = 0; i < count; ++i) {
+    const QString name = SyntheticSeriesFileName(base, i, ending);
+    if (QFileInfo::exists(name)) existing << QFileInfo(name).fileName();
+  }
+  if (existing.isEmpty()) return true;
+  if (existing.size() > 5) existing = existing.mid(0, 5) << QStringLiteral("…");
+  return m_common.ask(Tr("Belichtungsreihe exportieren"),
+                      Tr("Diese Dateien sind bereits vorhanden:\n%1\nMöchten Sie sie ersetzen?")
+                          .arg(existing.join(QLatin1Char('\n'))),
+                      false);
+}
+
 void CExportController::createExposureSeries(const QString& pathIn) {
   ISeriesLink* series = m_work.currentSeries();
   if (!series) return;
@@ -190,7 +209,7 @@ void CExportController::createExposureSeries(const QString& pathIn) {
       pathIn.isEmpty() ? askSeriesPath(QStringLiteral(
                              "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
                        : pathIn;
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayReplaceSeriesFiles(path, kSyntheticCounts[size_t(countChoice)])) return;
 
   QStringList written;
   ESyntheticResult result = ESyntheticResult::eDone;
@@ -239,7 +258,7 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
   if (!series || series->exposureCount() == 0) return;
   const QString path =
       pathIn.isEmpty() ? askSeriesPath(QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)")) : pathIn;
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayReplaceSeriesFiles(path, series->exposureCount())) return;
   QStringList written;
   {
     CFullSizeForExport fullSize(m_stage.preview(), m_stage.previewModeOn());
@@ -533,6 +552,10 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
     MainWindowLog(QStringLiteral("MasterName: ") + name);
   }
   QString target = SendToTarget(folder, name, extension, filter, QDateTime::currentDateTime());
+  // A file of that name (the photo itself, beside it) is kept: the export takes a dated name.
+  if (target != folder + name + extension)
+    MainWindowLog(QStringLiteral("Keep File: ") + folder + name + ExportDiskExtension(extension) +
+                  QStringLiteral(" -> ") + target);
   m_stage.saveResult(target, true);
   target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
   m_common.countUse(QStringLiteral("m_iImagesExported"), 1);

@@ -109,6 +109,7 @@ class CExportController {
  private:
   QString resultsStartFolder() const;
   QString askSeriesPath(const QString& filters);
+  bool mayReplaceSeriesFiles(const QString& path, int count);
   QString suggestedBaseName() const;
   void rememberUnlessResultsFolder(const QString& path);
   void openLocalFile(const QString& path);

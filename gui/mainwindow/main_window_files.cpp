@@ -30,6 +30,7 @@
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
 #include "windows/crop/crop_subtitle.h"
+#include "series/exposure_series.h"
 #include "services/app_services.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -420,9 +421,9 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   const QString formatFile = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
   const unsigned remembered = CReadOnlySettings(formatFile).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
   if (!MP_UI_GetCancelRequest() && fileName.isEmpty()) {
-    QString base = m_pExposureSeries->master()
-                       ? QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30)
-                       : QString();
+    // The series' own result name ("photo" gives "photo_VEXO"), never the
+    // name of the photograph it came from.
+    QString base = m_pExposureSeries->exposureSeries().BuildResultBaseName(30, true);
     if (base.isEmpty()) base = Tr("MyImage");
     // The options' results folder, when set, replaces the remembered one and
     // is not overwritten by the choice.

@@ -323,7 +323,7 @@ void HDRMainWindow::saveLastDialogPath(const QString& path, const QString& key, 
   QString p = path;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (isFile) p = p.left(p.lastIndexOf(QLatin1Char('/')));
-  QSettings(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat).setValue(key, p);
+  WriteDialogMemory(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key, p);
 }
 
 QString HDRMainWindow::loadLastDialogPath(const QString& key) const {
@@ -331,25 +331,20 @@ QString HDRMainWindow::loadLastDialogPath(const QString& key) const {
 }
 
 void HDRMainWindow::saveLastFileFilter(const QString& filter) {
-  QSettings(m_sUserFolder + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("FileFilter"), filter);
+  WriteDialogMemory(m_sUserFolder + QStringLiteral("lastfilefilter.ini"), QStringLiteral("FileFilter"), filter);
 }
 
 QString HDRMainWindow::loadLastFileFilter() const {
-  const QString file = m_sUserFolder + QStringLiteral("lastfilefilter.ini");
-  if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+  return ReadDialogMemory(m_sUserFolder + QStringLiteral("lastfilefilter.ini"), QStringLiteral("FileFilter"));
 }
 
 void HDRMainWindow::saveLastVideoFileFilter(const QString& filter) {
-  QSettings(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("FileFilter"), filter);
+  WriteDialogMemory(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"), QStringLiteral("FileFilter"),
+                    filter);
 }
 
 QString HDRMainWindow::loadLastVideoFileFilter() const {
-  const QString file = m_sUserFolder + QStringLiteral("lastvideofilefilter.ini");
-  if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+  return ReadDialogMemory(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"), QStringLiteral("FileFilter"));
 }
 
 namespace {

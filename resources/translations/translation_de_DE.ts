@@ -2419,6 +2419,14 @@
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -15080,6 +15088,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Wird abgebrochen</source>
         <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
+        <translation>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -35534,6 +35546,20 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" ist bereits vorhanden.
+Möchten Sie sie ersetzen?</source>
+        <translation>Die Datei "%1" ist bereits vorhanden.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

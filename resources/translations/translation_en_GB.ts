@@ -2419,6 +2419,14 @@
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>is saved as an OpenEXR .exr file.</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>These files already exist:
+%1
+Do you want to replace them?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -15080,6 +15088,10 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Wird abgebrochen</source>
         <translation>Stopping</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
+        <translation>The source file %1 is kept; the result is saved as %2.</translation>
     </message>
 </context>
 <context>
@@ -35534,6 +35546,20 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" ist bereits vorhanden.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file "%1" already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -2419,6 +2419,14 @@
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>est enregistré en fichier OpenEXR .exr.</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -15080,6 +15088,10 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Wird abgebrochen</source>
         <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
+        <translation>Le fichier source %1 est conservé ; le résultat est enregistré sous %2.</translation>
     </message>
 </context>
 <context>
@@ -35534,6 +35546,20 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" ist bereits vorhanden.
+Möchten Sie sie ersetzen?</source>
+        <translation>Le fichier « %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

@@ -509,7 +509,24 @@ void HDRBatchProcessThread::processSeries() {
   HDRBatchWindow& w = *m_pWindow;
   const int n = w.slotCount();
   int total = 0;
-  for (int i = 0; i < n; ++i) total += w.slotSnapshot(i).bTicked ? 1 : 0;
+  // No result of the run lands on a photo of the run, whatever its name.
+  QSet<QString> sources;
+  for (int i = 0; i < n; ++i) {
+    const SBatchSlot slot = w.slotSnapshot(i);
+    total += slot.bTicked ? 1 : 0;
+    for (const SExp& file : slot.vFiles) sources.insert(BatchSourceKey(file.strPath));
+  }
+  // Said in the log when a result takes another name to keep a source.
+  auto resultName = [&](const QString& folder, const QString& title, const QString& extension, bool overwrite) {
+    bool kept = false;
+    const QString name = BatchResultName(folder, title, extension, w.m_writtenThisRun, overwrite, sources, &kept);
+    if (kept)
+      ProgressSetText(kStep,
+                      ThreadTr("Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.")
+                          .arg(ResultDiskPath(folder + title + extension), name),
+                      kProgressLevelWarning);
+    return name;
+  };
   MP_UI_SetAnimCount(0.0f);
   int processed = 0;
   qint64 elapsed = 0;
@@ -562,7 +579,7 @@ void HDRBatchProcessThread::processSeries() {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
           // Never over a file this run wrote: two series may share a name.
-          const QString name = BatchResultName(folder, title, extension, w.m_writtenThisRun, true);
+          const QString name = resultName(folder, title, extension, true);
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
           if (converted && w.host().saveHDR(folder + name, sw, sh, bitmap))
             w.m_writtenThisRun.insert(folder + name);
@@ -594,7 +611,7 @@ void HDRBatchProcessThread::processSeries() {
           int rw = 0, rh = 0;
           CPostProcessing::GetImageBufferSize(&rw, &rh);
           uint16_t* result = CPostProcessing::GetImageBuffer();
-          const QString name = BatchResultName(folder, title, extension, w.m_writtenThisRun, false);
+          const QString name = resultName(folder, title, extension, false);
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
           const QString master =
               series->m_pMaster ? series->m_pMaster->GetFilePath() : slot.vFiles.front().strPath;

@@ -106,6 +106,40 @@ TEST(BatchRules, ResultNamesNeverReplaceAFileOfThisRun) {
             QStringLiteral("IMG_1_0.hdr"));
 }
 
+// A name is tested as the file the writer makes of it, and a source of the
+// run is never taken, not even by a fusion-only run that replaces old files.
+TEST(BatchRules, ResultNamesNeverLandOnASourceOfTheRun) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  Touch(folder + QStringLiteral("IMG_1.tif"));
+  Touch(folder + QStringLiteral("IMG_2.hdr"));
+  const QSet<QString> sources = {BatchSourceKey(folder + QStringLiteral("IMG_1.tif")),
+                                 BatchSourceKey(folder + QStringLiteral("IMG_2.hdr"))};
+  struct SCase {
+    const char* title;
+    const char* extension;
+    bool overwrite;
+    const char* name;
+    bool kept;
+  };
+  const SCase cases[] = {
+      {"IMG_1", ".tif32", false, "IMG_1_0.tif32", true},  // written as IMG_1.tif
+      {"IMG_1", ".tif32", true, "IMG_1_0.tif32", true},  {"IMG_1", ".tif", false, "IMG_1_0.tif", true},
+      {"IMG_2", ".hdr", true, "IMG_2_0.hdr", true},      {"IMG_2", ".exr", true, "IMG_2.exr", false},
+  };
+  for (const SCase& c : cases) {
+    bool kept = !c.kept;
+    EXPECT_EQ(BatchResultName(folder, QLatin1String(c.title), QLatin1String(c.extension), {}, c.overwrite, sources,
+                              &kept),
+              QLatin1String(c.name))
+        << c.title << c.extension;
+    EXPECT_EQ(kept, c.kept) << c.title << c.extension;
+  }
+  // Without the sources an existing ".tif" still blocks its ".tif32" name.
+  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".tif32"), {}, false),
+            QStringLiteral("IMG_1_0.tif32"));
+}
+
 TEST(BatchRules, CompletionLineAndRemainingTime) {
   struct SCase {
     int processed, total;

@@ -460,6 +460,39 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
 
+// The series export's numbered files: one that exists (here the opened
+// photo itself) is replaced only after a yes; the dialog proposes the
+// photo's name and asks about the name chosen.
+TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
+  HDRMainWindow& w = build();
+  const QString source = workPath(QStringLiteral("photo_01.tiff"));
+  ASSERT_TRUE(QFile::copy(photo(64, 48), source));
+  ASSERT_TRUE(w.loadImage(source));
+  useStubEditor();
+  auto bytes = [&] {
+    QFile f(source);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_FALSE(before.isEmpty());
+  prompt.queueText(workPath(QStringLiteral("photo.tiff")));
+  prompt.queueNo();
+  w.exportExposureSeries();
+  ASSERT_EQ(prompt.asked().size(), 2u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_EQ(QFileInfo(prompt.asked()[0].strValue).fileName(), QStringLiteral("photo_01"));
+  EXPECT_EQ(prompt.asked()[1].eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_TRUE(prompt.asked()[1].strText.contains(QLatin1String("photo_01.tiff")))
+      << prompt.asked()[1].strText.toStdString();
+  EXPECT_EQ(bytes(), before);
+  EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
+  // "Ja" writes it.
+  prompt.queueYes();
+  w.exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
+  EXPECT_NE(bytes(), before);
+  EXPECT_EQ(FinishedStarts(m_record).size(), 1);
+}
+
 TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));

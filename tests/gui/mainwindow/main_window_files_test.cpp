@@ -173,7 +173,8 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
 
 TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
+  const QString source = photo(64, 48);
+  ASSERT_TRUE(loadAtTwice(w, source));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.saveResultImage();
@@ -184,11 +185,15 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral("128 x 96")))
       << prompt.asked()[0].strTitle.toStdString();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
-  // Accepted, then the dialog cancelled: nothing written.
+  // Accepted, then the dialog cancelled: nothing written. The dialog
+  // proposes the result's own name, never the photo's.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
   w.saveResultImage();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
+  ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_EQ(QFileInfo(prompt.asked().back().strValue).fileName(),
+            QFileInfo(source).completeBaseName() + QStringLiteral("_VEXO"));
   // Accepted and named: written, and the format is remembered; the next
   // dialog opens on it.
   const QString path = workPath(QStringLiteral("named.TIFF"));

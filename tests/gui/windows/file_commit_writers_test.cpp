@@ -41,6 +41,7 @@
 #include "series/raw_profiles.h"
 #include "stacking/stacking_options.h"
 #include "formats/cm_layer_data.h"
+#include "formats/window_files.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/stencil/stencil_records.h"
 
@@ -265,6 +266,27 @@ int ReadStackingOptions(const QString& folder) {
   return v == 1 || v == 2 ? v : 0;
 }
 
+// The dialog memory: one key of each of its three files.
+struct SDialogMemory {
+  const char* file;
+  const char* key;
+};
+constexpr SDialogMemory kDialogMemory[] = {
+    {"lastsaveformat.ini", "lastDialogPath"},
+    {"lastfilefilter.ini", "FileFilter"},
+    {"lastvideofilefilter.ini", "FileFilter"},
+};
+
+bool WriteDialogMemoryFile(const SDialogMemory& m, const QString& folder, int version) {
+  return WriteDialogMemory(folder + QLatin1Char('/') + QLatin1String(m.file), QLatin1String(m.key),
+                           QStringLiteral("v%1").arg(version) + Padding(version));
+}
+
+int ReadDialogMemoryFile(const SDialogMemory& m, const QString& folder) {
+  const QString v = ReadDialogMemory(folder + QLatin1Char('/') + QLatin1String(m.file), QLatin1String(m.key));
+  return v == QStringLiteral("v1") + Padding(1) ? 1 : v == QStringLiteral("v2") + Padding(2) ? 2 : 0;
+}
+
 // A result image is version 1 at 16 pixels wide, version 2 at 64.
 bool WriteResult(const QString& path, int version) {
   const int w = version == 2 ? 64 : 16, h = version == 2 ? 48 : 12;
@@ -302,6 +324,12 @@ const SWriter kWriters[] = {
     {"result 16-bit TIFF", [](const QString& f, int v) { return WriteResult(f + QStringLiteral("/r.tiff"), v); },
      [](const QString& f) { return ReadResult(f + QStringLiteral("/r.tiff")); }},
     {"committed bytes", WriteBytes, ReadBytes},
+    {"dialog folder", [](const QString& f, int v) { return WriteDialogMemoryFile(kDialogMemory[0], f, v); },
+     [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[0], f); }},
+    {"open filter", [](const QString& f, int v) { return WriteDialogMemoryFile(kDialogMemory[1], f, v); },
+     [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[1], f); }},
+    {"video open filter", [](const QString& f, int v) { return WriteDialogMemoryFile(kDialogMemory[2], f, v); },
+     [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[2], f); }},
 };
 
 // Counts the steps of the commits a writer makes and fails one of them.

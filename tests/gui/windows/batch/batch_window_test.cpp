@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -507,6 +508,71 @@ TEST_F(BatchWindow, FusionOnlyWritesFloatFilesAndNeverReplacesOneOfTheSameRun) {
   }
   EXPECT_EQ(countLines(QStringLiteral("Belichtungsreihe konnte nicht geladen werden.")), 1);
   EXPECT_EQ(countLines(QStringLiteral("Zu wenig Arbeitsspeicher")), 0);
+}
+
+// A run that writes into its own source folder in the sources' own format
+// leaves every photo as it was (a 32-bit TIFF result is a ".tif" on disk),
+// takes the next free name and says so in the log.
+TEST_F(BatchWindow, ARunIntoItsSourceFolderKeepsEverySourceByteForByte) {
+  struct SCase {
+    bool fusionOnly;
+    const char* ending;  // the sources'
+    const char* format;  // the run's
+    const char* result;  // IMG_1's result
+  };
+  const SCase cases[] = {{false, ".jpg", ".jpg", "IMG_1_0.jpg"}, {true, ".tif", ".tif32", "IMG_1_0.tif"}};
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.format);
+    CRecordingProgressWindow::Lines().clear();
+    QDir(source).removeRecursively();
+    QDir().mkpath(source);
+    QMap<QString, QByteArray> before;
+    for (int i = 1; i <= 2; ++i) {
+      const QString path = source + QStringLiteral("/IMG_%1").arg(i) + QLatin1String(c.ending);
+      if (QLatin1String(c.ending) == QLatin1String(".jpg")) {
+        WriteJpeg(path, i);
+      } else {
+        FIBITMAP* tiff = FreeImage_Allocate(96, 64, 24);
+        ASSERT_NE(tiff, nullptr);
+        for (int y = 0; y < 64; ++y) {
+          BYTE* row = FreeImage_GetScanLine(tiff, y);
+          for (int x = 0; x < 96; ++x) {
+            row[3 * x + FI_RGBA_RED] = BYTE(40 * i + x);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(90 + y);
+            row[3 * x + FI_RGBA_BLUE] = 160;
+          }
+        }
+        const bool saved = FreeImage_Save(FIF_TIFF, tiff, QFile::encodeName(path).constData(), TIFF_NONE) != 0;
+        FreeImage_Unload(tiff);
+        ASSERT_TRUE(saved);
+      }
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      before[path] = f.readAll();
+    }
+    HDRBatchWindow& w = open(c.fusionOnly);
+    const int format = w.m_pFormatComboBox->findData(QLatin1String(c.format));
+    ASSERT_GE(format, 0);
+    w.m_pFormatComboBox->setCurrentIndex(format);
+    scan(w, 1, false);
+    ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+    target = source;
+    run(w);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+      QFile f(it.key());
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << it.key().toStdString();
+      EXPECT_TRUE(f.readAll() == it.value()) << it.key().toStdString() << " was replaced";
+    }
+    EXPECT_TRUE(QFileInfo::exists(source + QLatin1Char('/') + QLatin1String(c.result)));
+    int told = 0;
+    for (const auto& [line, level] : CRecordingProgressWindow::Lines())
+      told += line.contains(QStringLiteral("IMG_1") + QLatin1String(c.ending)) &&
+                      line.contains(QLatin1String(c.result))
+                  ? 1
+                  : 0;
+    EXPECT_EQ(told, 1);
+    window.reset();
+  }
 }
 
 TEST_F(BatchWindow, ResortingCopiesByTheMaskIntoSafeSubfolders) {
