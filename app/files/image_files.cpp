@@ -207,8 +207,12 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
     }
   }
   FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
-  // The library's TIFF reader gets EXIF rationals wrong: the file's own values replace them.
-  if (bitmap && format == FIF_TIFF) RepairTiffRationals(bitmap, path);
+  // The library's TIFF reader gets EXIF rationals wrong and skips the GPS
+  // directory: the file's own values replace and complete them.
+  if (bitmap && format == FIF_TIFF) {
+    AddTiffGps(bitmap, path);
+    RepairTiffRationals(bitmap, path);
+  }
   return bitmap;
 }
 

@@ -5,6 +5,9 @@
 // are off (1/125 s becomes 124 s, f/5.6 becomes 23/4) and reads signed
 // rationals as unsigned. These values replace its tags after a TIFF load, so
 // the EXIF dock shows and the result writer copies what the camera wrote.
+// The library does not read a TIFF's GPS directory at all: its entries are
+// read here and added, so that the GPS position is shown and kept as a
+// JPEG's is.
 
 #include <QString>
 
@@ -42,3 +45,26 @@ std::vector<STiffRational> ReadTiffRationals(const uint8_t* data, size_t size);
 int RepairTiffRationals(FIBITMAP* bitmap, const std::vector<STiffRational>& rationals);
 // The same for the TIFF file at `path` (nothing when it cannot be read).
 int RepairTiffRationals(FIBITMAP* bitmap, const QString& path);
+
+// One entry of a TIFF directory: tag, type (the TIFF type numbers, which are
+// the image library's tag types), count and the values in the machine's
+// byte order.
+struct STiffEntry {
+  uint16_t tag = 0;
+  uint16_t type = 0;
+  uint32_t count = 0;
+  std::vector<uint8_t> value;
+};
+
+// The entries of the GPS directory the first image directory points to, in
+// file order. Entries of an unknown type and entries longer than 64 KB are
+// skipped; a damaged file gives what was read up to there.
+std::vector<STiffEntry> ReadTiffGps(const TiffByteReader& read);
+std::vector<STiffEntry> ReadTiffGps(const uint8_t* data, size_t size);
+
+// Adds the entries to the bitmap's GPS model, named as the image library
+// names GPS tags, when the library read no GPS tag itself. Returns how many
+// were added.
+int AddTiffGps(FIBITMAP* bitmap, const std::vector<STiffEntry>& gps);
+// The same for the TIFF file at `path` (nothing when it cannot be read).
+int AddTiffGps(FIBITMAP* bitmap, const QString& path);

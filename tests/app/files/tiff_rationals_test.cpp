@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -180,6 +181,48 @@ TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
   }
 }
 
+// A 16-bit TIFF with a GPS position: the EXIF dock lists its GPS section and
+// position, and the 16-bit TIFF and the JPEG result keep the position as
+// exiftool reads it from the source.
+TEST_F(TiffRationals, GpsOfATiffIsShownAndKeptInTiffAndJpegResults) {
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString source = Path(QStringLiteral("gps.tif"));
+  Bitmap b(MakeBitmap(FIT_RGB16, 48, 16, 16, Grey));
+  ASSERT_TRUE(b && Save(b.get(), FIF_TIFF, source, TIFF_NONE));
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoTestCam"),
+                 QStringLiteral("-GPSLatitude=48.1"), QStringLiteral("-GPSLatitudeRef=N"),
+                 QStringLiteral("-GPSLongitude=11.5"), QStringLiteral("-GPSLongitudeRef=W"),
+                 QStringLiteral("-GPSAltitude=520"), QStringLiteral("-GPSAltitudeRef=0"), source}),
+            0);
+  const QStringList gps{QStringLiteral("GPSLatitude"),  QStringLiteral("GPSLatitudeRef"),
+                        QStringLiteral("GPSLongitude"), QStringLiteral("GPSLongitudeRef"),
+                        QStringLiteral("GPSAltitude"),  QStringLiteral("GPSVersionID")};
+  const QJsonObject truth = ExifTool(source, gps);
+  ASSERT_EQ(truth.value(QStringLiteral("GPSLatitude")).toDouble(), 48.1);
+
+  CExposure exposure;
+  exposure.FilePath = source;
+  const CExposure::SExifTables tables = exposure.GetExifHtml();
+  EXPECT_EQ(tables.titles.value(FIMD_EXIF_GPS), QStringLiteral("Exif GPS"));
+  EXPECT_TRUE(tables.html.value(FIMD_EXIF_GPS).contains(QLatin1String("GPSLongitude")));
+  EXPECT_NEAR(exposure.GetGPSLatitudeText().toDouble(), 48.1, 1e-5) << exposure.GetGPSLatitudeText().toStdString();
+  EXPECT_EQ(exposure.GetGPSLongitudeRef(), QStringLiteral("W"));
+
+  const std::vector<uint16_t> image = Picture(40, 30);
+  IResultWriterHost host;
+  for (const char* result : {"gps16.tiff", "gps.jpg"}) {
+    SCOPED_TRACE(result);
+    const QString path = Path(QLatin1String(result));
+    ASSERT_TRUE(writeResultImage(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr, host));
+    const QJsonObject written = ExifTool(path, gps);
+    for (const QString& tag : gps) EXPECT_EQ(written.value(tag), truth.value(tag)) << tag.toStdString();
+    EXPECT_EQ(ExifTool(path, {QStringLiteral("Make")}).value(QStringLiteral("Make")).toString(),
+              QStringLiteral("VexoTestCam"));
+  }
+}
+
 // A big-endian file made by hand: its image directory points to an EXIF
 // directory with one RATIONAL and one SRATIONAL; every cut of the bytes reads
 // a prefix of those entries and never a wrong value, and a directory that
@@ -243,4 +286,52 @@ TEST(TiffRationalReader, ReadsBothByteOrdersAndSurvivesCutsAndLoops) {
   EXPECT_TRUE(ReadTiffRationals(loop.data(), loop.size()).empty());
   const uint8_t big[] = {'M', 'M', 0, 43, 0, 8, 0, 0};
   EXPECT_TRUE(ReadTiffRationals(big, sizeof big).empty());
+}
+
+// A big-endian GPS directory made by hand: an inline text, an inline SHORT
+// and a rational behind its offset read in the machine's order; cut bytes
+// give whole entries only.
+TEST(TiffGpsReader, ReadsEveryEntryInTheMachinesOrder) {
+  auto be16 = [](std::vector<uint8_t>& v, uint16_t x) { v.insert(v.end(), {uint8_t(x >> 8), uint8_t(x)}); };
+  auto be32 = [&](std::vector<uint8_t>& v, uint32_t x) {
+    be16(v, uint16_t(x >> 16));
+    be16(v, uint16_t(x));
+  };
+  std::vector<uint8_t> f{'M', 'M', 0, 42};
+  be32(f, 8);  // image directory at 8: the GPS pointer
+  be16(f, 1);
+  be16(f, 0x8825), be16(f, 4), be32(f, 1), be32(f, 26);
+  be32(f, 0);  // the GPS directory at 26: three entries
+  be16(f, 3);
+  be16(f, 1), be16(f, 2), be32(f, 2), f.insert(f.end(), {'N', 0, 0, 0});  // GPSLatitudeRef
+  be16(f, 5), be16(f, 3), be32(f, 1), be16(f, 1), be16(f, 0);             // GPSAltitudeRef (SHORT here)
+  be16(f, 6), be16(f, 5), be32(f, 1), be32(f, 68);                        // GPSAltitude
+  be32(f, 0);
+  ASSERT_EQ(f.size(), 68u);
+  be32(f, 5200), be32(f, 10);
+
+  const std::vector<STiffEntry> gps = ReadTiffGps(f.data(), f.size());
+  ASSERT_EQ(gps.size(), 3u);
+  EXPECT_EQ(gps[0].tag, 1);
+  EXPECT_EQ(gps[0].value, (std::vector<uint8_t>{'N', 0}));
+  uint16_t ref = 0;
+  std::memcpy(&ref, gps[1].value.data(), 2);
+  EXPECT_EQ(ref, 1);
+  uint32_t altitude[2] = {};
+  ASSERT_EQ(gps[2].value.size(), 8u);
+  std::memcpy(altitude, gps[2].value.data(), 8);
+  EXPECT_EQ(altitude[0], 5200u);
+  EXPECT_EQ(altitude[1], 10u);
+
+  Bitmap b(FreeImage_Allocate(1, 1, 24));
+  ASSERT_EQ(AddTiffGps(b.get(), gps), 3);
+  FITAG* tag = nullptr;
+  ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_GPS, b.get(), "GPSAltitude", &tag) && tag);
+  EXPECT_EQ(FreeImage_GetTagType(tag), FIDT_RATIONAL);
+  // A bitmap that has GPS tags keeps them.
+  EXPECT_EQ(AddTiffGps(b.get(), gps), 0);
+
+  for (size_t cut = 0; cut < f.size(); ++cut)
+    for (const STiffEntry& e : ReadTiffGps(f.data(), cut))
+      EXPECT_EQ(e.value.size(), e.type == 5 ? 8u : e.type == 3 ? 2u : 2u) << cut;
 }
