@@ -491,7 +491,7 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
   // distances met early, late or never, short and long runs, records near
   // the block and records up to 250 away in a value, good-enough limits
   // below and above the largest distance, the wide path sweeping once and
-  // twice.
+  // twice; the block's class in the middle of the range and at both ends.
   uint32_t seed = 777;
   auto next = [&](int n) {
     seed = seed * 1664525u + 1013904223u;
@@ -518,50 +518,58 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
     int count, spread;
     bool far;
   };
-  for (const Records& set : {Records{203, 10, false}, Records{1500, 10, false}, Records{600, 250, false},
-                             Records{100, 250, false}, Records{300, 10, true}}) {
-    SCOPED_TRACE(testing::Message() << set.count << " records, spread " << set.spread << (set.far ? ", far" : ""));
-    std::vector<Rec> recs;
-    for (int i = 0; i < set.count; ++i) {
-      Rec r{kQ - 6 + next(13), {}, {}};
-      for (int k = 0; k < 4; ++k) {
-        const int centre = set.far ? 255 - kU[k] : kU[k];
-        r.low[k] = uint16_t(std::clamp(centre + next(2 * set.spread + 1) - set.spread, 1, 254));
-        r.high[k] = uint16_t(next(60000));
-      }
-      if (i > 0 && i % 3 == 2) {  // an equal distance in the same class
-        r.cls = recs.back().cls;
-        std::copy(recs.back().low, recs.back().low + 4, r.low);
-      } else if (i > 0 && i % 5 == 4) {  // an equal distance in another class
-        const Rec& o = recs[size_t(next(int(recs.size())))];
-        std::copy(o.low, o.low + 4, r.low);
-      }
-      recs.push_back(r);
-    }
-    Install(recs);
-    std::vector<Image> blocks;
-    for (int i = 0; i < 40; ++i) {
-      const int d = next(2001) - 1000, e = next(2001) - 1000;
-      blocks.push_back(Block(kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e));
-    }
-    for (int bc : {3, 12, 40}) {
-      for (int mse : {1, 4000, 30000, 3000000}) {
-        SCOPED_TRACE(testing::Message() << "range " << bc << ", good enough " << mse);
-        g_SR.SRbc = bc;
-        g_SR.SRmse = mse;
-        g_patchList.membersInOrder = false;
-        std::vector<Image> perClass;
-        for (const Image& b : blocks) perClass.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
-        g_patchList.membersInOrder = true;
-        for (const Path& path : kPaths) {
-          MP_CPU_SetCap(path.level);
-          MP_SR_SetMatchSweepOnce(path.once);
-          ASSERT_EQ(perClass.size(), 40u);
-          for (size_t i = 0; i < blocks.size(); ++i)
-            EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << "block " << i << path.name;
+  // The block's class in the middle of the range and at either end, where
+  // the probed range is cut short: a curve shifted so that the block's mean
+  // lands on that class (the query values do not go through the curve).
+  for (const int target : {kQ, 0, 1, SR_CLASS_COUNT - 2, SR_CLASS_COUNT - 1}) {
+    for (int i = 0; i < SR_CURVE_SIZE; ++i)
+      methodTables[0][i] = uint16_t(std::clamp(i + 4 * (target - kQ), 0, SR_CURVE_SIZE - 1));
+    for (const Records& set : {Records{203, 10, false}, Records{1500, 10, false}, Records{600, 250, false},
+                               Records{100, 250, false}, Records{300, 10, true}}) {
+      SCOPED_TRACE(testing::Message() << "class " << target << ", " << set.count << " records, spread "
+                                      << set.spread << (set.far ? ", far" : ""));
+      std::vector<Rec> recs;
+      for (int i = 0; i < set.count; ++i) {
+        Rec r{std::clamp(target - 6 + next(13), 0, SR_CLASS_COUNT - 1), {}, {}};
+        for (int k = 0; k < 4; ++k) {
+          const int centre = set.far ? 255 - kU[k] : kU[k];
+          r.low[k] = uint16_t(std::clamp(centre + next(2 * set.spread + 1) - set.spread, 1, 254));
+          r.high[k] = uint16_t(next(60000));
         }
-        MP_CPU_ResetCap();
-        MP_SR_SetMatchSweepOnce(true);
+        if (i > 0 && i % 3 == 2) {  // an equal distance in the same class
+          r.cls = recs.back().cls;
+          std::copy(recs.back().low, recs.back().low + 4, r.low);
+        } else if (i > 0 && i % 5 == 4) {  // an equal distance in another class
+          const Rec& o = recs[size_t(next(int(recs.size())))];
+          std::copy(o.low, o.low + 4, r.low);
+        }
+        recs.push_back(r);
+      }
+      Install(recs);
+      std::vector<Image> blocks;
+      for (int i = 0; i < 40; ++i) {
+        const int d = next(2001) - 1000, e = next(2001) - 1000;
+        blocks.push_back(Block(kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e));
+      }
+      for (int bc : {3, 12, 40}) {
+        for (int mse : {1, 4000, 30000, 3000000}) {
+          SCOPED_TRACE(testing::Message() << "range " << bc << ", good enough " << mse);
+          g_SR.SRbc = bc;
+          g_SR.SRmse = mse;
+          g_patchList.membersInOrder = false;
+          std::vector<Image> perClass;
+          for (const Image& b : blocks) perClass.push_back(Run(&MP_SR_MatchBlocks, b, 2, 2, 0, 1));
+          g_patchList.membersInOrder = true;
+          for (const Path& path : kPaths) {
+            MP_CPU_SetCap(path.level);
+            MP_SR_SetMatchSweepOnce(path.once);
+            ASSERT_EQ(perClass.size(), 40u);
+            for (size_t i = 0; i < blocks.size(); ++i)
+              EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << "block " << i << path.name;
+          }
+          MP_CPU_ResetCap();
+          MP_SR_SetMatchSweepOnce(true);
+        }
       }
     }
   }
@@ -574,7 +582,8 @@ TEST_F(SRMatchingTest, RunSearchesOfTheOtherModesEqualTheSearchPerClass) {
   // and of two classes, between the arrangements of one record (turned,
   // permuted and repeated values), limits on the averaged candidates met
   // early or never, two metrics whose state carries over, and classes longer
-  // than one sweep's buffer.
+  // than one sweep's buffer; the block's class in the middle of the range
+  // and at both ends (a curve shifted as above).
   uint32_t seed = 4242;
   auto next = [&](int n) {
     seed = seed * 1664525u + 1013904223u;
@@ -601,64 +610,69 @@ TEST_F(SRMatchingTest, RunSearchesOfTheOtherModesEqualTheSearchPerClass) {
     int count, classes;
   };
   MP_SR_CalcDistancePowerTable(2.0f, 1);  // both metrics square: both searched over runs
-  for (const Lists& lists : {Lists{160, 13}, Lists{1400, 13}, Lists{2300, 2}}) {
-    SCOPED_TRACE(testing::Message() << lists.count << " records in " << lists.classes << " classes");
-    std::vector<Rec> recs;
-    for (int i = 0; i < lists.count; ++i) {
-      Rec r{kQ - lists.classes / 2 + next(lists.classes), {}, {}};
-      for (int k = 0; k < 4; ++k) {
-        r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(25) - 12, 1, 254));
-        r.high[k] = uint16_t(next(60000));
+  for (const int target : {kQ, 0, SR_CLASS_COUNT - 1}) {
+    for (int i = 0; i < SR_CURVE_SIZE; ++i)
+      methodTables[0][i] = uint16_t(std::clamp(i + 4 * (target - kQ), 0, SR_CURVE_SIZE - 1));
+    for (const Lists& lists : {Lists{160, 13}, Lists{1400, 13}, Lists{2300, 2}}) {
+      SCOPED_TRACE(testing::Message() << "class " << target << ", " << lists.count << " records in "
+                                      << lists.classes << " classes");
+      std::vector<Rec> recs;
+      for (int i = 0; i < lists.count; ++i) {
+        Rec r{std::clamp(target - lists.classes / 2 + next(lists.classes), 0, SR_CLASS_COUNT - 1), {}, {}};
+        for (int k = 0; k < 4; ++k) {
+          r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(25) - 12, 1, 254));
+          r.high[k] = uint16_t(next(60000));
+        }
+        const int kind = i > 0 ? next(6) : 0;
+        const Rec& o = recs.empty() ? r : recs[size_t(next(int(recs.size())))];
+        if (kind == 1) {  // an equal record in its own class or another
+          std::copy(o.low, o.low + 4, r.low);
+          if (next(2) == 0) r.cls = o.cls;
+        } else if (kind == 2) {  // another record's values in another order
+          const uint8_t* p = PatchSymmetryTable[next(24)];
+          for (int k = 0; k < 4; ++k) r.low[k] = o.low[p[k]];
+        } else if (kind == 3) {  // repeated values: arrangements tie
+          r.low[1] = r.low[0];
+          r.low[3] = r.low[2];
+        }
+        recs.push_back(r);
       }
-      const int kind = i > 0 ? next(6) : 0;
-      const Rec& o = recs.empty() ? r : recs[size_t(next(int(recs.size())))];
-      if (kind == 1) {  // an equal record in its own class or another
-        std::copy(o.low, o.low + 4, r.low);
-        if (next(2) == 0) r.cls = o.cls;
-      } else if (kind == 2) {  // another record's values in another order
-        const uint8_t* p = PatchSymmetryTable[next(24)];
-        for (int k = 0; k < 4; ++k) r.low[k] = o.low[p[k]];
-      } else if (kind == 3) {  // repeated values: arrangements tie
-        r.low[1] = r.low[0];
-        r.low[3] = r.low[2];
+      Install(recs);
+      std::vector<Image> blocks;
+      for (int i = 0; i < 24; ++i) {
+        const int d = next(1601) - 800, e = next(1601) - 800;
+        int P[4] = {kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e};
+        if (i % 2 == 1) {  // the block turned or permuted: same class, other arrangements win
+          const uint8_t* p = PatchSymmetryTable[next(24)];
+          const int Q[4] = {P[0], P[1], P[2], P[3]};
+          for (int k = 0; k < 4; ++k) P[k] = Q[p[k]];
+        }
+        blocks.push_back(Block(P[0], P[1], P[2], P[3]));
       }
-      recs.push_back(r);
-    }
-    Install(recs);
-    std::vector<Image> blocks;
-    for (int i = 0; i < 24; ++i) {
-      const int d = next(1601) - 800, e = next(1601) - 800;
-      int P[4] = {kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e};
-      if (i % 2 == 1) {  // the block turned or permuted: same class, other arrangements win
-        const uint8_t* p = PatchSymmetryTable[next(24)];
-        const int Q[4] = {P[0], P[1], P[2], P[3]};
-        for (int k = 0; k < 4; ++k) P[k] = Q[p[k]];
-      }
-      blocks.push_back(Block(P[0], P[1], P[2], P[3]));
-    }
-    ASSERT_EQ(blocks.size(), 24u);
-    for (const Task& task : kTasks) {
-      for (int pds : task.deep ? std::vector<int>{1, 2, 8, 99} : std::vector<int>{0}) {
-        for (int mse : {1, 6000, 40000}) {
-          for (int m : {1, 2}) {
-            const int bc = m == 1 ? 40 : 3;
-            SCOPED_TRACE(testing::Message() << task.name << ", SRpds " << pds << ", good enough " << mse << ", "
-                                            << m << " metrics, range " << bc);
-            g_SR.SRpds = pds;
-            g_SR.SRmse = mse;
-            g_SR.SRbc = bc;
-            MP_SR_SetMatchSearchByClass(true);
-            std::vector<Image> perClass;
-            for (const Image& b : blocks) perClass.push_back(Run(task.f, b, 2, 2, m - 1, m));
-            MP_SR_SetMatchSearchByClass(false);
-            for (MP_CpuLevel level : kLevels) {
-              MP_CPU_SetCap(level);
-              ASSERT_EQ(perClass.size(), 24u);
-              for (size_t i = 0; i < blocks.size(); ++i)
-                EXPECT_EQ(perClass[i], Run(task.f, blocks[i], 2, 2, m - 1, m))
-                    << "block " << i << ", " << MP_CPU_LevelName(level);
+      ASSERT_EQ(blocks.size(), 24u);
+      for (const Task& task : kTasks) {
+        for (int pds : task.deep ? std::vector<int>{1, 2, 8, 99} : std::vector<int>{0}) {
+          for (int mse : {1, 6000, 40000}) {
+            for (int m : {1, 2}) {
+              const int bc = m == 1 ? 40 : 3;
+              SCOPED_TRACE(testing::Message() << task.name << ", SRpds " << pds << ", good enough " << mse << ", "
+                                              << m << " metrics, range " << bc);
+              g_SR.SRpds = pds;
+              g_SR.SRmse = mse;
+              g_SR.SRbc = bc;
+              MP_SR_SetMatchSearchByClass(true);
+              std::vector<Image> perClass;
+              for (const Image& b : blocks) perClass.push_back(Run(task.f, b, 2, 2, m - 1, m));
+              MP_SR_SetMatchSearchByClass(false);
+              for (MP_CpuLevel level : kLevels) {
+                MP_CPU_SetCap(level);
+                ASSERT_EQ(perClass.size(), 24u);
+                for (size_t i = 0; i < blocks.size(); ++i)
+                  EXPECT_EQ(perClass[i], Run(task.f, blocks[i], 2, 2, m - 1, m))
+                      << "block " << i << ", " << MP_CPU_LevelName(level);
+              }
+              MP_CPU_ResetCap();
             }
-            MP_CPU_ResetCap();
           }
         }
       }
