@@ -52,10 +52,11 @@ void ChoosePreset(CCropWindow& window, int preset) {
   QAbstractItemView* list = combo->view();
   if (!WaitFor([&] { return list->isVisible(); }, QStringLiteral("the preset list opens"), 10000)) return;
   // The long list scrolls with the keys: to its end, then up to the entry.
-  QTest::qWait(200);
   QTest::keyClick(list, Qt::Key_End);
   for (int i = combo->count() - 1; i > index; --i) QTest::keyClick(list, Qt::Key_Up);
-  QTest::qWait(200);
+  if (!WaitFor([&] { return list->currentIndex().row() == index; }, QStringLiteral("the keys reach the entry"),
+               10000))
+    return;
   Shot(QStringLiteral("preset_list"));
   QTest::keyClick(list, Qt::Key_Return);
   WaitFor([&] { return combo->currentIndex() == index; }, QStringLiteral("the preset is chosen"), 10000);
@@ -70,7 +71,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     return;
   QAbstractButton* crop = winlookup::Preview(w)->m_pCropButton;
   // The crop button is one of the image tool bar's additional functions.
-  QTest::qWait(300);
+  QAbstractButton* more = winlookup::Preview(w)->m_pAdditionalButton;
+  if (!WaitFor([&] { return (crop && crop->isVisible()) || (more && more->isVisible()); },
+               QStringLiteral("the image tool bar is shown")))
+    return;
   if (crop && !crop->isVisible()) QTest::mouseClick(winlookup::Preview(w)->m_pAdditionalButton, Qt::LeftButton);
   if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
                QStringLiteral("the crop button of the image tool bar")))
@@ -87,7 +91,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(take && take->isVisible() && !take->isEnabled(),
           QStringLiteral("\"Übernehmen\" is offered before a crop"));
     ChoosePreset(*window, 64);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return take && take->isEnabled(); }, 10000);
     Shot(QStringLiteral("sixteen_by_nine"));
     if (!Check(take && take->isEnabled(), QStringLiteral("\"Übernehmen\" stays disabled for a 16:9 selection"))) {
       window->reject();
@@ -103,7 +107,9 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return w.series() && (w.series()->width() < 4000 || w.series()->height() < 3000); },
                QStringLiteral("the series is cropped"), 60000))
     return;
-  QTest::qWait(500);
+  (void)QTest::qWaitFor(
+      [&] { return std::abs(double(w.series()->width()) * 9.0 / 16.0 - double(w.series()->height())) <= 1.0; },
+      10000);
   const int W = w.series()->width(), H = w.series()->height();
   Shot(QStringLiteral("cropped"));
   Check(std::abs(double(W) * 9.0 / 16.0 - double(H)) <= 1.0,
@@ -114,9 +120,9 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     CCropWindow* window = AsCropWindow(modal);
     if (!window) return;
     (void)QTest::qWaitForWindowExposed(window);
-    QTest::qWait(300);
     CCropBottomControls& b = *window->m_pBottomControls;
     QPushButton* cancel = Capsule(b.m_pRejectCapsule, b.m_iRejectSeries);
+    (void)QTest::qWaitFor([&] { return cancel && cancel->isVisible(); }, 10000);
     if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button")))
       QTest::mouseClick(cancel, Qt::LeftButton);
     else window->reject();
@@ -124,6 +130,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   QTest::mouseClick(crop, Qt::LeftButton);
   WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
           QStringLiteral("the crop window closes again"));
+  // A fixed wait: the check below is that nothing happens in it.
   QTest::qWait(1000);
   Check(w.series()->width() == W && w.series()->height() == H,
         QStringLiteral("cancelling changed the series to %1 x %2")

@@ -39,7 +39,6 @@ void DoubleClick(QWidget* widget, QPoint at) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, at);
   QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
   QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-  QTest::qWait(300);
 }
 
 CUser::Step ZoomToOnePixel() {
@@ -52,10 +51,14 @@ CUser::Step ZoomToOnePixel() {
     }
     (void)QTest::qWaitForWindowExposed(modal);
     if (!Idle()) return;
-    QTest::qWait(300);
     CRawModuleImage* view = module->findChild<CRawModuleImage*>(QStringLiteral("raw_image"));
     GUI::CSlider* zoom = module->OptionsAera()->m_pZoomSlider;
     if (!Check(view && zoom, QStringLiteral("the window has no image view or zoom slider"))) {
+      modal->close();
+      return;
+    }
+    if (!WaitFor([&] { return !view->GetPixmapRect().isEmpty() && !view->m_rcImage.isEmpty(); },
+                 QStringLiteral("the developed picture is shown"), 10000)) {
       modal->close();
       return;
     }
@@ -72,6 +75,7 @@ CUser::Step ZoomToOnePixel() {
     const QPoint at = (shown.center() + QPointF(shown.width() / 5, shown.height() / 6)).toPoint();
     const QPointF point = view->MapToImage(at);
     DoubleClick(view, at);
+    (void)QTest::qWaitFor([&] { return std::abs(view->m_rcImage.width() - pixmap.width()) < 1.0; }, 5000);
     Shot(QStringLiteral("raw_one_to_one"));
     Check(std::abs(view->m_rcImage.width() - pixmap.width()) < 1.0,
           QStringLiteral("after the double click the picture is %1 pixels wide on the screen, not %2")
@@ -93,12 +97,13 @@ CUser::Step ZoomToOnePixel() {
     QWheelEvent wheel(QPointF(centre), QPointF(view->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return std::abs(view->m_fZoom - oneToOne * 1.1f) < 1e-4f; }, 5000);
     Check(std::abs(view->m_fZoom - oneToOne * 1.1f) < 1e-4f,
           QStringLiteral("the wheel zoomed from %1 to %2").arg(oneToOne).arg(view->m_fZoom));
     Shot(QStringLiteral("raw_wheel"));
 
     DoubleClick(view, centre);
+    (void)QTest::qWaitFor([&] { return std::abs(view->m_fZoom - 1.0f) < 1e-6f; }, 5000);
     Check(std::abs(view->m_fZoom - 1.0f) < 1e-6f,
           QStringLiteral("the second double click leaves zoom %1").arg(view->m_fZoom));
     Shot(QStringLiteral("raw_fitted_again"));

@@ -61,33 +61,33 @@ CUser::Step PlaceStencil() {
       return;
     }
     (void)QTest::qWaitForWindowExposed(modal);
-    QTest::qWait(300);
-    Shot(QStringLiteral("painter_open"));
     CStencilLabel* view = painter->m_pView;
+    (void)QTest::qWaitFor([&] { return view->IsEditable(); }, 5000);
+    Shot(QStringLiteral("painter_open"));
     Check(view->IsEditable(), QStringLiteral("the painter opened on a view too small to edit"));
     Check(painter->m_pNewGroup->title().contains(QLatin1String("( 0/500 )")),
           QStringLiteral("the new-stencil group reads \"%1\"").arg(painter->m_pNewGroup->title()));
     const QPoint spot = view->ToWidgetPos(kSpot).toPoint();
     QTest::mouseMove(view, spot);
-    QTest::qWait(100);
     QTest::mouseClick(painter->m_pNewButton, Qt::LeftButton);
     Check(painter->IsNewStencilMode(), QStringLiteral("the new-stencil button did not start new-stencil mode"));
     QTest::mouseMove(view, spot);
-    QTest::qWait(100);
     QTest::mouseClick(view, Qt::LeftButton, {}, spot);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return painter->GetStencilCount() > 0; }, 10000);
     if (!Check(painter->GetStencilCount() == 1,
                QStringLiteral("the click made %1 corrections").arg(painter->GetStencilCount())))
       return;
     const SStencil& s = painter->GetStencil(0);
     Check(std::abs(s.fPntDstPosRel.x() - kSpot.x()) < 0.01 && std::abs(s.fPntDstPosRel.y() - kSpot.y()) < 0.01,
           QStringLiteral("the correction sits at %1, %2").arg(s.fPntDstPosRel.x()).arg(s.fPntDstPosRel.y()));
+    (void)QTest::qWaitFor([&] { return painter->GetStencil(0).bFindBestMatch; }, 10000);
     Check(s.bFindBestMatch, QStringLiteral("the engine found no source for the correction"));
     Check(painter->m_pNewGroup->title().contains(QLatin1String("( 1/500 )")),
           QStringLiteral("the new-stencil group reads \"%1\"").arg(painter->m_pNewGroup->title()));
     // The view shows the spot filled.
-    const QImage shown = view->grab().toImage();
-    const QColor atSpot = shown.pixelColor(spot * view->devicePixelRatioF());
+    auto redAtSpot = [&] { return view->grab().toImage().pixelColor(spot * view->devicePixelRatioF()).red(); };
+    (void)QTest::qWaitFor([&] { return redAtSpot() > 80; }, 10000);
+    const QColor atSpot = view->grab().toImage().pixelColor(spot * view->devicePixelRatioF());
     Check(atSpot.red() > 80, QStringLiteral("the view still shows the dark spot (red %1)").arg(atSpot.red()));
     Shot(QStringLiteral("painter_stencil"));
     QTest::mouseClick(painter->m_pFinishButton, Qt::LeftButton);
@@ -103,7 +103,9 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CToolWindowPanels* tools = dock->toolWindowPanels();
   if (!tools->m_pStencilCollapsible->IsOpened()) {
     QTest::mouseClick(tools->m_pStencilCollapsible, Qt::LeftButton, {}, QPoint(20, 8));
-    QTest::qWait(200);
+    if (!WaitFor([&] { return tools->m_pStencilCollapsible->IsOpened(); },
+                 QStringLiteral("the stencil section opens"), 5000))
+      return;
   }
   QPushButton* open = tools->m_pStencilOpenButton;
   if (!Check(open->isEnabled(), QStringLiteral("the stencil-painter button is disabled"))) return;
