@@ -71,11 +71,12 @@ int PPSliderResetPosition(int min, int max, double relativeDefault);
 // layer combo and the areas last; entry r is the control of row r.
 QVector<SPPControlDefinition*> PPControlsByRow(SPPOperatorDefinition& def);
 
-// Takes the labels, units, scales and start values of the definitions'
-// controls from their operators' argument tables (the engine's one record
+// Takes the labels, units, scales, end labels and start values of the
+// definitions' controls from their operators' argument tables (the engine's one record
 // per operator): a slider from the one-cell argument of its row, a point or
 // a line from the position cells, a colour from the colour cells 2..4. The
-// file keeps what is the dock's own: tool tips, end labels, groove style,
-// grating, visibility, curve presets. A control whose row the table does
+// file keeps what is the dock's own: tool tips, groove style, grating,
+// visibility, curve presets, and the end labels of a slider whose argument
+// gives none. A control whose row the table does
 // not declare with a matching kind keeps what the file says.
 void PPApplyArgumentTables(SPPDefinitionFile& file);

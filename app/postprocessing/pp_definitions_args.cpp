@@ -39,6 +39,10 @@ void Apply(SPPControlDefinition& c, int row, MP_ArgTable table) {
         c.iMax = int(a->shownHi);
       }
       c.dDefault = double(a->start);
+      if (!a->low.empty() || !a->high.empty()) {
+        c.strLow = Text(a->low);
+        c.strHigh = Text(a->high);
+      }
       return;
     }
     case EPPControl::ePosition:

@@ -27,7 +27,9 @@ enum class MP_ArgKind : uint8_t {
 
 // One argument: `cells` consecutive cells of row `row` from `column`, each
 // within lo..hi. A slider's cell holds its normalised value 0..1; its scale
-// as the control shows it is shownLo..shownHi in `unit`. Operator bodies read
+// as the control shows it is shownLo..shownHi in `unit`, with the texts
+// `low` and `high` at its two ends (empty: the dock's plain ends, or what the
+// definition file writes for a radius slider). Operator bodies read
 // an argument by its identifier (framework/operator_args_view.h); the
 // identifier is unique within its table.
 struct MP_Arg {
@@ -43,6 +45,8 @@ struct MP_Arg {
   float shownLo = 0.0f;
   float shownHi = 0.0f;
   std::string_view unit = {};
+  std::string_view low = {};   // the text at the slider's left end ("Tonne", "kalt")
+  std::string_view high = {};  // the text at its right end ("Kissen", "warm")
 };
 
 using MP_ArgTable = std::span<const MP_Arg>;

@@ -19387,15 +19387,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
-        <translation>Iter Tonemapping Kontrast – Stärke</translation>
+        <translation>Iter Tonemapping Kontrast – Lichtkompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
-        <translation>Iter Tonemapping Kontrast – Schwelle</translation>
+        <translation>Iter Tonemapping Kontrast – Makrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
-        <translation>Iter Tonemapping Kontrast – Glättung</translation>
+        <translation>Iter Tonemapping Kontrast – Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
@@ -19426,15 +19426,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
-        <translation>Iter Tonemapping Brillanz – Stärke</translation>
+        <translation>Iter Tonemapping Brillanz – Lichtkompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
-        <translation>Iter Tonemapping Brillanz – Schwelle</translation>
+        <translation>Iter Tonemapping Brillanz – Makrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
-        <translation>Iter Tonemapping Brillanz – Glättung</translation>
+        <translation>Iter Tonemapping Brillanz – Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
@@ -20041,21 +20041,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
-        <translation>Entrauschen Farbwolken – Intensität</translation>
+        <translation>Entrauschen Farbwolken – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <comment>body</comment>
-        <translation>Wie stark farbige Flecken im Rauschen entfernt werden.</translation>
+        <translation>Wie groß die Flecken sein dürfen, die noch entfernt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
-        <translation>Entrauschen Farbwolken – Radius</translation>
+        <translation>Entrauschen Farbwolken – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <comment>body</comment>
-        <translation>Wie groß die Flecken sein dürfen, die noch entfernt werden.</translation>
+        <translation>Wie stark farbige Flecken im Rauschen entfernt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -20095,7 +20095,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
-        <translation>Entrauschen Luminance (HD) – Intensität</translation>
+        <translation>Entrauschen Luminance (HD) – Schärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -20104,7 +20104,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
-        <translation>Entrauschen Luminance (HD) – Radius</translation>
+        <translation>Entrauschen Luminance (HD) – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
@@ -20149,7 +20149,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
-        <translation>Schärfen Luminance (HD) – Intensität</translation>
+        <translation>Schärfen Luminance (HD) – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
@@ -20158,7 +20158,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
-        <translation>Schärfen Luminance (HD) – Radius</translation>
+        <translation>Schärfen Luminance (HD) – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
@@ -20176,7 +20176,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
-        <translation>Verwacklungen reduzieren – Intensität</translation>
+        <translation>Verwacklungen reduzieren – Verwacklung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -20185,12 +20185,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
-        <translation>Verwacklungen reduzieren – Radius</translation>
+        <translation>Verwacklungen reduzieren – Typ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <comment>body</comment>
-        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
+        <translation>Woraus die Verwacklung geschätzt wird: links aus der Helligkeit, rechts aus den Kanten (Gradient); dazwischen aus beidem.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
@@ -20203,43 +20203,43 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
-        <translation>Verwacklungen reduzieren – Schwelle</translation>
+        <translation>Verwacklungen reduzieren – Feinheit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
+        <translation>Wie fein die Schritte der Berechnung sind: weiter rechts werden mehr Radien durchgerechnet, feiner und langsamer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
-        <translation>Verwacklungen reduzieren – Glättung</translation>
+        <translation>Verwacklungen reduzieren – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <comment>body</comment>
-        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
+        <translation>Wie viel der geschätzten Verwacklung in die Korrektur eingeht: weiter rechts genauer und langsamer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
-        <translation>Verwacklungen reduzieren – Details</translation>
+        <translation>Verwacklungen reduzieren – Artefakte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <comment>body</comment>
-        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
+        <translation>Wie stark Säume und Überschwinger an Kanten zurückgehalten werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
-        <translation>Verwacklungen reduzieren – Kontrast</translation>
+        <translation>Verwacklungen reduzieren – Rauschreduktion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <comment>body</comment>
-        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
+        <translation>Wie stark Rauschen beim Schärfen zurückgehalten wird: weiter rechts wird Rauschen weniger verstärkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Intensität</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Verwacklung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
@@ -20248,12 +20248,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Radius</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Typ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <comment>body</comment>
-        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
+        <translation>Woraus die Verwacklung geschätzt wird: links aus der Helligkeit, rechts aus den Kanten (Gradient); dazwischen aus beidem.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
@@ -20266,39 +20266,39 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Schwelle</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Feinheit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
+        <translation>Wie fein die Schritte der Berechnung sind: weiter rechts werden mehr Radien durchgerechnet, feiner und langsamer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Glättung</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <comment>body</comment>
-        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
+        <translation>Wie viel der geschätzten Verwacklung in die Korrektur eingeht: weiter rechts genauer und langsamer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Details</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Artefakte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <comment>body</comment>
-        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
+        <translation>Wie stark Säume und Überschwinger an Kanten zurückgehalten werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
-        <translation>Verwacklungen reduzieren (Farbe) – Kontrast</translation>
+        <translation>Verwacklungen reduzieren (Farbe) – Rauschreduktion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <comment>body</comment>
-        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
+        <translation>Wie stark Rauschen beim Schärfen zurückgehalten wird: weiter rechts wird Rauschen weniger verstärkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
@@ -20383,12 +20383,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
-        <translation>Linsenkorrektur – Intensität</translation>
+        <translation>Linsenkorrektur – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <comment>body</comment>
-        <translation>Wie stark die Verzeichnung des Objektivs um die Mitte ausgeglichen wird.</translation>
+        <translation>Links der Mitte wird das Bild tonnenförmig verzeichnet oder eine kissenförmige Verzeichnung ausgeglichen, rechts davon kissenförmig; die Mitte lässt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
@@ -20464,7 +20464,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
-        <translation>Graustufenumwandlung – Intensität</translation>
+        <translation>Graustufenumwandlung – Rotanteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -20473,7 +20473,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
-        <translation>Graustufenumwandlung – Radius</translation>
+        <translation>Graustufenumwandlung – Gelbanteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
@@ -20482,7 +20482,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
-        <translation>Graustufenumwandlung – Stärke</translation>
+        <translation>Graustufenumwandlung – Grünanteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
@@ -20491,7 +20491,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
-        <translation>Graustufenumwandlung – Schwelle</translation>
+        <translation>Graustufenumwandlung – Cyananteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
@@ -20500,7 +20500,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
-        <translation>Graustufenumwandlung – Glättung</translation>
+        <translation>Graustufenumwandlung – Blauanteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
@@ -20509,7 +20509,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
-        <translation>Graustufenumwandlung – Details</translation>
+        <translation>Graustufenumwandlung – Violettanteil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
@@ -20527,7 +20527,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
-        <translation>Dynamische Helligkeit – Radius</translation>
+        <translation>Dynamische Helligkeit – Kompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain slider 1</source>
@@ -20612,7 +20612,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
-        <translation>Nebel reduzieren – Intensität</translation>
+        <translation>Nebel reduzieren – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20679,7 +20679,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
-        <translation>gewogener Schwarz/Weißpunkt – Intensität</translation>
+        <translation>gewogener Schwarz/Weißpunkt – Spreizung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20971,7 +20971,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
-        <translation>Farbdynamik – Intensität</translation>
+        <translation>Farbdynamik – Dynamik</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -20998,12 +20998,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
-        <translation>Farbleuchtkraft – Intensität</translation>
+        <translation>Farbleuchtkraft – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <comment>body</comment>
-        <translation>Bei 0 werden die Farben grau, höhere Werte machen sie immer kräftiger, um 40 % bleiben sie nahezu, wie sie sind. Jedes Pixel behält seine Helligkeit.</translation>
+        <translation>Ganz links werden die Farben grau, höhere Werte machen sie immer kräftiger, und etwa 60 % lässt sie fast, wie sie sind. Jedes Pixel behält seine Helligkeit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
@@ -21016,12 +21016,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
-        <translation>Farbtemperatur – Intensität</translation>
+        <translation>Farbtemperatur – Temperatur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <comment>body</comment>
-        <translation>Links von etwa 35 % wird das Bild kühler (bläulicher), rechts davon wärmer (gelblicher und röter); bei etwa 35 % bleibt es unverändert.</translation>
+        <translation>Unter etwa 5800 K wird das Bild kühler (blauer), darüber wärmer (gelber und röter); bei etwa 5800 K bleibt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -35146,6 +35146,133 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Empfindlichkeit</source>
         <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 ev</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 ev</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellen Bereiche in jeder Runde zusammengedrückt werden: weiter rechts bleibt mehr Zeichnung in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellen Bereiche in jeder Runde zusammengedrückt werden: weiter rechts bleibt mehr Zeichnung in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellen Bereiche zusammengedrückt werden, bevor das Ergebnis auf den vollen Tonwertumfang gestreckt wird: weiter rechts bleibt mehr Zeichnung in den Lichtern.</translation>
     </message>
 </context>
 <context>

@@ -19387,15 +19387,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
-        <translation>Iterative tone mapping: contrast – strength</translation>
+        <translation>Iterative tone mapping: contrast – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
-        <translation>Iterative tone mapping: contrast – threshold</translation>
+        <translation>Iterative tone mapping: contrast – macro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
-        <translation>Iterative tone mapping: contrast – smoothing</translation>
+        <translation>Iterative tone mapping: contrast – micro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
@@ -19426,15 +19426,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
-        <translation>Iterative tone mapping: brilliance – strength</translation>
+        <translation>Iterative tone mapping: brilliance – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
-        <translation>Iterative tone mapping: brilliance – threshold</translation>
+        <translation>Iterative tone mapping: brilliance – macro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
-        <translation>Iterative tone mapping: brilliance – smoothing</translation>
+        <translation>Iterative tone mapping: brilliance – micro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
@@ -20041,21 +20041,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
-        <translation>Noise reduction: colour blotches – intensity</translation>
+        <translation>Noise reduction: colour blotches – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <comment>body</comment>
-        <translation>How strongly coloured blotches in the noise are removed.</translation>
+        <translation>How large the blotches may be that are still removed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
-        <translation>Noise reduction: colour blotches – radius</translation>
+        <translation>Noise reduction: colour blotches – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <comment>body</comment>
-        <translation>How large the blotches may be that are still removed.</translation>
+        <translation>How strongly coloured blotches in the noise are removed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -20095,7 +20095,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
-        <translation>Luminance noise reduction (HD) – intensity</translation>
+        <translation>Luminance noise reduction (HD) – sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -20104,7 +20104,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
-        <translation>Luminance noise reduction (HD) – radius</translation>
+        <translation>Luminance noise reduction (HD) – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
@@ -20149,7 +20149,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
-        <translation>Luminance sharpening (HD) – intensity</translation>
+        <translation>Luminance sharpening (HD) – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
@@ -20158,7 +20158,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
-        <translation>Luminance sharpening (HD) – radius</translation>
+        <translation>Luminance sharpening (HD) – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
@@ -20176,7 +20176,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
-        <translation>Reduce camera shake – intensity</translation>
+        <translation>Reduce camera shake – shake</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -20185,12 +20185,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
-        <translation>Reduce camera shake – radius</translation>
+        <translation>Reduce camera shake – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <comment>body</comment>
-        <translation>The shape of the shake that is sharpened against.</translation>
+        <translation>What the shake is estimated from: left from the brightness, right from the edges (gradient); in between from both.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
@@ -20203,43 +20203,43 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
-        <translation>Reduce camera shake – threshold</translation>
+        <translation>Reduce camera shake – fineness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Step size of the calculation: smaller values work more finely.</translation>
+        <translation>How fine the steps of the calculation are: further right more radii are worked through, finer and slower.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
-        <translation>Reduce camera shake – smoothing</translation>
+        <translation>Reduce camera shake – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <comment>body</comment>
-        <translation>How softly the effect fades out towards the edge of the shake.</translation>
+        <translation>How much of the estimated shake goes into the correction: further right more exact and slower.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
-        <translation>Reduce camera shake – details</translation>
+        <translation>Reduce camera shake – artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <comment>body</comment>
-        <translation>How much fine detail is brought out in addition.</translation>
+        <translation>How strongly halos and overshoot at edges are held back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
-        <translation>Reduce camera shake – contrast</translation>
+        <translation>Reduce camera shake – noise reduction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <comment>body</comment>
-        <translation>How much nearer pixels weigh against farther ones.</translation>
+        <translation>How strongly noise is held back while sharpening: further right noise is amplified less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
-        <translation>Reduce camera shake (colour) – intensity</translation>
+        <translation>Reduce camera shake (colour) – shake</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
@@ -20248,12 +20248,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
-        <translation>Reduce camera shake (colour) – radius</translation>
+        <translation>Reduce camera shake (colour) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <comment>body</comment>
-        <translation>The shape of the shake that is sharpened against.</translation>
+        <translation>What the shake is estimated from: left from the brightness, right from the edges (gradient); in between from both.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
@@ -20266,39 +20266,39 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
-        <translation>Reduce camera shake (colour) – threshold</translation>
+        <translation>Reduce camera shake (colour) – fineness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Step size of the calculation: smaller values work more finely.</translation>
+        <translation>How fine the steps of the calculation are: further right more radii are worked through, finer and slower.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
-        <translation>Reduce camera shake (colour) – smoothing</translation>
+        <translation>Reduce camera shake (colour) – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <comment>body</comment>
-        <translation>How softly the effect fades out towards the edge of the shake.</translation>
+        <translation>How much of the estimated shake goes into the correction: further right more exact and slower.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
-        <translation>Reduce camera shake (colour) – details</translation>
+        <translation>Reduce camera shake (colour) – artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <comment>body</comment>
-        <translation>How much fine detail is brought out in addition.</translation>
+        <translation>How strongly halos and overshoot at edges are held back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
-        <translation>Reduce camera shake (colour) – contrast</translation>
+        <translation>Reduce camera shake (colour) – noise reduction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <comment>body</comment>
-        <translation>How much nearer pixels weigh against farther ones.</translation>
+        <translation>How strongly noise is held back while sharpening: further right noise is amplified less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
@@ -20383,12 +20383,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
-        <translation>Lens correction – intensity</translation>
+        <translation>Lens correction – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <comment>body</comment>
-        <translation>How strongly the lens distortion around the centre is corrected.</translation>
+        <translation>Left of the middle the picture is bent like a barrel (or pincushion distortion is undone), right of it like a pincushion; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
@@ -20464,7 +20464,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
-        <translation>Greyscale conversion – intensity</translation>
+        <translation>Greyscale conversion – red share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -20473,7 +20473,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
-        <translation>Greyscale conversion – radius</translation>
+        <translation>Greyscale conversion – yellow share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
@@ -20482,7 +20482,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
-        <translation>Greyscale conversion – strength</translation>
+        <translation>Greyscale conversion – green share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
@@ -20491,7 +20491,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
-        <translation>Greyscale conversion – threshold</translation>
+        <translation>Greyscale conversion – cyan share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
@@ -20500,7 +20500,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
-        <translation>Greyscale conversion – smoothing</translation>
+        <translation>Greyscale conversion – blue share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
@@ -20509,7 +20509,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
-        <translation>Greyscale conversion – details</translation>
+        <translation>Greyscale conversion – violet share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
@@ -20527,7 +20527,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
-        <translation>Dynamic brightness – radius</translation>
+        <translation>Dynamic brightness – compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain slider 1</source>
@@ -20612,7 +20612,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
-        <translation>Reduce fog – intensity</translation>
+        <translation>Reduce fog – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20679,7 +20679,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
-        <translation>weighted black/white point – intensity</translation>
+        <translation>weighted black/white point – spread</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20971,7 +20971,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
-        <translation>Colour dynamics – intensity</translation>
+        <translation>Colour dynamics – vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -20998,12 +20998,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
-        <translation>Colour vibrance – intensity</translation>
+        <translation>Colour vibrance – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <comment>body</comment>
-        <translation>At 0 the colours turn grey, higher values make them ever stronger, and about 40 % leaves them nearly as they are. Every pixel keeps its brightness.</translation>
+        <translation>At the left end the colours turn grey, higher values make them ever stronger, and about 60 % leaves them nearly as they are. Every pixel keeps its brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
@@ -21016,12 +21016,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
-        <translation>Colour temperature – intensity</translation>
+        <translation>Colour temperature – temperature</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <comment>body</comment>
-        <translation>Left of about 35 % the picture turns cooler (bluer), right of it warmer (more yellow and red); at about 35 % it stays unchanged.</translation>
+        <translation>Below about 5800 K the picture turns cooler (bluer), above it warmer (more yellow and red); at about 5800 K it stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -35146,6 +35146,133 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Empfindlichkeit</source>
         <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Shake</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each round compresses the bright parts: further right keeps more detail in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each round compresses the bright parts: further right keeps more detail in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the bright parts are compressed before the result is stretched to the full tonal range: further right keeps more detail in the highlights.</translation>
     </message>
 </context>
 <context>

@@ -19387,15 +19387,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
-        <translation>Mappage tonal itératif : contraste – intensité</translation>
+        <translation>Tone mapping itératif : contraste – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 4</source>
-        <translation>Mappage tonal itératif : contraste – seuil</translation>
+        <translation>Tone mapping itératif : contraste – macro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 5</source>
-        <translation>Mappage tonal itératif : contraste – lissage</translation>
+        <translation>Tone mapping itératif : contraste – micro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
@@ -19426,15 +19426,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
-        <translation>Mappage tonal itératif : brillance – intensité</translation>
+        <translation>Tone mapping itératif : brillance – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 4</source>
-        <translation>Mappage tonal itératif : brillance – seuil</translation>
+        <translation>Tone mapping itératif : brillance – macro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 5</source>
-        <translation>Mappage tonal itératif : brillance – lissage</translation>
+        <translation>Tone mapping itératif : brillance – micro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
@@ -20041,21 +20041,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
-        <translation>Réduction du bruit : taches de couleur – intensité</translation>
+        <translation>Réduction du bruit : taches de couleur – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <comment>body</comment>
-        <translation>Force avec laquelle les taches colorées du bruit sont supprimées.</translation>
+        <translation>Taille des taches qui sont encore supprimées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
-        <translation>Réduction du bruit : taches de couleur – rayon</translation>
+        <translation>Réduction du bruit : taches de couleur – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <comment>body</comment>
-        <translation>Taille des taches qui sont encore supprimées.</translation>
+        <translation>Force avec laquelle les taches colorées du bruit sont supprimées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -20095,7 +20095,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
-        <translation>Réduction du bruit de luminance (HD) – intensité</translation>
+        <translation>Réduction du bruit de luminance (HD) – netteté</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -20104,7 +20104,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
-        <translation>Réduction du bruit de luminance (HD) – rayon</translation>
+        <translation>Réduction du bruit de luminance (HD) – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
@@ -20149,7 +20149,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
-        <translation>Netteté de luminance (HD) – intensité</translation>
+        <translation>Accentuation de la luminance (HD) – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
@@ -20158,7 +20158,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
-        <translation>Netteté de luminance (HD) – rayon</translation>
+        <translation>Accentuation de la luminance (HD) – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
@@ -20176,7 +20176,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
-        <translation>Réduire le flou de bougé – intensité</translation>
+        <translation>Réduire le bougé – bougé</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -20185,16 +20185,16 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
-        <translation>Réduire le flou de bougé – rayon</translation>
+        <translation>Réduire le bougé – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <comment>body</comment>
-        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
+        <translation>Ce à partir de quoi le bougé est estimé : à gauche la luminosité, à droite les contours (gradient) ; entre les deux, un mélange.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
-        <translation>Réduire le flou de bougé – intensité</translation>
+        <translation>Réduire le bougé – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
@@ -20203,43 +20203,43 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
-        <translation>Réduire le flou de bougé – seuil</translation>
+        <translation>Réduire le bougé – finesse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
+        <translation>Finesse des étapes du calcul : plus à droite, davantage de rayons sont calculés, plus finement et plus lentement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
-        <translation>Réduire le flou de bougé – lissage</translation>
+        <translation>Réduire le bougé – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <comment>body</comment>
-        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
+        <translation>Part du bougé estimé qui entre dans la correction : plus à droite, plus précis et plus lent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
-        <translation>Réduire le flou de bougé – détails</translation>
+        <translation>Réduire le bougé – artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <comment>body</comment>
-        <translation>Quantité de détails fins accentués en plus.</translation>
+        <translation>Force avec laquelle les halos et dépassements aux contours sont retenus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
-        <translation>Réduire le flou de bougé – contraste</translation>
+        <translation>Réduire le bougé – réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <comment>body</comment>
-        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+        <translation>Force avec laquelle le bruit est retenu pendant l&apos;accentuation : plus à droite, le bruit est moins amplifié.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
-        <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+        <translation>Réduire le bougé (couleur) – bougé</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
@@ -20248,16 +20248,16 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
-        <translation>Réduire le flou de bougé (couleur) – rayon</translation>
+        <translation>Réduire le bougé (couleur) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <comment>body</comment>
-        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
+        <translation>Ce à partir de quoi le bougé est estimé : à gauche la luminosité, à droite les contours (gradient) ; entre les deux, un mélange.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
-        <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+        <translation>Réduire le bougé (couleur) – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
@@ -20266,39 +20266,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
-        <translation>Réduire le flou de bougé (couleur) – seuil</translation>
+        <translation>Réduire le bougé (couleur) – finesse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <comment>body</comment>
-        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
+        <translation>Finesse des étapes du calcul : plus à droite, davantage de rayons sont calculés, plus finement et plus lentement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
-        <translation>Réduire le flou de bougé (couleur) – lissage</translation>
+        <translation>Réduire le bougé (couleur) – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <comment>body</comment>
-        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
+        <translation>Part du bougé estimé qui entre dans la correction : plus à droite, plus précis et plus lent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
-        <translation>Réduire le flou de bougé (couleur) – détails</translation>
+        <translation>Réduire le bougé (couleur) – artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <comment>body</comment>
-        <translation>Quantité de détails fins accentués en plus.</translation>
+        <translation>Force avec laquelle les halos et dépassements aux contours sont retenus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
-        <translation>Réduire le flou de bougé (couleur) – contraste</translation>
+        <translation>Réduire le bougé (couleur) – réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <comment>body</comment>
-        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+        <translation>Force avec laquelle le bruit est retenu pendant l&apos;accentuation : plus à droite, le bruit est moins amplifié.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
@@ -20383,12 +20383,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
-        <translation>Correction de l'objectif – intensité</translation>
+        <translation>Correction d&apos;objectif – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <comment>body</comment>
-        <translation>Force de la correction de la distorsion de l&apos;objectif autour du centre.</translation>
+        <translation>À gauche du milieu, l&apos;image est déformée en barillet (ou une distorsion en coussinet est corrigée), à droite en coussinet ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
@@ -20464,7 +20464,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
-        <translation>Conversion en niveaux de gris – intensité</translation>
+        <translation>Conversion en niveaux de gris – part de rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -20473,7 +20473,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
-        <translation>Conversion en niveaux de gris – rayon</translation>
+        <translation>Conversion en niveaux de gris – part de jaune</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
@@ -20482,7 +20482,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
-        <translation>Conversion en niveaux de gris – intensité</translation>
+        <translation>Conversion en niveaux de gris – part de vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
@@ -20491,7 +20491,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
-        <translation>Conversion en niveaux de gris – seuil</translation>
+        <translation>Conversion en niveaux de gris – part de cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
@@ -20500,7 +20500,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
-        <translation>Conversion en niveaux de gris – lissage</translation>
+        <translation>Conversion en niveaux de gris – part de bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
@@ -20509,7 +20509,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
-        <translation>Conversion en niveaux de gris – détails</translation>
+        <translation>Conversion en niveaux de gris – part de violet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
@@ -20527,7 +20527,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
-        <translation>Luminosité dynamique – rayon</translation>
+        <translation>Luminosité dynamique – compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain slider 1</source>
@@ -20612,7 +20612,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
-        <translation>Réduire le brouillard – intensité</translation>
+        <translation>Réduire le brouillard – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20679,7 +20679,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
-        <translation>point noir/blanc pondéré – intensité</translation>
+        <translation>point noir/blanc pondéré – étalement</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20971,7 +20971,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
-        <translation>Dynamique des couleurs – intensité</translation>
+        <translation>Dynamique des couleurs – vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -20998,12 +20998,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
-        <translation>Éclat des couleurs – intensité</translation>
+        <translation>Éclat des couleurs – force</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <comment>body</comment>
-        <translation>À 0 les couleurs deviennent grises, des valeurs plus élevées les rendent toujours plus vives, et vers 40 % elles restent presque telles quelles. Chaque pixel garde sa luminosité.</translation>
+        <translation>À l&apos;extrémité gauche, les couleurs deviennent grises, des valeurs plus élevées les rendent toujours plus vives, et environ 60 % les laisse presque inchangées. Chaque pixel garde sa luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
@@ -21016,12 +21016,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
-        <translation>Température de couleur – intensité</translation>
+        <translation>Température de couleur – température</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <comment>body</comment>
-        <translation>À gauche d&apos;environ 35 % l&apos;image devient plus froide (plus bleue), à droite plus chaude (plus jaune et rouge) ; vers 35 % elle reste inchangée.</translation>
+        <translation>En dessous d&apos;environ 5800 K, l&apos;image devient plus froide (plus bleue), au-dessus plus chaude (plus jaune et rouge) ; vers 5800 K, elle reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -35146,6 +35146,133 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Empfindlichkeit</source>
         <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Bougé</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passage comprime les zones claires : plus à droite, les hautes lumières gardent plus de détails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passage comprime les zones claires : plus à droite, les hautes lumières gardent plus de détails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les zones claires sont comprimées avant que le résultat soit étiré sur toute la gamme tonale : plus à droite, les hautes lumières gardent plus de détails.</translation>
     </message>
 </context>
 <context>

@@ -72,16 +72,18 @@ int main(int argc, char** argv) {
     }
     std::fprintf(
         out,
-        "\n\n| Cell | Identifier | Name | Kind | Range | Start | Shown as |\n|---|---|---|---|---|---|---|\n");
+        "\n\n| Cell | Identifier | Name | Kind | Range | Start | Shown as | Ends |\n|---|---|---|---|---|---|---|---|\n");
     for (const MP_Arg& a : table) {
       std::string shown;
       if (a.shownLo != a.shownHi)
         shown = Number(a.shownLo) + " .. " + Number(a.shownHi) + (a.unit.empty() ? "" : " " + std::string(a.unit));
       const std::string range =
           a.kind == MP_ArgKind::Areas ? "checked by the area preparation" : Number(a.lo) + " .. " + Number(a.hi);
-      std::fprintf(out, "| %s | `%.*s` | %.*s | %s | %s | %s | %s |\n", Cells(a).c_str(), int(a.id.size()),
+      const std::string ends =
+          a.low.empty() && a.high.empty() ? "" : std::string(a.low) + " / " + std::string(a.high);
+      std::fprintf(out, "| %s | `%.*s` | %.*s | %s | %s | %s | %s | %s |\n", Cells(a).c_str(), int(a.id.size()),
                    a.id.data(), int(a.name.size()), a.name.data(), MP_ArgKindName(a.kind), range.c_str(),
-                   Number(a.start).c_str(), shown.c_str());
+                   Number(a.start).c_str(), shown.c_str(), ends.c_str());
     }
   }
   if (out != stdout) std::fclose(out);

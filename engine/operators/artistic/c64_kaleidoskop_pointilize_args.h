@@ -14,9 +14,9 @@ inline constexpr MP_Arg MP_C64Args[] = {
 };
 
 inline constexpr MP_Arg MP_KaleidoskopArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "corners", "Ecken", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "twist", "Twist", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Count, "corners", "Ecken", 0.0f, 1.0f, 0.25f, 3.0f, 16.0f, ""},
+    {1, 0, 1, MP_ArgKind::Angle, "twist", "Twist", 0.0f, 1.0f, 0.5f, -180.0f, 180.0f, "°"},
+    {2, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "contrast", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {4, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},

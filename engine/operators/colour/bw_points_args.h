@@ -7,8 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ManualbwpointArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Schwarzpunkt", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Weißpunkt", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Schwarzpunkt", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Weißpunkt", 0.0f, 1.0f, 1.0f, 50.0f, 100.0f, "%"},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

@@ -25,7 +25,8 @@ inline constexpr MP_Arg MP_ColorMixArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ColorTemperatureArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Level, "intensity", "Temperatur", 0.0f, 1.0f, 0.353851852f, 1000.0f, 14500.0f, "K",
+     "kalt", "warm"},
     {1, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
@@ -41,12 +42,12 @@ inline constexpr MP_Arg MP_ColorTintArgs[] = {
 };
 
 inline constexpr MP_Arg MP_GreyscaleArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "threshold", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {5, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Rotanteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Gelbanteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "strength", "Grünanteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "threshold", "Cyananteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "smoothing", "Blauanteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
+    {5, 0, 1, MP_ArgKind::Percent, "details", "Violettanteil", 0.0f, 1.0f, 0.5f, 0.0f, 200.0f, "%"},
     MP_LayerModeArg(6),
     MP_LayerOpacityArg(6),
     MP_AreasArg(7),

@@ -25,7 +25,7 @@ inline constexpr MP_Arg MP_PastellArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ReduceFogArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Stärke", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(1),
     MP_LayerOpacityArg(1),
     MP_AreasArg(2),
@@ -92,8 +92,8 @@ inline constexpr MP_Arg MP_ToneCalibrateArgs[] = {
 };
 
 inline constexpr MP_Arg MP_AutoRGBTransformArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Helligkeit", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Durchläufe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Level, "intensity", "Helligkeit", 0.0f, 1.0f, 0.15f, 0.0f, 1000.0f, "‰"},
+    {1, 0, 1, MP_ArgKind::Count, "radius", "Iterationen", 0.0f, 1.0f, 0.5f, 5.0f, 11.0f, ""},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

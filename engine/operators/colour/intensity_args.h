@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ColorIntensityArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Stärke", 0.0f, 1.0f, 0.5625f, -100.0f, 300.0f, "%"},
     {1, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
@@ -15,7 +15,7 @@ inline constexpr MP_Arg MP_ColorIntensityArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ColorVibranceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Dynamik", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {1, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
@@ -23,7 +23,7 @@ inline constexpr MP_Arg MP_ColorVibranceArgs[] = {
 };
 
 inline constexpr MP_Arg MP_SmartColorVibranceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Dynamik", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {1, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),

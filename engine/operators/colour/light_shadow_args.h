@@ -25,8 +25,9 @@ inline constexpr MP_Arg MP_ColorLightShadowArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ExposureValueArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "exposure", "Belichtung", 0.0f, 1.0f, 0.5f, -10.0f, 10.0f, "EV"},
-    {1, 0, 1, MP_ArgKind::Level, "adjust", "Justieren", 0.0f, 1.0f, 0.5f, -1.0f, 1.0f, "EV"},
+    {0, 0, 1, MP_ArgKind::Level, "exposure", "Belichtung", 0.0f, 1.0f, 0.5f, -10.0f, 10.0f, "EV", "-10 EV",
+     "10 EV"},
+    {1, 0, 1, MP_ArgKind::Level, "adjust", "Justieren", 0.0f, 1.0f, 0.5f, -1.0f, 1.0f, "EV", "-1 ev", "1 ev"},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

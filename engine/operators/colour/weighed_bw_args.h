@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_WeighedBWArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Spreizung", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(1),
     MP_LayerOpacityArg(1),
     MP_AreasArg(2),
@@ -28,8 +28,8 @@ inline constexpr MP_Arg MP_HistogramEqualizeArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DynamicLuminanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Kompression", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

@@ -103,7 +103,7 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, MP_FRAME_SHARPEN, args, grid.r, n, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float e = 0.05f + 1.95f * named.get<"radius">();
+  const float e = 0.05f + 1.95f * named.get<"strength">();
   MP_ParallelBands(65536u, n, [params, e](uint32_t f, uint32_t t, uint32_t) {
     MP_CurveRowLUT(params, 2, int(f), int(t));
     MP_FillSimilarityRange(MP_SimilarityTable, f, t, 0.01f);

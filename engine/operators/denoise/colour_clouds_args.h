@@ -7,8 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ColorCloudsArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 500.0f, "px"},
+    {1, 0, 1, MP_ArgKind::Level, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 1000.0f, "‰"},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),

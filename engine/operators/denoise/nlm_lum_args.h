@@ -7,8 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_DeNoiseLumHDArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "strength", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "quality", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%", "scharf", "weich"},
+    {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.223f, 1.0f, 10.0f, ""},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),

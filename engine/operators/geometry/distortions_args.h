@@ -28,14 +28,14 @@ inline constexpr MP_Arg MP_TwirlArgs[] = {
 };
 
 inline constexpr MP_Arg MP_WaveDistortArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "horizontalFrequency", "horizontal Frequenz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f,
+    {0, 0, 1, MP_ArgKind::Percent, "horizontalFrequency", "horizontal Frequenz", 0.0f, 1.0f, 0.3f, 1.0f, 100.0f,
      "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "verticalFrequency", "vertikal Frequenz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "horizontalAmplitude", "horizontal Amplitude", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f,
+    {1, 0, 1, MP_ArgKind::Percent, "verticalFrequency", "vertikal Frequenz", 0.0f, 1.0f, 0.3f, 1.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "horizontalAmplitude", "horizontal Amplitude", 0.0f, 1.0f, 0.3f, 1.0f, 30.0f,
      "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "verticalAmplitude", "vertikal Amplitude", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {5, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "verticalAmplitude", "vertikal Amplitude", 0.0f, 1.0f, 0.3f, 1.0f, 30.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%", "1:1", "2-fach"},
+    {5, 0, 12, MP_ArgKind::Curve, "masking", "Wellenreflektion", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(6),
     MP_LayerOpacityArg(6),
     MP_AreasArg(7),

@@ -98,7 +98,7 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* d
                                int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_ArgView<MP_LensCorrectionArgs> p(params);
-  const float strength = p.get<"intensity">();
+  const float strength = p.get<"strength">();
   const float k = strength - 0.5f;
   const float sigma = MP_SignF(k);
   const float u = 0.5f * sigma * std::pow(2.0f * std::fabs(k), 0.5f);

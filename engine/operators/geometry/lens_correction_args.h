@@ -7,7 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_LensCorrectionArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Level, "strength", "Stärke", 0.0f, 1.0f, 0.5f, -1000.0f, 1000.0f, "‰", "Tonne",
+     "Kissen"},
     {1, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {1, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(2),

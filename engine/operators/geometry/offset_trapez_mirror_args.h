@@ -27,9 +27,9 @@ inline constexpr MP_Arg MP_OffsetArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DissolveArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "randomness", "Zufall", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.505f, 1.0f, 100.0f, "px"},
+    {1, 0, 1, MP_ArgKind::Level, "randomness", "Zufall", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "", " ", " "},
+    {2, 0, 1, MP_ArgKind::Level, "smoothing", "Glättung", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "", "hart", "weich"},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),
     MP_AreasArg(4),

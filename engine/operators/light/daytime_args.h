@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_DaytimeArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "timeOfDay", "Uhrzeit", 0.0f, 1.0f, 0.65f, 0.0f, 24.0f, "h"},
+    {0, 0, 1, MP_ArgKind::Level, "timeOfDay", "Uhrzeit", 0.0f, 1.0f, 0.65f, 0.0f, 24.0f, "h", "0 Uhr", "24 Uhr"},
     {1, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),

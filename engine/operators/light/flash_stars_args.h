@@ -26,14 +26,15 @@ inline constexpr MP_Arg MP_FlashArgs[] = {
 };
 
 inline constexpr MP_Arg MP_StarsArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Dichte", 0.0f, 1.0f, 0.15f, 0.0f, 100.0f, "%", "gering", "hoch"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Größe", 0.0f, 1.0f, 0.35f, 0.0f, 100.0f, "%", "klein", "groß"},
+    {2, 0, 1, MP_ArgKind::Percent, "strength", "Himmelschärfe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "gering",
+     "hoch"},
     {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {3, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
-    {4, 2, 1, MP_ArgKind::Colour, "hueRed", "Farbton Rot", 0.0f, 1.0f, 0.5f},
-    {4, 3, 1, MP_ArgKind::Colour, "hueGreen", "Farbton Grün", 0.0f, 1.0f, 0.5f},
-    {4, 4, 1, MP_ArgKind::Colour, "hueBlue", "Farbton Blau", 0.0f, 1.0f, 0.5f},
+    {4, 2, 1, MP_ArgKind::Colour, "hueRed", "Himmelfarbe Rot", 0.0f, 1.0f, 0.2f},
+    {4, 3, 1, MP_ArgKind::Colour, "hueGreen", "Himmelfarbe Grün", 0.0f, 1.0f, 0.3f},
+    {4, 4, 1, MP_ArgKind::Colour, "hueBlue", "Himmelfarbe Blau", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(5),
     MP_LayerOpacityArg(5),
     MP_AreasArg(6),

@@ -7,9 +7,10 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ReflectionArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "gering",
+     "hoch"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Winkel", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "%", "1:1", "flach"},
+    {2, 0, 1, MP_ArgKind::Percent, "strength", "Brechung", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "%", "-", "+"},
     {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {3, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(4),

@@ -8,7 +8,7 @@
 
 inline constexpr MP_Arg MP_RetinexArgs[] = {
     {0, 0, 1, MP_ArgKind::Percent, "quality", "Qualität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Mikrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},

@@ -7,11 +7,11 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_TMitercontrastArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.501f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Mikrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {5, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(6),
     MP_LayerOpacityArg(6),
@@ -19,11 +19,11 @@ inline constexpr MP_Arg MP_TMitercontrastArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMiterbrillanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.501f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Mikrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {5, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(6),
     MP_LayerOpacityArg(6),
