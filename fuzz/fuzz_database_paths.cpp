@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QDir().mkpath(UserFolderPath());
   if (!vexo_fuzz::WriteFile(UserFolderPath() + QStringLiteral("lutdatabasepath.ini"), data, split)) return 0;
   if (!vexo_fuzz::WriteFile(UserFolderPath() + QStringLiteral("nndatabasepath.ini"), data, split)) return 0;
-  (void)GetLUTDatabasePath();
-  (void)GetNNDatabasePath();
+  // A stored folder is never empty: the default folder at least.
+  if (GetLUTDatabasePath().trimmed().isEmpty() || GetNNDatabasePath().trimmed().isEmpty()) __builtin_trap();
 
   const QString folder = vexo_fuzz::Home() + QStringLiteral("/catalogue");
   QDir(folder).removeRecursively();

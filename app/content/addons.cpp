@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "util/indexed_keys.h"
 #include "runtime/product_info.h"
 #include "core/settings_file.h"
+#include "util/own_files.h"
 
 namespace {
 
@@ -33,6 +40,76 @@ int32_t SizeOf(const QString& path) {
 void AppendOnce(QStringList& list, const QString& name) {
   list.removeAll(name);
   list.append(name);
+}
+
+// The file list's key naming the folder an import staged its files in: set
+// while the staged files still have to take their places.
+const QString kStagingKey = QStringLiteral("Staging");
+
+// An import's staging folder inside the Addons folder: "." + package file
+// name + ".staging-" + six characters.
+bool IsStagingFolderName(const QString& name) {
+  const qsizetype at = name.lastIndexOf(QStringLiteral(".staging-"));
+  return name.startsWith(QLatin1Char('.')) && at > 1 && name.size() - at == 15 && !name.contains(QLatin1Char('/'));
+}
+
+// Copies `source` into `target` through one commit; *error says why not.
+bool CommitCopy(const QString& source, const QString& target, QString* error) {
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) {
+    *error = source + QStringLiteral(": ") + in.errorString();
+    return false;
+  }
+  CFileCommit out(target);
+  bool ok = out.open();
+  while (ok && !in.atEnd()) {
+    const QByteArray chunk = in.read(qint64(1) << 20);
+    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+      *error = source + QStringLiteral(": ") + in.errorString();
+      return false;
+    }
+    ok = out.write(chunk);
+  }
+  if (ok && out.commit()) return true;
+  *error = out.errorString();
+  return false;
+}
+
+// Moves the staged files of the file list `listPath` to the places the list
+// names (an import killed after its list was written is completed so), then
+// removes the staging folder. False when a file could not be moved.
+bool RollForward(const QString& addons, const QString& userFolder, const QString& listPath) {
+  QStringList targets;
+  QString staging;
+  {
+    CReadOnlySettings list(listPath);
+    staging = list.value(kStagingKey).toString();
+    if (staging.isEmpty() || !IsStagingFolderName(staging)) return true;
+    const int amount = list.value(QStringLiteral("Amount"), 0).toInt();
+    for (const int i : IndexedKeys(list, QStringLiteral("name"), amount)) {
+      while (targets.size() < i) targets << QString();
+      targets << list.value(QStringLiteral("name%1").arg(i)).toString();
+    }
+  }
+  const QString folder = addons + staging + QLatin1Char('/');
+  if (!QFileInfo(folder).isDir() || !LiesInsideFolder(userFolder, folder + QLatin1Char('x'))) return true;
+  const QString root = QDir::cleanPath(QFileInfo(addons).absoluteFilePath()) + QLatin1Char('/');
+  bool ok = true;
+  for (int i = 0; i < int(targets.size()); ++i) {
+    const QString staged = folder + QString::number(i);
+    if (!QFileInfo(staged).isFile()) continue;
+    const QString target = targets[i];
+    // Only places inside the Addons folder (as the import names them).
+    if (target.isEmpty() || !QDir::cleanPath(QFileInfo(target).absoluteFilePath()).startsWith(root) ||
+        !LiesInsideFolder(userFolder, target) ||
+        std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0)
+      ok = false;
+  }
+  if (!ok) return false;
+  for (const QString& left : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    RemoveOwnFile(userFolder, folder + left);
+  RemoveOwnEmptyFolder(userFolder, folder);
+  return true;
 }
 
 }  // namespace
@@ -113,9 +190,27 @@ CAddonManager::SFamilies CAddonManager::enabledFamilies() const {
 
 void CAddonManager::removeUnusedAddonFiles() {
   const QString addons = addonsFolder();
+  // Imports killed before their file list was written leave their staging
+  // folder; imports killed after it have their files moved into place.
+  QStringList named;
+  for (const QString& list : FilesIn(addons, QStringLiteral("*.ini"))) {
+    RollForward(addons, m_userFolder, addons + list);
+    named << CReadOnlySettings(addons + list).value(kStagingKey).toString();
+  }
+  if (LiesInsideFolder(m_userFolder, addons + QLatin1Char('x'))) {
+    for (const QString& staging : QDir(addons).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      if (!IsStagingFolderName(staging) || named.contains(staging)) continue;
+      const QString folder = addons + staging + QLatin1Char('/');
+      for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        RemoveOwnFile(m_userFolder, folder + f);
+      RemoveOwnEmptyFolder(m_userFolder, folder);
+    }
+  }
   QStringList candidates;
   for (const char* sub : {"textures/", "settings/"}) {
     const QString folder = addons + QLatin1String(sub);
+    // Only a folder of the user folder's own, not one a link leads to.
+    if (!LiesInsideFolder(m_userFolder, folder + QLatin1Char('x'))) continue;
     for (const QString& f : FilesIn(folder, QStringLiteral("*.*"))) candidates.append(folder + f);
   }
   m_log(QStringLiteral("Removing unused Addon files..."));
@@ -136,12 +231,12 @@ void CAddonManager::removeUnusedAddonFiles() {
   }
   for (const QString& c : candidates) {
     m_log(QStringLiteral(" Removing: ") + c);
-    QFile::remove(c);
+    RemoveOwnFile(m_userFolder, c);
   }
   m_log(QStringLiteral("Removing unused Addon directories..."));
   for (const QString& folder : {addons + QStringLiteral("textures/"), addons + QStringLiteral("settings/"),
                                 addons + QStringLiteral("xml/"), addons}) {
-    if (FilesIn(folder, QStringLiteral("*.*")).isEmpty()) QDir().rmdir(folder);
+    if (FilesIn(folder, QStringLiteral("*.*")).isEmpty()) RemoveOwnEmptyFolder(m_userFolder, folder);
     m_log(folder);
   }
 }
@@ -207,8 +302,6 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
   const QString packageFolder = path.left(slash + 1);
   const QString packageFile = path.mid(slash + 1);
   const QString addons = addonsFolder();
-  QDir().mkpath(addons);
-  QDir().mkpath(addons + QStringLiteral("xml/"));
 
   // The description names its files relative to the package folder; a name
   // that leads out of it ("../", an absolute path) would copy files of the
@@ -217,44 +310,116 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
   auto insidePackage = [&](const QString& source) {
     return (QDir::cleanPath(QFileInfo(source).absoluteFilePath()) + QLatin1Char('/')).startsWith(packageRoot);
   };
-  QStringList installed;
-  auto install = [&](const QString& source, const QString& target) {
-    // A package that already lies where it installs to is its own target:
-    // deleting the target would delete the source.
-    const QFileInfo s(source), t(target);
-    const bool same = s.exists() && t.exists() && s.canonicalFilePath() == t.canonicalFilePath();
-    if (!same) {
-      if (t.exists()) QFile::remove(target);
-      QFile::copy(source, target);
-    }
-    installed.append(target);
+  struct SEntry {
+    QString source;  // empty or not a file: nothing to install
+    QString target;
   };
-  install(path, addons + packageFile);
+  std::vector<SEntry> entries;
+  entries.push_back({path, addons + packageFile});
   const QString definition = packageFolder + info.xml + QStringLiteral("/") + info.ppxml;
-  install(insidePackage(definition) ? definition : QString(),
-          addons + QStringLiteral("xml/") + QFileInfo(info.ppxml).fileName());
-  const int presetsStart = int(installed.size());
-  auto installGroup = [&](const QString& sub, const char* pattern, const QString& targetFolder) {
+  entries.push_back({insidePackage(definition) ? definition : QString(),
+                     addons + QStringLiteral("xml/") + QFileInfo(info.ppxml).fileName()});
+  const int presetsStart = int(entries.size());
+  auto addGroup = [&](const QString& sub, const char* pattern, const QString& targetFolder) {
     const QString source = packageFolder + sub;
     if (!insidePackage(source)) return;
     const QDir dir(source);
-    const QStringList files = dir.entryList({QLatin1String(pattern)}, QDir::Files, QDir::Name);
-    QDir().mkpath(addons + targetFolder);
-    for (const QString& f : files) install(dir.filePath(f), addons + targetFolder + f);
+    for (const QString& f : dir.entryList({QLatin1String(pattern)}, QDir::Files, QDir::Name))
+      entries.push_back({dir.filePath(f), addons + targetFolder + f});
   };
-  installGroup(info.settings, "*.ini", QStringLiteral("settings/"));
-  const int texturesStart = int(installed.size());
-  installGroup(info.textures, "*.dat", QStringLiteral("textures/"));
+  addGroup(info.settings, "*.ini", QStringLiteral("settings/"));
+  const int texturesStart = int(entries.size());
+  addGroup(info.textures, "*.dat", QStringLiteral("textures/"));
 
-  WriteSettingsFile(AddonFileListPath(addons + packageFile), [&](QSettings& list) {
-    list.setValue(QStringLiteral("Amount"), int(installed.size()));
-    for (int i = 0; i < int(installed.size()); ++i) {
-      list.setValue(QStringLiteral("name%1").arg(i), installed[i]);
-      list.setValue(QStringLiteral("size%1").arg(i), SizeOf(installed[i]));
-      list.setValue(QStringLiteral("remove%1").arg(i), i < 2);
-      list.setValue(QStringLiteral("checksize%1").arg(i), !(i >= presetsStart && i < texturesStart));
+  // One commit: the new files are staged beside the old ones, the file list
+  // naming them is written last, and only then do they take the old files'
+  // places. Up to the list the old add-on stands as it was; after it, a start
+  // completes what a kill left.
+  QString error;
+  QString failedFile = addons;
+  auto refuse = [&] {
+    return SAddonMessage{SAddonMessage::EIcon::eWarning, Tr("Warnung"),
+                         Tr("Dateifehler:") + QStringLiteral(" ") + failedFile + QStringLiteral(" ") +
+                             Tr("konnte nicht erstellt werden") + QStringLiteral("\r\n\r\n") + error};
+  };
+  for (const char* sub : {"", "xml/", "settings/", "textures/"}) {
+    if (!QDir().mkpath(addons + QLatin1String(sub))) {
+      failedFile = addons + QLatin1String(sub);
+      error = QStringLiteral("cannot create the folder");
+      return refuse();
     }
-  });
+  }
+  QByteArray stagingName = QFile::encodeName(addons + QLatin1Char('.') + packageFile) + ".staging-XXXXXX";
+  if (!::mkdtemp(stagingName.data())) {
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return refuse();
+  }
+  const QString staging = QFile::decodeName(stagingName) + QLatin1Char('/');
+  auto removeStaging = [&] {
+    for (const QString& f : QDir(staging).entryList(QDir::Files | QDir::Hidden | QDir::System))
+      QFile::remove(staging + f);
+    QDir().rmdir(staging);
+  };
+  std::vector<int32_t> sizes(entries.size(), 0);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const SEntry& e = entries[i];
+    if (e.source.isEmpty() || !QFileInfo(e.source).isFile()) {
+      // Nothing to install (a missing file, an empty definition name): the
+      // old file goes (size 0); a folder is listed as the start reads it.
+      sizes[i] = QFileInfo(e.target).isFile() ? 0 : SizeOf(e.target);
+      continue;
+    }
+    const QString staged = staging + QString::number(i);
+    if (!CommitCopy(e.source, staged, &error)) {
+      failedFile = e.target;
+      removeStaging();
+      return refuse();
+    }
+    sizes[i] = SizeOf(staged);
+  }
+  const QString listPath = AddonFileListPath(addons + packageFile);
+  QStringList oldOwnFiles;  // the previous description and definition file
+  {
+    CReadOnlySettings old(listPath);
+    const int amount = old.value(QStringLiteral("Amount"), 0).toInt();
+    for (const int i : IndexedKeys(old, QStringLiteral("name"), amount))
+      if (old.value(QStringLiteral("remove%1").arg(i), false).toBool())
+        oldOwnFiles << old.value(QStringLiteral("name%1").arg(i)).toString();
+  }
+  const bool listed = WriteSettingsFile(
+      listPath,
+      [&](QSettings& list) {
+        list.setValue(QStringLiteral("Amount"), int(entries.size()));
+        for (int i = 0; i < int(entries.size()); ++i) {
+          list.setValue(QStringLiteral("name%1").arg(i), entries[size_t(i)].target);
+          list.setValue(QStringLiteral("size%1").arg(i), sizes[size_t(i)]);
+          list.setValue(QStringLiteral("remove%1").arg(i), i < 2);
+          list.setValue(QStringLiteral("checksize%1").arg(i), !(i >= presetsStart && i < texturesStart));
+        }
+        list.setValue(kStagingKey, QFileInfo(QDir::cleanPath(staging)).fileName());
+      },
+      &error);
+  if (!listed) {
+    failedFile = listPath;
+    removeStaging();
+    return refuse();
+  }
+  // Committed. A target without a new file loses the old one (the list says
+  // what is installed now), and files of the previous version that this one
+  // does not name go.
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (!QFileInfo::exists(staging + QString::number(i)) && QFileInfo(entries[i].target).isFile())
+      RemoveOwnFile(m_userFolder, entries[i].target);
+  if (!RollForward(addons, m_userFolder, listPath)) {
+    failedFile = addons;
+    error = QStringLiteral("the add-on's files could not take their places; the next start completes it");
+    return refuse();
+  }
+  for (const QString& old : oldOwnFiles) {
+    const bool stillNamed =
+        std::any_of(entries.begin(), entries.end(), [&](const SEntry& e) { return e.target == old; });
+    if (!stillNamed && !old.isEmpty() && insideAddonsFolder(old)) RemoveOwnFile(m_userFolder, old);
+  }
   AppendOnce(m_imported, packageFile);
   return {SAddonMessage::EIcon::eInformation, Tr("Addon importiert"),
           Tr("Das Addon wurde erfolgtreich importiert.") + QStringLiteral("\r\n\r\n\r\n") +

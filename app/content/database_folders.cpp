@@ -33,15 +33,20 @@ QString CheckedDatabaseName(const QString& entered) {
   return name;
 }
 
+// The folder stored under `key`, or `fallback` when the file, the key or a
+// folder name is missing: an empty value would make every file name of the
+// database relative to the current folder.
+QString StoredFolder(const QString& file, const char* key, const QString& fallback) {
+  const CReadOnlySettings ini(file);
+  const QString stored = ini.value(QLatin1String(key)).toString();
+  return stored.trimmed().isEmpty() ? fallback : stored;
+}
+
 }  // namespace
 
 QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral("Lut/"); }
 
-QString GetLUTDatabasePath() {
-  const CReadOnlySettings ini(LUTSettingsFile());
-  return ini.contains(QLatin1String(kLUTKey)) ? ini.value(QLatin1String(kLUTKey)).toString()
-                                              : GetDefaultLUTDatabasePath();
-}
+QString GetLUTDatabasePath() { return StoredFolder(LUTSettingsFile(), kLUTKey, GetDefaultLUTDatabasePath()); }
 
 bool SetLUTDatabasePath(QString& path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -72,11 +77,7 @@ QStringList LUTImageIndex(const QString& folder) {
 
 QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral("AI/"); }
 
-QString GetNNDatabasePath() {
-  const CReadOnlySettings ini(NNSettingsFile());
-  return ini.contains(QLatin1String(kNNKey)) ? ini.value(QLatin1String(kNNKey)).toString()
-                                             : GetDefaultNNDatabasePath();
-}
+QString GetNNDatabasePath() { return StoredFolder(NNSettingsFile(), kNNKey, GetDefaultNNDatabasePath()); }
 
 bool SetNNDatabasePath(QString path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -8,7 +8,8 @@
 
 // home/LumoraData/Lut/
 QString GetDefaultLUTDatabasePath();
-// The remembered folder, or the default one when the file or its key is missing.
+// The remembered folder, or the default one when the file, its key or the
+// folder name (an empty or blank value) is missing.
 QString GetLUTDatabasePath();
 // Stores the folder with "/" separators and one trailing "/"; the caller's
 // string becomes that form too. The folder is not checked.
@@ -32,6 +33,7 @@ QStringList ListNNFolder(const QString& folder);
 // The database folder (home/LumoraData/AI/ by default) and the folder of
 // the shipped networks (the program folder's "ai/ai/").
 QString GetDefaultNNDatabasePath();
+// As GetLUTDatabasePath.
 QString GetNNDatabasePath();
 bool SetNNDatabasePath(QString path);
 QString GetNNSystemPath();

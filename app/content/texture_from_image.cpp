@@ -14,6 +14,7 @@
 #include "content/user_textures.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
+#include "core/settings_file.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -186,12 +187,13 @@ static int WorkAndSave(const QString& name, int slot, CUserTextures& textures,
   if (choice.method == eEdgeRadial) TextureRadialBlend(a, b);
   if (choice.method == eEdgeStencil) TextureStencilSeams(a, b, choice.structureSize);
 
-  textures.deleteUserTextureFile(slot);
+  // The old texture file stands until the new one is whole.
   QDir().mkpath(textures.folder());
-  QFile file(textures.folder() + CUserTextures::fileName(slot));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    file.write(reinterpret_cast<const char*>(a), qint64(kPixels * 6));
-  file.close();
+  CFileCommit file(textures.folder() + CUserTextures::fileName(slot));
+  if (!file.open() || !file.write(a, qint64(kPixels * 6)) || !file.commit()) {
+    if (MP_UI_GetLogging()) std::cout << "TextureCreate: " << file.errorString().toStdString() << std::endl;
+    return kTextureFromImageNotWritten;
+  }
   progress.set(0.8f);
   MP_UI_ReleaseTexture(slot);
   progress.set(0.85f);

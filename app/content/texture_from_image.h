@@ -31,6 +31,8 @@ struct STextureFromImageChoice {
 inline constexpr int kTextureFromImageDone = 0;
 inline constexpr int kTextureFromImageNotLoaded = -1;  // unreadable, unscalable or unsupported picture
 inline constexpr int kTextureFromImageNoMemory = -2;
+inline constexpr int kTextureFromImageNotWritten =
+    -3;  // the texture file could not be written; the old one stands
 inline constexpr int kTextureFromImageNoName = -8;
 inline constexpr int kTextureFromImageBadSlot = -10;
 inline constexpr int kTextureFromImageCancelled = -11;
@@ -51,7 +53,8 @@ void TextureMatchBrightness(uint16_t* a);
 // `choose` asks the three questions (false: cancelled); `selectImage` asks
 // for a picture when `name` is empty. A picture that does not load, cannot
 // be rescaled or has a type the converter does not take gives -1 with the
-// slot's old texture file and block kept.
+// slot's old texture file and block kept; a texture file that cannot be
+// written gives -3 with the old file and block kept.
 int CreateUserTextureFromImage(QString name, int slot, CUserTextures& textures,
                                const std::function<bool(STextureFromImageChoice*)>& choose,
                                const std::function<QString()>& selectImage = {});

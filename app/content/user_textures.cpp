@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "core/buffers.h"
 #include "core/settings_file.h"
+#include "util/own_files.h"
 
 namespace {
 
@@ -34,6 +41,35 @@ QByteArray Widen(const QByteArray& rgb24) {
     std::memcpy(dst + i, &v, 2);  // little-endian on this platform
   }
   return out;
+}
+
+// True for the name of a user texture file, "sp_000.dat" .. "sp_063.dat".
+bool IsUserTextureFileName(const QString& name) {
+  if (name.size() != 10 || !name.startsWith(QLatin1String("sp_")) || !name.endsWith(QLatin1String(".dat")))
+    return false;
+  bool ok = false;
+  const int i = name.mid(3, 3).toInt(&ok);
+  return ok && name.mid(3, 3).at(0).isDigit() && i >= 0 && i < kUserTextureCount;
+}
+
+// Swaps two folders in one step; false when the file system cannot.
+bool ExchangeFolders(const QString& a, const QString& b) {
+#ifdef RENAME_EXCHANGE
+  return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                     RENAME_EXCHANGE) == 0;
+#else
+  (void)a;
+  (void)b;
+  errno = EINVAL;
+  return false;
+#endif
+}
+
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -70,6 +106,56 @@ bool ParseTextureDatabase(QIODevice& device, STextureDatabase* out) {
 
 CUserTextures::CUserTextures(QString userFolder, std::function<QString(bool)> choose)
     : m_userFolder(std::move(userFolder)), m_choose(std::move(choose)) {}
+
+QString CUserTextures::stagingFolder() const { return m_userFolder + QStringLiteral(".textures.staging/"); }
+QString CUserTextures::previousFolder() const { return m_userFolder + QStringLiteral(".textures.previous/"); }
+
+void CUserTextures::removeStaleStaging() {
+  const QString live = folder();
+  // A switch that could not swap the folders in one step and was killed
+  // between its two renames: the old set goes back.
+  if (!QFileInfo::exists(QDir::cleanPath(live)) && QFileInfo(QDir::cleanPath(previousFolder())).isDir() &&
+      !QFileInfo(QDir::cleanPath(previousFolder())).isSymLink())
+    QDir().rename(QDir::cleanPath(previousFolder()), QDir::cleanPath(live));
+  for (const QString& stale : {stagingFolder(), previousFolder()}) {
+    const QFileInfo info(QDir::cleanPath(stale));
+    if (info.isSymLink() || !info.isDir() || !LiesInsideFolder(m_userFolder, stale + QLatin1Char('x'))) continue;
+    // Only the program's own files go; anything else a set carried over is
+    // put back into the texture folder when that has no such name.
+    const QDir dir(stale);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      const QString path = stale + name;
+      const QFileInfo entry(path);
+      const QFileInfo twin(live + name);
+      // A second name of a file the texture folder holds, or a link (only the
+      // link goes), is the program's own as well.
+      if (IsUserTextureFileName(name) || name.startsWith(QLatin1Char('.')) ||
+          (twin.exists() && entry.isSymLink()) ||
+          (twin.exists() && entry.isFile() && twin.isFile() && !twin.isSymLink() && entry.size() == twin.size() &&
+           [&] {
+             struct stat a {
+             }, b{};
+             return ::lstat(QFile::encodeName(path).constData(), &a) == 0 &&
+                    ::lstat(QFile::encodeName(live + name).constData(), &b) == 0 && a.st_ino == b.st_ino &&
+                    a.st_dev == b.st_dev;
+           }())) {
+        if (entry.isFile() || entry.isSymLink()) RemoveOwnFile(m_userFolder, path);
+      } else if (!twin.exists() && QFileInfo(QDir::cleanPath(live)).isDir()) {
+        QDir().rename(path, live + name);
+      }
+    }
+    RemoveOwnEmptyFolder(m_userFolder, stale);
+  }
+  // Earlier versions staged a set in "tdb-XXXXXX" inside the texture folder.
+  if (!LiesInsideFolder(m_userFolder, live + QLatin1Char('x'))) return;
+  for (const QString& name : QDir(live).entryList({QStringLiteral("tdb-??????")}, QDir::Dirs | QDir::NoSymLinks)) {
+    const QString old = live + name + QLatin1Char('/');
+    for (const QString& f : QDir(old).entryList(QDir::Files | QDir::Hidden | QDir::System))
+      if (IsUserTextureFileName(f)) RemoveOwnFile(m_userFolder, old + f);
+    RemoveOwnEmptyFolder(m_userFolder, old);
+  }
+}
 
 QString CUserTextures::fileName(int slot) {
   return QString::asprintf("sp_%03d.dat", slot - MP_USER_TEXTURE_FIRST_SLOT);
@@ -148,29 +234,93 @@ int CUserTextures::readTextureDatabase(const QString& name) {
   QFile file(name);
   STextureDatabase db;
   if (file.open(QIODevice::ReadOnly) && ParseTextureDatabase(file, &db)) {
-    // The new set is written beside the old one first, so a failed write
-    // leaves the old set whole.
-    QDir().mkpath(folder());
-    QTemporaryDir staging(folder() + QStringLiteral("tdb-XXXXXX"));
-    bool ok = staging.isValid();
-    size_t b = 0;
-    for (int i = 0; i < kUserTextureCount && ok; ++i) {
-      if (!db.flags[size_t(i)]) continue;
-      QFile out(staging.filePath(fileName(MP_USER_TEXTURE_FIRST_SLOT + i)));
-      ok = out.open(QIODevice::WriteOnly) && out.write(Widen(db.blocks[b])) == kUserTextureBytes16;
-      db.blocks[b++].clear();
-      progress.set(float(i + 1) / 64.0f);
-    }
-    if (ok) {
-      deleteAllUserTextureFiles();
-      for (int i = 0; i < kUserTextureCount; ++i) {
-        const QString f = fileName(MP_USER_TEXTURE_FIRST_SLOT + i);
-        if (db.flags[size_t(i)]) QFile::rename(staging.filePath(f), folder() + f);
-      }
-      result = kUserTextureDone;
-    }
+    file.close();
+    if (switchToSet(db, progress)) result = kUserTextureDone;
   }
   progress.set(1.0f);
   reloadUserTextures();
   return result;
+}
+
+// The new set is made whole in a staging folder beside the texture folder
+// (each file committed), the texture folder's other files are linked into it,
+// and one exchange of the two folders switches from the old set to the new
+// one. Up to the exchange the old set stands; afterwards the staging folder
+// holds the old set and is removed. What a kill leaves, the start removes.
+bool CUserTextures::switchToSet(STextureDatabase& db, const CStepProgress& progress) {
+  removeStaleStaging();
+  const QString live = QDir::cleanPath(folder());
+  const QString staging = QDir::cleanPath(stagingFolder());
+  if (QFileInfo(live).isSymLink()) return replaceThroughLink(db, progress);
+  if (!QDir().mkpath(m_userFolder) || !QDir().mkdir(staging)) return false;
+  bool ok = true;
+  size_t b = 0;
+  for (int i = 0; i < kUserTextureCount && ok; ++i) {
+    if (!db.flags[size_t(i)]) continue;
+    CFileCommit out(staging + QLatin1Char('/') + fileName(MP_USER_TEXTURE_FIRST_SLOT + i));
+    ok = out.open() && out.write(Widen(db.blocks[b])) && out.commit();
+    db.blocks[b++].clear();
+    progress.set(float(i + 1) / 64.0f);
+  }
+  // The texture folder's other entries come along: files as second names,
+  // anything else is moved across after the switch.
+  QStringList moveAfter;
+  if (ok && QFileInfo(live).isDir()) {
+    for (const QString& entry :
+         QDir(live).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (IsUserTextureFileName(entry)) continue;
+      const QString from = live + QLatin1Char('/') + entry;
+      const QFileInfo info(from);
+      if (entry.startsWith(QLatin1Char('.')) && !info.isDir()) continue;  // leftovers of killed writes
+      if (info.isDir() || info.isSymLink() ||
+          ::link(QFile::encodeName(from).constData(),
+                 QFile::encodeName(staging + QLatin1Char('/') + entry).constData()) != 0)
+        moveAfter << entry;
+    }
+  }
+  if (ok) SyncFolder(staging);
+  if (ok && QFileInfo(live).isDir()) {
+    if (!ExchangeFolders(staging, live)) {
+      // Without a one-step exchange: two renames, which the start completes.
+      const QString previous = QDir::cleanPath(previousFolder());
+      ok = std::rename(QFile::encodeName(live).constData(), QFile::encodeName(previous).constData()) == 0;
+      if (ok && std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(live).constData()) != 0) {
+        std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(live).constData());
+        ok = false;
+      }
+    }
+  } else if (ok) {
+    ok = std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(live).constData()) == 0;
+  }
+  if (ok) {
+    SyncFolder(m_userFolder);
+    for (const QString& entry : moveAfter) {
+      for (const QString& old : {QDir::cleanPath(stagingFolder()), QDir::cleanPath(previousFolder())}) {
+        const QString from = old + QLatin1Char('/') + entry;
+        if (QFileInfo(from).exists() || QFileInfo(from).isSymLink())
+          std::rename(QFile::encodeName(from).constData(),
+                      QFile::encodeName(live + QLatin1Char('/') + entry).constData());
+      }
+    }
+  }
+  removeStaleStaging();
+  return ok;
+}
+
+// A texture folder that is a link to a folder elsewhere is not swapped: every
+// new file is committed whole in place, and the old files the set does not
+// hold go once all new ones are written.
+bool CUserTextures::replaceThroughLink(STextureDatabase& db, const CStepProgress& progress) {
+  size_t b = 0;
+  for (int i = 0; i < kUserTextureCount; ++i) {
+    if (!db.flags[size_t(i)]) continue;
+    CFileCommit out(folder() + fileName(MP_USER_TEXTURE_FIRST_SLOT + i));
+    const bool ok = out.open() && out.write(Widen(db.blocks[b])) && out.commit();
+    db.blocks[b++].clear();
+    progress.set(float(i + 1) / 64.0f);
+    if (!ok) return false;
+  }
+  for (int i = 0; i < kUserTextureCount; ++i)
+    if (!db.flags[size_t(i)]) QFile::remove(folder() + fileName(MP_USER_TEXTURE_FIRST_SLOT + i));
+  return true;
 }

@@ -60,10 +60,20 @@ class CUserTextures {
   int loadTextureDatabase(QString name);
   int writeTextureDatabase(const QString& name);
   // Replaces the user texture files by the database's set and reloads the
-  // slots. A database that cannot be read or is damaged changes no file.
+  // slots. A database that cannot be read or is damaged changes no file, and
+  // the old set stands until the new one is whole.
   int readTextureDatabase(const QString& name);
 
+  // Start: removes what a database load that was killed left beside the
+  // texture folder (only the program's own files; anything else goes back).
+  void removeStaleStaging();
+
  private:
+  QString stagingFolder() const;
+  QString previousFolder() const;
+  bool switchToSet(STextureDatabase& db, const CStepProgress& progress);
+  bool replaceThroughLink(STextureDatabase& db, const CStepProgress& progress);
+
   QString m_userFolder;
   std::function<QString(bool)> m_choose;
 };

@@ -62,7 +62,8 @@ QString LoadSelectedSibling(const QString& userFolder) {
       .toString();
 }
 
-void SaveSelectedSibling(const QString& userFolder, const QString& name) {
-  UpdateSettingsFile(userFolder + QStringLiteral("selectedexternal.ini"),
-                     [&](QSettings& s) { s.setValue(QStringLiteral("Selected"), name); });
+bool SaveSelectedSibling(const QString& userFolder, const QString& name, QString* error) {
+  return UpdateSettingsFile(
+      userFolder + QStringLiteral("selectedexternal.ini"),
+      [&](QSettings& s) { s.setValue(QStringLiteral("Selected"), name); }, error);
 }

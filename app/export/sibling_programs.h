@@ -44,4 +44,5 @@ SSiblingList SelectSiblingPrograms(const std::vector<SSiblingProgram>& entries,
 QString SiblingProgramAt(const SSiblingList& list, int index);
 
 QString LoadSelectedSibling(const QString& userFolder);
-void SaveSelectedSibling(const QString& userFolder, const QString& name);
+// False when the choice cannot be stored; *error receives why.
+bool SaveSelectedSibling(const QString& userFolder, const QString& name, QString* error = nullptr);

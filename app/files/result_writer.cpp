@@ -291,10 +291,13 @@ const SResultFormat* ResultFormatOf(const QString& path) {
 }
 
 QString ResultDiskPath(const QString& path) {
-  QString p = path;
-  p.replace(QStringLiteral(".pn8"), QStringLiteral(".png"), Qt::CaseInsensitive);
-  p.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"), Qt::CaseInsensitive);
-  return p;
+  // Only the ending: a folder named "x.pn8/" stays where it is.
+  for (const auto& [given, written] : {std::pair{".pn8", ".png"}, std::pair{".tif32", ".tif"}}) {
+    const QLatin1String ending(given);
+    if (path.endsWith(ending, Qt::CaseInsensitive))
+      return path.left(path.size() - ending.size()) + QLatin1String(written);
+  }
+  return path;
 }
 
 int ResultSaveFlags(const SResultFormat& f, const SFileFormatOptions& o, int quality) {

@@ -94,7 +94,7 @@ struct SResultFormat {
 // The row for a path (case ignored), or null for an ending the writer does
 // not know.
 const SResultFormat* ResultFormatOf(const QString& path);
-// The path that lands on disk (".pn8" -> ".png", ".tif32" -> ".tif").
+// The path that lands on disk (an ending ".pn8" -> ".png", ".tif32" -> ".tif").
 QString ResultDiskPath(const QString& path);
 // The save flags of a row under the options (quality 1..99 overrides the
 // JPEG slider).

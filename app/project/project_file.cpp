@@ -298,6 +298,9 @@ SProjectSaveResult SaveProjectFiles(const QString& projectPath, const SProjectKe
 }
 
 bool removeDir(const QString& path) {
+  // A link is removed itself: what it leads to is not the folder's.
+  const QFileInfo self(QDir::cleanPath(path));
+  if (self.isSymLink()) return QFile::remove(self.absoluteFilePath());
   QDir dir(path);
   if (!dir.exists()) return true;
   const QFileInfoList entries = dir.entryInfoList(

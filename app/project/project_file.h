@@ -98,6 +98,7 @@ SProjectSaveResult SaveProjectFiles(const QString& projectPath, const SProjectKe
 
 // Folder helpers of the project and undo code.
 // Removes a folder with everything in it; true for a folder that does not exist.
+// A link in the folder's place is removed itself, never what it leads to.
 bool removeDir(const QString& path);
 // Deletes the files directly inside a folder (sub-folders stay).
 bool removeAllFilesInDir(const QString& path);

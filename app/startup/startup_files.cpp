@@ -51,33 +51,39 @@ CReadOnlySettings UserSettings(const QString& fileName) {
 
 }  // namespace
 
-void WriteProductRegistryFile(const QString& programFolder) {
-  UpdateSettingsFile(FamilyFolderPath() + QStringLiteral("Vexo.ini"), [&](QSettings& settings) {
-    settings.setValue(QStringLiteral("Path"), programFolder);
-    const QFileInfoList files = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-      const QString name = file.fileName();
-      if (!IsProgramFile(file) || name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
-          name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive))
-        continue;
-      QString display = name;
-      display.remove(QLatin1String(".exe"), Qt::CaseInsensitive);
-      settings.setValue(QStringLiteral("Display_Name"), display);
-      settings.setValue(QStringLiteral("Application"), programFolder + QLatin1Char('/') + name);
-    }
-    settings.setValue(QStringLiteral("Version_Family"), kVersionFamily);
-    settings.setValue(QStringLiteral("Version_Version"), kVersionVersion);
-    settings.setValue(QStringLiteral("Version_Major"), kVersionMajor);
-    settings.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
-    settings.setValue(QStringLiteral("Version_Build"), kVersionBuild);
-  });
+bool WriteProductRegistryFile(const QString& programFolder, QString* error) {
+  return UpdateSettingsFile(
+      FamilyFolderPath() + QStringLiteral("Vexo.ini"),
+      [&](QSettings& settings) {
+        settings.setValue(QStringLiteral("Path"), programFolder);
+        const QFileInfoList files = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& file : files) {
+          const QString name = file.fileName();
+          if (!IsProgramFile(file) || name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
+              name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive))
+            continue;
+          QString display = name;
+          display.remove(QLatin1String(".exe"), Qt::CaseInsensitive);
+          settings.setValue(QStringLiteral("Display_Name"), display);
+          settings.setValue(QStringLiteral("Application"), programFolder + QLatin1Char('/') + name);
+        }
+        settings.setValue(QStringLiteral("Version_Family"), kVersionFamily);
+        settings.setValue(QStringLiteral("Version_Version"), kVersionVersion);
+        settings.setValue(QStringLiteral("Version_Major"), kVersionMajor);
+        settings.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
+        settings.setValue(QStringLiteral("Version_Build"), kVersionBuild);
+      },
+      error);
 }
 
-void WritePluginSettingsFile(const QString& programFolder) {
-  UpdateSettingsFile(UserFolderPath() + QStringLiteral("plugin.ini"), [&](QSettings& settings) {
-    settings.setValue(QStringLiteral("ApplicationPath"), programFolder);
-    settings.setValue(QStringLiteral("MaxImages"), 1);
-  });
+bool WritePluginSettingsFile(const QString& programFolder, QString* error) {
+  return UpdateSettingsFile(
+      UserFolderPath() + QStringLiteral("plugin.ini"),
+      [&](QSettings& settings) {
+        settings.setValue(QStringLiteral("ApplicationPath"), programFolder);
+        settings.setValue(QStringLiteral("MaxImages"), 1);
+      },
+      error);
 }
 
 bool CopyEditorPluginFolder(const QString& programFolder, const QString& appDataPath,

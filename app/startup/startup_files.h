@@ -12,10 +12,12 @@
 // home/LumoraData/Vexo.ini: where the program is and its version. The
 // program's executable is the last one of the program folder in name order
 // that is neither the probe nor an uninstaller.
-void WriteProductRegistryFile(const QString& programFolder);
+// False when the file cannot be written; *error receives why.
+bool WriteProductRegistryFile(const QString& programFolder, QString* error = nullptr);
 
 // home/Vexo/plugin.ini: the program folder for the image-editor plug-in.
-void WritePluginSettingsFile(const QString& programFolder);
+// False when the file cannot be written; *error receives why.
+bool WritePluginSettingsFile(const QString& programFolder, QString* error = nullptr);
 
 // Copies the program folder's LightroomPlugin folder into
 // `appDataPath`/Adobe/Lightroom/Modules when both folders exist; `copy` is

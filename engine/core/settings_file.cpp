@@ -1,20 +1,26 @@
 #include "core/settings_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,44 @@ mode_t NewFileMode() {
   return 0644;
 }
 
+// The temporary of a commit: "." + the file's name + this mark + six
+// characters, so that leftovers of a killed write are known as the program's own.
+constexpr char kTemporaryMark[] = ".vexo-";
+constexpr int kTemporaryRandom = 6;
+
+bool IsTemporaryTail(const char* tail) {
+  int n = 0;
+  for (; tail[n]; ++n)
+    if (n >= kTemporaryRandom || !std::isalnum(static_cast<unsigned char>(tail[n]))) return false;
+  return n == kTemporaryRandom;
+}
+
+// True when `name` is a commit's temporary; *target receives the name of the
+// file it was to become.
+bool IsTemporaryName(const char* name, std::string* target) {
+  if (name[0] != '.') return false;
+  const char* mark = std::strstr(name + 1, kTemporaryMark);
+  // The last mark in the name is the one the commit added.
+  for (const char* next = mark; next; next = std::strstr(next + 1, kTemporaryMark)) mark = next;
+  if (!mark || mark == name + 1 || !IsTemporaryTail(mark + sizeof(kTemporaryMark) - 1)) return false;
+  if (target) target->assign(name + 1, size_t(mark - name - 1));
+  return true;
+}
+
+// Removes the temporary `name` of `folderFd` when it is a file that no
+// running commit holds: a commit keeps its temporary locked from creation to
+// rename, and a killed process's lock is gone with it.
+bool RemoveWhenStale(int folderFd, const char* name) {
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool removed = false;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    removed = ::unlinkat(folderFd, name, 0) == 0;
+  ::close(fd);
+  return removed;
+}
+
 bool SyncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -58,6 +102,7 @@ CFileCommit::~CFileCommit() {
   if (!m_bDone && !m_bKilled) cancel();
   // A simulated kill leaves the temporary as a killed process would.
   if (m_iFd >= 0) ::close(m_iFd);
+  if (m_iLockFd >= 0) ::close(m_iLockFd);
 }
 
 bool CFileCommit::failWith(int error, const char* what) {
@@ -69,11 +114,16 @@ bool CFileCommit::failWith(int error, const char* what) {
 }
 
 // Asks the test seam; an injected fault fails the step as the system would.
-bool CFileCommit::step(ECommitStep s) {
+// *refuse becomes true when the step's call is to run and then fail.
+bool CFileCommit::step(ECommitStep s, bool* refuse) {
+  if (refuse) *refuse = false;
   if (m_bKilled) return false;
   const ECommitFault fault = FaultHook() ? FaultHook()(s, m_strPath) : ECommitFault::eNone;
   switch (fault) {
     case ECommitFault::eNone: return true;
+    case ECommitFault::eRefused:
+      if (refuse) *refuse = true;
+      return true;
     case ECommitFault::eError: return failWith(EIO, "injected");
     case ECommitFault::eNoSpace: return failWith(ENOSPC, "injected");
     case ECommitFault::eKill:
@@ -88,24 +138,47 @@ bool CFileCommit::step(ECommitStep s) {
 bool CFileCommit::open() {
   if (m_iFd >= 0 || m_bDone) return false;
   if (m_strPath.isEmpty()) return failWith(EINVAL, "no file name");
-  if (!step(ECommitStep::eCreate)) return false;
+  bool refuse = false;
+  if (!step(ECommitStep::eCreate, &refuse)) return false;
   if (QFileInfo(m_strPath).isDir()) return failWith(EISDIR, "cannot replace a folder");
   const QFileInfo info(m_strPath);
-  QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
+  // What a killed earlier write of this file left goes first.
+  RemoveStaleCommitTemporaries(info.absolutePath(), info.fileName());
+  QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) +
+                    kTemporaryMark + QByteArray(kTemporaryRandom, 'X');
   // mkostemp creates the file with mode 0600.
   m_iFd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (refuse && m_iFd >= 0) {
+    // The file exists, but the answer is a failure: it stays as a leftover.
+    ::close(m_iFd);
+    m_iFd = -1;
+    errno = EIO;
+  }
   if (m_iFd < 0) return failWith(errno, "cannot create a temporary file");
   m_strTemporary = QFile::decodeName(name);
+  // Held until the rename: a temporary nobody holds is a leftover. The lock
+  // is taken on a second, read-only opening, so it outlives the close before
+  // the rename and keeps nothing open for writing.
+  m_iLockFd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (m_iLockFd >= 0 && ::flock(m_iLockFd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(m_iLockFd);
+    m_iLockFd = -1;
+  }
   return true;
 }
 
 bool CFileCommit::write(const void* data, qint64 bytes) {
   if (m_bFailed || m_iFd < 0) return false;
   if (bytes <= 0) return true;
-  if (!step(ECommitStep::eWrite)) return false;
+  bool refuse = false;
+  if (!step(ECommitStep::eWrite, &refuse)) return false;
   const char* p = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t n = ::write(m_iFd, p, size_t(std::min<qint64>(bytes, qint64(1) << 30)));
+    ssize_t n = ::write(m_iFd, p, size_t(std::min<qint64>(bytes, qint64(1) << 30)));
+    if (refuse) {
+      n = -1;
+      errno = EIO;
+    }
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return failWith(n < 0 ? errno : ENOSPC, "cannot write");
     p += n;
@@ -134,21 +207,25 @@ void CFileCommit::startWriteback() {
 
 bool CFileCommit::commit() {
   if (m_bFailed || m_iFd < 0 || m_bDone) return false;
-  if (!step(ECommitStep::eSync)) return false;
-  if (::fsync(m_iFd) != 0) return failWith(errno, "cannot sync");
+  bool refuse = false;
+  if (!step(ECommitStep::eSync, &refuse)) return false;
+  if (::fsync(m_iFd) != 0 || (refuse && (errno = EIO))) return failWith(errno, "cannot sync");
   // The file keeps the permissions of the one it replaces.
   struct stat old {};
   const QByteArray target = QFile::encodeName(m_strPath);
   ::fchmod(m_iFd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
-  if (!step(ECommitStep::eClose)) return false;
+  if (!step(ECommitStep::eClose, &refuse)) return false;
   const int fd = m_iFd;
   m_iFd = -1;
-  if (::close(fd) != 0) return failWith(errno, "cannot close");
-  if (!step(ECommitStep::eRename)) return false;
-  if (std::rename(QFile::encodeName(m_strTemporary).constData(), target.constData()) != 0)
+  if (::close(fd) != 0 || (refuse && (errno = EIO))) return failWith(errno, "cannot close");
+  if (!step(ECommitStep::eRename, &refuse)) return false;
+  if (std::rename(QFile::encodeName(m_strTemporary).constData(), target.constData()) != 0 ||
+      (refuse && (errno = EIO)))
     return failWith(errno, "cannot replace the file");
   m_bDone = true;
   m_strTemporary.clear();
+  if (m_iLockFd >= 0) ::close(m_iLockFd);
+  m_iLockFd = -1;
   // The new file is in place; a folder that cannot be synced leaves it there.
   if (step(ECommitStep::eSyncFolder)) SyncFolder(QFileInfo(m_strPath).absolutePath());
   m_bFailed = false;
@@ -162,7 +239,38 @@ void CFileCommit::cancel() {
   m_iFd = -1;
   if (!m_strTemporary.isEmpty()) QFile::remove(m_strTemporary);
   m_strTemporary.clear();
+  if (m_iLockFd >= 0) ::close(m_iLockFd);
+  m_iLockFd = -1;
   m_bFailed = true;
+}
+
+int RemoveStaleCommitTemporaries(const QString& folder, const QString& fileName) {
+  const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return 0;
+  }
+  const std::string wanted = fileName.isEmpty() ? std::string() : QFile::encodeName(fileName).toStdString();
+  std::vector<std::string> stale;
+  std::string target;
+  while (const dirent* entry = ::readdir(dir))
+    if (IsTemporaryName(entry->d_name, &target) && (wanted.empty() || target == wanted))
+      stale.emplace_back(entry->d_name);
+  int removed = 0;
+  for (const std::string& name : stale) removed += RemoveWhenStale(::dirfd(dir), name.c_str()) ? 1 : 0;
+  ::closedir(dir);
+  return removed;
+}
+
+int RemoveStaleCommitTemporariesBelow(const QString& root) {
+  int removed = RemoveStaleCommitTemporaries(root, QString());
+  // Folders only as they are: a link to a folder elsewhere is not entered.
+  QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) removed += RemoveStaleCommitTemporaries(it.next(), QString());
+  return removed;
 }
 
 bool CommitFile(const QString& path, const QByteArray& bytes, QString* error) {

@@ -8,6 +8,10 @@
 // error) and replaces the target with one rename, then syncs the folder. Up to
 // the rename the previous file stays as it was; afterwards the new one is in
 // place. A failure removes the temporary and says why.
+//
+// The temporary is named "." + the file's name + ".vexo-" + six characters
+// and stays locked while its commit runs; a killed process leaves it
+// unlocked, and the next commit of the same file removes it.
 
 #include <QByteArray>
 #include <QSettings>
@@ -22,8 +26,11 @@ enum class ECommitStep { eCreate, eWrite, eSync, eClose, eRename, eSyncFolder };
 
 // What the test seam does at a step: nothing, fail it with an error, fail it
 // as a full disk does, or stop as a killed process would (the temporary stays
-// where it is and the call returns false).
-enum class ECommitFault { eNone, eError, eNoSpace, eKill };
+// where it is and the call returns false). These act before the step's
+// system call. eRefused lets the call run and then answers as a failing
+// device does (EIO), so that the commit's own handling of the system's
+// answer runs.
+enum class ECommitFault { eNone, eError, eNoSpace, eKill, eRefused };
 
 // The test seam: asked before every file-system step of every commit with the
 // step and the target's path. An empty function removes it.
@@ -64,18 +71,27 @@ class CFileCommit {
   const QString& path() const { return m_strPath; }
 
  private:
-  bool step(ECommitStep s);
+  bool step(ECommitStep s, bool* refuse = nullptr);
   bool failWith(int error, const char* what);
 
   QString m_strPath;
   QString m_strTemporary;
   QString m_strError;
   int m_iFd = -1;
+  int m_iLockFd = -1;  // holds the temporary's lock from creation to rename
   bool m_bFailed = false;
   bool m_bNoSpace = false;
   bool m_bKilled = false;
   bool m_bDone = false;
 };
+
+// Removes the temporaries that killed commits left in `folder`: of the file
+// `fileName`, or of every file when it is empty. Only the program's own
+// temporaries (named as above) that no running commit holds are removed;
+// links are never followed. Returns how many went.
+int RemoveStaleCommitTemporaries(const QString& folder, const QString& fileName);
+// The same in `root` and every folder below it (links to folders are not entered).
+int RemoveStaleCommitTemporariesBelow(const QString& root);
 
 // Writes `bytes` as `path` in one commit; *error receives the reason of a failure.
 bool CommitFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

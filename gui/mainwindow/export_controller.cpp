@@ -646,8 +646,10 @@ void CExportController::attachSiblingBox(GUI::CComboBox* box) {
 void CExportController::siblingChosen(int) {
   if (!m_pSiblingBox || m_lSiblingNames.isEmpty()) return;
   const int index = m_pSiblingBox->currentIndex();
-  if (index >= 0 && index < m_lSiblingNames.size())
-    SaveSelectedSibling(m_common.userFolder(), m_lSiblingNames[index]);
+  QString error;
+  if (index >= 0 && index < m_lSiblingNames.size() &&
+      !SaveSelectedSibling(m_common.userFolder(), m_lSiblingNames[index], &error))
+    MainWindowLog(QStringLiteral("The chosen program cannot be stored: ") + error);
 }
 
 // --- Further saves and the batch render -------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "core/buffers.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
+#include "content/user_folder_leftovers.h"
 #include "core/parameters.h"
 #include "instance/instance_message.h"
 #include "kit/combobox.h"
@@ -42,6 +43,7 @@
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "postprocessing/post_processing.h"
+#include "project/project_file.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 #include "core/settings_file.h"
@@ -114,6 +116,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
   QDir().mkpath(m_sUserFolder);
+  // What killed writes left there (temporaries, staging folders) goes first.
+  RemoveUserFolderLeftovers(m_sUserFolder);
 
   const QString line(61, QLatin1Char('_'));
   MainWindowLog(line);
@@ -377,7 +381,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
   updateWindowTitle();
   if (asked && QFileInfo(project).isFile()) {
     QFile::remove(project);
-    QDir(dataFolder).removeRecursively();
+    removeDir(dataFolder);  // never what a link there leads to
     if (yes) {
       m_pProject->clearProjectPath();
       updateWindowTitle();

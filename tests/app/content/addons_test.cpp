@@ -276,4 +276,30 @@ TEST_F(Addons, NoInstalledAddonsGiveTheEmptyInformation) {
   EXPECT_EQ(log.last(), QString(61, QLatin1Char('_')));
 }
 
+// The start's sweep cleans the Addons folder of the user folder only: a link
+// there (the whole Addons folder, or one of its folders) to a folder
+// elsewhere is not followed, and nothing there is removed.
+TEST_F(Addons, TheSweepDoesNotFollowLinksOutOfTheUserFolder) {
+  const QString elsewhere = dir.path() + QStringLiteral("/elsewhere/");
+  const QStringList kept = {elsewhere + QStringLiteral("textures/photo.dat"),
+                            elsewhere + QStringLiteral("settings/notes.ini"),
+                            elsewhere + QStringLiteral("tex/own.dat")};
+  for (const QString& f : kept) WriteFile(f, "mine");
+  QDir().mkpath(elsewhere + QStringLiteral("xml"));
+  const QString addons = user + QStringLiteral("Addons");
+  for (int linkWhat = 0; linkWhat < 2; ++linkWhat) {
+    QFile::remove(addons);
+    QDir(addons).removeRecursively();
+    if (linkWhat == 0) {
+      ASSERT_TRUE(QFile::link(QDir::cleanPath(elsewhere), addons));
+    } else {
+      QDir().mkpath(addons);
+      ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("tex"), addons + QStringLiteral("/textures")));
+    }
+    Manager().removeUnusedAddonFiles();
+    for (const QString& f : kept) EXPECT_TRUE(QFileInfo::exists(f)) << linkWhat << " " << f.toStdString();
+    EXPECT_TRUE(QFileInfo(elsewhere + QStringLiteral("xml")).isDir()) << linkWhat;
+  }
+}
+
 }  // namespace

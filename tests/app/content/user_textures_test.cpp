@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/content/content_fixture.h"
+#include "content/user_folder_leftovers.h"
 
 namespace {
 
@@ -167,6 +168,28 @@ TEST_F(UserTextures, TheParserReadsWhatTheFlagsAnnounce) {
   EXPECT_TRUE(db.flags[1]);
   ASSERT_EQ(db.blocks.size(), 1u);
   EXPECT_EQ(db.blocks[0].size(), kUserTextureBytes8);
+}
+
+// A load killed before its switch leaves its staging folder beside the
+// texture folder (and earlier versions one inside it); the start removes the
+// program's own files there and keeps the set and the user's other files.
+TEST_F(UserTextures, TheStartRemovesAStaleStagingFolder) {
+  WriteUserFile(801, 'o');
+  const QString mine = textures->folder() + QStringLiteral("mine.dat");
+  QFile(mine).open(QIODevice::WriteOnly);
+  for (const QString& stale :
+       {user + QStringLiteral(".textures.staging/"), textures->folder() + QStringLiteral("tdb-a1B2c3/")}) {
+    QDir().mkpath(stale);
+    QFile(stale + QStringLiteral("sp_002.dat")).open(QIODevice::WriteOnly);
+    QFile(stale + QStringLiteral(".sp_003.dat.vexo-a1B2c3")).open(QIODevice::WriteOnly);
+  }
+  ASSERT_TRUE(QFile::link(mine, user + QStringLiteral(".textures.staging/mine.dat")));
+  RemoveUserFolderLeftovers(user);
+  EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral(".textures.staging")));
+  EXPECT_FALSE(QFileInfo::exists(textures->folder() + QStringLiteral("tdb-a1B2c3")));
+  EXPECT_TRUE(QFileInfo::exists(mine));
+  EXPECT_EQ(QFileInfo(textures->folder() + CUserTextures::fileName(801)).size(), kUserTextureBytes16);
+  EXPECT_EQ(QDir(textures->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
 
 }  // namespace

@@ -72,6 +72,22 @@ class ResultWriter : public ExposureTest {
   IResultWriterHost m_host;
 };
 
+// Only the file's ending names the written format: folders keep their names.
+TEST(ResultDiskPath, ReplacesTheEndingOnly) {
+  const struct {
+    const char* given;
+    const char* written;
+  } cases[] = {{"/a/r.pn8", "/a/r.png"},
+               {"/a/R.PN8", "/a/R.png"},
+               {"/x.pn8/r.pn8", "/x.pn8/r.png"},
+               {"/x.pn8/r.jpg", "/x.pn8/r.jpg"},
+               {"/x.tif32/r.tif32", "/x.tif32/r.tif"},
+               {"/x.tif32/r.tiff", "/x.tif32/r.tiff"},
+               {"/a/r.pn8.jpg", "/a/r.pn8.jpg"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ResultDiskPath(QLatin1String(c.given)), QLatin1String(c.written)) << c.given;
+}
+
 TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
   struct SCase {
     const char* name;

@@ -353,6 +353,12 @@ TEST(ProjectFolders, RemoveCopyAndLooseFiles) {
   EXPECT_EQ(Tree(dst).size(), 1u);  // sub/b.txt stays
   EXPECT_TRUE(removeDir(dst));
   EXPECT_FALSE(QFileInfo::exists(dst));
+  // A link in a folder's place goes itself; what it leads to stays.
+  const QString link = dir.filePath(QStringLiteral("link"));
+  ASSERT_TRUE(QFile::link(src, link));
+  EXPECT_TRUE(removeDir(link));
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(Tree(src).size(), 3u);
 }
 
 }  // namespace

@@ -284,3 +284,72 @@ TEST(SettingsFile, WritebackHintsKeepTheCommitWhole) {
   EXPECT_TRUE(back.readAll() == bytes);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+namespace {
+
+QStringList HiddenFiles(const QString& folder) {
+  QStringList hidden;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    if (name.startsWith(QLatin1Char('.'))) hidden << name;
+  return hidden;
+}
+
+// Commits `path` up to its rename and stops there, as a killed process
+// would: its temporary stays.
+void KilledCommit(const QString& path) {
+  SetCommitFaultHook([](ECommitStep s, const QString&) {
+    return s == ECommitStep::eRename ? ECommitFault::eKill : ECommitFault::eNone;
+  });
+  EXPECT_FALSE(CommitFile(path, QByteArray("killed")));
+  SetCommitFaultHook({});
+}
+
+}  // namespace
+
+// A killed write leaves its temporary; the next write of the same file
+// removes it, while the temporaries of other files, a running commit's
+// temporary and the user's own hidden files stay.
+TEST(SettingsFile, TheNextWriteRemovesTheTemporaryOfAKilledWrite) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("a.ini"));
+  ASSERT_TRUE(CommitFile(path, QByteArray("old")));
+  KilledCommit(path);
+  ASSERT_EQ(HiddenFiles(dir.path()).size(), 1);
+  const QString killed = HiddenFiles(dir.path())[0];
+  EXPECT_TRUE(killed.startsWith(QStringLiteral(".a.ini.vexo-")));
+  KilledCommit(dir.filePath(QStringLiteral("b.ini")));
+  for (const char* own : {".a.ini.backup", ".a.ini.vexo-12345", ".a.ini.vexo-1234567"}) {
+    QFile file(dir.filePath(QLatin1String(own)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(HiddenFiles(dir.path()).size(), 5);
+
+  // The next write of a.ini takes the killed one's temporary along.
+  CFileCommit running(path);
+  ASSERT_TRUE(running.open());
+  EXPECT_FALSE(HiddenFiles(dir.path()).contains(killed));
+  ASSERT_TRUE(CommitFile(path, QByteArray("new")));
+  const QStringList left = HiddenFiles(dir.path());
+  EXPECT_EQ(left.size(), 5) << left.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(left.filter(QStringLiteral(".b.ini.vexo-")).size(), 1);
+  EXPECT_EQ(left.filter(QStringLiteral(".a.ini.vexo-")).size(), 3);  // the running one and two not ours
+
+  // The start's sweep of a folder takes the other file's, still not the
+  // running one's; a link to a folder elsewhere is not entered.
+  QTemporaryDir elsewhere;
+  QFile foreign(elsewhere.filePath(QStringLiteral(".c.ini.vexo-abcdef")));
+  ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+  foreign.close();
+  ASSERT_TRUE(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("linked"))));
+  QDir().mkpath(dir.filePath(QStringLiteral("sub")));
+  KilledCommit(dir.filePath(QStringLiteral("sub/d.ini")));
+  EXPECT_EQ(RemoveStaleCommitTemporariesBelow(dir.path()), 2);
+  EXPECT_TRUE(HiddenFiles(dir.filePath(QStringLiteral("sub"))).isEmpty());
+  EXPECT_TRUE(foreign.exists());
+  EXPECT_EQ(HiddenFiles(dir.path()).filter(QStringLiteral(".vexo-")).size(), 3);
+  EXPECT_TRUE(running.write(QByteArray("running")) && running.commit());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("running"));
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "postprocessing/panel_lut_state.h"
+#include "content/database_folders.h"
 #include "util/desktop_utils.h"
 
 namespace {
@@ -29,6 +30,31 @@ TEST_F(LUTStateTest, DatabaseFolderIsRememberedInOneNormalForm) {
     SetLUTDatabasePath(path);
     EXPECT_EQ(path, QLatin1String(c.stored));
     EXPECT_EQ(GetLUTDatabasePath(), QLatin1String(c.stored));
+  }
+}
+
+// An empty or blank stored folder reads as missing: the default folder, not
+// the current one.
+TEST_F(LUTStateTest, AnEmptyStoredFolderReadsAsTheDefault) {
+  QFile::remove(UserFolderPath() + QStringLiteral("nndatabasepath.ini"));
+  ASSERT_TRUE(QDir().mkpath(UserFolderPath()));
+  const struct {
+    const char* file;
+    const char* key;
+    QString (*read)();
+    QString (*fallback)();
+  } folders[] = {{"lutdatabasepath.ini", "LUTDatabasePath", &GetLUTDatabasePath, &GetDefaultLUTDatabasePath},
+                 {"nndatabasepath.ini", "NNDatabasePath", &GetNNDatabasePath, &GetDefaultNNDatabasePath}};
+  for (const auto& f : folders) {
+    for (const char* text : {"", "   ", "\"\""}) {
+      const QString path = UserFolderPath() + QLatin1String(f.file);
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(f.key) + '=' + text + '\n');
+      file.close();
+      EXPECT_EQ(f.read(), f.fallback()) << f.file << " '" << text << "'";
+      QFile::remove(path);
+    }
   }
 }
 

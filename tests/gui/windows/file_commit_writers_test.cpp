@@ -13,6 +13,7 @@
 
 #include <FreeImage.h>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -25,6 +26,13 @@
 #include <vector>
 
 #include "app/home_folder.h"
+#include "content/addons.h"
+#include "content/texture_from_image.h"
+#include "content/user_textures.h"
+#include "core/buffers.h"
+#include "export/sibling_programs.h"
+#include "startup/startup_files.h"
+#include "util/desktop_utils.h"
 #include "app/project/write_limit.h"
 #include "batch/batch_rules.h"
 #include "core/settings_file.h"
@@ -305,6 +313,160 @@ int ReadResult(const QString& path) {
   return w == 16 && h == 12 ? 1 : w == 64 && h == 48 ? 2 : 0;
 }
 
+// Input files the writers read (packages, pictures, databases) lie outside
+// the folders the tests look into.
+QString InputFolder() {
+  static QTemporaryDir dir;
+  return dir.path();
+}
+
+// Written once (before any limit a test sets), then kept.
+void WriteInput(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return;
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// An add-on package: version 2 has larger files and one more texture.
+bool ImportAddon(const QString& folder, int version) {
+  const QString package = InputFolder() + QStringLiteral("/addon%1/").arg(version);
+  {
+    QSettings ini(package + QStringLiteral("Looks.luaddon"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Addon/name"), QStringLiteral("Looks"));
+    ini.setValue(QStringLiteral("Addon/ppxml"), QStringLiteral("looks.xml"));
+    ini.setValue(QStringLiteral("Addon/xml"), QStringLiteral("xml"));
+    ini.setValue(QStringLiteral("Addon/settings"), QStringLiteral("presets"));
+    ini.setValue(QStringLiteral("Addon/textures"), QStringLiteral("tex"));
+    ini.setValue(QStringLiteral("Addon/hash"), kAddonIdentification);
+    ini.setValue(QStringLiteral("Addon/family"), kAddonFamily);
+    ini.setValue(QStringLiteral("Addon/majorversion"), 3);
+    ini.setValue(QStringLiteral("Addon/minorversion"), 31);
+    ini.setValue(QStringLiteral("Addon/buildversion"), 4132);
+    ini.setValue(QStringLiteral("Addon/addonversion"), version);
+  }
+  const char v = char('0' + version);
+  WriteInput(package + QStringLiteral("xml/looks.xml"), QByteArray(version == 2 ? 3000 : 20, v));
+  WriteInput(package + QStringLiteral("presets/Looks_a.ini"), QByteArray(1, v));
+  WriteInput(package + QStringLiteral("tex/an_a.dat"), QByteArray(version == 2 ? 9000 : 60, v));
+  if (version == 2) WriteInput(package + QStringLiteral("tex/an_b.dat"), QByteArray(70, v));
+  const SAddonMessage message = CAddonManager(folder + QStringLiteral("/user/"), [](const QString&) {
+                                }).importAddon(package + QStringLiteral("Looks.luaddon"));
+  return message.icon == SAddonMessage::EIcon::eInformation;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The add-on the next start accepts, as a whole: every file of one version.
+int ReadAddon(const QString& folder) {
+  const QString user = folder + QStringLiteral("/user/");
+  CAddonManager start(user, [](const QString&) {});
+  start.removeUnusedAddonFiles();
+  start.loadAddons();
+  if (!start.table()[0].loaded) return 0;
+  const int version = start.table()[0].addonversion;
+  if (version != 1 && version != 2) return 0;
+  const char v = char('0' + version);
+  const QString addons = user + QStringLiteral("Addons/");
+  const bool whole =
+      Contents(addons + QStringLiteral("xml/looks.xml")) == QByteArray(version == 2 ? 3000 : 20, v) &&
+      Contents(addons + QStringLiteral("settings/Looks_a.ini")) == QByteArray(1, v) &&
+      Contents(addons + QStringLiteral("textures/an_a.dat")) == QByteArray(version == 2 ? 9000 : 60, v) &&
+      QFileInfo::exists(addons + QStringLiteral("textures/an_b.dat")) == (version == 2);
+  return whole ? version : 0;
+}
+
+// User textures: version 1 is one texture of value 11 in slot 803, version 2
+// one of value 22 in slot 805.
+constexpr int kTextureValue[3] = {0, 11, 22};
+
+int ReadUserTextures(const QString& folder) {
+  const QString textures = folder + QStringLiteral("/user/textures/");
+  const QStringList files = QDir(textures).entryList({QStringLiteral("sp_*.dat")}, QDir::Files, QDir::Name);
+  for (int version : {1, 2}) {
+    const QStringList expected{version == 1 ? QStringLiteral("sp_003.dat") : QStringLiteral("sp_005.dat")};
+    if (files != expected) continue;
+    bool whole = true;
+    for (const QString& f : files) {
+      const QByteArray bytes = Contents(textures + f);
+      const uint16_t value = uint16_t(kTextureValue[version] * 257);
+      whole = whole && bytes.size() == kUserTextureBytes16 &&
+              bytes.startsWith(QByteArray(reinterpret_cast<const char*>(&value), 2)) &&
+              bytes.endsWith(QByteArray(reinterpret_cast<const char*>(&value), 2));
+    }
+    if (whole) return version;
+  }
+  return 0;
+}
+
+bool LoadTextureDatabase(const QString& folder, int version) {
+  const QString db = InputFolder() + QStringLiteral("/set%1.tdb").arg(version);
+  QByteArray bytes(4 + kUserTextureCount, '\0');
+  const int32_t count = kUserTextureCount;
+  std::memcpy(bytes.data(), &count, 4);
+  bytes[4 + (version == 1 ? 3 : 5)] = 1;
+  bytes += QByteArray(kUserTextureBytes8, char(kTextureValue[version]));
+  WriteInput(db, bytes);
+  if (::testing::Test::HasFailure()) return false;
+  CUserTextures textures(folder + QStringLiteral("/user/"));
+  const bool ok = textures.readTextureDatabase(db) == kUserTextureDone;
+  MP_UI_ReleaseAllTextures();
+  return ok;
+}
+
+// A texture from a uniform picture in slot 803: its 16-bit values are the
+// picture's values times 256.
+bool TextureFromPicture(const QString& folder, int version) {
+  const QString picture = InputFolder() + QStringLiteral("/picture%1.tif").arg(version);
+  if (!QFileInfo::exists(picture)) {
+    FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
+    RGBQUAD colour{BYTE(kTextureValue[version]), BYTE(kTextureValue[version]), BYTE(kTextureValue[version]), 0};
+    FreeImage_FillBackground(bitmap, &colour);
+    FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(picture).constData());
+    FreeImage_Unload(bitmap);
+  }
+  CUserTextures textures(folder + QStringLiteral("/user/"));
+  const bool ok = CreateUserTextureFromImage(picture, 803, textures, [](STextureFromImageChoice*) {
+                    return true;
+                  }) == kTextureFromImageDone;
+  MP_UI_ReleaseAllTextures();
+  return ok;
+}
+
+int ReadTextureFromPicture(const QString& folder) {
+  const QByteArray bytes = Contents(folder + QStringLiteral("/user/textures/sp_003.dat"));
+  for (int version : {1, 2}) {
+    const uint16_t value = uint16_t(kTextureValue[version] * 256);
+    if (bytes.size() == kUserTextureBytes16 &&
+        bytes.startsWith(QByteArray(reinterpret_cast<const char*>(&value), 2)) &&
+        bytes.endsWith(QByteArray(reinterpret_cast<const char*>(&value), 2)))
+      return version;
+  }
+  return 0;
+}
+
+bool WritePluginSettings(const QString&, int version) {
+  return WritePluginSettingsFile(QStringLiteral("/v%1").arg(version) + Padding(version));
+}
+
+int ReadPluginSettings(const QString&) {
+  if (!QFileInfo::exists(UserFolderPath() + QStringLiteral("plugin.ini"))) return 0;
+  const QString path = QSettings(UserFolderPath() + QStringLiteral("plugin.ini"), QSettings::IniFormat)
+                           .value(QStringLiteral("ApplicationPath"))
+                           .toString();
+  return path == QStringLiteral("/v1") + Padding(1) ? 1 : path == QStringLiteral("/v2") + Padding(2) ? 2 : 0;
+}
+
+int ReadChosenSibling(const QString& folder) {
+  const QString name = LoadSelectedSibling(folder + QLatin1Char('/'));
+  return name == QStringLiteral("v1") + Padding(1) ? 1 : name == QStringLiteral("v2") + Padding(2) ? 2 : 0;
+}
+
 const SWriter kWriters[] = {
     {"network", WriteNetwork, ReadNetwork},
     {"stencils", WriteStencils, ReadStencils},
@@ -330,6 +492,15 @@ const SWriter kWriters[] = {
      [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[1], f); }},
     {"video open filter", [](const QString& f, int v) { return WriteDialogMemoryFile(kDialogMemory[2], f, v); },
      [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[2], f); }},
+    {"add-on import", ImportAddon, ReadAddon},
+    {"texture database load", LoadTextureDatabase, ReadUserTextures},
+    {"texture from a picture", TextureFromPicture, ReadTextureFromPicture},
+    {"plugin settings", WritePluginSettings, ReadPluginSettings},
+    {"chosen sibling program",
+     [](const QString& f, int v) {
+       return SaveSelectedSibling(f + QLatin1Char('/'), QStringLiteral("v%1").arg(v) + Padding(v));
+     },
+     ReadChosenSibling},
 };
 
 // Counts the steps of the commits a writer makes and fails one of them.
@@ -439,6 +610,154 @@ TEST_P(FileCommitWriters, AFullDiskKeepsTheOldFileAndIsReported) {
       const QString name = QFileInfo(it.next()).fileName();
       EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << w.name << ": " << name.toStdString();
     }
+  }
+}
+
+// The system's own answers: a failed call reported after it ran, and, on a
+// file system of the test's own, a read-only folder, a rename the folder
+// refuses and a full file system.
+
+// True for names of the commits' temporaries and the imports' and texture
+// sets' staging folders.
+bool IsLeftover(const QString& name) {
+  return name.contains(QLatin1String(".vexo-")) || name.contains(QLatin1String(".staging"));
+}
+
+std::vector<std::string> Leftovers(const QStringList& folders) {
+  std::vector<std::string> found;
+  for (const QString& folder : folders) {
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      if (IsLeftover(QFileInfo(path).fileName())) found.push_back(path.toStdString());
+    }
+  }
+  return found;
+}
+
+TEST_P(FileCommitWriters, AFailedSystemCallIsReportedAndKeepsTheOldFile) {
+  const SWriter& w = GetParam();
+  std::vector<ECommitStep> kinds;
+  {
+    auto dir = Prepared();
+    SetCommitFaultHook([&](ECommitStep s, const QString&) {
+      kinds.push_back(s);
+      return ECommitFault::eNone;
+    });
+    const bool written = w.write(dir->path(), 2);
+    SetCommitFaultHook({});
+    ASSERT_TRUE(written) << w.name;
+  }
+  ASSERT_FALSE(kinds.empty()) << w.name << " writes without the commit helper";
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    // Up to the rename: a call that ran and failed leaves the old file.
+    if (kinds[k] == ECommitStep::eRename || kinds[k] == ECommitStep::eSyncFolder) continue;
+    auto dir = Prepared();
+    size_t at = 0;
+    SetCommitFaultHook(
+        [&](ECommitStep, const QString&) { return at++ == k ? ECommitFault::eRefused : ECommitFault::eNone; });
+    const bool written = w.write(dir->path(), 2);
+    SetCommitFaultHook({});
+    const std::string where =
+        std::string(w.name) + " step " + std::to_string(k) + " kind " + std::to_string(int(kinds[k]));
+    EXPECT_FALSE(written) << where;
+    EXPECT_EQ(w.read(dir->path()), 1) << where;
+    // The next write succeeds and takes what the failed one left along.
+    ASSERT_TRUE(w.write(dir->path(), 2)) << where;
+    EXPECT_EQ(w.read(dir->path()), 2) << where;
+    EXPECT_EQ(Leftovers({dir->path(), m_home->path()}), std::vector<std::string>()) << where;
+  }
+}
+
+// A small tmpfs for the folder and the home, where the machine lets the test
+// mount one (as root); remounted read-only or filled up on request.
+class CTestFileSystem {
+ public:
+  CTestFileSystem() {
+    m_bMounted = ::mount("tmpfs", root().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=40m,mode=0700") == 0;
+    if (m_bMounted) {
+      QDir().mkpath(home());
+      QDir().mkpath(work());
+    }
+  }
+  ~CTestFileSystem() {
+    if (m_bMounted) ::umount2(root().constData(), MNT_DETACH);
+  }
+  CTestFileSystem(const CTestFileSystem&) = delete;
+  CTestFileSystem& operator=(const CTestFileSystem&) = delete;
+  bool mounted() const { return m_bMounted; }
+  QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+  QString work() const { return m_dir.path() + QStringLiteral("/work"); }
+  bool setReadOnly(bool readOnly) {
+    const unsigned long flags =
+        MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? static_cast<unsigned long>(MS_RDONLY) : 0ul);
+    return ::mount("tmpfs", root().constData(), "tmpfs", flags, nullptr) == 0;
+  }
+  // Fills the file system until not one byte more fits.
+  bool fill() {
+    QFile filler(m_dir.path() + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const QByteArray block(1 << 16, 'f');
+    for (qint64 chunk : {qint64(1) << 16, qint64(4096), qint64(1)})
+      while (filler.write(block.constData(), chunk) == chunk) {
+      }
+    return true;
+  }
+  void clear() { QFile::remove(m_dir.path() + QStringLiteral("/filler")); }
+
+ private:
+  QByteArray root() const { return QFile::encodeName(m_dir.path()); }
+  QTemporaryDir m_dir;
+  bool m_bMounted = false;
+};
+
+class CHomeAt {
+ public:
+  explicit CHomeAt(const QString& path) : m_saved(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
+  ~CHomeAt() { qputenv("HOME", m_saved); }
+  CHomeAt(const CHomeAt&) = delete;
+  CHomeAt& operator=(const CHomeAt&) = delete;
+
+ private:
+  QByteArray m_saved;
+};
+
+TEST_P(FileCommitWriters, TheFileSystemsRefusalIsReportedAndKeepsTheOldFile) {
+  const SWriter& w = GetParam();
+  enum class ECase { eReadOnlyFolder, eRenameRefused, eFullFileSystem };
+  for (const ECase c : {ECase::eReadOnlyFolder, ECase::eRenameRefused, ECase::eFullFileSystem}) {
+    const std::string where = std::string(w.name) + " case " + std::to_string(int(c));
+    CTestFileSystem fs;
+    if (!fs.mounted()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    const CHomeAt home(fs.home());
+    ASSERT_TRUE(w.write(fs.work(), 1)) << where;
+    ASSERT_EQ(w.read(fs.work()), 1) << where;
+    bool written = true;
+    if (c == ECase::eReadOnlyFolder) {
+      ASSERT_TRUE(fs.setReadOnly(true)) << where;
+      written = w.write(fs.work(), 2);
+      ASSERT_TRUE(fs.setReadOnly(false)) << where;
+    } else if (c == ECase::eRenameRefused) {
+      // Read-only from the first rename on: the system refuses it.
+      bool refused = false;
+      SetCommitFaultHook([&](ECommitStep s, const QString&) {
+        if (s == ECommitStep::eRename && !refused) refused = fs.setReadOnly(true);
+        return ECommitFault::eNone;
+      });
+      written = w.write(fs.work(), 2);
+      SetCommitFaultHook({});
+      ASSERT_TRUE(refused) << where;
+      ASSERT_TRUE(fs.setReadOnly(false)) << where;
+    } else {
+      ASSERT_TRUE(fs.fill()) << where;
+      written = w.write(fs.work(), 2);
+      fs.clear();
+    }
+    EXPECT_FALSE(written) << where;
+    EXPECT_EQ(w.read(fs.work()), 1) << where;
+    ASSERT_TRUE(w.write(fs.work(), 2)) << where;
+    EXPECT_EQ(w.read(fs.work()), 2) << where;
+    EXPECT_EQ(Leftovers({fs.work(), fs.home()}), std::vector<std::string>()) << where;
   }
 }
 
