@@ -1,7 +1,8 @@
 // The size check every reader runs before it decodes: the first byte picks
 // the format the bytes are read as (a file's name can force any of them),
 // the rest is the file. The header is read from memory and from the file,
-// and the limit decides; nothing is decoded.
+// and the limit decides; nothing is decoded. The declared resolution is
+// read from the same bytes.
 #include <FreeImage.h>
 
 #include <cstddef>
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadJpegFrameSize(file, bytes, &w, &h, &components) && (w < 0 || h < 0 || w > 65535 || h > 65535))
     __builtin_trap();
 
+  // Whatever the bytes, the resolution check reads inside them.
+  (void)ReadDeclaredResolution(file, bytes);
+
   SImageHeaderSize fromMemory;
   if (ReadImageHeaderSize(format, file, bytes, &fromMemory)) {
     if (fromMemory.width < 0 || fromMemory.height < 0) __builtin_trap();
@@ -36,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(path, file, bytes)) return 0;
   QString message;
   (void)ImageFileSizeAllowed(format, path, &message);
+  (void)ReadDeclaredResolution(path);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/taskpool.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_metadata.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/raw_preview.h"
 
@@ -132,6 +133,14 @@ void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
   if (d > 0) {
     m_iSourceDPI = d;
     SetDestDPIValue(d);
+  }
+  // The image library reads 72 dpi (or the bare aspect) where a JPEG or PNG
+  // names no resolution: such a photo has none, and its result takes the
+  // writer's 300 dpi, which the enlargement panel then shows too. An EXIF
+  // resolution read below still counts.
+  if (ReadDeclaredResolution(FilePath) == EImageResolution::eNone) {
+    m_iSourceDPI = 300;
+    SetDestDPIValue(300);
   }
   BuildExifTable(bitmap, QStringLiteral("Comments"), FIMD_COMMENTS);
   BuildExifTable(bitmap, QStringLiteral("Exif - main info"), FIMD_EXIF_MAIN);

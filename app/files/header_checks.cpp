@@ -372,6 +372,66 @@ bool ReadJpegFrameSize(const uint8_t* d, size_t n, int* width, int* height, int*
   return false;
 }
 
+EImageResolution ReadDeclaredResolution(const uint8_t* d, size_t n) {
+  if (!d) return EImageResolution::eUnknown;
+  if (n >= 4 && d[0] == 0xFF && d[1] == 0xD8) {
+    // JPEG: the JFIF segment's density counts only with a unit (1 per inch,
+    // 2 per centimetre); units 0 give the aspect alone.
+    size_t p = 2;
+    while (p + 4 <= n) {
+      if (d[p] != 0xFF) {
+        ++p;
+        continue;
+      }
+      const uint8_t marker = d[p + 1];
+      if (marker == 0xFF) {
+        ++p;
+        continue;
+      }
+      if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+        p += 2;
+        continue;
+      }
+      if (marker == 0xD9 || marker == 0xDA) break;
+      const size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
+      if (length < 2) break;
+      if (marker == 0xE0 && length >= 14 && p + 4 + 12 <= n && std::memcmp(d + p + 4, "JFIF\0", 5) == 0) {
+        const uint8_t unit = d[p + 11];
+        const unsigned x = unsigned(d[p + 12]) << 8 | d[p + 13], y = unsigned(d[p + 14]) << 8 | d[p + 15];
+        return (unit == 1 || unit == 2) && x > 0 && y > 0 ? EImageResolution::eDeclared : EImageResolution::eNone;
+      }
+      p += 2 + length;
+    }
+    return EImageResolution::eNone;
+  }
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (n >= 8 && std::memcmp(d, kPng, 8) == 0) {
+    // PNG: a pHYs chunk in metres (unit 1) before the picture data.
+    size_t p = 8;
+    while (p + 8 <= n) {
+      const size_t length = size_t(d[p]) << 24 | size_t(d[p + 1]) << 16 | size_t(d[p + 2]) << 8 | d[p + 3];
+      const uint8_t* type = d + p + 4;
+      if (std::memcmp(type, "pHYs", 4) == 0)
+        return length >= 9 && p + 8 + 9 <= n && d[p + 16] == 1 ? EImageResolution::eDeclared
+                                                               : EImageResolution::eNone;
+      if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
+      if (length > n - p - 8) break;
+      p += 12 + length;
+    }
+    return EImageResolution::eNone;
+  }
+  return EImageResolution::eUnknown;
+}
+
+EImageResolution ReadDeclaredResolution(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return EImageResolution::eUnknown;
+  // The segments before a JPEG's picture data or a PNG's first IDAT: a
+  // large EXIF or ICC segment may come first.
+  const QByteArray head = file.read(1 << 20);
+  return ReadDeclaredResolution(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+}
+
 namespace {
 
 uint64_t RowBytes(int width, int bitsPerPixel) {

@@ -66,6 +66,13 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
 // The frame size of a JPEG (any SOF marker) from its bytes.
 bool ReadJpegFrameSize(const uint8_t* data, size_t bytes, int* width, int* height, int* components);
 
+// Whether a JPEG (its JFIF density with a unit) or a PNG (its pHYs chunk)
+// declares a resolution; eUnknown for other formats and unreadable files,
+// whose resolution the image library's reading stands for.
+enum class EImageResolution { eUnknown, eNone, eDeclared };
+EImageResolution ReadDeclaredResolution(const uint8_t* data, size_t bytes);
+EImageResolution ReadDeclaredResolution(const QString& path);
+
 // ImageSizeAllowed for the file with the engine's limit and the memory
 // available now; true when its size cannot be read.
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message);

@@ -27,6 +27,23 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// Numbers of a raw EXIF block in its byte order.
+unsigned RawU16(const std::vector<BYTE>& b, size_t at, bool little) {
+  return little ? unsigned(b[at]) | unsigned(b[at + 1]) << 8 : unsigned(b[at]) << 8 | b[at + 1];
+}
+size_t RawU32(const std::vector<BYTE>& b, size_t at, bool little) {
+  return little ? RawU16(b, at, true) | size_t(RawU16(b, at + 2, true)) << 16
+                : size_t(RawU16(b, at, false)) << 16 | RawU16(b, at + 2, false);
+}
+void RawPut16(std::vector<BYTE>& b, size_t at, unsigned v, bool little) {
+  b[at] = BYTE(little ? v & 0xFF : v >> 8);
+  b[at + 1] = BYTE(little ? v >> 8 : v & 0xFF);
+}
+void RawPut32(std::vector<BYTE>& b, size_t at, uint32_t v, bool little) {
+  RawPut16(b, at, little ? v & 0xFFFF : v >> 16, little);
+  RawPut16(b, at + 2, little ? v >> 16 : v & 0xFFFF, little);
+}
+
 int FormatOf(const QString& path) {
   int fif = freeImageGetFileType(path);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
@@ -41,9 +58,13 @@ QString OrientationText(FIBITMAP* bitmap) {
   return text ? QString::fromLatin1(text) : QString();
 }
 
-// Sets the Orientation entry of the first directory of the raw EXIF block
-// (the block the JPEG and WebP encoders write as it is) to "top, left side".
-void ResetRawOrientation(FIBITMAP* bitmap) {
+// Lets `edit` change the entries of the first directory of the raw EXIF
+// block (the block the JPEG and WebP encoders write as it is) and stores the
+// block again when it did. `edit` gets the block, whether it is little-endian,
+// the offset of the TIFF header and each entry's offset; it returns true when
+// it changed the entry.
+template <typename Edit>
+void EditRawIfd0(FIBITMAP* bitmap, Edit edit) {
   FITAG* raw = nullptr;
   FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_EXIF_RAW, bitmap, &raw);
   if (!handle) return;
@@ -56,29 +77,48 @@ void ResetRawOrientation(FIBITMAP* bitmap) {
   if (base + 8 > block.size()) return;
   const bool little = block[base] == 'I' && block[base + 1] == 'I';
   if (!little && !(block[base] == 'M' && block[base + 1] == 'M')) return;
-  auto u16 = [&](size_t at) {
-    return little ? unsigned(block[at]) | unsigned(block[at + 1]) << 8 : unsigned(block[at]) << 8 | block[at + 1];
-  };
-  auto u32 = [&](size_t at) {
-    return little ? u16(at) | size_t(u16(at + 2)) << 16 : size_t(u16(at)) << 16 | u16(at + 2);
-  };
-  const size_t ifd = base + u32(base + 4);
-  if (ifd + 2 > block.size()) return;
-  const unsigned entries = u16(ifd);
+  const size_t ifd = base + RawU32(block, base + 4, little);
+  if (ifd < base || ifd + 2 > block.size()) return;
+  const unsigned entries = RawU16(block, ifd, little);
+  bool changed = false;
   for (unsigned i = 0; i < entries; ++i) {
     const size_t e = ifd + 2 + size_t(i) * 12;
-    if (e + 12 > block.size()) return;
-    if (u16(e) != 0x0112 || u16(e + 2) != 3 || u32(e + 4) != 1) continue;
-    if (u16(e + 8) == 1) return;
-    block[e + 8] = little ? 1 : 0;
-    block[e + 9] = little ? 0 : 1;
-    FITAG* copy = FreeImage_CloneTag(raw);
-    if (!copy) return;
-    FreeImage_SetTagValue(copy, block.data());
-    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, FreeImage_GetTagKey(copy), copy);
-    FreeImage_DeleteTag(copy);
-    return;
+    if (e + 12 > block.size()) break;
+    changed = edit(block, little, base, e) || changed;
   }
+  if (!changed) return;
+  FITAG* copy = FreeImage_CloneTag(raw);
+  if (!copy) return;
+  FreeImage_SetTagValue(copy, block.data());
+  FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, FreeImage_GetTagKey(copy), copy);
+  FreeImage_DeleteTag(copy);
+}
+
+// Sets the Orientation entry of the raw block's first directory to "top,
+// left side".
+void ResetRawOrientation(FIBITMAP* bitmap) {
+  EditRawIfd0(bitmap, [](std::vector<BYTE>& block, bool little, size_t, size_t e) {
+    if (RawU16(block, e, little) != 0x0112 || RawU16(block, e + 2, little) != 3 ||
+        RawU32(block, e + 4, little) != 1)
+      return false;
+    if (RawU16(block, e + 8, little) == 1) return false;
+    RawPut16(block, e + 8, 1, little);
+    return true;
+  });
+}
+
+// A RATIONAL or SHORT tag of the parsed EXIF directory, written anew.
+void SetExifNumber(FIBITMAP* bitmap, const char* key, WORD type, const void* value, DWORD bytes) {
+  FITAG* old = nullptr;
+  if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &old) || !old) return;
+  FITAG* tag = FreeImage_CloneTag(old);
+  if (!tag) return;
+  FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(type));
+  FreeImage_SetTagCount(tag, 1);
+  FreeImage_SetTagLength(tag, bytes);
+  FreeImage_SetTagValue(tag, value);
+  FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, key, tag);
+  FreeImage_DeleteTag(tag);
 }
 
 }  // namespace
@@ -337,6 +377,34 @@ FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) {
     }
   }
   return bitmap;
+}
+
+void matchExifResolution(FIBITMAP* bitmap) {
+  if (!bitmap) return;
+  const unsigned dpm = std::max(FreeImage_GetDotsPerMeterX(bitmap), FreeImage_GetDotsPerMeterY(bitmap));
+  const auto dpi = uint32_t(double(dpm) * 0.0254 + 0.5);
+  if (dpi == 0) return;
+  const DWORD rational[2] = {dpi, 1};
+  const WORD inches = 2;
+  SetExifNumber(bitmap, "XResolution", FIDT_RATIONAL, rational, sizeof(rational));
+  SetExifNumber(bitmap, "YResolution", FIDT_RATIONAL, rational, sizeof(rational));
+  SetExifNumber(bitmap, "ResolutionUnit", FIDT_SHORT, &inches, sizeof(inches));
+  EditRawIfd0(bitmap, [dpi](std::vector<BYTE>& block, bool little, size_t base, size_t e) {
+    const unsigned id = RawU16(block, e, little), type = RawU16(block, e + 2, little);
+    if (RawU32(block, e + 4, little) != 1) return false;
+    if ((id == 0x011A || id == 0x011B) && type == 5) {
+      const size_t at = base + RawU32(block, e + 8, little);
+      if (at < base || at + 8 > block.size()) return false;
+      RawPut32(block, at, dpi, little);
+      RawPut32(block, at + 4, 1, little);
+      return true;
+    }
+    if (id == 0x0128 && type == 3) {
+      RawPut16(block, e + 8, 2, little);
+      return true;
+    }
+    return false;
+  });
 }
 
 void setBitmapDpi(FIBITMAP* bitmap, int dpi) {

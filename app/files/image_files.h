@@ -54,6 +54,10 @@ void markOrientationUpright(FIBITMAP* bitmap);
 double ExifOrientationAngle(const QString& tagText);
 
 void setBitmapDpi(FIBITMAP* bitmap, int dpi);
+// Writes the bitmap's resolution into its EXIF resolution tags (the parsed
+// ones and those of the raw block), so that a viewer reading the EXIF reads
+// what the file header says; tags the bitmap does not have stay absent.
+void matchExifResolution(FIBITMAP* bitmap);
 void setMetadataTag(int model, FIBITMAP* bitmap, const QString& key, const QString& value);
 
 // Writes an RGB48 image as an 8-bit JPEG (high bytes) when the path ends in

@@ -434,6 +434,9 @@ void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterH
   cloneIccProfile(source, destination);
   setBitmapDpi(destination, 300);
   if (const int dpi = host.masterOutputDpi(); dpi > 0) setBitmapDpi(destination, dpi);
+  // The master's EXIF came along with its own resolution: it must say what
+  // the file header now says.
+  matchExifResolution(destination);
   setProgramMetadata(destination);
 }
 

@@ -572,3 +572,41 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
   EXPECT_EQ(refused, 17);
   EXPECT_TRUE(SavedExr(EXR_NONE, true).contains("preview"));
 }
+
+// A JPEG's JFIF density counts only with a unit; a PNG's pHYs only in metres.
+TEST(DeclaredResolution, OnlyADensityWithAUnitIsAResolution) {
+  const auto jfif = [](uint8_t unit, uint8_t density) {
+    QByteArray b = QByteArray::fromHex("FFD8FFE00010") + QByteArray("JFIF\0", 5);
+    b += QByteArray::fromHex("0101");
+    b += char(unit);
+    b += QByteArray::fromHex("00") + char(density) + QByteArray::fromHex("00") + char(density);
+    return b + QByteArray::fromHex("0000FFDA");
+  };
+  const auto png = [](int unit) {
+    QByteArray b =
+        QByteArray::fromHex("89504E470D0A1A0A0000000D49484452") + QByteArray(13, '\1') + QByteArray(4, 0);
+    if (unit >= 0) b += QByteArray::fromHex("00000009704859730000162500001625") + char(unit) + QByteArray(4, 0);
+    return b + QByteArray::fromHex("0000000049444154");
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    EImageResolution expected;
+  } cases[] = {
+      {"JFIF in inches", jfif(1, 72), EImageResolution::eDeclared},
+      {"JFIF in centimetres", jfif(2, 28), EImageResolution::eDeclared},
+      {"JFIF aspect only", jfif(0, 1), EImageResolution::eNone},
+      {"JFIF with density 0", jfif(1, 0), EImageResolution::eNone},
+      {"JPEG without JFIF", QByteArray::fromHex("FFD8FFDA"), EImageResolution::eNone},
+      {"JFIF cut short", jfif(1, 72).left(12), EImageResolution::eNone},
+      {"PNG with pHYs in metres", png(1), EImageResolution::eDeclared},
+      {"PNG with pHYs aspect only", png(0), EImageResolution::eNone},
+      {"PNG without pHYs", png(-1), EImageResolution::eNone},
+      {"a TIFF", QByteArray::fromHex("49492A0008000000"), EImageResolution::eUnknown},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        ReadDeclaredResolution(reinterpret_cast<const uint8_t*>(c.bytes.constData()), size_t(c.bytes.size())),
+        c.expected)
+        << c.what;
+}
