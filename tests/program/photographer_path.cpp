@@ -10,6 +10,11 @@
 // - fit_zoom: fitting the preview (Ctrl+0) makes the enlargement smaller;
 //   the panel's megapixel row, the compare window's title and the saved
 //   file all show that size.
+// - drop_open: a photo dropped onto the empty window opens.
+// - preview_zoom_pan: the main preview zooms (shortcuts, wheel), pans (drag)
+//   and fits again, each step showing other pixels.
+// - effect_off: a preset's effects switched off and on in the chain.
+// - save_png: the result as a 16-bit PNG with the preview's colours.
 #include <FreeImage.h>
 
 #include <QAbstractButton>
@@ -27,18 +32,29 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QMimeData>
+#include <QUrl>
+#include <QListWidget>
 #include <QTest>
 
 #include <memory>
 
 #include "windows/exposure/exposure_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
+#include "kit/collapsible.h"
 #include "kit/spinbox.h"
 #include "windows/exif/exif_dock.h"
 #include "mainwindow/main_window.h"
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/sr_panel.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/pp_list_widgets.h"
+#include "postprocessing/pp_operator.h"
+#include "windows/preview/image_preview.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -471,5 +487,276 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
 }
 
 VEXO_USER_PATH({QStringLiteral("fit_zoom"), &FitArguments, &FitZoom, nullptr});
+
+// --- drop_open --------------------------------------------------------------------------
+
+// The program starts empty; a photo dragged from a file manager and dropped
+// onto the window opens, and the preview shows it.
+QStringList DropArguments(int) {
+  Check(Gradient(900, 600).save(Work(QStringLiteral("dropped.png")), "PNG"),
+        QStringLiteral("the photo could not be written"));
+  return {};
+}
+
+void DropOpen(HDRMainWindow& w, CUser&, int) {
+  if (!Check(!SeriesOpen(w), QStringLiteral("a series is open before the drop"))) return;
+  const QString photo = Work(QStringLiteral("dropped.png"));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(photo)});
+  auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);
+  const QPointF at = QPointF(w.mapFromGlobal(preview->mapToGlobal(preview->rect().center())));
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &enter);
+  if (!Check(enter.isAccepted(), QStringLiteral("the window refuses a dragged photo"))) return;
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &drop);
+  if (!WaitFor(
+          [&] {
+            return SeriesOpen(w) && w.series()->master()->GetFileName() == QLatin1String("dropped.png") &&
+                   w.series()->width() == 900 && w.series()->height() == 600;
+          },
+          QStringLiteral("the dropped photo opens")))
+    return;
+  // The gradient's red grows to the right: the preview shows the photo.
+  auto red = [&](double x) {
+    const QImage shown = preview->pixmap().toImage();
+    return shown.isNull() ? -1 : qRed(shown.pixel(int(x * (shown.width() - 1)), shown.height() / 2));
+  };
+  WaitFor([&] { return red(0.9) > red(0.1) + 150; }, QStringLiteral("the preview shows the dropped photo"), 30000);
+  Shot(QStringLiteral("dropped"));
+}
+
+VEXO_USER_PATH({QStringLiteral("drop_open"), &DropArguments, &DropOpen, nullptr});
+
+// --- preview_zoom_pan -------------------------------------------------------------------
+
+// The main preview zooms with the shortcuts and the wheel, pans with a drag,
+// and fits again with its shortcut; each step shows other pixels.
+QStringList ZoomArguments(int) {
+  const QString photo = Work(QStringLiteral("wide.png"));
+  Check(Gradient(3000, 2000).save(photo, "PNG"), QStringLiteral("the photo could not be written"));
+  return {photo};
+}
+
+void PressZoomShortcut(HDRMainWindow& w, const char* name) {
+  auto* shortcut = w.findChild<QShortcut*>(QLatin1String(name));
+  if (!Check(shortcut && !shortcut->key().isEmpty(), QStringLiteral("no shortcut ") + QLatin1String(name))) return;
+  w.activateWindow();
+  (void)QTest::qWaitForWindowActive(&w);
+  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w, shortcut->key());
+}
+
+void ZoomPan(HDRMainWindow& w, CUser&, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  HDRImagePreview* preview = winlookup::Preview(w);
+  _QScrollArea* area = preview->m_pScrollArea;
+  QLabel* label = preview->m_pPreviewLabel;
+  if (!WaitFor([&] { return !label->pixmap().isNull(); }, QStringLiteral("the preview shows the photo"), 30000))
+    return;
+  PressZoomShortcut(w, "zoomFitToScreen");
+  WaitFor(
+      [&] { return label->width() <= area->viewport()->width() && label->height() <= area->viewport()->height(); },
+      QStringLiteral("the photo fits the preview"), 10000);
+  const float fitted = preview->zoomFactor();
+  const QImage fittedView = area->viewport()->grab().toImage();
+  Shot(QStringLiteral("fitted"));
+
+  PressZoomShortcut(w, "zoomIn");
+  if (!WaitFor([&] { return preview->zoomFactor() > fitted * 1.05f; },
+               QStringLiteral("the zoom-in shortcut zooms"), 10000))
+    return;
+  const float zoomedIn = preview->zoomFactor();
+  const QPoint centre = label->mapFrom(area->viewport(), area->viewport()->rect().center());
+  QWheelEvent wheel(QPointF(centre), QPointF(label->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(label, &wheel);
+  if (!WaitFor([&] { return preview->zoomFactor() > zoomedIn * 1.02f; }, QStringLiteral("the wheel zooms in"),
+               10000))
+    return;
+  if (!WaitFor([&] { return area->horizontalScrollBar()->maximum() > 200; },
+               QStringLiteral("the zoomed photo is wider than the preview"), 10000))
+    return;
+  const QImage zoomedView = area->viewport()->grab().toImage();
+  Check(zoomedView != fittedView, QStringLiteral("zooming in left the preview's pixels as they were"));
+  Shot(QStringLiteral("zoomed_in"));
+
+  // A drag to the left and up shows the part right of and below.
+  const int x0 = area->horizontalScrollBar()->value(), y0 = area->verticalScrollBar()->value();
+  QWidget* viewport = area->viewport();
+  const QPoint from = viewport->rect().center();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  for (int i = 1; i <= 10; ++i) QTest::mouseMove(viewport, from - QPoint(12 * i, 6 * i));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, from - QPoint(120, 60));
+  if (!WaitFor([&] { return area->horizontalScrollBar()->value() > x0 + 60; },
+               QStringLiteral("the drag pans the preview"), 10000))
+    return;
+  Check(area->verticalScrollBar()->maximum() == 0 || area->verticalScrollBar()->value() > y0,
+        QStringLiteral("the drag up did not scroll down"));
+  Check(viewport->grab().toImage() != zoomedView,
+        QStringLiteral("panning left the preview's pixels as they were"));
+  Shot(QStringLiteral("panned"));
+
+  const float beforeOut = preview->zoomFactor();
+  PressZoomShortcut(w, "zoomOut");
+  WaitFor([&] { return preview->zoomFactor() < beforeOut * 0.98f; }, QStringLiteral("the zoom-out shortcut zooms"),
+          10000);
+  PressZoomShortcut(w, "zoomFitToScreen");
+  WaitFor([&] { return std::abs(preview->zoomFactor() - fitted) < 1e-3f; },
+          QStringLiteral("the fit shortcut fits the photo again"), 10000);
+  Shot(QStringLiteral("fitted_again"));
+}
+
+VEXO_USER_PATH({QStringLiteral("preview_zoom_pan"), &ZoomArguments, &ZoomPan, nullptr});
+
+// --- effect_off -------------------------------------------------------------------------
+
+// The monochrome preset's tile greys the preview; in the expert mode each of
+// its effects is switched off in the chain (the row's check box, with the
+// space key) and the photo's red comes back; switched on again the preview
+// is grey again. (The chain's rows come from presets: the catalogue section
+// is shown in no mode, and a single row is removed by nothing.)
+QStringList EffectArguments(int) {
+  QImage photo(600, 400, QImage::Format_RGB32);
+  photo.fill(qRgb(200, 40, 40));
+  const QString path = Work(QStringLiteral("red.png"));
+  Check(photo.save(path, "PNG"), QStringLiteral("the photo could not be written"));
+  return {path};
+}
+
+// How far the middle of the picture the preview shows is from grey (0: grey).
+int Saturation(HDRMainWindow& w) {
+  const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
+  if (shown.isNull()) return -1;
+  const QRgb c = shown.pixel(shown.width() / 2, shown.height() / 2);
+  return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+}
+
+// Scrolls the dock so that the widget is on the screen, as a user does
+// before clicking into it.
+void ShowInDock(QWidget* widget) {
+  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) {
+      area->ensureWidgetVisible(widget, 0, 0);
+      break;
+    }
+}
+
+// Clicks each row of the chain whose check state is not `wanted` and
+// presses the space key on it.
+void SwitchRows(_QListWidget* chain, Qt::CheckState wanted) {
+  for (int i = 0; i < chain->count(); ++i) {
+    QListWidgetItem* row = chain->item(i);
+    if (row->isHidden() || row->checkState() == wanted) continue;
+    chain->scrollToItem(row);
+    QTest::mouseClick(chain->viewport(), Qt::LeftButton, {}, chain->visualItemRect(row).center());
+    if (row->checkState() != wanted) QTest::keyClick(chain->viewport(), Qt::Key_Space);
+  }
+}
+
+int RowsIn(_QListWidget* chain, Qt::CheckState state) {
+  int n = 0;
+  for (int i = 0; i < chain->count(); ++i)
+    n += !chain->item(i)->isHidden() && chain->item(i)->checkState() == state;
+  return n;
+}
+
+void EffectOff(HDRMainWindow& w, CUser&, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  if (!WaitFor([&] { return Saturation(w) > 100; }, QStringLiteral("the red photo in the preview"), 30000)) return;
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return;
+  if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return;
+  if (!Check(ClickPresetTile(presets, QStringLiteral("monochrome")) != nullptr,
+             QStringLiteral("no monochrome tile")))
+    return;
+  if (!WaitFor([&] { return Saturation(w) >= 0 && Saturation(w) < 10; }, QStringLiteral("the preview turns grey"),
+               30000))
+    return;
+  Shot(QStringLiteral("monochrome"));
+
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
+  _QListWidget* chain = dock->m_pOperatorStackList;
+  if (!WaitFor([&] { return chain->isVisible() && RowsIn(chain, Qt::Checked) > 0; },
+               QStringLiteral("the chain shows the preset's effects"), 10000))
+    return;
+  ShowInDock(chain);
+  const int effects = RowsIn(chain, Qt::Checked);
+  SwitchRows(chain, Qt::Unchecked);
+  if (!WaitFor([&] { return RowsIn(chain, Qt::Checked) == 0; }, QStringLiteral("every effect is switched off"),
+               5000))
+    return;
+  WaitFor([&] { return Saturation(w) > 100; }, QStringLiteral("switched off, the red comes back"), 30000);
+  Shot(QStringLiteral("effects_off"));
+  SwitchRows(chain, Qt::Checked);
+  WaitFor([&] { return RowsIn(chain, Qt::Checked) >= effects && Saturation(w) >= 0 && Saturation(w) < 10; },
+          QStringLiteral("switched on again, the preview is grey again"), 30000);
+  Shot(QStringLiteral("effects_on"));
+}
+
+VEXO_USER_PATH({QStringLiteral("effect_off"), &EffectArguments, &EffectOff, nullptr});
+
+// --- save_png ---------------------------------------------------------------------------
+
+// The result saved as a 16-bit PNG, the type chosen in the dialog and the
+// name typed without an ending: the file has the panel's size and the
+// preview's colours at the same places.
+QStringList PngArguments(int) {
+  // Smooth: the places compared need no exact match of a pixel's edge.
+  QImage smooth(640, 480, QImage::Format_RGB32);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      smooth.setPixel(x, y, qRgb(30 + x * 200 / 640, 40 + y * 180 / 480, 160 - x * 100 / 640));
+  const QString photo = Work(QStringLiteral("for_png.png"));
+  Check(smooth.save(photo, "PNG"), QStringLiteral("the photo could not be written"));
+  return {photo};
+}
+
+void SavePng(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  CSRPanel* panel = Panel(w);
+  if (!panel) return;
+  int pw = 0, ph = 0;
+  if (!WaitFor([&] { return w.getPostProcessingImageData(&pw, &ph) != nullptr; },
+               QStringLiteral("the post-processed preview"), 30000))
+    return;
+  const int tw = panel->m_pSRDestWidthSpinBox->value(), th = panel->m_pSRDestHeightSpinBox->value();
+  const QString result = Work(QStringLiteral("result.png"));
+  if (!SaveResult(w, user, SaveAs(QStringLiteral("PNG 16-Bit (*.png)"), QString(), Work(QStringLiteral("result"))),
+                  result))
+    return;
+  const QImage saved(result);
+  if (!Check(!saved.isNull(), QStringLiteral("the PNG cannot be read"))) return;
+  Check(saved.width() == tw && saved.height() == th, QStringLiteral("the PNG is %1 x %2, the panel said %3 x %4")
+                                                         .arg(saved.width())
+                                                         .arg(saved.height())
+                                                         .arg(tw)
+                                                         .arg(th));
+  Check(saved.depth() == 64,
+        QStringLiteral("the PNG is not 16 bits a channel (%1 bits a pixel)").arg(saved.depth()));
+  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  if (!Check(image != nullptr, QStringLiteral("the preview has gone"))) return;
+  for (const QPointF at : {QPointF(0.2, 0.2), QPointF(0.8, 0.3), QPointF(0.5, 0.5), QPointF(0.3, 0.8)}) {
+    const uint16_t* p = image + (size_t(at.y() * (ph - 1)) * pw + size_t(at.x() * (pw - 1))) * 3;
+    const QRgba64 s = saved.pixelColor(int(at.x() * (tw - 1)), int(at.y() * (th - 1))).rgba64();
+    const int d =
+        std::max({std::abs(int(s.red()) - p[0]), std::abs(int(s.green()) - p[1]), std::abs(int(s.blue()) - p[2])});
+    Check(d < 65535 / 12, QStringLiteral("at (%1, %2) the PNG has %3 %4 %5, the preview %6 %7 %8")
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(s.red())
+                              .arg(s.green())
+                              .arg(s.blue())
+                              .arg(p[0])
+                              .arg(p[1])
+                              .arg(p[2]));
+  }
+}
+
+VEXO_USER_PATH({QStringLiteral("save_png"), &PngArguments, &SavePng, nullptr});
 
 }  // namespace

@@ -52,6 +52,10 @@ void Shot(const QString& step) {
                            .arg(run.session)
                            .arg(++run.shots, 2, 10, QLatin1Char('0'))
                            .arg(step);
+  // Repaints still waiting are drawn first, so the shot shows the state the
+  // checks just read (a pixmap set a moment ago), not the frame before.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   // Light compression: a fifth larger than the default, a quarter of its
   // time (some 0.1 s a shot against 0.4, and a run takes hundreds).
   screen->grabWindow(0).save(name, "PNG", 80);
