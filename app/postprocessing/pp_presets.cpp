@@ -15,6 +15,7 @@
 
 #include "core/settings_file.h"
 #include "framework/catalogue.h"
+#include "framework/operator_args.h"
 #include "postprocessing/post_processing.h"
 #include "services/app_services.h"
 #include "exposure/exposure_display.h"
@@ -132,6 +133,22 @@ QString CPostProcessing::GetParameterKey(int k) {
   if (k < 0 || k >= kParameterKeys) return QString();
   return QStringLiteral("Parameter_") + QString::number(k, 16);
 }
+
+namespace {
+
+// The masks' "Maske invertieren" was once a slider from 0 to 100 % that
+// inverts from 60 % up; it is a switch now. A stored fraction reads back as
+// the switch it meant, so the page shows what the mask does.
+void ReadMaskInvertAsSwitch(SPPOperator& op) {
+  const QByteArray kernel = op.strKernel.toLatin1();
+  for (const MP_Arg& a : MP_GetOperatorArgs(kernel.constData())) {
+    if (a.id != "maskInvert" || a.row >= op.vParameters.size()) continue;
+    SPPParameter& row = op.vParameters[a.row];
+    if (row.eType == ePP_SLIDER) row.pfValues[0] = int(row.pfValues[0] + 0.4f) >= 1 ? 1.0f : 0.0f;
+  }
+}
+
+}  // namespace
 
 bool CPostProcessing::LoadPreset() {
   bool result = true;
@@ -283,6 +300,7 @@ bool CPostProcessing::LoadPreset() {
       geo.eType = ePP_GEO;
       op.vParameters.append(geo);
     }
+    ReadMaskInvertAsSwitch(op);
     m_vOperators.append(op);
     settings.endGroup();
   }

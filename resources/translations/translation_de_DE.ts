@@ -19446,600 +19446,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Maske - Details – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Maske - Details – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Maske - Details – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Maske - Details – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Maske - Details – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Maske - Luminanz – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Maske - Luminanz – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Maske - Luminanz – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Maske - Luminanz – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Maske - Luminanz – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Maske - Sättigung – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Maske - Sättigung – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Maske - Sättigung – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Maske - Sättigung – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Maske - Sättigung – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Maske - Farbton – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Maske - Farbton – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Maske - Farbton – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Maske - Farbton – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Maske - Farbton – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <translation>Maske - Farbton – Farbton</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <comment>body</comment>
-        <translation>Wählen Sie die Farbe, die die Maske erfasst; je näher ein Pixel ihr kommt, desto stärker wird es aufgenommen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Maske - Lichter – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Maske - Lichter – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Maske - Lichter – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Maske - Lichter – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Maske - Lichter – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Maske - Schatten – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Maske - Schatten – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Maske - Schatten – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Maske - Schatten – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Maske - Schatten – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Maske - Farbanteil Rot – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Maske - Farbanteil Rot – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Maske - Farbanteil Rot – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Maske - Farbanteil Rot – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Maske - Farbanteil Rot – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Maske - Farbanteil Grün – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Maske - Farbanteil Grün – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Maske - Farbanteil Grün – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Maske - Farbanteil Grün – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Maske - Farbanteil Grün – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Maske - Farbanteil Blau – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Maske - Farbanteil Blau – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Maske - Farbanteil Blau – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Maske - Farbanteil Blau – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Maske - Farbanteil Blau – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Maske - MinMax – Untergrenze</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <comment>body</comment>
-        <translation>Die dunkelste Helligkeit, die die Maske noch erfasst; dunklere Stellen bleiben draußen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Maske - MinMax – Obergrenze</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <comment>body</comment>
-        <translation>Die hellste Helligkeit, die die Maske noch erfasst; hellere Stellen bleiben draußen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Maske - MinMax – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Maske - MinMax – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Maske - MinMax – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Maske - MinMax – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Maske - Gradation – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Maske - Gradation – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Maske - Gradation – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Maske - Gradation – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <translation>Maske - Gradation – Gradation je Tonwert</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <comment>body</comment>
-        <translation>Wie stark die Maske jede Helligkeit erfasst, von dunkel (links) bis hell (rechts).</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Maske - Mitteltöne – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Maske - Mitteltöne – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Maske - Mitteltöne – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Maske - Mitteltöne – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Maske - Mitteltöne – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Maske - NonDetails – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Maske - NonDetails – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Maske - NonDetails – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Maske - NonDetails – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Maske - NonDetails – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Maske - Hauttöne – Toleranz</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <comment>body</comment>
-        <translation>Wie weit Farben von Hauttönen abweichen dürfen und trotzdem erfasst werden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Maske - Hauttöne – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Maske - Hauttöne – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Maske - Hauttöne – Maske anzeigen</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Entrauschen Farbwolken – Radius</translation>
     </message>
@@ -24017,225 +23423,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>_Mikrostruktur addieren</source>
         <translation>_Mikrostruktur addieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Maske - Verlauf – Ausdehnung</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <comment>body</comment>
-        <translation>Wie breit das Band entlang der Linie ist, das die Maske erfasst; mit dem Abstand von der Linie läuft sie aus.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Maske - Verlauf – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Maske - Verlauf – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <translation>Maske - Verlauf – Verlauf</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <comment>body</comment>
-        <translation>Ziehen Sie die Enden der Linie; entlang der Linie wirkt die Maske am stärksten.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Maske - Vignette – Radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <comment>body</comment>
-        <translation>Wie groß der Bereich um das Zentrum ist, den die Maske erfasst; zum Rand hin läuft sie aus.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <translation>Maske - Vignette – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Maske - Vignette – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <translation>Maske - Vignette – Zentrum</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <comment>body</comment>
-        <translation>Ziehen Sie den Punkt an die Stelle, an der die Vignette ihre Mitte hat.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Maske - Hauttöne schützen – Toleranz</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <comment>body</comment>
-        <translation>Wie weit Farben von Hauttönen abweichen dürfen und von der Maske trotzdem ausgespart werden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Maske - Hauttöne schützen – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Maske - Hauttöne schützen – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Maske - Hauttöne schützen – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Maske - Himmelsfarben – Toleranz</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <comment>body</comment>
-        <translation>Wie weit Farben von Himmelsfarben abweichen dürfen und trotzdem erfasst werden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Maske - Himmelsfarben – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Maske - Himmelsfarben – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Maske - Himmelsfarben – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <translation>Maske - Himmelsfarben – Zentrum</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <comment>body</comment>
-        <translation>Ziehen Sie den Punkt auf die Höhe des Horizonts; zu ihm hin läuft die Maske aus, darunter bleibt sie leer.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Maske - organisches Grün – Toleranz</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <comment>body</comment>
-        <translation>Wie weit Farben von dem Grün von Pflanzen abweichen dürfen und trotzdem erfasst werden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Maske - organisches Grün – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Maske - organisches Grün – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <comment>body</comment>
-        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Maske - organisches Grün – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Maske - JPG Artefakte – Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <comment>body</comment>
-        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Maske - JPG Artefakte – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Maske - JPG Artefakte – Lichter/Schatten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <comment>body</comment>
-        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Maske - JPG Artefakte – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Maske - JPG Artefakte – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -35273,6 +34460,298 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
         <comment>body</comment>
         <translation>Wie stark die hellen Bereiche zusammengedrückt werden, bevor das Ergebnis auf den vollen Tonwertumfang gestreckt wird: weiter rechts bleibt mehr Zeichnung in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Maske um bis zu 50 Pixel weich; unter einem Pixel bleiben ihre Kanten hart.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <comment>body</comment>
+        <translation>Nach rechts nimmt die Maske zusätzlich die Lichter des Bildes auf, nach links die Schatten; in der Mitte kommt nichts hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet kehrt sich die Maske um: Sie wählt dann aus, was sie sonst auslässt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, was sie auswählt; bei 0 bleibt das Bild unverändert, bei 100 % ist nur die Maske zu sehen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <comment>body</comment>
+        <translation>Wie viel Detail eine Stelle haben muss, um ausgewählt zu werden: weiter rechts nimmt die Maske auch feine Details auf, weiter links nur kräftige.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <comment>body</comment>
+        <translation>Wählt die glatten Stellen ohne Details aus: weiter rechts nimmt die Maske mehr vom Bild auf, weiter links nur die glattesten Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <comment>body</comment>
+        <translation>Wählt nach Helligkeit aus, helle Stellen am stärksten: weiter rechts nimmt die Maske auch dunklere Stellen auf, weiter links nur die hellsten.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <comment>body</comment>
+        <translation>Wählt nach Farbsättigung aus, kräftige Farben am stärksten: weiter rechts nimmt die Maske auch blassere Farben auf, weiter links nur die kräftigsten.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <comment>body</comment>
+        <translation>Wie genau eine Farbe dem gewählten Farbton entsprechen muss, um ausgewählt zu werden: Richtung scharf nur sehr nahe Farben, Richtung weich auch verwandte.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <comment>body</comment>
+        <translation>Wählt die helle Hälfte der Tonwerte aus, die hellsten Stellen am stärksten: weiter rechts reicht die Maske weiter zu den Mitteltönen, weiter links nur die hellsten Stellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <comment>body</comment>
+        <translation>Wählt die mittleren Tonwerte aus, zu Schwarz und Weiß hin abnehmend: weiter rechts reicht die Maske weiter in Schatten und Lichter, weiter links nur die reinen Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <comment>body</comment>
+        <translation>Wählt die dunkle Hälfte der Tonwerte aus, die dunkelsten Stellen am stärksten: weiter rechts reicht die Maske weiter zu den Mitteltönen, weiter links nur die dunkelsten Stellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <comment>body</comment>
+        <translation>Wählt die Stellen aus, an denen Rot die Farbe bestimmt: weiter rechts nimmt die Maske auch Stellen mit weniger Rot auf, weiter links nur kräftig rote.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <comment>body</comment>
+        <translation>Wählt die Stellen aus, an denen Grün die Farbe bestimmt: weiter rechts nimmt die Maske auch Stellen mit weniger Grün auf, weiter links nur kräftig grüne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <comment>body</comment>
+        <translation>Wählt die Stellen aus, an denen Blau die Farbe bestimmt: weiter rechts nimmt die Maske auch Stellen mit weniger Blau auf, weiter links nur kräftig blaue.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <comment>body</comment>
+        <translation>Die dunkelste Helligkeit, die die Maske noch auswählt, in Promille der vollen Helligkeit; dunklere Stellen bleiben draußen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <comment>body</comment>
+        <translation>Die hellste Helligkeit, die die Maske noch auswählt, in Promille der vollen Helligkeit; hellere Stellen bleiben draußen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <comment>body</comment>
+        <translation>Wie deutlich die Maske das 8 × 8-Blockmuster komprimierter Bilder auswählt: weiter rechts auch schwache Blöcke, weiter links nur deutliche.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die die Maske auswählt; je näher die Farbe eines Pixels ihr ist, desto stärker wird er ausgewählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <comment>body</comment>
+        <translation>Legt für jede Helligkeit fest, wie stark sie ausgewählt wird: links die Schatten, rechts die Lichter, oben ganz ausgewählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <comment>body</comment>
+        <translation>Wie breit das Band entlang der Linie ist, das die Maske auswählt: Richtung schmal ein dünnes Band, Richtung breit reicht es weit zu beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <comment>body</comment>
+        <translation>Die Linie, entlang der die Maske voll auswählt; ziehen Sie ihre beiden Endpunkte.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <comment>body</comment>
+        <translation>Größe des runden Bereichs um die Mitte, den die Maske auswählt; zum Rand hin läuft sie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <comment>body</comment>
+        <translation>Die Mitte des runden Bereichs, den die Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne gefasst werden: Richtung wenige nur typische Hautfarben, Richtung viele auch ähnliche Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsfarben gefasst werden: Richtung wenige nur typische Himmelsfarben, Richtung viele auch ähnliche Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <comment>body</comment>
+        <translation>Die Höhe des Horizonts: Die Maske wählt Himmelsfarben nur darüber aus und läuft zum Horizont hin aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Organisches Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <comment>body</comment>
+        <translation>Wie weit das Grün von Pflanzen gefasst wird: weiter rechts auch ähnliche Farben, weiter links nur typisches Grün.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>NonDetails</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Hauttöne</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Organisches Grün</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
     </message>
 </context>
 <context>

@@ -19446,600 +19446,6 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Mask: details – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Mask: details – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Mask: details – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Mask: details – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Mask: details – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Mask: luminance – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Mask: luminance – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Mask: luminance – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Mask: luminance – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Mask: luminance – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Mask: saturation – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Mask: saturation – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Mask: saturation – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Mask: saturation – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Mask: saturation – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Mask: hue – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Mask: hue – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Mask: hue – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Mask: hue – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Mask: hue – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <translation>Mask: hue – hue</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <comment>body</comment>
-        <translation>Choose the colour the mask covers; the closer a pixel comes to it, the more strongly it is taken in.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Mask: highlights – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Mask: highlights – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Mask: highlights – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Mask: highlights – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Mask: highlights – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Mask: shadows – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Mask: shadows – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Mask: shadows – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Mask: shadows – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Mask: shadows – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Mask: red share – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Mask: red share – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Mask: red share – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Mask: red share – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Mask: red share – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Mask: green share – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Mask: green share – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Mask: green share – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Mask: green share – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Mask: green share – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Mask: blue share – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Mask: blue share – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Mask: blue share – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Mask: blue share – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Mask: blue share – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Mask: min/max – lower limit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <comment>body</comment>
-        <translation>The darkest brightness the mask still covers; darker places stay outside.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Mask: min/max – upper limit</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <comment>body</comment>
-        <translation>The brightest brightness the mask still covers; brighter places stay outside.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Mask: min/max – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Mask: min/max – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Mask: min/max – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Mask: min/max – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Mask: tone curve – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Mask: tone curve – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Mask: tone curve – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Mask: tone curve – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <translation>Mask: tone curve – tone curve by tonal value</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <comment>body</comment>
-        <translation>How strongly the mask covers each brightness, from dark (left) to bright (right).</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Mask: midtones – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Mask: midtones – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Mask: midtones – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Mask: midtones – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Mask: midtones – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Mask: areas without details – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Mask: areas without details – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Mask: areas without details – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Mask: areas without details – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Mask: areas without details – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Mask: skin tones – tolerance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <comment>body</comment>
-        <translation>How far colours may differ from skin tones and still be taken in.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Mask: skin tones – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Mask: skin tones – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Mask: skin tones – show mask</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Noise reduction: colour blotches – radius</translation>
     </message>
@@ -24017,225 +23423,6 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>_Mikrostruktur addieren</source>
         <translation>Add micro structure</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Mask: gradient – extent</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <comment>body</comment>
-        <translation>How wide the band along the line is that the mask covers; it fades out with the distance from the line.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Mask: gradient – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Mask: gradient – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <translation>Mask: gradient – gradient</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <comment>body</comment>
-        <translation>Drag the ends of the line; the mask is strongest along it.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Mask: vignette – radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <comment>body</comment>
-        <translation>How large the area round the centre is that the mask covers; it fades out towards its edge.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <translation>Mask: vignette – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Mask: vignette – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <translation>Mask: vignette – centre</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <comment>body</comment>
-        <translation>Drag the point to where the vignette has its centre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Mask: protect skin tones – tolerance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <comment>body</comment>
-        <translation>How far colours may differ from skin tones and still be left out of the mask.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Mask: protect skin tones – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Mask: protect skin tones – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Mask: protect skin tones – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Mask: sky colours – tolerance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <comment>body</comment>
-        <translation>How far colours may differ from sky colours and still be taken in.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Mask: sky colours – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Mask: sky colours – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Mask: sky colours – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <translation>Mask: sky colours – centre</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <comment>body</comment>
-        <translation>Drag the point to the height of the horizon; the mask fades out towards it and stays empty below it.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Mask: organic green – tolerance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <comment>body</comment>
-        <translation>How far colours may differ from the green of plants and still be taken in.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Mask: organic green – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Mask: organic green – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <comment>body</comment>
-        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Mask: organic green – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Mask: JPEG artefacts – sensitivity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <comment>body</comment>
-        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Mask: JPEG artefacts – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <comment>body</comment>
-        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Mask: JPEG artefacts – highlights/shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <comment>body</comment>
-        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Mask: JPEG artefacts – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Mask: JPEG artefacts – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -35273,6 +34460,298 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
         <comment>body</comment>
         <translation>How strongly the bright parts are compressed before the result is stretched to the full tonal range: further right keeps more detail in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <comment>body</comment>
+        <translation>Blurs the mask by up to 50 pixels; below one pixel its edges stay hard.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <comment>body</comment>
+        <translation>To the right the mask also takes in the picture's highlights, to the left its shadows; in the middle nothing is added.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then selects what it otherwise leaves out.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see what it selects; at 0 the picture stays as it is, at 100 % only the mask is shown.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <comment>body</comment>
+        <translation>How much detail a place needs to be selected: further right the mask takes in fine detail as well, further left only strong detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <comment>body</comment>
+        <translation>Selects the smooth places without detail: further right the mask takes in more of the picture, further left only the smoothest areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <comment>body</comment>
+        <translation>Selects by brightness, bright places most: further right the mask takes in darker places as well, further left only the brightest.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <comment>body</comment>
+        <translation>Selects by colour saturation, vivid colours most: further right the mask takes in paler colours as well, further left only the most vivid.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <comment>body</comment>
+        <translation>How closely a colour must match the chosen hue to be selected: towards sharp only very close colours, towards soft related colours as well.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <comment>body</comment>
+        <translation>Selects the bright half of the tones, the brightest places most: further right the mask reaches further towards the midtones, further left only the brightest places.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <comment>body</comment>
+        <translation>Selects the middle tones, fading towards black and white: further right the mask reaches further into shadows and highlights, further left only the pure midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <comment>body</comment>
+        <translation>Selects the dark half of the tones, the darkest places most: further right the mask reaches further towards the midtones, further left only the darkest places.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <comment>body</comment>
+        <translation>Selects the places where red dominates the colour: further right the mask takes in places with less red as well, further left only strongly red ones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <comment>body</comment>
+        <translation>Selects the places where green dominates the colour: further right the mask takes in places with less green as well, further left only strongly green ones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <comment>body</comment>
+        <translation>Selects the places where blue dominates the colour: further right the mask takes in places with less blue as well, further left only strongly blue ones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <comment>body</comment>
+        <translation>The darkest brightness the mask still selects, in thousandths of full brightness; darker places stay out.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <comment>body</comment>
+        <translation>The brightest brightness the mask still selects, in thousandths of full brightness; brighter places stay out.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <comment>body</comment>
+        <translation>How readily the mask selects the 8 × 8 block pattern of compressed pictures: further right faint blocks as well, further left only clear ones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <comment>body</comment>
+        <translation>The colour the mask selects; the closer a pixel's colour is to it, the more it is selected.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <comment>body</comment>
+        <translation>Sets for every brightness how strongly it is selected: the shadows on the left, the highlights on the right, fully selected at the top.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <comment>body</comment>
+        <translation>How wide the band along the line is that the mask selects: towards narrow a thin band, towards wide it reaches far to both sides.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <comment>body</comment>
+        <translation>The line along which the mask selects fully; drag its two end points.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <comment>body</comment>
+        <translation>Size of the round area around the centre that the mask selects; towards its rim the mask fades out.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <comment>body</comment>
+        <translation>The centre of the round area that the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <comment>body</comment>
+        <translation>How widely skin tones are taken: towards few only typical skin colours, towards many similar colours as well.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <comment>body</comment>
+        <translation>How widely sky colours are taken: towards few only typical sky colours, towards many similar colours as well.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <comment>body</comment>
+        <translation>The height of the horizon: the mask selects sky colours only above it, fading out towards it.</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <comment>body</comment>
+        <translation>How widely the green of plants is taken: further right similar colours as well, further left only typical greens.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Non-details</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Skin tones</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Sky colours</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Organic green</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
     </message>
 </context>
 <context>

@@ -19446,600 +19446,6 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Masque : détails – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Masque : détails – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Masque : détails – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Masque : détails – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Masque : détails – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Masque : luminance – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Masque : luminance – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Masque : luminance – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Masque : luminance – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Masque : luminance – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Masque : saturation – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Masque : saturation – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Masque : saturation – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Masque : saturation – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Masque : saturation – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Masque : teinte – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Masque : teinte – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Masque : teinte – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Masque : teinte – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Masque : teinte – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <translation>Masque : teinte – teinte</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskColor color 1</source>
-        <comment>body</comment>
-        <translation>Choisissez la couleur que couvre le masque ; plus un pixel en est proche, plus il est retenu.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Masque : hautes lumières – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Masque : hautes lumières – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Masque : hautes lumières – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Masque : hautes lumières – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Masque : hautes lumières – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Masque : ombres – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Masque : ombres – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Masque : ombres – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Masque : ombres – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Masque : ombres – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Masque : part de rouge – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Masque : part de rouge – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Masque : part de rouge – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Masque : part de rouge – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Masque : part de rouge – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Masque : part de vert – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Masque : part de vert – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Masque : part de vert – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Masque : part de vert – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Masque : part de vert – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Masque : part de bleu – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Masque : part de bleu – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Masque : part de bleu – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Masque : part de bleu – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Masque : part de bleu – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Masque : min/max – limite inférieure</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <comment>body</comment>
-        <translation>La luminosité la plus sombre que le masque couvre encore ; les zones plus sombres restent en dehors.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Masque : min/max – limite supérieure</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <comment>body</comment>
-        <translation>La luminosité la plus claire que le masque couvre encore ; les zones plus claires restent en dehors.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Masque : min/max – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Masque : min/max – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Masque : min/max – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Masque : min/max – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Masque : courbe tonale – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Masque : courbe tonale – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Masque : courbe tonale – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Masque : courbe tonale – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <translation>Masque : courbe tonale – courbe tonale selon la valeur tonale</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
-        <comment>body</comment>
-        <translation>Force avec laquelle le masque couvre chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Masque : tons moyens – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Masque : tons moyens – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Masque : tons moyens – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Masque : tons moyens – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Masque : tons moyens – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Masque : zones sans détails – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Masque : zones sans détails – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Masque : zones sans détails – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Masque : zones sans détails – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Masque : zones sans détails – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Masque : tons chair – tolérance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <comment>body</comment>
-        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore retenue.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Masque : tons chair – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Masque : tons chair – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Masque : tons chair – afficher le masque</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Réduction du bruit : taches de couleur – rayon</translation>
     </message>
@@ -24017,225 +23423,6 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>_Mikrostruktur addieren</source>
         <translation>Ajouter une micro-structure</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Masque : dégradé – étendue</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <comment>body</comment>
-        <translation>Largeur de la bande le long de la ligne que couvre le masque ; il s&apos;estompe avec la distance à la ligne.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Masque : dégradé – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Masque : dégradé – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <translation>Masque : dégradé – dégradé</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGradient line 1</source>
-        <comment>body</comment>
-        <translation>Faites glisser les extrémités de la ligne ; le masque est le plus fort le long de celle-ci.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Masque : vignette – rayon</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <comment>body</comment>
-        <translation>Taille de la zone autour du centre que couvre le masque ; il s&apos;estompe vers son bord.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <translation>Masque : vignette – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Masque : vignette – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <translation>Masque : vignette – centre</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskVignette position 1</source>
-        <comment>body</comment>
-        <translation>Faites glisser le point à l&apos;endroit où le vignetage a son centre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Masque : protéger les tons chair – tolérance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <comment>body</comment>
-        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore exclue du masque.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Masque : protéger les tons chair – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Masque : protéger les tons chair – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Masque : protéger les tons chair – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Masque : couleurs du ciel – tolérance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <comment>body</comment>
-        <translation>Écart permis par rapport aux couleurs du ciel pour qu&apos;une couleur soit encore retenue.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Masque : couleurs du ciel – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Masque : couleurs du ciel – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Masque : couleurs du ciel – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <translation>Masque : couleurs du ciel – centre</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSky position 1</source>
-        <comment>body</comment>
-        <translation>Faites glisser le point à la hauteur de l&apos;horizon ; le masque s&apos;estompe vers lui et reste vide en dessous.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Masque : vert végétal – tolérance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <comment>body</comment>
-        <translation>Écart permis par rapport au vert des plantes pour qu&apos;une couleur soit encore retenue.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Masque : vert végétal – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Masque : vert végétal – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <comment>body</comment>
-        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Masque : vert végétal – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Masque : artefacts JPEG – sensibilité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <comment>body</comment>
-        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Masque : artefacts JPEG – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <comment>body</comment>
-        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Masque : artefacts JPEG – hautes lumières/ombres</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <comment>body</comment>
-        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Masque : artefacts JPEG – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Masque : artefacts JPEG – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -35273,6 +34460,298 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
         <comment>body</comment>
         <translation>Force avec laquelle les zones claires sont comprimées avant que le résultat soit étiré sur toute la gamme tonale : plus à droite, les hautes lumières gardent plus de détails.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <comment>body</comment>
+        <translation>Adoucit le masque jusqu'à 50 pixels ; en dessous d'un pixel, ses bords restent nets.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <comment>body</comment>
+        <translation>Vers la droite, le masque retient en plus les hautes lumières de l'image, vers la gauche ses ombres ; au milieu, rien n'est ajouté.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il sélectionne alors ce qu'il laisse de côté sinon.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l'image pour montrer ce qu'il sélectionne ; à 0 l'image reste inchangée, à 100 % seul le masque est visible.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <comment>body</comment>
+        <translation>Quantité de détail qu'un endroit doit avoir pour être sélectionné : plus à droite le masque retient aussi les détails fins, plus à gauche seulement les détails marqués.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Non-détails</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <comment>body</comment>
+        <translation>Sélectionne les zones lisses sans détail : plus à droite le masque couvre une plus grande partie de l'image, plus à gauche seulement les surfaces les plus lisses.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <comment>body</comment>
+        <translation>Sélectionne selon la luminosité, les endroits clairs le plus : plus à droite le masque retient aussi les endroits plus sombres, plus à gauche seulement les plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <comment>body</comment>
+        <translation>Sélectionne selon la saturation, les couleurs vives le plus : plus à droite le masque retient aussi les couleurs plus pâles, plus à gauche seulement les plus vives.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <comment>body</comment>
+        <translation>Degré de proximité qu'une couleur doit avoir avec la teinte choisie pour être sélectionnée : vers net seulement les couleurs très proches, vers doux aussi les couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <comment>body</comment>
+        <translation>Sélectionne la moitié claire des tons, les endroits les plus clairs le plus : plus à droite le masque s'étend vers les tons moyens, plus à gauche seulement les endroits les plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <comment>body</comment>
+        <translation>Sélectionne les tons moyens, en s'atténuant vers le noir et le blanc : plus à droite le masque s'étend vers les ombres et les hautes lumières, plus à gauche seulement les tons moyens purs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <comment>body</comment>
+        <translation>Sélectionne la moitié sombre des tons, les endroits les plus sombres le plus : plus à droite le masque s'étend vers les tons moyens, plus à gauche seulement les endroits les plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <comment>body</comment>
+        <translation>Sélectionne les endroits où le rouge domine la couleur : plus à droite le masque retient aussi les endroits moins rouges, plus à gauche seulement les plus rouges.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <comment>body</comment>
+        <translation>Sélectionne les endroits où le vert domine la couleur : plus à droite le masque retient aussi les endroits moins verts, plus à gauche seulement les plus verts.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <comment>body</comment>
+        <translation>Sélectionne les endroits où le bleu domine la couleur : plus à droite le masque retient aussi les endroits moins bleus, plus à gauche seulement les plus bleus.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus sombre que le masque sélectionne encore, en millièmes de la pleine luminosité ; les endroits plus sombres restent exclus.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus claire que le masque sélectionne encore, en millièmes de la pleine luminosité ; les endroits plus clairs restent exclus.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenArtifactsStärke</source>
+        <comment>body</comment>
+        <translation>Avec quelle facilité le masque sélectionne le motif en blocs de 8 × 8 des images compressées : plus à droite aussi les blocs faibles, plus à gauche seulement les blocs nets.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <comment>body</comment>
+        <translation>La couleur que le masque sélectionne ; plus la couleur d'un pixel en est proche, plus il est sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <comment>body</comment>
+        <translation>Fixe pour chaque luminosité à quel point elle est sélectionnée : les ombres à gauche, les hautes lumières à droite, entièrement sélectionnée en haut.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande le long de la ligne que le masque sélectionne : vers étroit une bande fine, vers large elle s'étend loin des deux côtés.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <comment>body</comment>
+        <translation>La ligne le long de laquelle le masque sélectionne entièrement ; faites glisser ses deux extrémités.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <comment>body</comment>
+        <translation>Taille de la zone ronde autour du centre que le masque sélectionne ; vers son bord, le masque s'estompe.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <comment>body</comment>
+        <translation>Le centre de la zone ronde que le masque sélectionne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <comment>body</comment>
+        <translation>Étendue des tons chair retenus : vers peu seulement les couleurs de peau typiques, vers beaucoup aussi les couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <comment>body</comment>
+        <translation>Étendue des couleurs du ciel retenues : vers peu seulement les couleurs de ciel typiques, vers beaucoup aussi les couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <comment>body</comment>
+        <translation>La hauteur de l'horizon : le masque ne sélectionne les couleurs du ciel qu'au-dessus, en s'estompant vers lui.</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Vert organique</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <comment>body</comment>
+        <translation>Étendue du vert des plantes retenu : plus à droite aussi les couleurs voisines, plus à gauche seulement les verts typiques.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Non-détails</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Tons chair</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Vert organique</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>beaucoup</translation>
     </message>
 </context>
 <context>

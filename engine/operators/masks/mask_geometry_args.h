@@ -1,30 +1,30 @@
 #pragma once
 // The argument tables of the operators of mask_geometry.cpp: for each argument its
-// cells, identifier, label, kind, range and start value, in the order of the
-// operator's controls. The family's registration registers them; its bodies
+// cells, identifier, label, kind, range, start value and end texts, in the
+// order of the operator's controls. The family's registration registers them; its bodies
 // read them through MP_ArgView (framework/operator_args_view.h).
 
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_MaskGradientArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "extent", "Ausdehnung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Position, "gradientX1", "Verlauf x1", 0.0f, 1.0f, 0.5f},
-    {3, 1, 1, MP_ArgKind::Position, "gradientY1", "Verlauf y1", 0.0f, 1.0f, 0.2f},
-    {3, 2, 1, MP_ArgKind::Position, "gradientX2", "Verlauf x2", 0.0f, 1.0f, 0.5f},
-    {3, 3, 1, MP_ArgKind::Position, "gradientY2", "Verlauf y2", 0.0f, 1.0f, 0.8f},
+    {0, 0, 1, MP_ArgKind::Percent, "extent", "Ausdehnung", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%", "schmal", "breit"},
+    {1, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
+    {3, 0, 1, MP_ArgKind::Position, "gradientX1", "Position x1", 0.0f, 1.0f, 0.1f},
+    {3, 1, 1, MP_ArgKind::Position, "gradientY1", "Position y1", 0.0f, 1.0f, 0.5f},
+    {3, 2, 1, MP_ArgKind::Position, "gradientX2", "Position x2", 0.0f, 1.0f, 0.9f},
+    {3, 3, 1, MP_ArgKind::Position, "gradientY2", "Position y2", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskVignetteArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
-    {3, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%", "klein", "groß"},
+    {1, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
+    {3, 0, 1, MP_ArgKind::Position, "centreX", "Position x", 0.0f, 1.0f, 0.5f},
+    {3, 1, 1, MP_ArgKind::Position, "centreY", "Position y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
@@ -58,42 +58,45 @@ inline constexpr MP_Arg MP_MaskExpVignetteSourceArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskSkinArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Hauttöne", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "wenige",
+     "viele"},
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px", "0", "50"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskProtectSkinArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Hauttöne", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "wenige",
+     "viele"},
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px", "0", "50"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskSkyArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
-    {4, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Himmelsfarben", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "wenige",
+     "viele"},
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px", "0", "50"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
+    {4, 0, 1, MP_ArgKind::Position, "centreX", "Horizont x", 0.0f, 1.0f, 0.5f},
+    {4, 1, 1, MP_ArgKind::Position, "centreY", "Horizont y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(5),
     MP_LayerOpacityArg(5),
     MP_AreasArg(6),
 };
 
 inline constexpr MP_Arg MP_MaskGrassArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Organisches Grün", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "-", "+"},
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px", "0", "50"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

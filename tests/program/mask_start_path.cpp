@@ -1,0 +1,198 @@
+// Started on a colourful photo, the user adds "Maske - Luminanz" from the
+// operator list: the preview still shows the photo, no mask laid over it.
+// Pushing "Maske anzeigen" to its right end greys the preview with the mask;
+// a double click on the slider's handle sets it back to 0 and the photo
+// shows as before.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "gui/mainwindow/window_lookup.h"
+#include "kit/collapsible.h"
+#include "kit/hdrslider.h"
+#include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "program/user_driver.h"
+#include "windows/preview/image_preview.h"
+
+namespace {
+
+using namespace userpath;
+
+QString Photo() { return Work(QStringLiteral("colours.png")); }
+
+// Red rising to the right, blue to the bottom: no two places alike and no
+// place grey, so a grey mask over it shows everywhere.
+QStringList Arguments(int) {
+  QImage photo(600, 400, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(20 + x * 215 / 600, 60, 230 - y * 200 / 400));
+  Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+// The preview as the screen shows it.
+QImage Grab(QWidget* label) {
+  const QRect visible = label->visibleRegion().boundingRect();
+  if (visible.isEmpty()) return QImage();
+  const QPoint origin = label->mapToGlobal(visible.topLeft());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the photo lies in the grabbed preview: the part unlike the background.
+QRect PictureIn(const QImage& image) {
+  const QRgb background = image.pixel(0, 0);
+  QRect r;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (image.pixel(x, y) != background) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// The largest difference of one channel between two grabs, over a grid of
+// places inside the photo.
+int Difference(const QImage& a, const QImage& b, QRect picture) {
+  if (a.size() != b.size()) return 255;
+  int most = 0;
+  for (int j = 1; j < 8; ++j)
+    for (int i = 1; i < 8; ++i) {
+      const QPoint p(picture.left() + picture.width() * i / 8, picture.top() + picture.height() * j / 8);
+      const QRgb u = a.pixel(p), v = b.pixel(p);
+      most = std::max(
+          {most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)), std::abs(qBlue(u) - qBlue(v))});
+    }
+  return most;
+}
+
+// The preview once it has shown the same picture for half a second.
+QImage Settled(QWidget* preview) {
+  QImage last;
+  WaitFor(
+      [&] {
+        const QImage now = Grab(preview);
+        const bool same = !last.isNull() && now == last;
+        last = now;
+        if (!same) QTest::qWait(500);
+        return same;
+      },
+      QStringLiteral("the preview settles"), 30000);
+  return last;
+}
+
+// The middle of the slider's handle where it stands now.
+QPoint HandleCentre(QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.singleStep = slider->singleStep();
+  option.pageStep = slider->pageStep();
+  option.upsideDown = slider->invertedAppearance();
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+void Drive(HDRMainWindow& w, CUser&, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
+  QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
+  if (!WaitFor([&] { return PictureIn(Grab(preview)).width() > 100; },
+               QStringLiteral("the preview shows the photo"), 20000))
+    return;
+  const QImage original = Settled(preview);
+  const QRect picture = PictureIn(original);
+  Shot(QStringLiteral("photo"));
+
+  // "Maske - Luminanz" from the operator list, double-clicked.
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelMaskLuminance"));
+  QListWidgetItem* item = nullptr;
+  for (int i = 0; i < catalogue->count() && !item; ++i)
+    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
+      item = catalogue->item(i);
+  if (!Check(item != nullptr && item->text() == QCoreApplication::translate("PPOperators.xml", "Maske - Luminanz"),
+             QStringLiteral("\"Maske - Luminanz\" is not in the operator list")))
+    return;
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
+  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  const int row = dock->m_pOperatorStackList->count() - 1;
+  QTest::qWait(300);
+  const QImage added = Settled(preview);
+  Shot(QStringLiteral("mask_added"));
+  Check(Difference(added, original, picture) <= 3,
+        QStringLiteral("the added mask changed the preview by %1").arg(Difference(added, original, picture)));
+
+  // Its page: "Maske anzeigen" shown, at 0.
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
+  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
+    dock->m_pOperatorStackList->scrollToItem(entry);
+    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
+                      dock->m_pOperatorStackList->visualItemRect(entry).center());
+  }
+  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
+  HDRSlider* show = nullptr;
+  int showRow = -1;
+  for (int i = 0; i < page.vpSlider.size() && !show; ++i)
+    if (page.vpSlider[i]->getName() == QCoreApplication::translate("PPOperators.xml", "Maske anzeigen")) {
+      show = page.vpSlider[i];
+      showRow = i;
+    }
+  if (!Check(show != nullptr, QStringLiteral("the page has no slider \"Maske anzeigen\""))) return;
+  QSlider* handle = show->m_pSlider;
+  if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("\"Maske anzeigen\" shows"), 10000)) return;
+  CPostProcessing* pp = dock->currentPostProcessing();
+  auto stored = [&] { return pp->m_vOperators[row].vParameters[showRow].pfValues[0]; };
+  Check(show->relativeValue() == 0.0f && stored() == 0.0f,
+        QStringLiteral("\"Maske anzeigen\" starts at %1").arg(double(show->relativeValue())));
+
+  // To its right end: the preview shows the mask.
+  ClickInScrollArea(handle);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
+  if (!WaitFor([&] { return Difference(Grab(preview), original, picture) > 40; },
+               QStringLiteral("\"Maske anzeigen\" at its end shows the mask"), 20000))
+    return;
+  Shot(QStringLiteral("mask_shown"));
+
+  // A double click on its handle: back to 0, the photo as before.
+  // Through the window, as the X server delivers a user's double click.
+  const QPoint onHandle = handle->mapTo(handle->window(), HandleCentre(handle));
+  QWindow* window = handle->window()->windowHandle();
+  QTest::mouseMove(window, onHandle);
+  QTest::qWait(50);
+  QTest::mouseDClick(window, Qt::LeftButton, {}, onHandle);
+  Check(
+      WaitFor([&] { return show->relativeValue() == 0.0f && stored() == 0.0f; },
+              QStringLiteral("the double click sets \"Maske anzeigen\" to 0"), 5000),
+      QStringLiteral("\"Maske anzeigen\" stands at %1 after the double click").arg(double(show->relativeValue())));
+  QTest::qWait(300);
+  const QImage reset = Settled(preview);
+  Shot(QStringLiteral("mask_reset"));
+  Check(Difference(reset, original, picture) <= 3,
+        QStringLiteral("after the reset the preview differs by %1").arg(Difference(reset, original, picture)));
+}
+
+VEXO_USER_PATH({QStringLiteral("mask_start"), &Arguments, &Drive, nullptr});
+
+}  // namespace
