@@ -82,6 +82,9 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key, const
     : QApplication(argc, argv), m_strUserFolder(userFolder) {
   installEventFilter(this);
   m_pInstance = new CSingleInstance(key, userFolder, this);
+  // A second start's list may come while this start still builds its
+  // window: it is kept until the window takes it (main_window_factory).
+  m_pInstance->holdMessages();
   connect(m_pInstance, &CSingleInstance::messageAvailable, this, &HDRApplication::messageAvailable);
   connect(m_pInstance, &CSingleInstance::argumentsAvailable, this, &HDRApplication::argumentsAvailable);
   m_strOperatingSystem = OperatingSystemLine();

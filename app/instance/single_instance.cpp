@@ -132,8 +132,26 @@ void CSingleInstance::readClient(QLocalSocket* socket) {
   socket->write(&kAck, 1);
   socket->flush();
   socket->disconnectFromServer();
-  emit argumentsAvailable(arguments);
-  emit messageAvailable(JoinArguments(arguments));
+  m_held.push_back(arguments);
+  if (!m_bHolding) deliverHeld();
+}
+
+void CSingleInstance::releaseMessages() {
+  m_bHolding = false;
+  deliverHeld();
+}
+
+// A receiver may run an event loop (a question) while it takes one list:
+// the lists that come meanwhile wait behind it, in order.
+void CSingleInstance::deliverHeld() {
+  if (m_bDelivering) return;
+  m_bDelivering = true;
+  while (!m_held.isEmpty()) {
+    const QStringList arguments = m_held.takeFirst();
+    emit argumentsAvailable(arguments);
+    emit messageAvailable(JoinArguments(arguments));
+  }
+  m_bDelivering = false;
 }
 
 bool CSingleInstance::sendMessage(const QStringList& arguments, int timeoutMs) {

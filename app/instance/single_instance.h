@@ -57,6 +57,13 @@ class CSingleInstance : public QObject {
   // then listens), else it runs without the channel. True when it listens.
   bool takeOver();
 
+  // From holdMessages() on, the lists received are kept (and confirmed to
+  // their senders) instead of emitted; releaseMessages() emits the kept ones
+  // in the order they came and every later one at once. A start listens
+  // before its window exists, and a list taken then must reach the window.
+  void holdMessages() { m_bHolding = true; }
+  void releaseMessages();
+
   QString serverName() const { return m_strServerName; }
   QString lockPath() const { return m_strLockPath; }
 
@@ -70,9 +77,13 @@ class CSingleInstance : public QObject {
   void listen();
   void acceptConnection();
   void readClient(QLocalSocket* socket);
+  void deliverHeld();
 
   bool m_bIsRunning = false;
   bool m_bLockStuck = false;
+  bool m_bHolding = false;
+  bool m_bDelivering = false;
+  QList<QStringList> m_held;
   QString m_strServerName;
   QString m_strLockPath;
   std::unique_ptr<QLockFile> m_pLock;

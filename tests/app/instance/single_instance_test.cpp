@@ -110,6 +110,38 @@ TEST(SingleInstance, AFirstInstanceBusyForTwoSecondsStillTakesTheList) {
   EXPECT_EQ(lists[0], QStringList({QStringLiteral("/p/a.png")}));
 }
 
+// A start listens before its window exists: lists taken then are kept,
+// confirmed to their senders, and come out in order once released; a later
+// one comes at once.
+TEST(SingleInstance, ListsTakenWhileHeldComeInOrderOnRelease) {
+  QTemporaryDir folder;
+  CSingleInstance first(SingleInstanceKey(), folder.path());
+  ASSERT_TRUE(first.isListening());
+  first.holdMessages();
+  std::vector<QStringList> lists;
+  QObject::connect(&first, &CSingleInstance::argumentsAvailable,
+                   [&](const QStringList& l) { lists.push_back(l); });
+  const auto send = [&](const QString& path) {
+    auto sent = std::async(std::launch::async, [&] {
+      CSingleInstance second(SingleInstanceKey(), folder.path());
+      return second.isRunning() && second.sendMessage({path});
+    });
+    WaitWhileProcessingEvents(sent);
+    return sent.get();
+  };
+  ASSERT_TRUE(send(QStringLiteral("/p/a.png")));
+  ASSERT_TRUE(send(QStringLiteral("/p/b.png")));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(lists.empty());
+  first.releaseMessages();
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0], QStringList({QStringLiteral("/p/a.png")}));
+  EXPECT_EQ(lists[1], QStringList({QStringLiteral("/p/b.png")}));
+  ASSERT_TRUE(send(QStringLiteral("/p/c.png")));
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[2], QStringList({QStringLiteral("/p/c.png")}));
+}
+
 TEST(SingleInstance, NobodyListeningFailsWithinTheTimeout) {
   QTemporaryDir folder;
   CSingleInstance first(SingleInstanceKey(), folder.path());

@@ -1,0 +1,163 @@
+// User paths of unlucky starts:
+// - starts_at_once: a second start while the first is still building its
+//   window hands its photo over, and the window opens it once it shows; later
+//   starts within the first seconds open theirs too, each in turn.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "gui/mainwindow/window_lookup.h"
+#include "program/user_driver.h"
+
+namespace {
+
+using namespace userpath;
+
+QImage Plain(int w, int h, QRgb colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QString MasterName(HDRMainWindow& w) { return SeriesOpen(w) ? w.series()->master()->GetFileName() : QString(); }
+
+// --- starts_at_once ---------------------------------------------------------------------
+
+// The photos and their widths, which tell them apart in the window.
+struct SStartPhoto {
+  const char* name;
+  int width;
+};
+constexpr SStartPhoto kStartPhotos[] = {
+    {"first.jpg", 320}, {"at_once.jpg", 352}, {"shown.jpg", 384}, {"later.jpg", 416}};
+
+QElapsedTimer g_sinceStart;
+// The second starts as a shell runs them; each must end with 0 (its list taken).
+// They belong to the application, which ends them with it.
+std::vector<QProcess*> g_starts;
+
+QProcess* StartAgain(const QString& photo) {
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start(QCoreApplication::applicationFilePath(), {QLatin1String(kAsProgram), photo});
+  if (!process->waitForStarted(10000)) {
+    Fail(QStringLiteral("the start with %1 did not run").arg(photo));
+    return nullptr;
+  }
+  g_starts.push_back(process);
+  return process;
+}
+
+// Every handed-over photo replaces the one before: the window holds it as
+// work, so each comes with the discard question, which the user answers
+// "Ja" whenever it is on the screen.
+void AnswerEveryDiscardQuestion() {
+  AnswerModalWhenShown([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    const QString question =
+        QCoreApplication::translate("HDRMainWindow", "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+    if (box && box->text() == question) {
+      Shot(QStringLiteral("discard"));
+      AnswerYes()(box);
+    }
+    return false;  // the watch goes on
+  });
+}
+
+// Runs at the program's first look at its events: the lock is taken, the
+// window not built yet. The window holds the first photo as work when the
+// handed-over one comes, so the discard question comes with it.
+void StartWhileStarting() {
+  AnswerEveryDiscardQuestion();
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    std::printf("second start at %lld ms\n", static_cast<long long>(g_sinceStart.elapsed()));
+    StartAgain(Work(QString::fromLatin1(kStartPhotos[1].name)));
+  });
+}
+
+QStringList StartsAtOnceArguments(int) {
+  for (const SStartPhoto& p : kStartPhotos)
+    Check(Plain(p.width, 240, qRgb(40, 90 + p.width / 8, 160)).save(Work(QString::fromLatin1(p.name)), "JPG", 90),
+          QStringLiteral("the photo could not be written"));
+  g_sinceStart.start();
+  qAddPreRoutine(&StartWhileStarting);
+  return {Work(QString::fromLatin1(kStartPhotos[0].name))};
+}
+
+// The photos open one after another while the window may still be inside
+// the load of the one before (the hand-over runs when the window shows), so
+// the checks run from a timer and never wait inside the program's work.
+class CStartsWatch : public QObject {
+ public:
+  explicit CStartsWatch(HDRMainWindow& w) : QObject(&w), m_w(w) {
+    connect(&m_timer, &QTimer::timeout, this, &CStartsWatch::step);
+    m_timer.start(100);
+    m_since.start();
+  }
+
+ private:
+  void step() {
+    const SStartPhoto& photo = kStartPhotos[m_next];
+    const QString name = QString::fromLatin1(photo.name);
+    if (MasterName(m_w) != name) {
+      if (m_since.elapsed() > 30000) {
+        Fail(name + QStringLiteral(" does not open in the window"));
+        end();
+      }
+      return;
+    }
+    // Right when the window shows its first hand-over, then eight seconds
+    // after the first start.
+    if (m_next == 2 && g_sinceStart.elapsed() < 8000) return;
+    Shot(QString(name).remove(QStringLiteral(".jpg")));
+    Check(m_w.series()->master()->m_iWidth == photo.width, name + QStringLiteral(" shows another width"));
+    if (++m_next == int(std::size(kStartPhotos))) {
+      end();
+      return;
+    }
+    std::printf("start at %lld ms\n", static_cast<long long>(g_sinceStart.elapsed()));
+    StartAgain(Work(QString::fromLatin1(kStartPhotos[m_next].name)));
+    m_since.restart();
+  }
+
+  void end() {
+    m_timer.stop();
+    for (QProcess* p : g_starts) {
+      if (p->state() != QProcess::NotRunning) p->waitForFinished(10000);
+      Check(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+            QStringLiteral("a second start did not end with its list taken"));
+    }
+    // The window refuses to close while it still works on the last photo:
+    // the user tries again a moment later.
+    connect(&m_quit, &QTimer::timeout, this, [this] {
+      if (QApplication::activeModalWidget()) return;
+      CUser user;
+      QuitThroughMenu(m_w, user);
+    });
+    m_quit.start(1500);
+  }
+
+  HDRMainWindow& m_w;
+  QTimer m_timer;
+  QTimer m_quit;
+  QElapsedTimer m_since;
+  int m_next = 1;
+};
+
+void StartsAtOnce(HDRMainWindow& w, CUser&, int) { new CStartsWatch(w); }
+
+// The watch quits when it is through.
+VEXO_USER_PATH({QStringLiteral("starts_at_once"), &StartsAtOnceArguments, &StartsAtOnce,
+                [](HDRMainWindow&, CUser&, int) {}});
+
+}  // namespace
