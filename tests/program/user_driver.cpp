@@ -207,6 +207,32 @@ CUser::Step AnswerButton(const QString& text) {
   };
 }
 
+CUser::Step AnswerDiscard(bool discard) {
+  return [discard](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!Check(box != nullptr,
+               QStringLiteral("the discard question expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(box);
+    Shot(discard ? QStringLiteral("discard_yes") : QStringLiteral("discard_no"));
+    const QString question =
+        QCoreApplication::translate("HDRMainWindow", "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+    Check(box->text() == question, QStringLiteral("the question reads: ") + box->text());
+    for (QAbstractButton* b : box->buttons()) {
+      const QMessageBox::ButtonRole role = box->buttonRole(b);
+      const bool yes = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
+      if (yes == discard) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    Fail(QStringLiteral("the discard question lacks a button"));
+    box->reject();
+  };
+}
+
 void ClickMenu(HDRMainWindow& w, const char* actionName) {
   auto* action = w.findChild<QAction*>(QLatin1String(actionName));
   if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;

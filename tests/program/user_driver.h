@@ -78,6 +78,9 @@ CUser::Step TypeFileName(const QString& path);
 CUser::Step AnswerYes();
 // Clicks the message box's button whose text is the given one.
 CUser::Step AnswerButton(const QString& text);
+// The question whether to discard the unsaved work: checks its text and
+// answers yes (discard) or no (keep the work).
+CUser::Step AnswerDiscard(bool discard);
 
 // Opens the menu bar's menu that holds the action and clicks the action.
 void ClickMenu(HDRMainWindow& w, const char* actionName);

@@ -1,8 +1,10 @@
 // A user's whole path through the program as shipped: two starts in one
-// home. Session 1 opens the photo, applies a preset, saves the enlargement
-// as JPEG and 16-bit TIFF, cancels a third save, saves the project and quits
-// by its shortcut; session 2 reopens the project from the history and by the
-// open shortcut, sets and gets an undo level and quits through the menu.
+// home. Session 1 opens the photo, saves it under the preset it opened with,
+// applies another preset, saves the enlargement as JPEG and 16-bit TIFF, cancels a third save, saves the project
+// and quits by its shortcut; session 2 reopens the project from the history and by the open shortcut, sets and
+// gets an undo level and quits through the menu, where "Nein" to the discard question keeps the work. Each step
+// checks what the user gets: the preview turns grey under the preset, and the saved results match the chain the
+// preview shows, cell by cell.
 #include <FreeImage.h>
 
 #include <QAbstractButton>
@@ -15,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <vector>
+
 #include "windows/exposure/exposure_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "kit/spinbox.h"
@@ -26,6 +30,7 @@
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
 #include "windows/historyview/history_view.h"
+#include "windows/preview/image_preview.h"
 #include "gui/mainwindow/window_lookup.h"
 
 namespace {
@@ -64,6 +69,60 @@ void CheckWritten(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE
     const QString got = ExifTag(path, QLatin1String(tag));
     Check(got == QLatin1String(value), QStringLiteral("%1: EXIF %2 is \"%3\"").arg(path, QLatin1String(tag), got));
   }
+}
+
+// Mean of channel c over the cell (cx, cy) of a grid of kCells x kCells,
+// in 0..1, of a top-down RGB image of 16-bit values.
+constexpr int kCells = 8;
+double CellMean(const uint16_t* rgb, int w, int h, int cx, int cy, int c) {
+  const int x0 = cx * w / kCells, x1 = (cx + 1) * w / kCells, y0 = cy * h / kCells, y1 = (cy + 1) * h / kCells;
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) sum += rgb[(size_t(y) * w + x) * 3 + c];
+  return sum / (double(x1 - x0) * (y1 - y0) * 65535.0);
+}
+
+// The saved result against the chain rendered for the preview from the
+// same photo: cell by cell the means of each channel agree within what the
+// enlargement and the format's rounding move them, so a result without the
+// preset, with its channels swapped or from another picture fails.
+void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
+  int pw = 0, ph = 0;
+  const uint16_t* preview = w.getPostProcessingImageData(&pw, &ph);
+  if (!Check(preview && pw >= kCells && ph >= kCells, QStringLiteral("no post-processed preview to compare with")))
+    return;
+  FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                    QFile::encodeName(path).constData(), 0);
+  if (!Check(loaded != nullptr, QStringLiteral("unreadable: ") + path)) return;
+  FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
+  FreeImage_Unload(loaded);
+  if (!Check(rgb16 != nullptr, QStringLiteral("no 16-bit copy of ") + path)) return;
+  const int rw = int(FreeImage_GetWidth(rgb16)), rh = int(FreeImage_GetHeight(rgb16));
+  std::vector<uint16_t> result(size_t(rw) * rh * 3);
+  for (int y = 0; y < rh; ++y) {  // bottom-up rows, red first
+    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, rh - 1 - y));
+    for (int x = 0; x < rw; ++x) {
+      uint16_t* p = &result[(size_t(y) * rw + x) * 3];
+      p[0] = row[x].red;
+      p[1] = row[x].green;
+      p[2] = row[x].blue;
+    }
+  }
+  FreeImage_Unload(rgb16);
+  double worst = 0;
+  QString where;
+  for (int cy = 0; cy < kCells; ++cy)
+    for (int cx = 0; cx < kCells; ++cx)
+      for (int c = 0; c < 3; ++c) {
+        const double d =
+            std::abs(CellMean(result.data(), rw, rh, cx, cy, c) - CellMean(preview, pw, ph, cx, cy, c));
+        if (d > worst) {
+          worst = d;
+          where = QStringLiteral("cell %1, %2, channel %3").arg(cx).arg(cy).arg(c);
+        }
+      }
+  Check(worst < 0.03,
+        QStringLiteral("%1 differs from the preview's chain by %2 (%3)").arg(path).arg(worst).arg(where));
 }
 
 // Watches for the progress window while a job runs: a screenshot once it is
@@ -178,10 +237,36 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
+  // The photo's colours in the preview, then grey under the tile's preset.
+  auto shownSpread = [&] {
+    const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
+    if (shown.isNull()) return -1;
+    int spread = 0;
+    for (int k = 1; k < 8; ++k) {
+      const QRgb c = shown.pixel(shown.width() * k / 8, shown.height() * k / 8);
+      spread =
+          std::max(spread, std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}));
+    }
+    return spread;
+  };
+  if (!WaitFor([&] { return shownSpread() > 60; }, QStringLiteral("the preview shows the photo's colours"), 30000))
+    return;
+  // The photo at its own size under the preset it opened with, its colours
+  // compared with the preview's.
+  const QString natural = Work(QStringLiteral("holiday_natural.jpg"));
+  SaveResult(w, user, true, false, natural);
+  CheckWritten(natural, FIF_JPEG, FIT_BITMAP, 640, 480);
+  CheckMatchesPreview(w, natural);
   HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
+  WaitFor(
+      [&] {
+        const int spread = shownSpread();
+        return spread >= 0 && spread < 12;
+      },
+      QStringLiteral("the preview turns grey under the monochrome preset"), 30000);
   Shot(QStringLiteral("preset"));
 
   // Enlarge x2 on the super-resolution panel.
@@ -198,8 +283,10 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   const QString tiff = Work(QStringLiteral("holiday_x2.tiff"));
   SaveResult(w, user, true, true, jpeg);
   CheckWritten(jpeg, FIF_JPEG, FIT_BITMAP, 1280, 960);
+  CheckMatchesPreview(w, jpeg);
   SaveResult(w, user, false, false, tiff);
   CheckWritten(tiff, FIF_TIFF, FIT_RGB16, 1280, 960);
+  CheckMatchesPreview(w, tiff);
 
   // A third, larger render cancelled with Escape while it runs: no compare
   // window, no dialog, no file.
@@ -327,6 +414,29 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   Shot(QStringLiteral("undo_got"));
 }
 
+// Datei › Beenden with unsaved work: the question comes; "Nein" keeps the
+// program open with the work; asked again, "Ja" ends it.
+void QuitWithUnsavedWork(HDRMainWindow& w, CUser& user) {
+  if (!Check(winlookup::Action(w, "saveProjectAct")->isEnabled(),
+             QStringLiteral("the second session ends without unsaved work to ask about"))) {
+    QuitThroughMenu(w, user);
+    return;
+  }
+  user.expect(QStringLiteral("discard question"), AnswerDiscard(false));
+  ClickMenu(w, "exitAct");
+  if (!WaitFor([&] { return user.done(); }, QStringLiteral("the discard question when quitting"), 20000)) return;
+  // A fixed wait: the checks below are that the program did not end in it.
+  QTest::qWait(1000);
+  Check(w.isVisible() && SeriesOpen(w) && w.series()->master()->FileName == QLatin1String("holiday.jpg"),
+        QStringLiteral("\"Nein\" did not keep the window with the photo"));
+  Check(
+      w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"),
+      QStringLiteral("\"Nein\" did not keep the preset"));
+  Check(winlookup::Action(w, "saveProjectAct")->isEnabled(), QStringLiteral("\"Nein\" dropped the unsaved work"));
+  Shot(QStringLiteral("quit_refused"));
+  QuitThroughMenu(w, user);
+}
+
 }  // namespace
 
 VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
@@ -339,7 +449,7 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                 // and the user discards them.
                 [](HDRMainWindow& w, CUser& user, int session) {
                   if (session != 1) {
-                    QuitThroughMenu(w, user);
+                    QuitWithUnsavedWork(w, user);
                     return;
                   }
                   if (winlookup::Action(w, "saveProjectAct")->isEnabled())
