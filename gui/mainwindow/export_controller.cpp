@@ -471,7 +471,9 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
       AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
               start + QStringLiteral("/") + ProgramName() + QStringLiteral("_") + AnimationStampDate(now.date()) +
                   QStringLiteral("_") + AnimationStampTime(now.time()),
-              QStringLiteral(";;Quicktime (*.mov)"));
+              QStringLiteral(";;Quicktime (*.mov)"),
+              // Shown first, so that the dialog asks about the ".mov" file the movie becomes.
+              QStringLiteral("Quicktime (*.mov)"));
   if (chosen.isEmpty()) return;
   m_common.countUse(QStringLiteral("m_iVideoCreated"), 1);
   SCropData crop;

@@ -31,6 +31,10 @@ struct SCase {
   const char* typed;
   EAsk ask;
   const char* written;  // the accepted name, nullptr: the dialog stays open
+  // The dialog's types and the one shown first (the result save's, unless given).
+  const char* filters = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg)";
+  const char* selected = "Jpeg 8-Bit (*.jpg)";
+  bool knownOnly = true;
 };
 
 }  // namespace
@@ -43,6 +47,9 @@ TEST(SaveDialog, ChecksTheNameItWillWrite) {
   photo.write("original");
   photo.close();
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("album")));
+  QFile clip(dir.filePath(QStringLiteral("clip.mov")));
+  ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+  clip.close();
 
   const SCase cases[] = {
       {"new", EAsk::eNothing, "new.jpg"},             // no ending: the type's ending
@@ -65,9 +72,9 @@ TEST(SaveDialog, ChecksTheNameItWillWrite) {
     save.eKind = EPromptKind::eSaveFile;
     save.strTitle = QStringLiteral("Ergebnisbild speichern");
     save.strValue = dir.filePath(QStringLiteral("proposal"));
-    save.strFilters = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg)");
-    save.strSelectedFilter = QStringLiteral("Jpeg 8-Bit (*.jpg)");
-    save.bKnownEndingsOnly = true;
+    save.strFilters = QLatin1String(c.filters);
+    save.strSelectedFilter = QLatin1String(c.selected);
+    save.bKnownEndingsOnly = c.knownOnly;
     std::unique_ptr<QDialog> dialog = CDialogPrompt::createDialog(save);
     auto* files = qobject_cast<QFileDialog*>(dialog.get());
     ASSERT_NE(files, nullptr);
@@ -102,7 +109,9 @@ TEST(SaveDialog, ChecksTheNameItWillWrite) {
       case EAsk::eReplaceYes:
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].eKind, EPromptKind::eQuestion);
-        EXPECT_TRUE(asked[0].strText.contains(QLatin1String("photo.jpg"))) << asked[0].strText.toStdString();
+        EXPECT_TRUE(asked[0].strText.contains(typed == QLatin1String("clip") ? QLatin1String("clip.mov")
+                                                                             : QLatin1String("photo.jpg")))
+            << asked[0].strText.toStdString();
         EXPECT_FALSE(asked[0].bAcceptDefault);  // Enter on the question keeps the file
         break;
     }

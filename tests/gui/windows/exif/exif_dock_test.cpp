@@ -1,7 +1,10 @@
-// The EXIF dock on photos a camera could have written (a JPEG and a DNG whose
-// EXIF exiftool writes): the sections it shows, their sizes, the map button
+// The EXIF dock on photos a camera could have written (a JPEG, a TIFF and a
+// DNG whose EXIF exiftool writes): the sections it shows, their sizes, the map button
 // and its address, and that markup inside a tag stays text.
+#include <FreeImage.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -42,6 +45,11 @@ class ExifDockTest : public ::testing::Test {
       extest::SDngFixture fixture;
       fixture.previewJpeg = extest::FlatJpeg(fixture.previewWidth, fixture.previewHeight, 120, 90, 60);
       if (!extest::WriteDng(path, fixture)) return QString();
+    } else if (name.endsWith(QLatin1String(".tif"))) {
+      FIBITMAP* tiff = FreeImage_Allocate(64, 48, 24);
+      const bool saved = tiff && FreeImage_Save(FIF_TIFF, tiff, QFile::encodeName(path).constData(), TIFF_NONE);
+      if (tiff) FreeImage_Unload(tiff);
+      if (!saved) return QString();
     } else if (!QImage(64, 48, QImage::Format_RGB32).save(path, "JPG", 90)) {
       return QString();
     }
@@ -136,18 +144,23 @@ TEST_F(ExifDockTest, MapButtonFollowsTheMastersPositionAndSigns) {
     const char* latitudeRef;
     const char* longitudeRef;
     const char* address;
+    const char* ending;
   };
   const SCase cases[] = {
-      {"S", "W", "https://www.openstreetmap.org/#map=17/-33.86879730/-70.50000000"},
-      {"N", "E", "https://www.openstreetmap.org/#map=17/33.86879730/70.50000000"},
+      {"S", "W", "https://www.openstreetmap.org/#map=17/-33.86879730/-70.50000000", "jpg"},
+      {"N", "E", "https://www.openstreetmap.org/#map=17/33.86879730/70.50000000", "jpg"},
+      // A TIFF's GPS directory, which the image library itself does not read.
+      {"S", "E", "https://www.openstreetmap.org/#map=17/-33.86879730/70.50000000", "tif"},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.address);
-    const QString path = Photo(
-        QStringLiteral("gps_%1%2.jpg").arg(QLatin1String(c.latitudeRef), QLatin1String(c.longitudeRef)), false,
-        {QStringLiteral("-GPSLatitude=33 52 7.67"), QStringLiteral("-GPSLongitude=70 30 0"),
-         QStringLiteral("-GPSLatitudeRef=") + QLatin1String(c.latitudeRef),
-         QStringLiteral("-GPSLongitudeRef=") + QLatin1String(c.longitudeRef)});
+    const QString path =
+        Photo(QStringLiteral("gps_%1%2.%3")
+                  .arg(QLatin1String(c.latitudeRef), QLatin1String(c.longitudeRef), QLatin1String(c.ending)),
+              false,
+              {QStringLiteral("-GPSLatitude=33 52 7.67"), QStringLiteral("-GPSLongitude=70 30 0"),
+               QStringLiteral("-GPSLatitudeRef=") + QLatin1String(c.latitudeRef),
+               QStringLiteral("-GPSLongitudeRef=") + QLatin1String(c.longitudeRef)});
     ASSERT_FALSE(path.isEmpty());
     CExposure* master = Exposure(path);
     HDRExifDockwidget dock(QStringLiteral("Exif"), nullptr);
@@ -156,6 +169,8 @@ TEST_F(ExifDockTest, MapButtonFollowsTheMastersPositionAndSigns) {
     dock.setMasterSource([master] { return master; });
     dock.showExposure(master);
     EXPECT_FALSE(dock.m_pSections[2]->isHidden());
+    EXPECT_EQ(dock.m_pSections[2]->m_pTitleLabel->text(), QStringLiteral("Exif GPS"));
+    EXPECT_TRUE(Text(dock, 3).contains(QLatin1String("GPSLatitude"))) << Text(dock, 3).toStdString();
     dock.show();
     EXPECT_TRUE(dock.m_pGpsButton->isVisible());
     dock.m_pGpsButton->click();
