@@ -28,6 +28,10 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
+#include "windows/presets/presets_dock.h"
+#include "gui/mainwindow/preset_tile_click.h"
+#include "gui/mainwindow/window_lookup.h"
+#include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
 
 namespace {
@@ -106,8 +110,10 @@ void ClickFirstButton(QWidget* modal) {
   modal->close();
 }
 
-void RunFolder(HDRMainWindow& w, CUser& user) {
+// Runs the folder of 20 photos; returns the presets dock tile the run used.
+int RunFolder(HDRMainWindow& w, CUser& user) {
   const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  int tile = -1;  // the presets dock's tile the batch runs
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
     HDRBatchWindow* bw = AsBatchWindow(modal);
@@ -123,6 +129,7 @@ void RunFolder(HDRMainWindow& w, CUser& user) {
     }
     Check(bw->m_pPresetComboBox->count() > 1, QStringLiteral("the presets dock's tiles are not offered"));
     ChooseItem(bw->m_pPresetComboBox, 1);
+    tile = bw->m_pPresetComboBox->currentData().toInt();
     WaitFor([&] { return bw->m_bPreviewsDone; }, QStringLiteral("the previews follow the preset"), 120000);
     TypeInto(bw->m_pTargetPathLineEdit, out);
     Shot(QStringLiteral("batch_ready"));
@@ -141,6 +148,7 @@ void RunFolder(HDRMainWindow& w, CUser& user) {
     Check(results.contains(QStringLiteral("IMG_%1.jpg").arg(i)), QStringLiteral("IMG_%1.jpg missing").arg(i));
   for (const QString& name : results)
     if (name != QStringLiteral("IMG_1.jpg")) CheckDecodes(out + QLatin1Char('/') + name, FIF_JPEG, FIT_BITMAP);
+  return tile;
 }
 
 void RunBrackets(HDRMainWindow& w, CUser& user) {
@@ -215,10 +223,34 @@ void Browse(HDRMainWindow& w, CUser& user) {
   Shot(QStringLiteral("browser_opened"));
 }
 
+// Three of the folder's results against their photos opened alone in the
+// main window under the same preset.
+void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
+  const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(presets && tile >= 0 && size_t(tile) < presets->m_pPresetGroupBoxes.size(),
+             QStringLiteral("the batch's preset is no tile of the presets dock")))
+    return;
+  const QString category = presets->m_pPresetGroupBoxes[size_t(tile)]->m_pPostProcessing->m_strCategory;
+  for (int i : {2, 11, 20}) {
+    const QString photo = in + QStringLiteral("/IMG_%1.jpg").arg(i);
+    if (winlookup::Action(w, "saveProjectAct")->isEnabled())
+      user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
+    if (!OpenThroughMenu(w, user, photo)) return;
+    HDRPresetGroupBox* t = ClickPresetTile(presets, category);
+    if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
+    if (!WaitFor([&] { return w.processing().currentChain() == t->m_pPostProcessing; },
+                 QStringLiteral("the batch's preset applies to ") + photo))
+      return;
+    CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));
+  }
+}
+
 void Drive(HDRMainWindow& w, CUser& user, int) {
-  RunFolder(w, user);
+  const int tile = RunFolder(w, user);
   RunBrackets(w, user);
   Browse(w, user);
+  CompareWithPhotosAlone(w, user, tile);
 }
 
 QStringList Arguments(int) {

@@ -21,9 +21,11 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "mainwindow/main_window.h"
 #include "postprocessing/post_processing.h"
@@ -231,6 +233,65 @@ CUser::Step AnswerDiscard(bool discard) {
     Fail(QStringLiteral("the discard question lacks a button"));
     box->reject();
   };
+}
+
+// Mean of channel c over the cell (cx, cy) of a grid of kCells x kCells,
+// in 0..1, of a top-down RGB image of 16-bit values.
+namespace {
+
+constexpr int kCells = 8;
+double CellMean(const uint16_t* rgb, int w, int h, int cx, int cy, int c) {
+  const int x0 = cx * w / kCells, x1 = (cx + 1) * w / kCells, y0 = cy * h / kCells, y1 = (cy + 1) * h / kCells;
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) sum += rgb[(size_t(y) * w + x) * 3 + c];
+  return sum / (double(x1 - x0) * (y1 - y0) * 65535.0);
+}
+
+}  // namespace
+
+void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
+  FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                    QFile::encodeName(path).constData(), 0);
+  if (!Check(loaded != nullptr, QStringLiteral("unreadable: ") + path)) return;
+  FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
+  FreeImage_Unload(loaded);
+  if (!Check(rgb16 != nullptr, QStringLiteral("no 16-bit copy of ") + path)) return;
+  const int rw = int(FreeImage_GetWidth(rgb16)), rh = int(FreeImage_GetHeight(rgb16));
+  std::vector<uint16_t> result(size_t(rw) * rh * 3);
+  for (int y = 0; y < rh; ++y) {  // bottom-up rows, red first
+    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, rh - 1 - y));
+    for (int x = 0; x < rw; ++x) {
+      uint16_t* p = &result[(size_t(y) * rw + x) * 3];
+      p[0] = row[x].red;
+      p[1] = row[x].green;
+      p[2] = row[x].blue;
+    }
+  }
+  FreeImage_Unload(rgb16);
+  double worst = 1;
+  QString where = QStringLiteral("no post-processed preview");
+  auto compare = [&] {
+    int pw = 0, ph = 0;
+    const uint16_t* preview = w.getPostProcessingImageData(&pw, &ph);
+    if (!preview || pw < kCells || ph < kCells || rw < kCells || rh < kCells) return false;
+    worst = 0;
+    for (int cy = 0; cy < kCells; ++cy)
+      for (int cx = 0; cx < kCells; ++cx)
+        for (int c = 0; c < 3; ++c) {
+          const double d =
+              std::abs(CellMean(result.data(), rw, rh, cx, cy, c) - CellMean(preview, pw, ph, cx, cy, c));
+          if (d > worst) {
+            worst = d;
+            where = QStringLiteral("cell %1, %2, channel %3").arg(cx).arg(cy).arg(c);
+          }
+        }
+    return worst < 0.03;
+  };
+  // The preview may still be computing the chain a click has just set.
+  (void)QTest::qWaitFor(compare, 20000);
+  Check(worst < 0.03,
+        QStringLiteral("%1 differs from the preview's chain by %2 (%3)").arg(path).arg(worst).arg(where));
 }
 
 void ClickMenu(HDRMainWindow& w, const char* actionName) {

@@ -99,6 +99,11 @@ void ClickCentre(QWidget* widget);
 void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs = 300);
 // Opens a photo through Datei › open with the name typed, and waits for it.
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
+// A saved result against the chain rendered for the preview from the same
+// photo: cell by cell (8 x 8) the means of each channel agree within what
+// an enlargement and the format's rounding move them, so a result without
+// the preset, with its channels swapped or of another picture fails.
+void CheckMatchesPreview(HDRMainWindow& w, const QString& path);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
 // Shows the post-processing dock through its tool button, in expert mode with

@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <vector>
-
 #include "windows/exposure/exposure_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "kit/spinbox.h"
@@ -69,60 +67,6 @@ void CheckWritten(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE
     const QString got = ExifTag(path, QLatin1String(tag));
     Check(got == QLatin1String(value), QStringLiteral("%1: EXIF %2 is \"%3\"").arg(path, QLatin1String(tag), got));
   }
-}
-
-// Mean of channel c over the cell (cx, cy) of a grid of kCells x kCells,
-// in 0..1, of a top-down RGB image of 16-bit values.
-constexpr int kCells = 8;
-double CellMean(const uint16_t* rgb, int w, int h, int cx, int cy, int c) {
-  const int x0 = cx * w / kCells, x1 = (cx + 1) * w / kCells, y0 = cy * h / kCells, y1 = (cy + 1) * h / kCells;
-  double sum = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) sum += rgb[(size_t(y) * w + x) * 3 + c];
-  return sum / (double(x1 - x0) * (y1 - y0) * 65535.0);
-}
-
-// The saved result against the chain rendered for the preview from the
-// same photo: cell by cell the means of each channel agree within what the
-// enlargement and the format's rounding move them, so a result without the
-// preset, with its channels swapped or from another picture fails.
-void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
-  int pw = 0, ph = 0;
-  const uint16_t* preview = w.getPostProcessingImageData(&pw, &ph);
-  if (!Check(preview && pw >= kCells && ph >= kCells, QStringLiteral("no post-processed preview to compare with")))
-    return;
-  FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
-                                    QFile::encodeName(path).constData(), 0);
-  if (!Check(loaded != nullptr, QStringLiteral("unreadable: ") + path)) return;
-  FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
-  FreeImage_Unload(loaded);
-  if (!Check(rgb16 != nullptr, QStringLiteral("no 16-bit copy of ") + path)) return;
-  const int rw = int(FreeImage_GetWidth(rgb16)), rh = int(FreeImage_GetHeight(rgb16));
-  std::vector<uint16_t> result(size_t(rw) * rh * 3);
-  for (int y = 0; y < rh; ++y) {  // bottom-up rows, red first
-    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, rh - 1 - y));
-    for (int x = 0; x < rw; ++x) {
-      uint16_t* p = &result[(size_t(y) * rw + x) * 3];
-      p[0] = row[x].red;
-      p[1] = row[x].green;
-      p[2] = row[x].blue;
-    }
-  }
-  FreeImage_Unload(rgb16);
-  double worst = 0;
-  QString where;
-  for (int cy = 0; cy < kCells; ++cy)
-    for (int cx = 0; cx < kCells; ++cx)
-      for (int c = 0; c < 3; ++c) {
-        const double d =
-            std::abs(CellMean(result.data(), rw, rh, cx, cy, c) - CellMean(preview, pw, ph, cx, cy, c));
-        if (d > worst) {
-          worst = d;
-          where = QStringLiteral("cell %1, %2, channel %3").arg(cx).arg(cy).arg(c);
-        }
-      }
-  Check(worst < 0.03,
-        QStringLiteral("%1 differs from the preview's chain by %2 (%3)").arg(path).arg(worst).arg(where));
 }
 
 // Watches for the progress window while a job runs: a screenshot once it is
