@@ -22,7 +22,7 @@ void CheckFits(HDRMainWindow& w, const QString& when) {
   QScreen* screen = w.screen();
   if (!Check(screen != nullptr, QStringLiteral("no screen"))) return;
   const QRect available = screen->availableGeometry();
-  const QRect frame = w.frameGeometry();
+  const QRect frame = w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
   Check(available.contains(frame), QStringLiteral("%1: the window %2,%3 %4x%5 does not fit the screen %6x%7")
                                        .arg(when)
                                        .arg(frame.x())

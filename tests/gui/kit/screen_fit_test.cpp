@@ -1,6 +1,7 @@
-// Windows stay on the screen: one larger than the available area gets its
-// content in a scroll area of that size with every control still there, one
-// reaching past an edge moves in, one that fits is left as it is.
+// Windows stay on the screen: one larger than the available area, or held at
+// a size smaller than its content, gets its content in a scroll area with
+// every control still there, one reaching past an edge moves in, one that
+// fits is left as it is.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -46,6 +47,28 @@ TEST_F(ScreenFit, ALargeWindowScrollsInsideTheScreenAndKeepsItsControls) {
   dialog.hide();
   dialog.show();
   EXPECT_EQ(dialog.findChildren<QScrollArea*>().size(), 1);
+}
+
+// A window held at a size its content does not fit into (a fixed size taken
+// from the screen, say) would cut its controls at its edge: they scroll.
+TEST_F(ScreenFit, AFixedSizeSmallerThanTheContentScrollsTheContent) {
+  QDialog dialog;
+  dialog.setFixedSize(300, 200);
+  auto* column = new QVBoxLayout(&dialog);
+  auto* wide = new QLabel(QStringLiteral("content"), &dialog);
+  wide->setFixedSize(500, 150);
+  column->addWidget(wide);
+  auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+  column->addWidget(close);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.size(), QSize(300, 200));
+  auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->isAncestorOf(close));
+  area->ensureWidgetVisible(close);
+  QApplication::processEvents();
+  EXPECT_FALSE(close->visibleRegion().isEmpty()) << "the Close button can be scrolled to";
 }
 
 TEST_F(ScreenFit, AWindowPastTheEdgeMovesInAndOneThatFitsStays) {
