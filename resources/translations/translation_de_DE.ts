@@ -2584,11 +2584,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation>Datei-Prefix:</translation>
+        <translation>Präfix:</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation>Datei-Suffix:</translation>
+        <translation>Suffix:</translation>
     </message>
     <message>
         <source>Dateiname</source>
@@ -3734,7 +3734,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Qualitaet</source>
@@ -16775,7 +16775,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>Browser schließen</source>
-        <translation>Browser schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>

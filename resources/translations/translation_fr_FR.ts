@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Navigateur web</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2584,11 +2584,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation>Préfixe du fichier :</translation>
+        <translation>Préfixe :</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation>Suffixe du fichier :</translation>
+        <translation>Suffixe :</translation>
     </message>
     <message>
         <source>Dateiname</source>
@@ -2893,7 +2893,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d'images ELE11</translation>
+        <translation>Éditeur ELE11</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
@@ -15231,7 +15231,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>KI Tiefenkarte</source>
-        <translation>Carte de profondeur IA</translation>
+        <translation>Profondeur IA</translation>
     </message>
     <message>
         <source>KI Vordergrund</source>
@@ -15355,7 +15355,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation>Annuler la modification</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Wiederholen</source>
@@ -15391,7 +15391,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Maske aus Bild</source>
-        <translation>Masque depuis une image</translation>
+        <translation>Masque d'une image</translation>
     </message>
     <message>
         <source>Maske speichern</source>
@@ -15403,11 +15403,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Tiefenkarte übernehmen</source>
-        <translation>Reprendre la carte de profondeur</translation>
+        <translation>Reprendre profondeur</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation>Supprimer le masque</translation>
+        <translation>Retirer le masque</translation>
     </message>
     <message>
         <source>Entfernt die Maske mit allen Einstellungen</source>
@@ -15846,7 +15846,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Darkframe:</source>
-        <translation>Image sombre :</translation>
+        <translation>Dark :</translation>
     </message>
     <message>
         <source>Tooltip DarkFramePath LineEdit</source>
@@ -15868,7 +15868,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Flatframe:</source>
-        <translation>Image uniforme :</translation>
+        <translation>Flat :</translation>
     </message>
     <message>
         <source>Tooltip FlatFramePath LineEdit</source>
@@ -16688,7 +16688,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Navigateur web</translation>
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
@@ -16775,7 +16775,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Browser schließen</source>
-        <translation>Fermer le navigateur</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
@@ -17119,7 +17119,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>alle</source>

@@ -674,9 +674,12 @@ STiers Tiers() {
   return {w >= 1632 || h >= 918 ? 1 : 0, w >= 2176 || h >= 1224 ? 1 : 0, w >= 3264 || h >= 1836 ? 1 : 0};
 }
 
+// At least the width given; a translation longer than the German caption
+// widens its label rather than being cut.
 QLabel* Caption(const QString& text, QWidget* parent, int width = 100) {
   auto* label = new QLabel(text, parent);
-  label->setFixedWidth(width);
+  label->setMinimumWidth(width);
+  label->setSizePolicy(QSizePolicy::Minimum, label->sizePolicy().verticalPolicy());
   return label;
 }
 

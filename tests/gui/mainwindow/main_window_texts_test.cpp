@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -23,8 +24,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,6 +45,7 @@
 #include "foreign_texts.h"
 #include "kit/collapsible.h"
 #include "kit/hdrslider.h"
+#include "kit/screen_fit.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
@@ -188,6 +192,53 @@ QString Where(const QWidget& w) {
   return path;
 }
 
+// Why the shown text of a label or button does not fit its widget, or empty
+// when it fits (or is not one the check measures: wrapped or
+// rich text, pictures, elided item views). A fixed size set for the German wording cuts a longer translation at
+// the edge, where a user reads half a word.
+// The width a text takes: its advance, or its ink where that is narrower (a
+// glyph centred in a tight box, such as an arrow); a glyph's ink reaching a
+// pixel past its advance is no cut either.
+int Width(const QFontMetrics& metrics, const QString& text) {
+  return std::min(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).width());
+}
+
+QString CutText(QWidget& w) {
+  if (!w.isVisible() || w.width() <= 0) return {};
+  auto cut = [&](const QString& text, int needed, int room) {
+    return needed > room + 1 ? QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room)
+                             : QString();
+  };
+  if (auto* l = qobject_cast<QLabel*>(&w)) {
+    const QString text = l->text();
+    if (text.isEmpty() || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(QLatin1Char('\n')))
+      return {};
+    const int room = l->contentsRect().width() - 2 * std::max(0, l->margin()) - std::max(0, l->indent());
+    return cut(text, Width(l->fontMetrics(), text), room);
+  }
+  auto* b = qobject_cast<QAbstractButton*>(&w);
+  if (!b || b->text().isEmpty()) return {};
+  QString text = b->text();
+  text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  const int textWidth = Width(b->fontMetrics(), text);
+  const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+  QStyleOptionButton option;
+  option.initFrom(b);
+  option.text = b->text();
+  option.icon = b->icon();
+  option.iconSize = b->iconSize();
+  QStyle::SubElement contents;
+  if (qobject_cast<QPushButton*>(b)) contents = QStyle::SE_PushButtonContents;
+  else if (qobject_cast<QCheckBox*>(b)) contents = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<QRadioButton*>(b)) contents = QStyle::SE_RadioButtonContents;
+  else return {};  // tool buttons show their icons
+  const QRect room = b->style()->subElementRect(contents, &option, b);
+  return cut(text, textWidth + (contents == QStyle::SE_PushButtonContents ? icon : 0), room.width());
+}
+
 // What a walk over shown texts found: keys, tool tips without text or
 // without body, and (when German words are given) German or
 // identifier-like texts.
@@ -200,6 +251,13 @@ class CTextWalk {
   // Sliders whose tip has only the slider's own stand-in body (how to drag
   // it, its end labels): it says nothing of what the value does.
   std::set<QString> standInBodies;
+  // Shown texts their label or button cuts.
+  std::set<QString> cut;
+
+  void measure(QWidget& widget) {
+    if (const QString why = CutText(widget); !why.isEmpty())
+      cut.insert(Where(widget) + QStringLiteral(": ") + why);
+  }
 
   void check(const QString& where, const QString& text) {
     if (!m_pForeign || text.isEmpty()) return;
@@ -301,6 +359,50 @@ TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
   german.walk(window);
   for (QWidget* child : window.findChildren<QWidget*>()) german.walk(*child);
   EXPECT_TRUE(german.foreign.empty());
+}
+
+// The walk measures what labels and buttons show against their room: a
+// translation longer than the fixed size made for the German text is found,
+// one that fits is not.
+TEST(TextWalk, FailsOnATextItsLabelOrButtonCuts) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  const QString longText = QStringLiteral("Ouvrir dans le navigateur");
+  struct SCase {
+    QWidget* widget;
+    bool cut;
+  };
+  auto label = [&](const QString& text, int width) {
+    auto* l = new QLabel(text, &window);
+    l->setFixedWidth(width);
+    layout->addWidget(l);
+    return l;
+  };
+  auto button = [&](const QString& text, int width) {
+    auto* b = new QPushButton(text, &window);
+    b->setFixedWidth(width);
+    layout->addWidget(b);
+    return b;
+  };
+  auto* check = new QCheckBox(longText, &window);
+  check->setFixedWidth(60);
+  layout->addWidget(check);
+  const QList<SCase> cases = {
+      {label(longText, 60), true},
+      {label(QStringLiteral("Dark :"), 80), false},
+      {button(longText, 60), true},
+      {button(QStringLiteral("Fermer"), 126), false},
+      {check, true},
+      {label(QStringLiteral("<b>") + longText + QStringLiteral("</b>"), 60), false},  // rich text: not measured
+  };
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const SCase& c : cases)
+    EXPECT_EQ(!CutText(*c.widget).isEmpty(), c.cut)
+        << Where(*c.widget).toStdString() << " " << CutText(*c.widget).toStdString();
+  CTextWalk walk(nullptr);
+  for (QWidget* child : window.findChildren<QWidget*>()) walk.measure(*child);
+  EXPECT_EQ(walk.cut.size(), 3u);
 }
 
 // The tool-tip bodies are entries of the translation files beside their
@@ -421,6 +523,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       QCoreApplication::removeTranslator(b);
     }
   } remove{&shipped, &unanswered};
+  // Windows fit the screen as in the program as shipped.
+  GUI::CScreenFit fit;
+  qApp->installEventFilter(&fit);
 
   // English and French show no German word and no identifier.
   const bool foreignChecked = language != QLatin1String("de_DE");
@@ -491,8 +596,12 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   auto walkShown = [&](QWidget& root) {
     if (!root.isVisible()) return;
     walk(root);
+    findings.measure(root);
     for (QWidget* child : root.findChildren<QWidget*>())
-      if (child->isVisible()) walk(*child);
+      if (child->isVisible()) {
+        walk(*child);
+        findings.measure(*child);
+      }
   };
   for (const auto& step : steps) {
     step();
@@ -525,7 +634,10 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       pages.setCurrentIndex(i);  // shows the page and hides the last at once
       parameters.walk(*pages.widget(i));
       for (QWidget* child : pages.widget(i)->findChildren<QWidget*>())
-        if (child->isVisible()) parameters.walk(*child);
+        if (child->isVisible()) {
+          parameters.walk(*child);
+          findings.measure(*child);
+        }
     }
     dock.m_pFinishModeButton->click();
     QApplication::processEvents();
@@ -602,6 +714,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     unansweredList << context + QStringLiteral(": \"") + text + QLatin1Char('"');
   EXPECT_TRUE(shownKeys.isEmpty()) << language.toStdString() << ": " << shownKeys.size() << " keys shown:\n"
                                    << shownKeys.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(findings.cut.empty())
+      << language.toStdString() << ": " << findings.cut.size() << " texts cut by their label or button:\n"
+      << QStringList(findings.cut.begin(), findings.cut.end()).join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(findings.emptyTips.empty())
       << language.toStdString() << ": tool tips without text:\n"
       << QStringList(findings.emptyTips.begin(), findings.emptyTips.end()).join(QLatin1Char('\n')).toStdString();
