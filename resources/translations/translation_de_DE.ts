@@ -32728,24 +32728,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Der Umriss der Vignette: links eine Raute, zur Mitte hin rund, rechts fast ein Rechteck.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <translation>Maske - Vignette (exponentiell) – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <comment>body</comment>
-        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <translation>Maske - Vignette (exponentiell) – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Maske - Vignette (exponentiell) – Position</translation>
     </message>
@@ -32777,24 +32759,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <translation>Maske - KI Tiefenkarte – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <comment>body</comment>
-        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <translation>Maske - KI Tiefenkarte – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
-    </message>
-    <message>
         <source>Maske - KI Himmel</source>
         <translation>Maske - KI Himmel</translation>
     </message>
@@ -32806,33 +32770,6 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 1</source>
         <comment>body</comment>
         <translation>Wie weit die Maske in die Bereiche reicht, die das Modell als Himmel erkennt: weiter rechts erfasst sie mehr, weiter links nur eindeutigen Himmel.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <translation>Maske - KI Himmel – Maske glätten</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <comment>body</comment>
-        <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <translation>Maske - KI Himmel – Maske invertieren</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <comment>body</comment>
-        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <translation>Maske - KI Himmel – Maske anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <comment>body</comment>
-        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Belichtung</source>

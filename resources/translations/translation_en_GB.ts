@@ -32728,24 +32728,6 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The outline of the vignette: at the left a diamond, towards the middle round, at the right almost a rectangle.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <translation>Mask – vignette (exponential) – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <comment>body</comment>
-        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <translation>Mask – vignette (exponential) – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Mask – vignette (exponential) – position</translation>
     </message>
@@ -32777,24 +32759,6 @@ The sharpness of every frame is listed in %9</translation>
         <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <translation>Mask – AI depth map – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <comment>body</comment>
-        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <translation>Mask – AI depth map – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
-    </message>
-    <message>
         <source>Maske - KI Himmel</source>
         <translation>Mask – AI sky</translation>
     </message>
@@ -32806,33 +32770,6 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 1</source>
         <comment>body</comment>
         <translation>How far the mask reaches into the areas the model takes for sky: further right it covers more, further left only clear sky.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <translation>Mask – AI sky – smooth mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <comment>body</comment>
-        <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <translation>Mask – AI sky – invert mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <comment>body</comment>
-        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <translation>Mask – AI sky – show mask</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <comment>body</comment>
-        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>Belichtung</source>

@@ -32728,24 +32728,6 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Le contour du vignetage : à gauche un losange, vers le milieu rond, à droite presque un rectangle.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <translation>Masque – vignette (exponentielle) – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <comment>body</comment>
-        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <translation>Masque – vignette (exponentielle) – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Masque – vignette (exponentielle) – position</translation>
     </message>
@@ -32777,24 +32759,6 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <translation>Masque – carte de profondeur IA – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <comment>body</comment>
-        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <translation>Masque – carte de profondeur IA – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
-    </message>
-    <message>
         <source>Maske - KI Himmel</source>
         <translation>Masque – ciel IA</translation>
     </message>
@@ -32806,33 +32770,6 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip MP_calcPixelMaskAISky slider 1</source>
         <comment>body</comment>
         <translation>Portée du masque dans les zones que le modèle reconnaît comme ciel : plus à droite il couvre davantage, plus à gauche seulement le ciel évident.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <translation>Masque – ciel IA – lisser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <comment>body</comment>
-        <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <translation>Masque – ciel IA – inverser le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <comment>body</comment>
-        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <translation>Masque – ciel IA – afficher le masque</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <comment>body</comment>
-        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>Belichtung</source>

@@ -31,10 +31,10 @@ inline constexpr MP_Arg MP_MaskVignetteArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskExpVignetteArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "shape", "Form", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
-    {3, 0, 1, MP_ArgKind::Switch, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%", "klein", "groß"},
+    {1, 0, 1, MP_ArgKind::Percent, "shape", "Form", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "-", "+"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     {4, 0, 1, MP_ArgKind::Position, "positionX", "Position x", 0.0f, 1.0f, 0.5f},
     {4, 1, 1, MP_ArgKind::Position, "positionY", "Position y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(5),
@@ -45,10 +45,10 @@ inline constexpr MP_Arg MP_MaskExpVignetteArgs[] = {
 // The exponential vignette as a source for another mask (not in the
 // catalogue): its fade in the row before the layer row.
 inline constexpr MP_Arg MP_MaskExpVignetteSourceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "shape", "Form", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
-    {3, 0, 1, MP_ArgKind::Switch, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 100.0f, "%", "klein", "groß"},
+    {1, 0, 1, MP_ArgKind::Percent, "shape", "Form", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "-", "+"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     {4, 0, 1, MP_ArgKind::Position, "positionX", "Position x", 0.0f, 1.0f, 0.5f},
     {4, 1, 1, MP_ArgKind::Position, "positionY", "Position y", 0.0f, 1.0f, 0.5f},
     {5, 0, 1, MP_ArgKind::Level, "fade", "Abschwächung", 0.0f, 1.0f, 1.0f},
@@ -103,20 +103,21 @@ inline constexpr MP_Arg MP_MaskGrassArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskAIDepthmapArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "depth", "Tiefe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px"},
-    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
-    {3, 0, 1, MP_ArgKind::Switch, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "depth", "Tiefe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "-", "+"},
+    // Blurs by at most 5 px and steers the depth map too: shown as a share.
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "-", "+"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskAISkyArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px"},
-    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
-    {3, 0, 1, MP_ArgKind::Switch, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%", "-", "+"},
+    {1, 0, 1, MP_ArgKind::Level, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.0f, 0.0f, 50.0f, "px", "0", "50"},
+    {2, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%", "0", "100"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

@@ -47,6 +47,8 @@ const SMaskPage kMasks[] = {
     {"MP_calcPixelMaskMinMax", {true, true, true, false, true, true}, {0.251f, 0.75f, 0.1f, 0.5f, 0.0f, 0.0f}},
     {"MP_calcPixelMaskGradation", {true, false, true, true}, {0.1f, 0.5f, 0.0f, 0.0f}},
     {"MP_calcPixelMaskSkin", {true, true, false, true}, {0.5f, 0.0f, 0.0f, 0.0f}},
+    // The project's own exponential vignette follows the same rules.
+    {"MP_calcPixelMaskExpVignette", {true, true, true, true}, {0.5f, 0.5f, 0.0f, 0.0f}},
 };
 
 class MaskControlsTest : public ShippedDockTest {
