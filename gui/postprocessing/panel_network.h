@@ -78,6 +78,9 @@ QString NNBuiltName();
 // The file a training pass writes: the pass count as five digits before a
 // final ".tif" or ".jpg"; any other path unchanged.
 QString NNSequencePath(const QString& chosen, int iteration);
+// The pictures of an earlier sequence under the chosen name: the file names
+// NNSequencePath gives for any pass that exist, in order.
+QStringList NNSequenceFilesPresent(const QString& chosen);
 // The path an export writes: a chosen name without ".xai" or ".ai" gets
 // ".xai", so the data file never takes the description's name.
 QString NNExportPath(const QString& chosen);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,21 @@ QString NNSequencePath(const QString& chosen, int iteration) {
   return chosen;
 }
 
+QStringList NNSequenceFilesPresent(const QString& chosen) {
+  QString suffix;
+  for (const QString& s : {QStringLiteral(".tif"), QStringLiteral(".jpg")})
+    if (chosen.endsWith(s)) suffix = s;
+  if (suffix.isEmpty()) return {};  // written under the name itself, which the dialog asked about
+  const QFileInfo base(chosen.left(chosen.size() - suffix.size()));
+  const QRegularExpression numbered(
+      QRegularExpression::anchoredPattern(QRegularExpression::escape(base.fileName()) + QStringLiteral("_\\d{5}") +
+                                          QRegularExpression::escape(suffix)));
+  QStringList present;
+  for (const QString& name : QDir(base.absolutePath()).entryList(QDir::Files, QDir::Name))
+    if (numbered.match(name).hasMatch()) present << name;
+  return present;
+}
+
 bool NNImprovementStops(float before, float after, int subdivide) {
   const double gain = double(after - before);
   return gain < 2e-6 / std::pow(double(std::max(1, subdivide)), 1.5);
@@ -83,6 +99,16 @@ void CNNPanel::TrainNNButtonClicked() {
     const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
     sequence = a.bAccepted ? a.strText : QString();
     if (!sequence.isEmpty() && services().resultsPath().isEmpty()) services().saveLastDialogPath(sequence);
+    // The dialog asked about the name chosen; the numbered pictures of an
+    // earlier sequence there are replaced only after a yes.
+    if (!sequence.isEmpty()) {
+      QStringList present = NNSequenceFilesPresent(sequence);
+      if (present.size() > 5) present = present.mid(0, 5) << QStringLiteral("…");
+      if (!present.isEmpty() && !Ask(Tr("NN Bildsequenz speichern"),
+                                     Tr("Diese Dateien sind bereits vorhanden:\n%1\nMöchten Sie sie ersetzen?")
+                                         .arg(present.join(QLatin1Char('\n')))))
+        sequence.clear();
+    }
     if (sequence.isEmpty()) {
       // Nothing is trained; the tiles stopped above run again.
       host().updatePreviews(true);

@@ -10953,6 +10953,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>ProtectOrganic</source>
         <translation>Organisches schützen</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

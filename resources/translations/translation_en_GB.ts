@@ -10953,6 +10953,14 @@ Do you want to replace them?</translation>
         <source>ProtectOrganic</source>
         <translation>Protect organic tones</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>These files already exist:
+%1
+Do you want to replace them?</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -10953,6 +10953,14 @@ Voulez-vous les remplacer ?</translation>
         <source>ProtectOrganic</source>
         <translation>Protéger les tons organiques</translation>
     </message>
+    <message>
+        <source>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -340,6 +340,23 @@ TEST_F(NNPanelTest, TheImageSequenceNamesEachPassAndACancelledDialogRestartsTheT
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("run.jpg/seq_00001.jpg"))));
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("run.jpg/seq_00002.jpg"))));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("run_00001.jpg/seq.jpg"))));
+  // The same sequence again: its pictures are replaced only after a yes.
+  QFile first(dir.filePath(QStringLiteral("run.jpg/seq_00001.jpg")));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  const QByteArray kept = first.readAll();
+  first.close();
+  MP_NN_Reset();
+  const size_t before = prompt.asked().size();
+  prompt.queueText(chosen);
+  prompt.queueNo();
+  Train();
+  ASSERT_EQ(prompt.asked().size(), before + 2);
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eQuestion);
+  EXPECT_TRUE(prompt.asked().back().strText.contains(QLatin1String("seq_00002.jpg")));
+  EXPECT_EQ(MP_NN_GetNeuronCount(), 0);
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.readAll(), kept);
+  EXPECT_EQ(NNSequenceFilesPresent(dir.filePath(QStringLiteral("run.jpg/other.jpg"))), QStringList());
 }
 
 TEST_F(NNPanelTest, TheBrowserShowsNonePlusEveryNetworkAndLoadsTheChosenOne) {
