@@ -81,14 +81,32 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title, mainWindowOf(parent));
 }
-// The dock opens the main window's geometry painter on a geometry parameter;
-// everything else as the dock's own defaults.
+// The dock opens the main window's geometry painter on a geometry parameter,
+// and its browse buttons work on the image preview's preview mode and the
+// presets dock's previews, as the presets dock's own browser does; the rest
+// as the dock's own defaults.
 class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
  public:
   explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
     auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
+  }
+  bool isPreviewMode() const override {
+    return m_pWindow ? CMainWindowPresetsHost(*m_pWindow).isPreviewMode()
+                     : IPostProcessingDockHost::isPreviewMode();
+  }
+  // The preview button's own toggle: the preview or full-size image is
+  // rendered anew with the dock's current settings.
+  void togglePreviewMode() override {
+    if (m_pWindow) CMainWindowPresetsHost(*m_pWindow).togglePreviewMode();
+    else IPostProcessingDockHost::togglePreviewMode();
+  }
+  void stopPreviewTimer() override {
+    if (IPresetsDock* tiles = m_pWindow ? m_pWindow->presetTiles() : nullptr) tiles->stopPreviewTimer();
+  }
+  void updatePreviews(bool onlySelected) override {
+    if (IPresetsDock* tiles = m_pWindow ? m_pWindow->presetTiles() : nullptr) tiles->updatePreviews(onlySelected);
   }
 
  private:
