@@ -302,4 +302,27 @@ TEST_F(Addons, TheSweepDoesNotFollowLinksOutOfTheUserFolder) {
   }
 }
 
+// A re-import whose files cannot all take their places after the file list
+// was written (here a folder stands in one texture's place) is reported; the
+// next start moves the staged files into place and accepts the new version.
+TEST_F(Addons, TheStartCompletesAnImportStoppedAfterItsFileList) {
+  ASSERT_EQ(Manager().importAddon(MakePackage()).title, QStringLiteral("Addon importiert"));
+  const QString addons = user + QStringLiteral("Addons/");
+  WriteFile(package + QStringLiteral("tex/an_stone02.dat"), QByteArray(5000, 'n'));
+  const QString blocked = addons + QStringLiteral("textures/an_stone02.dat");
+  ASSERT_TRUE(QFile::remove(blocked));
+  WriteFile(blocked + QStringLiteral("/inside"), "x");
+  const SAddonMessage msg = Manager().importAddon(package + QStringLiteral("Looks.luaddon"));
+  EXPECT_EQ(msg.icon, SAddonMessage::EIcon::eWarning);
+  QDir(blocked).removeRecursively();
+
+  CAddonManager start = Manager();
+  start.removeUnusedAddonFiles();
+  start.loadAddons();
+  EXPECT_TRUE(start.table()[0].loaded);
+  EXPECT_EQ(QFileInfo(blocked).size(), 5000);
+  const QStringList hidden = QDir(addons).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_TRUE(hidden.filter(QStringLiteral(".staging-")).isEmpty()) << hidden.join(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace
