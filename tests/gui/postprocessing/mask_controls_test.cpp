@@ -16,6 +16,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
+#include "shipped_definitions.h"
 #include "shipped_dock_fixture.h"
 
 namespace {
@@ -202,4 +203,30 @@ TEST_F(MaskControlsTest, AStoredInvertFractionReadsBackAsTheSwitchItMeant) {
   }
   EXPECT_EQ(results[0], results[1]);
   EXPECT_NE(results[0], picture) << "the masks at 50 % show nothing";
+}
+
+// Every mask of the definition file is offered with the panorama filter on:
+// a panorama is masked as any photo is.
+TEST_F(MaskControlsTest, TheMasksAreOfferedForPanoramas) {
+  const char* const kernels[] = {
+      "MP_calcPixelMaskRemove",     "MP_calcPixelMaskDetail",    "MP_calcPixelMaskLuminance",
+      "MP_calcPixelMaskSaturation", "MP_calcPixelMaskColor",     "MP_calcPixelMaskHighlights",
+      "MP_calcPixelMaskShadows",    "MP_calcPixelMaskChannelR",  "MP_calcPixelMaskChannelG",
+      "MP_calcPixelMaskChannelB",   "MP_calcPixelMaskMinMax",    "MP_calcPixelMaskGradation",
+      "MP_calcPixelMaskMidtones",   "MP_calcPixelMaskNonDetail", "MP_calcPixelMaskGradient",
+      "MP_calcPixelMaskVignette",   "MP_calcPixelMaskSkin",      "MP_calcPixelMaskProtectSkin",
+      "MP_calcPixelMaskSky",        "MP_calcPixelMaskGrass",     "MP_calcPixelMaskArtifacts",
+  };
+  const SPPDefinitionFile file = ShippedFileAsWritten();
+  for (const char* kernel : kernels) {
+    SCOPED_TRACE(kernel);
+    int found = 0;
+    for (const SPPOperatorDefinition& def : file.operators)
+      if (def.strKernel == QLatin1String(kernel)) {
+        ++found;
+        EXPECT_TRUE(def.bPano);
+        EXPECT_EQ(def.strType, QStringLiteral("mask"));
+      }
+    EXPECT_EQ(found, 1);
+  }
 }
