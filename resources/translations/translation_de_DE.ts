@@ -34698,6 +34698,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>viele</source>
         <translation>viele</translation>
     </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflektion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Farbsäume an Kanten entfernt werden: weiter rechts stärker.</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -34698,6 +34698,19 @@ The sharpness of every frame is listed in %9</translation>
         <source>viele</source>
         <translation>many</translation>
     </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave sheen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly colour fringes at edges are removed: further right more strongly.</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

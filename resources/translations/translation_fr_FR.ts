@@ -34698,6 +34698,19 @@ La netteté de chaque image est listée dans %9</translation>
         <source>viele</source>
         <translation>beaucoup</translation>
     </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Reflet des vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les franges colorées aux contours sont supprimées : plus à droite, plus fortement.</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -9,8 +9,8 @@
 inline constexpr MP_Arg MP_LensCorrectionArgs[] = {
     {0, 0, 1, MP_ArgKind::Level, "strength", "Stärke", 0.0f, 1.0f, 0.5f, -1000.0f, 1000.0f, "‰", "Tonne",
      "Kissen"},
-    {1, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
-    {1, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
+    {1, 0, 1, MP_ArgKind::Position, "centreX", "Position x", 0.0f, 1.0f, 0.5f},
+    {1, 1, 1, MP_ArgKind::Position, "centreY", "Position y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

@@ -19,6 +19,7 @@
 #include "operators/colour/rgb_transform.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
+#include "shipped_definitions.h"
 #include "shipped_dock_fixture.h"
 
 namespace {
@@ -127,4 +128,35 @@ TEST_F(OperatorStartsTest, RGBTransformationAddedFromTheListLeavesThePictureUnch
   int worst = 0;
   for (size_t i = 0; i < src.size(); ++i) worst = std::max(worst, std::abs(int(dst[i]) - int(src[i])));
   EXPECT_LE(worst, 1);
+}
+
+// Which sliders the definitions show and which are radius sliders (their
+// range follows the engine's kernel scale), slider by slider.
+TEST(OperatorSliderFlags, HiddenAndRadiusSlidersAsDefined) {
+  const struct {
+    const char* kernel;
+    std::vector<bool> shown, radius;
+  } cases[] = {
+      {"MP_calcPixelRetinex", {false, true, true, false, false}, {false, false, false, false, false}},
+      {"MP_calcPixelLumRetinex", {false, true, true, false, false}, {true, false, false, false, false}},
+      {"MP_calcPixelTMitercontrast", {false, true, true, false, false}, {false, false, false, false, false}},
+      {"MP_calcPixelTMiterbrillance", {false, true, true, false, false}, {false, false, false, false, false}},
+      {"MP_calcPixelDynamicLuminance", {true, false}, {false, false}},
+      {"MP_calcPixelDissolve", {true, true, true}, {true, false, false}},
+      {"MP_calcPixelHighlightRecover", {true, true, false}, {false, false, false}},
+      {"MP_calcPixelChromaticAberration", {false, true}, {false, false}},
+  };
+  const SPPDefinitionFile file = ShippedFile();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kernel);
+    const SPPOperatorDefinition* def = nullptr;
+    for (const SPPOperatorDefinition& d : file.operators)
+      if (d.bLoadable && d.strKernel == QLatin1String(c.kernel)) def = &d;
+    ASSERT_NE(def, nullptr);
+    std::vector<bool> shown, radius;
+    for (const SPPControlDefinition& s : def->controls)
+      if (s.eKind == EPPControl::eSlider) shown.push_back(s.bShown), radius.push_back(s.bRadius);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(radius, c.radius);
+  }
 }

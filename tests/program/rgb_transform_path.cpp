@@ -1,0 +1,154 @@
+// Started on a photo, the user adds "RGB Transformation" from the catalogue:
+// the preview stays as it was. The red gamma slider dragged to its right end
+// turns the picture red; a double click on its handle puts it back to its
+// start, and the preview shows the photo as before.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "kit/collapsible.h"
+#include "kit/hdrslider.h"
+#include "windows/preview/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "postprocessing/pp_list_widgets.h"
+#include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
+
+namespace {
+
+using namespace userpath;
+
+QString Photo() { return Work(QStringLiteral("levels.jpg")); }
+
+QStringList Arguments(int) {
+  QImage photo(600, 400, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(60 + x % 80, 70 + y % 60, 110));
+  Check(photo.save(Photo(), "JPG", 95), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+// Where the slider's handle is drawn.
+QRect HandleRect(QSlider* s) {
+  QStyleOptionSlider opt;
+  opt.initFrom(s);
+  opt.orientation = s->orientation();
+  opt.minimum = s->minimum();
+  opt.maximum = s->maximum();
+  opt.sliderPosition = s->sliderPosition();
+  opt.sliderValue = s->value();
+  opt.subControls = QStyle::SC_All;
+  return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+}
+
+// The preview as the screen shows it.
+QImage Grab(QWidget* label) {
+  const QRect visible = label->visibleRegion().boundingRect();
+  if (visible.isEmpty()) return QImage();
+  const QPoint origin = label->mapToGlobal(visible.topLeft());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean red and green of the middle of the preview.
+struct SMean {
+  int red = -1, green = -1;
+};
+SMean Middle(const QImage& image) {
+  SMean m;
+  if (image.isNull()) return m;
+  const QRect r(image.width() / 4, image.height() / 4, image.width() / 2, image.height() / 2);
+  long long red = 0, green = 0, n = 0;
+  for (int y = r.top(); y <= r.bottom(); y += 2)
+    for (int x = r.left(); x <= r.right(); x += 2) {
+      red += qRed(image.pixel(x, y));
+      green += qGreen(image.pixel(x, y));
+      ++n;
+    }
+  m.red = int(red / n);
+  m.green = int(green / n);
+  return m;
+}
+
+void Drive(HDRMainWindow& w, CUser&, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
+  QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
+  QTest::qWait(500);
+  const SMean original = Middle(Grab(preview));
+  if (!Check(original.red > 0, QStringLiteral("the preview shows no photo"))) return;
+
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelRGBTransform"));
+  QListWidgetItem* item = nullptr;
+  for (int i = 0; i < catalogue->count() && !item; ++i)
+    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
+      item = catalogue->item(i);
+  if (!Check(item != nullptr, QStringLiteral("RGB Transformation is not in the catalogue"))) return;
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
+  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  QTest::qWait(1500);
+  const SMean added = Middle(Grab(preview));
+  Check(std::abs(added.red - original.red) <= 2 && std::abs(added.green - original.green) <= 2,
+        QStringLiteral("the added operator changes the preview: red %1 -> %2, green %3 -> %4")
+            .arg(original.red)
+            .arg(added.red)
+            .arg(original.green)
+            .arg(added.green));
+  Shot(QStringLiteral("added"));
+
+  // The operator's page: its red gamma slider (the second) to the right end.
+  const int row = dock->m_pOperatorStackList->count() - 1;
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
+  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
+    dock->m_pOperatorStackList->scrollToItem(entry);
+    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
+                      dock->m_pOperatorStackList->visualItemRect(entry).center());
+  }
+  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
+  if (!Check(page.vpSlider.size() == 9, QStringLiteral("the page has not the nine sliders"))) return;
+  HDRSlider* gamma = page.vpSlider[1];
+  _QSlider* handle = gamma->m_pSlider;
+  if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("the operator's page shows"), 10000)) return;
+  ClickInScrollArea(handle);
+  const QPoint end(handle->width() - 3, handle->height() / 2);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, end);
+  if (!WaitFor([&] { return Middle(Grab(preview)).red > original.red + 20; },
+               QStringLiteral("the red gamma at its right end turns the preview red"), 20000))
+    return;
+  Shot(QStringLiteral("red_gamma_up"));
+
+  // A double click on the handle: back to the start, the photo as it was.
+  QTest::qWait(300);
+  // Two presses in quick succession, as a double click delivers them.
+  const QPoint onHandle = HandleRect(handle).center();
+  QTest::mouseClick(handle, Qt::LeftButton, {}, onHandle);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, onHandle);
+  if (!WaitFor([&] { return std::abs(gamma->relativeValue() - 0.5f) < 0.001f; },
+               QStringLiteral("the double click puts the red gamma back to its start"), 5000))
+    return;
+  WaitFor(
+      [&] {
+        const SMean now = Middle(Grab(preview));
+        return std::abs(now.red - original.red) <= 2 && std::abs(now.green - original.green) <= 2;
+      },
+      QStringLiteral("the preview shows the photo as it was"), 20000);
+  Shot(QStringLiteral("reset"));
+}
+
+VEXO_USER_PATH({QStringLiteral("rgb_transform"), &Arguments, &Drive, nullptr});
+
+}  // namespace
