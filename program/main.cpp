@@ -39,6 +39,7 @@
 #include "startup/startup_files.h"
 #include "startup/startup_log.h"
 #include "util/desktop_utils.h"
+#include "util/folder_access.h"
 #include "windows/progress/progress_window.h"
 
 namespace {
@@ -50,7 +51,23 @@ void ShowError(const QString& title, const QString& text) {
   prompt.eKind = GUI::EPromptKind::eError;
   prompt.strTitle = title;
   prompt.strText = text;
+  prompt.strReject = QCoreApplication::translate("HDRMainWindow", "Ok");  // a notice's one button
   GUI::GuiServices().prompt().ask(prompt);
+}
+
+// The user folder keeps the settings, the project a crash leaves and the
+// undo levels: when it takes no files, the user learns it once, with the
+// reason, before anything else of the start.
+bool TellWhenUserFolderTakesNoFiles() {
+  const QString problem = FolderWriteProblem(UserFolderPath(), true);
+  if (problem.isEmpty()) return false;
+  std::cout << "User folder: " << problem.toStdString() << std::endl;
+  ShowError(QCoreApplication::translate("HDRApplication", "Einstellungen können nicht gespeichert werden"),
+            QCoreApplication::translate("HDRApplication",
+                                        "Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem "
+                                        "Start ändern, geht beim Beenden verloren.") +
+                QStringLiteral("\n\n") + problem);
+  return true;
 }
 
 // The running instance did not take a second start's list in time (it hangs,
@@ -172,6 +189,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
 
   chooseLanguage();
   std::cout << std::endl;
+  const bool userFolderRefuses = TellWhenUserFolderTakesNoFiles();
 
   const QPixmap splashImage(QStringLiteral("images/") + QStringLiteral("vexo") + QStringLiteral("startuppro.png"));
   auto splash = std::make_unique<QSplashScreen>(splashImage);
@@ -203,7 +221,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   app.installEventFilter(&screenFit);
 
   CXdgFileTypeRegistry registry;
-  registry.error = &ShowError;
+  // The registration lives in the home folder as well: when the user folder
+  // refused its files, the user already knows that this start keeps nothing.
+  if (!userFolderRefuses) registry.error = &ShowError;
   RegisterProjectFileType(registry, QCoreApplication::applicationFilePath());
   QIcon programIcon;
   for (int size : {16, 32, 48, 64, 128, 256})

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>FolderAccess</name>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: an der Stelle von %2 steht eine Datei.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: an der Stelle von %2 steht eine Datei.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners %1 steht eine Datei.</source>
+        <translation>An der Stelle des Ordners %1 steht eine Datei.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 kann nicht geschrieben werden: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt.</source>
+        <translation>Der Ordner %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VEXO VERSION_PRO</source>
@@ -16800,6 +16831,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
 </context>
 <context>
     <name>HDRApplication</name>
+    <message>
+        <source>Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem Start ändern, geht beim Beenden verloren.</source>
+        <translation>Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem Start ändern, geht beim Beenden verloren.</translation>
+    </message>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
     <message>
         <source>Beenden</source>
         <translation>Beenden</translation>

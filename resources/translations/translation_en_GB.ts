@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>FolderAccess</name>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2</source>
+        <translation>The folder %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: an der Stelle von %2 steht eine Datei.</source>
+        <translation>The folder %1 cannot be created: a file stands where %2 should be.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners %1 steht eine Datei.</source>
+        <translation>A file stands where the folder %1 should be.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 kann nicht geschrieben werden: %2</source>
+        <translation>Nothing can be written into the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt.</source>
+        <translation>The folder %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>The disk of the folder %1 is full.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VEXO VERSION_PRO</source>
@@ -16800,6 +16831,14 @@ The sharpness of every frame is listed in %9</translation>
 </context>
 <context>
     <name>HDRApplication</name>
+    <message>
+        <source>Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem Start ändern, geht beim Beenden verloren.</source>
+        <translation>Vexo can save neither settings nor work: what you change in this session is lost when you quit.</translation>
+    </message>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>FolderAccess</name>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2</source>
+        <translation>Le dossier %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: an der Stelle von %2 steht eine Datei.</source>
+        <translation>Le dossier %1 ne peut pas être créé : un fichier se trouve à la place de %2.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners %1 steht eine Datei.</source>
+        <translation>Un fichier se trouve à la place du dossier %1.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt.</source>
+        <translation>Le dossier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Le disque du dossier %1 est plein.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VEXO VERSION_PRO</source>
@@ -16800,6 +16831,14 @@ La netteté de chaque image est listée dans %9</translation>
 </context>
 <context>
     <name>HDRApplication</name>
+    <message>
+        <source>Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem Start ändern, geht beim Beenden verloren.</source>
+        <translation>Vexo ne peut enregistrer ni les réglages ni le travail : ce que vous modifiez dans cette session sera perdu à la fermeture.</translation>
+    </message>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden</source>
+        <translation>Les réglages ne peuvent pas être enregistrés</translation>
+    </message>
     <message>
         <source>Beenden</source>
         <translation>Quitter</translation>

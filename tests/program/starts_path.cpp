@@ -2,16 +2,27 @@
 // - starts_at_once: a second start while the first is still building its
 //   window hands its photo over, and the window opens it once it shows; later
 //   starts within the first seconds open theirs too, each in turn.
+// - unwritable_home: with a file where the user folder should be (session
+//   1) and with a fresh read-only home (session 2) the program tells the
+//   user once, in the interface's language and with the reason, that
+//   settings and work cannot be kept, and then starts; no other notice.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <vector>
 
 #include "mainwindow/main_window.h"
@@ -159,5 +170,76 @@ void StartsAtOnce(HDRMainWindow& w, CUser&, int) { new CStartsWatch(w); }
 // The watch quits when it is through.
 VEXO_USER_PATH({QStringLiteral("starts_at_once"), &StartsAtOnceArguments, &StartsAtOnce,
                 [](HDRMainWindow&, CUser&, int) {}});
+
+// --- unwritable_home --------------------------------------------------------------------
+
+QString g_strReadOnlyHome;
+// Every message box of the start: its title, text and buttons.
+QStringList g_notices;
+
+void AllowRemovingTheReadOnlyHome() {
+  if (::geteuid() == 0) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), g_strReadOnlyHome});
+  ::chmod(QFile::encodeName(g_strReadOnlyHome).constData(), 0755);
+}
+
+void RecordEveryNotice() {
+  AnswerModalWhenShown([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return false;
+    QStringList buttons;
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    g_notices << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                     buttons.join(QLatin1Char(','));
+    Shot(QStringLiteral("notice"));
+    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    else box->reject();
+    return false;  // any later one is recorded too
+  });
+}
+
+QStringList UnwritableHomeArguments(int session) {
+  if (session == 1) {
+    QFile file(QDir::homePath() + QStringLiteral("/Vexo"));
+    Check(file.open(QIODevice::WriteOnly), QStringLiteral("the file in the user folder's place"));
+  } else {
+    // A fresh home that takes no files, for root too (immutable).
+    g_strReadOnlyHome = QDir::homePath() + QStringLiteral("/readonly");
+    Check(QDir().mkpath(g_strReadOnlyHome), QStringLiteral("the read-only home"));
+    ::chmod(QFile::encodeName(g_strReadOnlyHome).constData(), 0555);
+    if (::geteuid() == 0) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), g_strReadOnlyHome});
+    std::atexit(&AllowRemovingTheReadOnlyHome);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(variable);
+    qputenv("HOME", QFile::encodeName(g_strReadOnlyHome));
+    Check(!QDir(g_strReadOnlyHome).mkdir(QStringLiteral("probe")), QStringLiteral("the home takes folders"));
+  }
+  qAddPreRoutine(&RecordEveryNotice);
+  return {};
+}
+
+void UnwritableHome(HDRMainWindow&, CUser&, int session) {
+  const QString folder = QDir::homePath() + QStringLiteral("/Vexo/");
+  const QString reason =
+      session == 1 ? QCoreApplication::translate("FolderAccess", "An der Stelle des Ordners %1 steht eine Datei.")
+                         .arg(QDir::cleanPath(folder))
+                   : QCoreApplication::translate("FolderAccess", "Der Ordner %1 kann nicht angelegt werden: %2")
+                         .arg(QDir::cleanPath(folder),
+                              QCoreApplication::translate("FolderAccess", "Der Ordner %1 ist schreibgeschützt.")
+                                  .arg(QDir::homePath()));
+  const QString expected =
+      QCoreApplication::translate("HDRApplication", "Einstellungen können nicht gespeichert werden") +
+      QLatin1Char('|') +
+      QCoreApplication::translate("HDRApplication",
+                                  "Vexo kann weder Einstellungen noch Arbeit speichern: was Sie in diesem Start "
+                                  "ändern, geht beim Beenden verloren.") +
+      QStringLiteral("\n\n") + reason + QLatin1Char('|') + QCoreApplication::translate("HDRMainWindow", "Ok");
+  Check(
+      g_notices == QStringList{expected},
+      QStringLiteral("the start told the user: \"%1\" instead of \"%2\"").arg(g_notices.join("\" \""), expected));
+  // The interface speaks English here: the notice may not be German.
+  Check(!expected.contains(QStringLiteral("Einstellungen")) && !expected.contains(QStringLiteral("Ordner")),
+        QStringLiteral("the notice is not in the interface's language: ") + expected);
+}
+
+VEXO_USER_PATH({QStringLiteral("unwritable_home"), &UnwritableHomeArguments, &UnwritableHome, nullptr});
 
 }  // namespace

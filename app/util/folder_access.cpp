@@ -1,0 +1,68 @@
+#include "util/folder_access.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("FolderAccess", text); }
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
+
+// The reason for an error number of a failed write into `folder`.
+QString WriteErrorText(int error, const QString& folder) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Tr("Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.").arg(Shown(folder));
+    case EACCES:
+    case EPERM:
+    case EROFS: return Tr("Der Ordner %1 ist schreibgeschützt.").arg(Shown(folder));
+    default:
+      return Tr("In den Ordner %1 kann nicht geschrieben werden: %2")
+          .arg(Shown(folder), QString::fromLocal8Bit(std::strerror(error)));
+  }
+}
+
+// Creates and removes a file of the program's own name in the folder.
+int ProbeWrite(const QString& folder) {
+  QByteArray name = QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral(".vexo-write-test-XXXXXX")));
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(name.constData());
+  return 0;
+}
+
+}  // namespace
+
+QString FolderWriteProblem(const QString& given, bool create) {
+  // "…/Vexo/" of a file reads as missing: the name without the slash.
+  const QString folder = QDir::cleanPath(given);
+  const QFileInfo info(folder);
+  if (info.exists() && !info.isDir())
+    return Tr("An der Stelle des Ordners %1 steht eine Datei.").arg(Shown(folder));
+  if (!info.exists()) {
+    if (!create) return Tr("Der Ordner %1 existiert nicht.").arg(Shown(folder));
+    if (!QDir().mkpath(folder)) {
+      // The nearest folder that exists is the one that refuses it.
+      QString parent = QFileInfo(QDir::cleanPath(QDir(folder).absolutePath())).path();
+      while (!QFileInfo(parent).exists() && QFileInfo(parent).path() != parent) parent = QFileInfo(parent).path();
+      if (!QFileInfo(parent).isDir())
+        return Tr("Der Ordner %1 kann nicht angelegt werden: an der Stelle von %2 steht eine Datei.")
+            .arg(Shown(folder), Shown(parent));
+      const int error = ProbeWrite(parent);
+      return Tr("Der Ordner %1 kann nicht angelegt werden: %2")
+          .arg(Shown(folder), WriteErrorText(error ? error : EACCES, parent));
+    }
+  }
+  const int error = ProbeWrite(folder);
+  return error ? WriteErrorText(error, folder) : QString();
+}

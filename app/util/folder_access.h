@@ -1,0 +1,11 @@
+#pragma once
+// Whether the program can write into a folder, and if not, why, in the
+// user's language: a file standing where the folder should be, a folder
+// that cannot be made, one that may not be written, a full disk.
+
+#include <QString>
+
+// Empty when a file can be created in `folder`; otherwise the reason, naming
+// the folder. A missing folder is made when `create` is set (and the reason
+// names the folder in the way when that fails), else it is the reason.
+QString FolderWriteProblem(const QString& folder, bool create);
