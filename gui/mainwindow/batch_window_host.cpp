@@ -88,6 +88,11 @@ class CWindowBatchHost : public IBatchHost {
     IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
+  bool autoAddExtension() const override {
+    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
+    return options && options->m_pBatchAutoAddExtensionCheckBox &&
+           options->m_pBatchAutoAddExtensionCheckBox->isChecked();
+  }
   bool recursiveDefault() const override {
     auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
     return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();

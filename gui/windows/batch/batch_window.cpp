@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -129,22 +130,26 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
   row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   column->addLayout(row);
   layout->addLayout(column);
-  const QSize thumb = HDRExposureLabel::LabelSize();
   for (auto*& label : m_pLabels) {
-    label = new HDRExposureLabel(this);
-    label->setFixedSize(thumb);
+    label = new _HDRExposureLabel(this);
+    label->setScaledContents(true);
+    label->setFixedSize(44, 34);
+    label->setLineWidth(0);
     label->m_bSelectable = false;
     connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
     connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
     row->addWidget(label);
   }
   layout->addSpacing(57);
-  m_pPreviewLabel = new HDRExposureLabel(this);
+  m_pPreviewLabel = new HDRPreviewLabel(this);
+  m_pPreviewLabel->setScaledContents(true);
+  m_pPreviewLabel->setFixedSize(84, 68);
+  m_pPreviewLabel->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral(
+      "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
+      "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }")));
   m_pPreviewLabel->m_bSelectable = false;
-  m_pPreviewLabel->setFixedSize(thumb.width() * 2, thumb.height());
-  m_pPreviewLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(m_pPreviewLabel);
-  connect(m_pPreviewLabel, &HDRExposureLabel::doubleClicked, this,
+  connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this,
           &HDRBatchExposureWidget::OnPreviewDoubleClicked);
   connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
   connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
@@ -177,7 +182,7 @@ bool HDRBatchExposureWidget::appendExposure(CExposure* exposure) {
     m_pSeries = new CExposureSeries;
     m_pSeries->m_bResultBufferPerPass = true;
   }
-  if (m_pSeries->Count() >= 3) return false;
+  if (m_pSeries->Count() >= kSeriesImages) return false;
   m_pSeries->AppendExposure(exposure);
   m_pSeries->UpdateMaster();
   return true;
@@ -231,35 +236,67 @@ void HDRBatchExposureWidget::labelLeft() {
 
 int HDRBatchExposureWidget::exposureCount() const { return m_pSeries ? m_pSeries->Count() : 0; }
 
+void _HDRExposureLabel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);  // the border and background of the style sheet
+  const QPixmap picture = pixmap();
+  if (picture.isNull()) return;
+  const QPixmap scaled =
+      picture.scaled(QSize(width() - 2, height() - 2), Qt::KeepAspectRatio, Qt::FastTransformation);
+  QPainter painter(this);
+  painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+}
+
+void HDRPreviewLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  Q_EMIT SigDoubleClicked();
+  _HDRExposureLabel::mouseDoubleClickEvent(event);
+}
+
 void HDRBatchExposureWidget::refreshThumbnails() {
-  for (int i = 0; i < kThumbnails; ++i) {
-    CExposure* e = m_pSeries && i < m_pSeries->Count() ? m_pSeries->GetExposure(i) : nullptr;
-    HDRExposureLabel* label = m_pLabels[i];
-    if (!e) {
-      label->clear();
-      label->setStyleSheet(QString());
-      continue;
-    }
-    const QSize s = label->size() - QSize(6, 6);
-    label->setPixmap(QPixmap::fromImage(e->GetPixmap(s.width(), s.height())));
+  const int n = std::min(exposureCount(), kSeriesImages);
+  // One image shows a blank slot beside it; the third slot shows only
+  // with a third image; slots 3 to 14 stay blank.
+  for (int i : {1, 2}) {
+    m_pLabels[i]->setStyleSheet(QString());
+    m_pLabels[i]->clear();
+    m_pLabels[i]->setLineWidth(0);
   }
-  updateTitle();
+  m_pLabels[1]->show();
+  m_pLabels[2]->hide();
+  const QString filled = GUI::ExpandStyleSheet(QStringLiteral(
+      "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: rgb(46, 46, "
+      "46); } QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } "
+      "QLabel:disabled { border-color: #STYLE_BORDERCOLOR+3; }"));
+  for (int i = 0; i < n; ++i) {
+    CExposure* e = m_pSeries->GetExposure(i);
+    HDRExposureLabel* label = m_pLabels[i];
+    label->setStyleSheet(filled);
+    // The image at its own preview size; the label scales it down.
+    const int pw = e->m_iPreviewWidth > 0 ? e->m_iPreviewWidth : e->m_iWidth;
+    const int ph = e->m_iPreviewHeight > 0 ? e->m_iPreviewHeight : e->m_iHeight;
+    label->setPixmap(QPixmap::fromImage(e->GetPixmap(std::max(1, pw), std::max(1, ph))));
+    label->setLineWidth(2);
+    label->show();
+  }
+  if (n > 0) {
+    // Until the post-processed preview comes, the row shows its last image.
+    const QPixmap last = m_pLabels[n - 1]->pixmap();
+    if (!last.isNull()) m_pPreviewLabel->setPixmap(last);
+    updateTitle();
+  }
 }
 
 void HDRBatchExposureWidget::updateTitle() {
-  // The title is the base name of the first file: the name the result gets.
+  // The series' first exposure names the series and its result.
   CExposure* first = m_pSeries && m_pSeries->Count() > 0 ? m_pSeries->GetExposure(0) : nullptr;
-  if (!first && !m_vFiles.empty()) {
-    setTitle(QFileInfo(m_vFiles.front().strPath).completeBaseName());
-    return;
-  }
-  if (!first) return;
-  QString name = first->GetFileName();
-  // Of the series sorted darkest first, the first file in name order names it.
-  for (int i = 1; i < m_pSeries->Count(); ++i)
-    if (m_pSeries->GetExposure(i)->GetFileName() < name) name = m_pSeries->GetExposure(i)->GetFileName();
+  QString name;
+  if (first) name = first->GetFileName();
+  else if (!m_vFiles.empty()) name = QFileInfo(m_vFiles.front().strPath).fileName();
+  else return;
+  // A name without "." is its own base and extension.
   const int dot = name.lastIndexOf(QLatin1Char('.'));
-  setTitle(dot > 0 ? name.left(dot) : name);
+  const QString base = dot >= 0 ? name.left(dot) : name;
+  const QString extension = dot >= 0 ? name.mid(dot + 1) : name;
+  setTitle(m_bAddExtension ? base + QLatin1Char('_') + extension : base);
 }
 
 float HDRBatchExposureWidget::matchScore(const CExposure* exposure) const {
@@ -273,9 +310,10 @@ void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel
     m_pSeries->m_strName = kernel;
     std::memcpy(m_pSeries->m_fParams, rows, sizeof(m_pSeries->m_fParams));
     m_pSeries->PrepareExposures(nullptr);
-    m_pSeries->CalculateHDR(true, false);
+    // Recalculated without forcing: an unchanged series keeps its image.
+    m_pSeries->CalculateHDR(false, true);
   }
-  const QSize s = m_pPreviewLabel->size() - QSize(6, 6);
+  const QSize s = m_pPreviewLabel->size() - QSize(2, 2);
   QImage picture;
   if (pipeline && m_pSeries->m_pPreviewRGB48 &&
       CPostProcessing::AllocImageBuffer(m_pSeries->m_pPreviewRGB48, m_pSeries->m_iPreviewWidth,
@@ -465,7 +503,7 @@ class CBatchDecodeAhead {
     for (HDRBatchLoadThread* thread : m_threads) {
       thread->wait();
       MP_TsanAcquire(thread);
-      if (m_spare.size() < size_t(HDRBatchExposureWidget::kThumbnails))
+      if (m_spare.size() < size_t(HDRBatchExposureWidget::kSeriesImages))
         m_spare.push_back(std::move(thread->m_full));
       delete thread;
     }
@@ -1330,6 +1368,7 @@ QString HDRBatchWindow::unreadableText() const {
 
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposure* exposure) {
   auto* widget = new HDRBatchExposureWidget(m_iBrowserMode != 0);
+  widget->m_bAddExtension = m_pHost->autoAddExtension();
   m_pImagesLayout->addWidget(widget);
   widget->setFixedWidth(std::max(200, m_pImagesScrollArea->minimumWidth() - 40));
   m_pSeriesWidgets.push_back(widget);

@@ -31,13 +31,13 @@
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
 #include "windows/batch/batch.h"
+#include "windows/exposure/exposure_dock.h"
 
 class CExposure;
 class CExposureBatch;
 class CExposureSeries;
 class CPostProcessing;
 class HDRBatchWindow;
-class HDRExposureLabel;
 class HDRMainWindow;
 class HDRProgressThread;
 class QCheckBox;
@@ -86,6 +86,9 @@ class IBatchHost {
   virtual int mainWindowHeight() const { return 900; }
   // The folder of "batchsaveformat.ini", ending in "/".
   virtual QString productFolder() const;
+  // The options' "automatisch die Datenextension hinzufügen": series titles
+  // (the results' names) end in "_" and the first file's extension.
+  virtual bool autoAddExtension() const { return false; }
   // The options' default for "Unterverzeichnisse einbeziehen".
   virtual bool recursiveDefault() const { return false; }
   // GUI thread: the texts of the HDR operator dock's operator selector in
@@ -110,8 +113,33 @@ extern bool g_bBatchContextMenuOpen;
 extern HDRBatchExposureWidget* g_pCutSeriesWidget;
 extern HDRExposureLabel* g_pCutExposureLabel;
 
-// One series of the window: up to three thumbnails, the preview of the
-// post-processed series and its title; owns its preview-size series.
+// A thumbnail of a series row: its picture scaled into the label less a
+// pixel on each side, aspect kept, centred; nothing else is drawn.
+class _HDRExposureLabel : public HDRExposureLabel {
+  Q_OBJECT
+ public:
+  explicit _HDRExposureLabel(QWidget* parent) : HDRExposureLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The series preview at the row's right end; a double click opens the
+// series.
+class HDRPreviewLabel : public _HDRExposureLabel {
+  Q_OBJECT
+ public:
+  explicit HDRPreviewLabel(QWidget* parent) : _HDRExposureLabel(parent) {}
+ Q_SIGNALS:
+  void SigDoubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// One series of the window: a row of 15 thumbnail slots (the series holds at
+// most three images), the preview of the post-processed series and its
+// title, the name its result gets; owns its preview-size series.
 class HDRBatchExposureWidget : public QGroupBox {
   Q_OBJECT
  public:
@@ -137,9 +165,14 @@ class HDRBatchExposureWidget : public QGroupBox {
   void deleteSeries();
   int exposureCount() const;
 
-  static constexpr int kThumbnails = 3;
+  static constexpr int kThumbnails = 15;
+  // The most images a series of the window holds.
+  static constexpr int kSeriesImages = 3;
   HDRExposureLabel* m_pLabels[kThumbnails] = {};
-  HDRExposureLabel* m_pPreviewLabel = nullptr;
+  HDRPreviewLabel* m_pPreviewLabel = nullptr;
+  // The options' "add the file's extension to the name": the title gets
+  // "_" and the first file's extension.
+  bool m_bAddExtension = false;
   CExposureSeries* m_pSeries = nullptr;
   VecSExp m_vFiles;
   bool m_bReady = false;
