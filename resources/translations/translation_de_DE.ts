@@ -247,6 +247,11 @@
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Öffnet die Aufnahmeposition des Masterbildes in einer Web-Karte im Browser</translation>
     </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <comment>body</comment>
+        <translation>Erscheint nur, wenn das Bild eine GPS-Position gespeichert hat; die Karte öffnet sich im Standardbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -5188,6 +5193,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Stärke der Detailkarte</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Detailkarte über dem Bild erscheint, wenn sie eingeschaltet ist.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Active</source>
         <translation>Zeigt das Bild mit oder ohne Korrekturen</translation>
     </message>
@@ -5581,6 +5591,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Ebene ein- oder ausschalten</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <comment>body</comment>
+        <translation>Ausgeschaltet wirkt die Ebene nicht auf das Bild; ihre Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
         <translation>Quellfarbe im Bild aufnehmen</translation>
     </message>
@@ -5625,8 +5640,18 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Auswahl im Farbkreis ziehen</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <comment>body</comment>
+        <translation>Der Bereich im Farbkreis legt fest, welche Farbtöne und Sättigungen die Ebene ändert; ziehen verschiebt ihn.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
         <translation>Regler der Quellfarbe zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <comment>body</comment>
+        <translation>Blendet die Regler für Farbton, Sättigung und Helligkeit der gewählten Quellfarbe ein oder aus.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
@@ -5635,6 +5660,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
         <translation>Quellfarbe als Zielfarbe übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielfarbe auf die Quellfarbe, sodass die Ebene zunächst nichts ändert; von dort aus lässt sie sich verschieben.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
@@ -14818,6 +14848,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Browser beenden</translation>
     </message>
     <message>
+        <source>Browser beenden</source>
+        <comment>body</comment>
+        <translation>Schließt den Bilddaten-Browser, ohne eine Serie zu öffnen; ein Doppelklick auf eine Vorschau öffnet sie.</translation>
+    </message>
+    <message>
         <source>Starten</source>
         <translation>Starten</translation>
     </message>
@@ -18037,6 +18072,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <comment>body</comment>
+        <translation>Hält die laufende Stapelverarbeitung an; schon gespeicherte Ergebnisse bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Es ist ein Fehler aufgetreten: lesen Sie das Protokoll oder fahren Sie fort.</translation>
     </message>
@@ -18047,6 +18087,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Fortfahren</source>
         <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <comment>body</comment>
+        <translation>Das Protokoll oben nennt den Fehler; ein Klick schließt dieses Fenster und setzt die Arbeit fort.</translation>
     </message>
     <message>
         <source>Minuten</source>

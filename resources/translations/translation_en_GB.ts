@@ -247,6 +247,11 @@
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Opens the master image's capture position in a web map in the browser</translation>
     </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <comment>body</comment>
+        <translation>Shown only when the picture has a GPS position stored; the map opens in the default web browser.</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -5188,6 +5193,11 @@ Do you want to replace them?</translation>
         <translation>Strength of the detail map</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <comment>body</comment>
+        <translation>How strongly the detail map shows over the picture while it is switched on.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Active</source>
         <translation>Shows the image with or without the corrections</translation>
     </message>
@@ -5581,6 +5591,11 @@ Do you want to replace them?</translation>
         <translation>Switch the layer on or off</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <comment>body</comment>
+        <translation>Switched off, the layer leaves the picture as it is; its settings are kept.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
         <translation>Pick the source colour in the image</translation>
     </message>
@@ -5625,8 +5640,18 @@ Do you want to replace them?</translation>
         <translation>Drag the selection on the colour ring</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <comment>body</comment>
+        <translation>The area on the ring sets which hues and saturations the layer changes; dragging moves it.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
         <translation>Show or hide the source colour sliders</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <comment>body</comment>
+        <translation>Shows or hides the hue, saturation and brightness sliders of the chosen source colour.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
@@ -5635,6 +5660,11 @@ Do you want to replace them?</translation>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
         <translation>Use the source colour as target colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <comment>body</comment>
+        <translation>Sets the target colour to the source colour, so the layer changes nothing at first; shift it from there.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
@@ -14818,6 +14848,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close the browser</translation>
     </message>
     <message>
+        <source>Browser beenden</source>
+        <comment>body</comment>
+        <translation>Closes the image-data browser without opening a series; a double click on a preview opens one.</translation>
+    </message>
+    <message>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -18037,6 +18072,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <comment>body</comment>
+        <translation>Stops the running batch; results already saved are kept.</translation>
+    </message>
+    <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error has occurred: read the log or continue.</translation>
     </message>
@@ -18047,6 +18087,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Fortfahren</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <comment>body</comment>
+        <translation>The log above names the error; a click closes this window and carries on with the work.</translation>
     </message>
     <message>
         <source>Minuten</source>

@@ -247,6 +247,11 @@
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Ouvre la position de prise de vue de l'image maître dans une carte web du navigateur</translation>
     </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <comment>body</comment>
+        <translation>Présent seulement si l'image contient une position GPS ; la carte s'ouvre dans le navigateur par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -5188,6 +5193,11 @@ Voulez-vous les remplacer ?</translation>
         <translation>Intensité de la carte des détails</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <comment>body</comment>
+        <translation>Avec quelle force la carte des détails apparaît sur l'image lorsqu'elle est activée.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Active</source>
         <translation>Affiche l'image avec ou sans les corrections</translation>
     </message>
@@ -5581,6 +5591,11 @@ Voulez-vous les remplacer ?</translation>
         <translation>Activer ou désactiver le calque</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <comment>body</comment>
+        <translation>Désactivé, le calque laisse l'image telle quelle ; ses réglages sont conservés.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
         <translation>Prélever la couleur source dans l'image</translation>
     </message>
@@ -5625,8 +5640,18 @@ Voulez-vous les remplacer ?</translation>
         <translation>Faire glisser la sélection sur l'anneau de couleurs</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <comment>body</comment>
+        <translation>La zone sur l'anneau fixe les teintes et saturations que le calque modifie ; la faire glisser la déplace.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
         <translation>Afficher ou masquer les curseurs de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque les curseurs de teinte, de saturation et de luminosité de la couleur source choisie.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
@@ -5635,6 +5660,11 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
         <translation>Utiliser la couleur source comme couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <comment>body</comment>
+        <translation>Donne à la couleur cible la valeur de la couleur source : le calque ne change d'abord rien, à vous de la décaler.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
@@ -14818,6 +14848,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer le navigateur</translation>
     </message>
     <message>
+        <source>Browser beenden</source>
+        <comment>body</comment>
+        <translation>Ferme le navigateur de données d'image sans ouvrir de série ; un double-clic sur un aperçu en ouvre une.</translation>
+    </message>
+    <message>
         <source>Starten</source>
         <translation>Démarrer</translation>
     </message>
@@ -18037,6 +18072,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <comment>body</comment>
+        <translation>Arrête le traitement par lots en cours ; les résultats déjà enregistrés sont conservés.</translation>
+    </message>
+    <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s'est produite : lisez le journal ou continuez.</translation>
     </message>
@@ -18047,6 +18087,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Fortfahren</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <comment>body</comment>
+        <translation>Le journal ci-dessus indique l'erreur ; un clic ferme cette fenêtre et poursuit le travail.</translation>
     </message>
     <message>
         <source>Minuten</source>

@@ -1,5 +1,7 @@
 #include "windows/exif/exif_dock.h"
 
+#include "kit/tooltip.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +88,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
   m_pContentLayout->addWidget(gap);
   m_pGpsButton = new QPushButton(Tr("GPS auf Google Maps öffnen"), this);
   m_pGpsButton->setObjectName(QStringLiteral("exif_gps_button"));
-  m_pGpsButton->setToolTip(QStringLiteral("<H4><p>") + Tr("tooltip GPS auf Google Maps öffnen") +
-                           QStringLiteral("</p></H4><p></p>"));
+  m_pGpsButton->setToolTip(GUI::ToolTip("HDRExifDockwidget", "tooltip GPS auf Google Maps öffnen"));
   m_pGpsButton->setFixedHeight(30);
   m_pContentLayout->addWidget(m_pGpsButton);
   connect(m_pGpsButton, &QPushButton::clicked, this, &HDRExifDockwidget::gpsButtonClicked);

@@ -178,11 +178,13 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr) {
   m_pContinueButton->setObjectName(QStringLiteral("progress_continue"));
   m_pContinueButton->setFixedSize(square, square);
   m_pContinueButton->setToolTip(ToolTip("Fortfahren"));
+  m_pContinueButton->setAccessibleName(Tr("Fortfahren"));  // an icon-only button
   m_pContinueButton->hide();
   m_pStopButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("ProgressStop")), QString(), this);
   m_pStopButton->setObjectName(QStringLiteral("progress_stop"));
   m_pStopButton->setFixedSize(square, square);
   m_pStopButton->setToolTip(ToolTip("Abbrechen"));
+  m_pStopButton->setAccessibleName(Tr("Abbrechen"));
   m_pStopButton->setEnabled(false);
   m_pStopButton->hide();
   barRow->addWidget(m_pProgressBar);

@@ -46,6 +46,7 @@
 #include "kit/collapsible.h"
 #include "kit/hdrslider.h"
 #include "kit/screen_fit.h"
+#include "kit/tooltip.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
@@ -450,6 +451,38 @@ TEST(ToolTipBodies, EveryBodyHasItsHeadingAndIsWrittenInEveryLanguage) {
   }
 }
 
+// Controls the walk shows only in a state it does not reach (the progress
+// window's buttons after an error or in a batch, a photo with a GPS
+// position, the batch window as the image-data browser, the colour module's
+// layers, the stencil painter's detail map): their tips say what they do in
+// every language, and the progress window's icon buttons have a name.
+TEST(ToolTipBodies, ControlsShownOnlyInSomeStatesHaveThem) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"ColorModule::CColorLayer", "tooltip Color Adjust Window Layer Active"},
+      {"ColorModule::CColorLayer", "tooltip Color Adjust Window Parameters Area"},
+      {"ColorModule::CColorLayer", "tooltip Color Adjust Window Show Source Base Parameters"},
+      {"ColorModule::CColorLayer", "tooltip Color Adjust Window Copy Source Parameters To Destination"},
+      {"CStencilPainter", "tooltip Stencil Window Variation Intensity"},
+      {"HDRExifDockwidget", "tooltip GPS auf Google Maps öffnen"},
+      {"HDRBatchWindow", "Browser beenden"},
+  };
+  for (const char* language : {"de_DE", "en_GB", "fr_FR"}) {
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&shipped);
+    for (const auto& [context, key] : keys)
+      EXPECT_FALSE(ToolTipBodyEmpty(GUI::ToolTip(context, key))) << language << ": " << context << " / " << key;
+    HDRProgressWindow window;
+    for (QPushButton* b : {window.continueButton(), window.stopButton()}) {
+      EXPECT_FALSE(ToolTipBodyEmpty(b->toolTip())) << language << ": " << b->objectName().toStdString();
+      EXPECT_FALSE(b->accessibleName().isEmpty()) << language << ": " << b->objectName().toStdString();
+      EXPECT_FALSE(LooksLikeKey(b->accessibleName())) << b->accessibleName().toStdString();
+    }
+    QCoreApplication::removeTranslator(&shipped);
+  }
+}
+
 // The progress window's times name their units through a variable, so the
 // text walk finds a unit only when a run happens to show it: every unit, in
 // the singular and the plural, in each shipped translation.
@@ -700,6 +733,7 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   // VEXO_LIST_EMPTY_BODIES=1 lists them, for whoever writes the next bodies.
   if (qEnvironmentVariableIsSet("VEXO_LIST_EMPTY_BODIES")) {
     for (const QString& at : findings.emptyBodies) std::cout << "  " << at.toStdString() << std::endl;
+    for (const QString& at : hidden.emptyBodies) std::cout << "  hidden " << at.toStdString() << std::endl;
     for (const auto* found : {&parameters.emptyBodies, &parameters.standInBodies})
       for (const QString& at : *found) std::cout << "  parameter " << at.toStdString() << std::endl;
   }
