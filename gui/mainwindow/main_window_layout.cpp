@@ -300,9 +300,8 @@ void HDRMainWindow::updateWindowTitle() {
   if (!isFilterMode()) {
     if (m_bVideoIsLoaded && !m_sVideoFilePath.isEmpty()) {
       project = QStringLiteral(" - ") + m_sVideoFilePath;
-    } else if (!projectPath().isEmpty()) {
-      project =
-          QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + projectPath();
+    } else if (const QString& shown = m_pProject->titlePath(); !shown.isEmpty()) {
+      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + shown;
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
       if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;

@@ -63,6 +63,14 @@ class CProjectController {
   // The project file the window works on (empty: none).
   const QString& projectPath() const { return m_sProjectPath; }
   void setProjectPath(const QString& path) { m_sProjectPath = path; }
+  // The path the window title names: the project's, or while an undo level
+  // loads from its temporary folder, the project's it restores.
+  const QString& titlePath() const { return m_bTitleHeld ? m_sHeldTitlePath : m_sProjectPath; }
+  void holdTitlePath(const QString& path) {
+    m_sHeldTitlePath = path;
+    m_bTitleHeld = true;
+  }
+  void releaseTitlePath() { m_bTitleHeld = false; }
   void clearProjectPath() { m_sProjectPath.clear(); }
 
   // An empty path asks for the file.
@@ -88,6 +96,8 @@ class CProjectController {
   IControllerHost& m_common;
   IProjectHost& m_host;
   QString m_sProjectPath;
+  QString m_sHeldTitlePath;
+  bool m_bTitleHeld = false;
   int m_iSaveMode = 3;
   bool m_bIsActualProjectUndo = false;
 };

@@ -166,6 +166,8 @@ void CUndoController::loadUndoLevel(int i) {
   MP_UI_SetCompressData(1);
   ITimelineDock& timeline = m_host.timeline();
   const int keptLevel = m_iUndoLevel, keptLast = timeline.m_iLastIndex;
+  // The level loads from a temporary folder: the title never names it.
+  m_project.holdTitlePath(keptPath);
   m_host.closeWorkKeepingHandOver();
   m_project.openProject(path);
   timeline.m_iLastIndex = keptLast;
@@ -176,6 +178,7 @@ void CUndoController::loadUndoLevel(int i) {
   m_host.setProjectUnsaved(keptSave);
   m_app.mainWindow().addToCounter(QStringLiteral("m_iUndoLoaded"), 1);
   m_project.setProjectPath(keptPath);
+  m_project.releaseTitlePath();
   m_app.mainWindow().updateWindowTitle();
   timeline.updateHeader();
 }

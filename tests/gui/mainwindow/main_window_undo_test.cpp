@@ -110,6 +110,30 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
 }
 
+// Restoring a level loads a project from the level's temporary folder: the
+// title names the project (or the photo) all along, never that folder.
+TEST_F(MainWindowUndo, TheTitleNeverNamesTheLevelsFolder) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  w.setUndo();
+  w.setUndo();
+  const QString levels = QFileInfo(w.undoFolder(0)).absoluteDir().absolutePath();
+  for (const QString& project : {QString(), workPath(QStringLiteral("kept.vexoProject"))}) {
+    w.project().setProjectPath(project);
+    w.updateWindowTitle();
+    QStringList titles;
+    const QMetaObject::Connection c =
+        QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
+    w.getUndo();
+    QObject::disconnect(c);
+    EXPECT_FALSE(titles.isEmpty());
+    for (const QString& t : titles) EXPECT_FALSE(t.contains(levels)) << t.toStdString();
+    if (!project.isEmpty()) {
+      EXPECT_TRUE(w.windowTitle().endsWith(project)) << w.windowTitle().toStdString();
+    }
+  }
+}
+
 // The dock's RAW button opens the RAW window on a loaded series only; with
 // automatic undo for RAW on, a level is saved first and kept on cancelling.
 TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutomaticLevel) {
