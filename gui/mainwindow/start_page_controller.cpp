@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "core/parameters.h"
+#include "formats/shortcut_table.h"
 #include "core/taskpool.h"
 #include "links/file_downloader.h"
 #include "links/version_file.h"
@@ -38,6 +39,22 @@ const QString kUpdateLinkFont = QStringLiteral("<font size=\"5\" color=\"#ffd0d0
 }  // namespace
 
 QString CStartPageController::WithMenuEntries(QString page, const QWidget& window) {
+  // "CODE_SHORTCUT(actionName)" names the action's keyboard shortcut as it
+  // is set now ("Ctrl+O"), for what no menu holds; the action's own name
+  // where it has none.
+  static const QRegularExpression shortcut(QStringLiteral("CODE_SHORTCUT\\((\\w+)\\)"));
+  for (QRegularExpressionMatch m = shortcut.match(page); m.hasMatch(); m = shortcut.match(page)) {
+    QAction* action = window.findChild<QAction*>(m.captured(1));
+    // The page is built before the window sets its shortcuts: the shipped
+    // table the window takes them from tells them.
+    QKeySequence sequence = action ? action->shortcut() : QKeySequence();
+    if (sequence.isEmpty() && action)
+      sequence = CShortcutTable(QDir::currentPath() + QStringLiteral("/settings/shortcuts.ini"))
+                     .sequence(QStringLiteral("Menu"), action->objectName());
+    QString keys = sequence.toString(QKeySequence::NativeText);
+    if (keys.isEmpty() && action) keys = action->text().remove(QLatin1Char('&')).trimmed();  // no shortcut set
+    page.replace(m.capturedStart(), m.capturedLength(), keys.toHtmlEscaped());
+  }
   // "CODE_MENU(actionName)" names the entry as the menus show it, menu by
   // menu ("File › Open project..."), so the page never names an entry that
   // does not exist in the chosen language.

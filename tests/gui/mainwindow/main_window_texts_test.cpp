@@ -565,6 +565,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   CForeignTexts foreign;
   ASSERT_TRUE(foreign.load(QStringLiteral(VEXO_TS_DIR))) << "the translation sources in " << VEXO_TS_DIR;
 
+  // The shipped shortcuts, which the welcome page names.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VEXO_PRESETS_SOURCE_DIR "/shortcuts.ini"),
+                          QStringLiteral("settings/shortcuts.ini")));
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -583,17 +586,36 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   {
     const QString welcome = w.startPage().welcomeText();
     EXPECT_FALSE(welcome.contains(QLatin1String("CODE_MENU"))) << language.toStdString();
-    for (const char* action : {"loadImageAct", "saveResultImageAct", "openProjectAct", "saveProjectAsAct",
-                               "batchProcessingAct", "propertiesAct", "shortcutWindowAct"}) {
+    for (const char* action :
+         {"loadImageAct", "saveResultImageAct", "batchProcessingAct", "propertiesAct", "shortcutWindowAct"}) {
       QAction* a = w.findChild<QAction*>(QLatin1String(action));
       ASSERT_NE(a, nullptr) << action;
       EXPECT_TRUE(welcome.contains(a->text().remove(QLatin1Char('&')).toHtmlEscaped()))
           << language.toStdString() << ": the welcome page does not name " << action;
     }
+    // What no menu holds is named by its shortcut.
+    for (const char* action : {"openProjectAct", "saveProjectAsAct"}) {
+      QAction* a = w.findChild<QAction*>(QLatin1String(action));
+      ASSERT_NE(a, nullptr) << action;
+      const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+      EXPECT_FALSE(keys.isEmpty()) << action;
+      EXPECT_TRUE(welcome.contains(keys.toHtmlEscaped()))
+          << language.toStdString() << ": the welcome page does not name " << action << "'s "
+          << keys.toStdString();
+      EXPECT_FALSE(welcome.contains(a->text().remove(QLatin1Char('&')).toHtmlEscaped()))
+          << language.toStdString() << ": the welcome page names " << action << ", which no menu holds";
+    }
     if (language == QLatin1String("en_GB")) {
-      for (const char* entry : {"File › Vexo Lumora: load single image...", "Information › Keyboard shortcuts..."})
+      for (const char* entry : {"File › Vexo Lumora: load single image...", "Information › Keyboard shortcuts...",
+                                "Ctrl+O", "Ctrl+Shift+S", "presets on the left", "the dock on the right"})
         EXPECT_TRUE(welcome.contains(QString::fromUtf8(entry))) << entry;
     }
+    // The presets dock is on the left, the post-processing dock on the right.
+    auto* presets = dynamic_cast<QDockWidget*>(winlookup::PresetsDock(w));
+    auto* expert = dynamic_cast<QDockWidget*>(winlookup::PostProcessingDock(w));
+    ASSERT_TRUE(presets && expert);
+    EXPECT_EQ(w.dockWidgetArea(presets), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(w.dockWidgetArea(expert), Qt::RightDockWidgetArea);
   }
   // The main window with the photo, as a user of this language sees it.
   const QString out = QStringLiteral(VEXO_TEST_OUTPUT_DIR);
