@@ -1,6 +1,7 @@
 // The variant the user picks in the variant browser is the one applied, to
 // the preview and to the saved render, whichever browse button opened it
-// and whether the pick was a double click or Return. The browser draws the
+// (the LUT database, an operator's layer mode, the presets dock) and whether
+// the pick was a double click or Return. The browser draws the
 // variants one after another, so a pick other than the last one drawn tells
 // a pick applied from one left over. Each pick is checked against the
 // browser's own preview of it: the same picture, not the variant applied
@@ -9,21 +10,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QImage>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
 
 #include "gui/mainwindow/window_lookup.h"
+#include "kit/collapsible.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
+#include "kit/tooltip.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
+#include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "program/lut_panel_steps.h"
 #include "program/user_driver.h"
+#include "windows/presets/presets_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
 
 namespace {
@@ -198,6 +206,60 @@ void Drive(HDRMainWindow& w, CUser& user) {
   user.checkDone(QStringLiteral("the LUT browse button, second time"));
   CheckApplied(w, *mono, QStringLiteral("LUT database by Return"));
   CheckRender(w, user, *mono, Work(QStringLiteral("lut_render.png")));
+  // The LUT's layer modes stay hidden; the rest of the run works without it.
+  ClickInScrollArea(panel->m_pLUTResetButton);
+  QTest::qWait(500);
+
+  // The blend mode of an operator: the browse button beside its layer-mode
+  // box, the mode that differs most from the last one drawn.
+  if (ShowOperatorDock(w) != dock) return;
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
+  QListWidgetItem* item = nullptr;
+  int k = -1;
+  for (int i = 0; i < catalogue->count() && !item; ++i) {
+    QListWidgetItem* candidate = catalogue->item(i);
+    const int index = dock->GetOperatorIndex(candidate->data(Qt::UserRole).toUInt());
+    if (!candidate->isHidden() && index >= 0 && !dock->operatorWidgets(index).vpComboBox.isEmpty() &&
+        !dock->operatorWidgets(index).vpComboBox[0]->isHidden())
+      item = candidate, k = index;
+  }
+  if (!Check(item != nullptr, QStringLiteral("no operator with a layer mode in the catalogue"))) return;
+  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
+  QComboBox* modes = dock->operatorWidgets(k).vpComboBox[0];
+  QPushButton* browse = nullptr;
+  const QString tip = GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip LayerMode Browser Button");
+  for (QPushButton* b : modes->parentWidget()->findChildren<QPushButton*>())
+    if (b->toolTip() == tip && b->parentWidget() && !b->isHidden() &&
+        std::abs(b->geometry().center().y() - modes->geometry().center().y()) < 20)
+      browse = b;
+  if (!browse)
+    for (QPushButton* b : dock->findChildren<QPushButton*>())
+      if (b->toolTip() == tip && b->isVisible()) browse = b;
+  if (!Check(browse != nullptr, QStringLiteral("no layer-mode browse button"))) return;
+  if (!WaitFor([&] { return browse->isVisible(); }, QStringLiteral("the layer-mode browse button shows"), 10000))
+    return;
+  auto layer = std::make_shared<SPick>();
+  user.expect(QStringLiteral("variant browser (layer mode)"), PickInBrowser(layer, QString(), false));
+  ClickInScrollArea(browse);
+  user.checkDone(QStringLiteral("the layer-mode browse button"));
+  Check(modes->currentText() == layer->name,
+        QStringLiteral("the layer-mode box says \"%1\", not the picked \"%2\"")
+            .arg(modes->currentText(), layer->name));
+  CheckApplied(w, *layer, QStringLiteral("layer mode"));
+
+  // The presets dock's browser, by Return.
+  auto* presets = w.findChild<HDRPresetsDockWidget*>();
+  if (!Check(presets != nullptr && presets->isVisible(), QStringLiteral("the presets dock is not shown"))) return;
+  auto preset = std::make_shared<SPick>();
+  user.expect(QStringLiteral("variant browser (presets)"), PickInBrowser(preset, QString(), true));
+  QTest::mouseClick(presets->m_pBrowserButton, Qt::LeftButton);
+  user.checkDone(QStringLiteral("the presets dock's browser button"));
+  CheckApplied(w, *preset, QStringLiteral("presets dock"));
+  CheckRender(w, user, *preset, Work(QStringLiteral("preset_render.png")));
 }
 
 void WriteCube(const QString& folder, const char* title, const char* rows) {
