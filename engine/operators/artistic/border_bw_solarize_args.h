@@ -25,7 +25,7 @@ inline constexpr MP_Arg MP_BorderArgs[] = {
 };
 
 inline constexpr MP_Arg MP_BlackWhiteArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "threshold", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),

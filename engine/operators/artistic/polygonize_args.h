@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_PolygonizeArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 50.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 50.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "density", "Dichte", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "wax", "Wachs", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Choice, "shape", "Form", 0.0f, 1.0f, 0.0f, 3.0f, 4.0f, ""},

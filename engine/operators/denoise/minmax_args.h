@@ -15,7 +15,7 @@ inline constexpr MP_Arg MP_DeNoiseMinMaxArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DeNoiseIterativeArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 0.0f, 50.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 0.0f, 50.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Count, "iterations", "Iterationen", 0.0f, 1.0f, 0.2f, 1.0f, 10.0f, ""},
     {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},

@@ -44,7 +44,7 @@ inline constexpr MP_Arg MP_MaskDeNoiseArtifactsLumHDArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DeNoiseLumIterHDArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%", "scharf", "weich"},
     {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.223f, 1.0f, 10.0f, ""},
     {2, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     {3, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
@@ -54,7 +54,7 @@ inline constexpr MP_Arg MP_DeNoiseLumIterHDArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DeNoiseLumUHDArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%", "scharf", "weich"},
     {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.223f, 1.0f, 10.0f, ""},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
@@ -63,7 +63,7 @@ inline constexpr MP_Arg MP_DeNoiseLumUHDArgs[] = {
 };
 
 inline constexpr MP_Arg MP_DeNoiseLumU2HDArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Schärfe", 0.0f, 1.0f, 0.3f, 0.0f, 100.0f, "%", "scharf", "weich"},
     {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.223f, 1.0f, 10.0f, ""},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),

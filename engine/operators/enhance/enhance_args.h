@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_EnhanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "detail", "Detail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "microDetail", "Mikrodetail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
@@ -17,7 +17,7 @@ inline constexpr MP_Arg MP_EnhanceArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ColorEnhanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "detail", "Detail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "microContrast", "Mikrokontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 2, 1, MP_ArgKind::Colour, "targetColourRed", "Zielfarbe Rot", 0.0f, 1.0f, 0.5f},
@@ -29,7 +29,7 @@ inline constexpr MP_Arg MP_ColorEnhanceArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ArtworkEnhanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "detail", "Detail", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),

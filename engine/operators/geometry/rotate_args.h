@@ -18,8 +18,8 @@ inline constexpr MP_Arg MP_RotateArgs[] = {
 };
 
 inline constexpr MP_Arg MP_HorizonArgs[] = {
-    {0, 0, 1, MP_ArgKind::Angle, "tilt", "Neigung", 0.0f, 1.0f, 0.5f, -180.0f, 180.0f, "°"},
-    {1, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Angle, "tilt", "Neigung", 0.0f, 1.0f, 0.5f, -180.0f, 180.0f, "°", "links", "rechts"},
+    {1, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%", "1:1", "2-fach"},
     {2, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {2, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(3),

@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ComicPaintArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 50.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 50.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "lineSensitivity", "Linienempfindlichkeit", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f,
      "%"},
     {2, 0, 1, MP_ArgKind::Percent, "brightnessFold", "Helligkeitsfaltung", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},

@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_OilpaintArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.02f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.02f, 1.0f, 500.0f, "px", "klein", "groß"},
     MP_LayerModeArg(1),
     MP_LayerOpacityArg(1),
     MP_AreasArg(2),

@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_LocalKernelSharpenArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 16.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 16.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "valueProtection", "Wertschutz", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "weighting", "Gewichtung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},

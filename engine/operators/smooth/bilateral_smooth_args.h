@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ChannelSmoothArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "red", "Rot", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "green", "Grün", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "blue", "Blau", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
@@ -17,7 +17,7 @@ inline constexpr MP_Arg MP_ChannelSmoothArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ImageSmoothArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.05f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "edgeSharpness", "Kantenschärfe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
@@ -26,7 +26,7 @@ inline constexpr MP_Arg MP_ImageSmoothArgs[] = {
 };
 
 inline constexpr MP_Arg MP_VeilingGlareArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),

@@ -17,7 +17,7 @@ inline constexpr MP_Arg MP_LocalContrastArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskLocalContrastArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.1f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.25f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "maskStrength", "Maskenstärke", 0.0f, 1.0f, 0.8f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "maskSmoothing", "Maskenglättung", 0.0f, 1.0f, 0.1f, 0.0f, 100.0f, "%"},

@@ -7,7 +7,7 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_TMmeandiffArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -19,7 +19,7 @@ inline constexpr MP_Arg MP_TMmeandiffArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMmeanlogArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -31,7 +31,7 @@ inline constexpr MP_Arg MP_TMmeanlogArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMmeanlinArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -43,7 +43,7 @@ inline constexpr MP_Arg MP_TMmeanlinArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMmeanexpArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -55,7 +55,7 @@ inline constexpr MP_Arg MP_TMmeanexpArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMfattalArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -67,7 +67,7 @@ inline constexpr MP_Arg MP_TMfattalArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMgradlumArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -79,7 +79,7 @@ inline constexpr MP_Arg MP_TMgradlumArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMconstgradlumArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -91,7 +91,7 @@ inline constexpr MP_Arg MP_TMconstgradlumArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMsigmoidArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -103,7 +103,7 @@ inline constexpr MP_Arg MP_TMsigmoidArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMlummeangradArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
@@ -115,7 +115,7 @@ inline constexpr MP_Arg MP_TMlummeangradArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMintenseArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.2f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},

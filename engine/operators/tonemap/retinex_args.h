@@ -19,7 +19,7 @@ inline constexpr MP_Arg MP_RetinexArgs[] = {
 };
 
 inline constexpr MP_Arg MP_LumRetinexArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 500.0f, "px"},
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.5f, 1.0f, 500.0f, "px", "klein", "groß"},
     {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.35f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Lichtkompression", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Makrodetail", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},

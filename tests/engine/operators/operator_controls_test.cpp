@@ -88,7 +88,7 @@ const SControl kControls[] = {
     {"MP_calcPixelRetinex", 0, "Qualität", 0, 100, "%", 0.5f},
     {"MP_calcPixelRetinex", 1, "Intensität", 0, 100, "%", 0.30f},
     {"MP_calcPixelRetinex", 2, "Lichtkompression", 0, 100, "%", 0.5f},
-    {"MP_calcPixelLumRetinex", 0, "Radius", 1, 500, "px", 0.5f},
+    {"MP_calcPixelLumRetinex", 0, "Radius", 1, 500, "px", 0.5f, "klein", "groß"},
     {"MP_calcPixelLumRetinex", 1, "Intensität", 0, 100, "%", 0.35f},
     {"MP_calcPixelLumRetinex", 2, "Lichtkompression", 0, 100, "%", 0.5f},
     {"MP_calcPixelTMitercontrast", 0, "Radius", 0, 100, "%", 0.0f},
