@@ -24,6 +24,7 @@
 #include "files/image_files.h"
 #include "files/raw_preview.h"
 #include "files/tiff_writer.h"
+#include "options/options_file.h"
 #include "image/float_image.h"
 #include "operators/hdr/bitmap_writers.h"
 #include "progress/progress.h"
@@ -274,13 +275,17 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
 
 IResultWriterHost::~IResultWriterHost() = default;
 
-void IResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
-  const QRect area = painter.viewport();
-  QFont font = painter.font();
-  font.setPixelSize(std::max(8, area.height() / 20));
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(area.adjusted(0, 0, 0, -area.height() / 20), Qt::AlignHCenter | Qt::AlignBottom, crop.strText);
+SFileFormatOptions FileFormatOptionsOf(const SOptionsValues& v) {
+  SFileFormatOptions o;
+  o.iTifCompression = v.tifCompression;
+  o.iPngCompression = v.pngCompression;
+  o.bPngInterlace = v.pngInterlace;
+  o.fJpgQuality = v.jpgQuality;
+  o.bJpgOptimize = v.jpgOptimize;
+  o.bJpgProgressive = v.jpgProgressive;
+  o.bWebpLossless = v.webpLossless;
+  o.fWebpQuality = v.webpQuality;
+  return o;
 }
 
 const SResultFormat* ResultFormatOf(const QString& path) {

@@ -18,6 +18,7 @@
 struct FIBITMAP;
 class QPainter;
 struct MP_FloatConversionRecord;
+struct SOptionsValues;
 
 // The aspect choice of a crop: the preset number (0 free, 1 the image's own
 // proportions, 2 own values, 3..71 the fixed presets), the image's
@@ -62,23 +63,23 @@ struct SFileFormatOptions {
   float fWebpQuality = 74.0f / 99.0f;
 };
 
-// The writer's surroundings: the file-format options, the master exposure,
-// the crop window's subtitle painter and the series' fusion source. The
-// defaults are those of a fresh program without a series.
+// The file-format controls among the options file's values.
+SFileFormatOptions FileFormatOptionsOf(const SOptionsValues& values);
+
+// The writer's surroundings, read at every save: the file-format options,
+// the master exposure, the crop window's subtitle painter and the series'
+// fusion source.
 class IResultWriterHost {
  public:
   virtual ~IResultWriterHost();
-  virtual SFileFormatOptions fileFormatOptions() const { return {}; }
+  virtual SFileFormatOptions fileFormatOptions() const = 0;
   // The master exposure's output resolution, or 0 without a series or master.
-  virtual int masterOutputDpi() const { return 0; }
+  virtual int masterOutputDpi() const = 0;
   // Paints the subtitle of the record in white onto a black picture.
-  virtual void paintSubtitle(QPainter& painter, const SCropData& crop) const;
+  virtual void paintSubtitle(QPainter& painter, const SCropData& crop) const = 0;
   // Fills the series' image, weight map and weight corrections at the size
   // the preview flag selects; false without a series.
-  virtual bool seriesFusionSource(MP_FloatConversionRecord* record) const {
-    (void)record;
-    return false;
-  }
+  virtual bool seriesFusionSource(MP_FloatConversionRecord* record) const = 0;
 };
 
 // One row of the format table, chosen by the end of a file name.

@@ -1,8 +1,9 @@
 #pragma once
 // What exposures and the series read from the windows above the app layer:
 // the RAW import options (by their widget names), a few main-window and dock
-// states. Every default is the state of a freshly started program (the RAW
-// import options' defaults), so photos open without any window.
+// states. The main window implements every method; before it installs its
+// host the context answers as a program without windows (the RAW import
+// options' defaults), so photos open without any window.
 
 #include <QString>
 
@@ -66,27 +67,27 @@ class IExposureHost {
  public:
   virtual ~IExposureHost();
 
-  virtual SRawDevelopmentOptions rawDevelopmentOptions() const { return SRawDevelopmentOptions(); }
+  virtual SRawDevelopmentOptions rawDevelopmentOptions() const = 0;
   // The main window holds a loaded video (no dark/flat calibration then).
-  virtual bool isVideoLoaded() const { return false; }
+  virtual bool isVideoLoaded() const = 0;
   // The program runs as the image editor's filter (images are not scaled).
-  virtual bool isFilterMode() const { return false; }
+  virtual bool isFilterMode() const = 0;
   // Source application of the last plug-in hand-over ("Lightroom" sorts names descending).
-  virtual QString importApplication() const { return QString(); }
+  virtual QString importApplication() const = 0;
   // The exposure dock: present, its weight preset (0..4) and master mode.
-  virtual bool hasExposureDock() const { return false; }
-  virtual int weightPresetIndex() const { return 0; }
-  virtual int masterMode() const { return 2; }
+  virtual bool hasExposureDock() const = 0;
+  virtual int weightPresetIndex() const = 0;
+  virtual int masterMode() const = 0;
   // The options window's view-gamma box (key "gamma/view").
-  virtual bool viewGammaChecked() const { return false; }
+  virtual bool viewGammaChecked() const = 0;
   // The HDR operator dock's sigmoid slider, relative 0..1.
-  virtual float sigmoidRelativeValue() const { return 0.5f; }
+  virtual float sigmoidRelativeValue() const = 0;
   // Per-calculation bookkeeping of the main window (action, counter,
   // timeline, title), the compare-dock refresh after a calculation, and the
   // usage counter of the largest image loaded.
-  virtual void onSeriesCalculation() {}
-  virtual void refreshCompareDock() {}
-  virtual void reportLargestImageLoaded(int64_t pixels) {}
+  virtual void onSeriesCalculation() = 0;
+  virtual void refreshCompareDock() = 0;
+  virtual void reportLargestImageLoaded(int64_t pixels) = 0;
 };
 
 // The installed context's host (AppServices().exposureHost()).

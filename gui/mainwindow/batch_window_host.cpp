@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 
+#include <cstring>
 #include <typeinfo>
 
 #include "windows/batch/batch_window.h"
@@ -11,6 +12,9 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
+#include "files/result_writer.h"
+#include "series/exposure_series.h"
+#include "util/desktop_utils.h"
 
 class CWindowBatchHost : public IBatchHost {
  public:
@@ -18,10 +22,10 @@ class CWindowBatchHost : public IBatchHost {
 
   QString fusionKernel() const override {
     return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->getCurrentOperatorKernel()
-                                       : IBatchHost::fusionKernel();
+                                       : QStringLiteral("MP_calcPixelHDRaverage");
   }
   void fusionParameters(float* rows) const override {
-    IBatchHost::fusionParameters(rows);
+    std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
     if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
@@ -55,6 +59,10 @@ class CWindowBatchHost : public IBatchHost {
                                                      SResultWriteOutcome* outcome) override {
     return m_window.prepareRenderedResult(path, image, 100, false, width, height, masterPath, nullptr, outcome);
   }
+  bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
+    return saveHDRImage(path, width, height, bitmap);
+  }
+  QString productFolder() const override { return UserFolderPath(); }
   void applyLuminanceWeights() override {
     if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
   }

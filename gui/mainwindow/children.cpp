@@ -22,6 +22,10 @@
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
 #include "windows/presets/presets_dock_combine.h"
+#include "windows/presets/presets.h"
+#include "windows/preview/image_preview.h"
+#include "kit/hdrslider.h"
+#include "kit/pushbutton.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
 #include "windows/rawmodule/raw_module.h"
@@ -65,9 +69,10 @@ HDRMainWindow* CMainWindowChildren::mainWindowOf(const QWidget* parent) const {
 }
 
 IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
-  auto* dock = new HDROperatorDockWidget(title, parent);
-  if (auto* window = mainWindowOf(parent)) dock->setHost(CreateWindowHDRDockHost(*window));
-  return dock;
+  // Without the main window the least form stands in.
+  auto* window = mainWindowOf(parent);
+  if (!window) return new IHDROperatorDock(title, parent);
+  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(*window));
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
@@ -81,43 +86,60 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title, mainWindowOf(parent));
 }
-// The dock opens the main window's geometry painter on a geometry parameter,
-// and its browse buttons work on the image preview's preview mode and the
-// presets dock's previews, as the presets dock's own browser does; the rest
-// as the dock's own defaults.
-class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
+// The operator dock's view of the main window: its add-on table and user
+// folder, the presets dock's previews, the image preview's preview mode and
+// change count, the texture selector and the geometry painter.
+class CWindowPostProcessingDockHost : public QObject, public IPostProcessingDockHost {
  public:
-  explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
+  explicit CWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
+  bool isAddonLoaded(int index) const override { return m_pWindow && m_pWindow->isAddonLoaded(index); }
+  QString getAddonPPXml(int index) const override {
+    return m_pWindow ? m_pWindow->getAddonPPXml(index) : QString();
+  }
+  QString userFolderPath() const override { return m_pWindow ? m_pWindow->userFolderPath() : QString(); }
+  // The usage hook records nothing.
+  void reportUsage(const QString& code) override { (void)code; }
+  void addToCounter(const QString& counter, int value) override {
+    if (m_pWindow) m_pWindow->addToCounter(counter, value);
+  }
+  void stopPreviewTimer() override {
+    if (IPresetsDock* presets = m_pWindow ? m_pWindow->presetTiles() : nullptr) presets->stopPreviewTimer();
+  }
+  void updatePreviews(bool onlySelected) override {
+    if (IPresetsDock* presets = m_pWindow ? m_pWindow->presetTiles() : nullptr)
+      presets->updatePreviews(onlySelected);
+  }
+  bool isPreviewMode() const override { return m_pWindow && m_pWindow->runtimeSettings().m_bPreviewMode; }
+  // Through the preview's button, whose toggle recomputes the image at the
+  // other size.
+  void togglePreviewMode() override {
+    HDRImagePreview* preview = m_pWindow ? m_pWindow->preview() : nullptr;
+    if (preview && preview->m_pPreviewModeButton) preview->m_pPreviewModeButton->toggle();
+  }
+  void finishChange() override {
+    if (m_pWindow) m_pWindow->previewChangeFinished();
+  }
+  void setPressedSliderName(const QString& text) override {
+    if (m_pWindow) m_pWindow->setPressedSliderButtonName(text);
+  }
+  int selectTexture(HDRSlider* slider) override {
+    auto* selector = m_pWindow ? dynamic_cast<CTextureSelector*>(m_pWindow->m_pTextureSelector) : nullptr;
+    return selector && slider ? selector->SelectTexture(slider) : -1;
+  }
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
     auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
   }
-  bool isPreviewMode() const override {
-    return m_pWindow ? CMainWindowPresetsHost(*m_pWindow).isPreviewMode()
-                     : IPostProcessingDockHost::isPreviewMode();
-  }
-  // The preview button's own toggle: the preview or full-size image is
-  // rendered anew with the dock's current settings.
-  void togglePreviewMode() override {
-    if (m_pWindow) CMainWindowPresetsHost(*m_pWindow).togglePreviewMode();
-    else IPostProcessingDockHost::togglePreviewMode();
-  }
-  void stopPreviewTimer() override {
-    if (IPresetsDock* tiles = m_pWindow ? m_pWindow->presetTiles() : nullptr) tiles->stopPreviewTimer();
-  }
-  void updatePreviews(bool onlySelected) override {
-    if (IPresetsDock* tiles = m_pWindow ? m_pWindow->presetTiles() : nullptr) tiles->updatePreviews(onlySelected);
-  }
-
  private:
   QPointer<HDRMainWindow> m_pWindow;
 };
 
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
   auto* window = mainWindowOf(parent);
-  if (!window) return new HDRPostProcessingDockWidget(title, parent);
-  auto* host = new CGeometryEditHost(window);
-  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), host);
+  // Without the main window the least form stands in.
+  if (!window) return new IPostProcessingDockWidget(title, parent);
+  auto* host = new CWindowPostProcessingDockHost(window);
+  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), *host);
   host->setParent(dock);  // freed after the dock's own destructor
   return dock;
 }
@@ -129,8 +151,8 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
       // the master exposure against the HDR image.
       SCompareImages images;
       const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
-      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
-      const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
+      const IOptionsWindow* options = window->optionsWindow();
+      const bool gamma = options && options->currentValues().gammaView;
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
         images.pAfter = window->getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
@@ -155,7 +177,7 @@ IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* 
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
   if (auto* window = mainWindowOf(parent)) return CreateProgramBatchWindow(*window);
-  return new HDRBatchWindow(parent, nullptr);
+  return new IBatchWindow(parent);
 }
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
   auto* window = new CCropWindow(parent);

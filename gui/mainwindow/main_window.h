@@ -685,7 +685,7 @@ class HDRMainWindow : public QMainWindow,
   friend class CWindowRawModuleHost;
   friend class CWindowPanelServices;
   friend class CWindowSRPanelHost;
-  friend class CGeometryEditHost;
+  friend class CWindowPostProcessingDockHost;
   friend class CWindowMessageTarget;
   friend class CImageStacking;
   friend class CWindowProjectHost;

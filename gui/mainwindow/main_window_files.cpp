@@ -31,6 +31,9 @@
 #include "project/project_file.h"
 #include "windows/crop/crop_subtitle.h"
 #include "series/exposure_series.h"
+#include "windows/common/child_window.h"
+#include "image/float_image.h"
+#include "options/options_file.h"
 #include "services/app_services.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -130,6 +133,28 @@ int CWindowResultWriterHost::masterOutputDpi() const {
 
 void CWindowResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
   PaintSubTitleToImage(painter, crop);
+}
+
+SFileFormatOptions CWindowResultWriterHost::fileFormatOptions() const {
+  const IOptionsWindow* options = static_cast<const IWindowSettings&>(m_window).optionsWindow();
+  return FileFormatOptionsOf(options ? options->currentValues() : SOptionsValues());
+}
+
+bool CWindowResultWriterHost::seriesFusionSource(MP_FloatConversionRecord* record) const {
+  ISeriesLink* series = m_window.series();
+  const CExposure* master = series ? series->master() : nullptr;
+  if (!series || !master) return false;
+  const bool preview = static_cast<const IImageStage&>(m_window).previewModeOn();
+  const uint16_t* image = preview ? series->previewRgb48() : series->rgb48();
+  const uint16_t* weights = preview ? master->m_pPreviewWeightMap : master->m_pWeightMap;
+  const int16_t* adjust = preview ? master->m_pPreviewWeightAdjust : master->m_pWeightAdjust;
+  if (!image || !weights || !adjust) return false;
+  record->iWidth = preview ? series->previewWidth() : series->width();
+  record->iHeight = preview ? series->previewHeight() : series->height();
+  record->pImage = image;
+  record->pWeightMap = weights;
+  record->pWeightAdjust = adjust;
+  return record->iWidth > 0 && record->iHeight > 0;
 }
 
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {

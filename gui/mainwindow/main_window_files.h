@@ -35,9 +35,14 @@ QString SaveFormatFilter(unsigned index);
 class CWindowResultWriterHost : public IResultWriterHost {
  public:
   explicit CWindowResultWriterHost(const HDRMainWindow& window) : m_window(window) {}
+  // The options window's file-format page as it stands.
+  SFileFormatOptions fileFormatOptions() const override;
   int masterOutputDpi() const override;
   // The crop window's subtitle painter.
   void paintSubtitle(QPainter& painter, const SCropData& crop) const override;
+  // The open series' image with the master's weight maps, at the size the
+  // preview flag selects.
+  bool seriesFusionSource(MP_FloatConversionRecord* record) const override;
 
  private:
   const HDRMainWindow& m_window;

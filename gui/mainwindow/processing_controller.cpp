@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <QThread>
@@ -914,6 +915,16 @@ class CWindowExposureHost : public IExposureHost {
   float sigmoidRelativeValue() const override {
     return m_views.operatorDock ? m_views.operatorDock->sigmoidRelativeValue() : 0.5f;
   }
+  // The options' view-gamma box; off the GUI thread as it last was there.
+  bool viewGammaChecked() const override {
+    if (!OnGuiThread()) return m_bLastViewGamma;
+    return m_bLastViewGamma = m_views.options && m_views.options->currentValues().gammaView;
+  }
+  // The usage counter keeps the largest value; counted on the GUI thread.
+  void reportLargestImageLoaded(int64_t pixels) override {
+    if (OnGuiThread())
+      m_common.countUse(QStringLiteral("m_iLargestImageLoaded"), int(std::min<int64_t>(pixels, INT_MAX)));
+  }
 
  private:
   static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
@@ -925,6 +936,7 @@ class CWindowExposureHost : public IExposureHost {
   SAppServices& m_app;
   int m_iCalculations = 0;
   mutable int m_iLastPresetIndex = 0, m_iLastMasterMode = 2;
+  mutable bool m_bLastViewGamma = false;
 };
 
 }  // namespace

@@ -23,6 +23,18 @@
 
 IPPPanelServices::~IPPPanelServices() = default;
 
+namespace {
+// The writer's surroundings of a dock without a main window: the options'
+// start values, no series, no crop window.
+class CNoWindowWriterHost : public IResultWriterHost {
+ public:
+  SFileFormatOptions fileFormatOptions() const override { return SFileFormatOptions(); }
+  int masterOutputDpi() const override { return 0; }
+  void paintSubtitle(QPainter&, const SCropData&) const override {}
+  bool seriesFusionSource(MP_FloatConversionRecord*) const override { return false; }
+};
+}  // namespace
+
 const uint16_t* IPPPanelServices::getCurrentImageData(int* width, int* height) {
   // Without a main window the displayed image is the post-processing result.
   return getPostProcessingImageData(width, height);
@@ -62,7 +74,7 @@ QString IPPPanelServices::selectImageFile() {
 bool IPPPanelServices::writeResultImage(const QString& path, const uint16_t* image, int width, int height) {
   if (!image || width < 1 || height < 1) return false;
   return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
-                            IResultWriterHost());
+                            CNoWindowWriterHost());
 }
 
 bool IPPPanelServices::showStencilPainter(const uint16_t* image, int width, int height) {

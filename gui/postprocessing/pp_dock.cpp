@@ -52,12 +52,6 @@ IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidg
 
 IPostProcessingDockHost::~IPostProcessingDockHost() = default;
 
-QString IPostProcessingDockHost::userFolderPath() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
-
-void IPostProcessingDockHost::setPressedSliderName(const QString& text) {
-  if (GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow) link->setPressedSliderButtonName(text);
-}
-
 const QColor g_aOperatorTypeColors[10] = {QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),
                                           QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
                                           QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28),
@@ -106,8 +100,8 @@ constexpr SBlendMode kBlendModes[] = {
 // --- Construction ------------------------------------------------------------------------
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
-                                                         Qt::WindowFlags flags, IPostProcessingDockHost* host)
-    : IPostProcessingDockWidget(title, parent), m_pHost(host ? host : &m_defaultHost) {
+                                                         Qt::WindowFlags flags, IPostProcessingDockHost& host)
+    : IPostProcessingDockWidget(title, parent), m_pHost(&host) {
   (void)flags;
   GUI::InitKitResources();
   m_strDockTitle = QString();

@@ -57,51 +57,34 @@ namespace GUI {
 class CPushButton;
 }
 
-// What the dock needs of the windows above it. The defaults are those of a
-// program without add-ons, presets dock tiles or statistics.
+// What the dock needs of the windows above it; the program's main window
+// implements every method.
 class IPostProcessingDockHost {
  public:
   virtual ~IPostProcessingDockHost();
   // The 128 entries of the add-on table.
-  virtual bool isAddonLoaded(int index) const {
-    (void)index;
-    return false;
-  }
-  virtual QString getAddonPPXml(int index) const {
-    (void)index;
-    return QString();
-  }
+  virtual bool isAddonLoaded(int index) const = 0;
+  virtual QString getAddonPPXml(int index) const = 0;
   // The per-user folder, ending in a separator; add-on files lie in its
   // "Addons/xml/".
-  virtual QString userFolderPath() const;
+  virtual QString userFolderPath() const = 0;
   // Usage codes ("0701_ExpertMode"); recorded nowhere.
-  virtual void reportUsage(const QString& code) { (void)code; }
-  virtual void addToCounter(const QString& counter, int value) {
-    (void)counter;
-    (void)value;
-  }
+  virtual void reportUsage(const QString& code) = 0;
+  virtual void addToCounter(const QString& counter, int value) = 0;
   // The presets dock's preview timer and its selected tile.
-  virtual void stopPreviewTimer() {}
-  virtual void updatePreviews(bool onlySelected) { (void)onlySelected; }
+  virtual void stopPreviewTimer() = 0;
+  virtual void updatePreviews(bool onlySelected) = 0;
   // The image preview's preview mode.
-  virtual bool isPreviewMode() const { return m_bPreviewMode; }
-  virtual void togglePreviewMode() { m_bPreviewMode = !m_bPreviewMode; }
+  virtual bool isPreviewMode() const = 0;
+  virtual void togglePreviewMode() = 0;
   // One change of the image counted (save enabled, change counter, title).
-  virtual void finishChange() {}
+  virtual void finishChange() = 0;
   // The preview's pressed-slider text during a real-time playback.
-  virtual void setPressedSliderName(const QString& text);
+  virtual void setPressedSliderName(const QString& text) = 0;
   // The main window's texture selector: the chosen slot, or negative.
-  virtual int selectTexture(HDRSlider* slider) {
-    (void)slider;
-    return -1;
-  }
+  virtual int selectTexture(HDRSlider* slider) = 0;
   // The geometry painter run modally on a picker; true when accepted.
-  virtual bool editGeometry(HDRPositionPicker* picker, const QString& name) {
-    (void)picker;
-    (void)name;
-    return false;
-  }
-  bool m_bPreviewMode = false;
+  virtual bool editGeometry(HDRPositionPicker* picker, const QString& name) = 0;
 };
 
 // The category colours of the operator types (index = type number; the
@@ -140,8 +123,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
                                     public IProject {
   Q_OBJECT
  public:
-  HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags(),
-                              IPostProcessingDockHost* host = nullptr);
+  // The host outlives the dock.
+  HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
+                              IPostProcessingDockHost& host);
   ~HDRPostProcessingDockWidget() override;
 
   // --- IPostProcessingDockWidget ----------------------------------------------------
@@ -518,7 +502,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void FillStackFromRecords();
 
   IPostProcessingDockHost* m_pHost = nullptr;
-  IPostProcessingDockHost m_defaultHost;
   IPostProcessingDockState* m_pPreviousDockState = nullptr;
   QWidget* m_pTitleBar = nullptr;
   QVBoxLayout* m_pTitleBarLayout = nullptr;

@@ -68,32 +68,7 @@ void SetPreviewMode(bool on) {
 
 }  // namespace
 
-// --- Host defaults ------------------------------------------------------------------------
-
 IBatchHost::~IBatchHost() = default;
-
-void IBatchHost::fusionParameters(float* rows) const {
-  std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
-}
-
-SResultWriteOutcome IBatchHost::renderAndSave(const QString& path, uint16_t* image, int width, int height,
-                                              const QString& masterPath) {
-  return writeResultImageOutcome(path, image, 100, false, nullptr, width, height, masterPath, nullptr,
-                                 IResultWriterHost());
-}
-
-std::unique_ptr<CPendingResultWrite> IBatchHost::renderForSave(const QString& path, uint16_t* image, int width,
-                                                               int height, const QString& masterPath,
-                                                               SResultWriteOutcome* outcome) {
-  *outcome = renderAndSave(path, image, width, height, masterPath);
-  return nullptr;
-}
-
-bool IBatchHost::saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) {
-  return saveHDRImage(path, width, height, bitmap);
-}
-
-QString IBatchHost::productFolder() const { return UserFolderPath(); }
 
 // --- Series widget ------------------------------------------------------------------------
 
@@ -731,7 +706,7 @@ QHBoxLayout* Row(QBoxLayout* into) {
 }  // namespace
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host)
-    : IBatchWindow(parent), m_pHost(host ? std::move(host) : std::make_unique<IBatchHost>()) {
+    : IBatchWindow(parent), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

@@ -52,54 +52,52 @@ class CLineEdit;
 class CPushButton;
 }  // namespace GUI
 
-// What the batch window needs of the program around it.
+// What the batch window needs of the program around it; the program's main
+// window implements every method.
 class IBatchHost {
  public:
   virtual ~IBatchHost();
   // The HDR operator dock's fusion kernel and 11 x 256 rows; safe from any
   // thread (the dock's snapshot).
-  virtual QString fusionKernel() const { return QStringLiteral("MP_calcPixelHDRaverage"); }
-  virtual void fusionParameters(float* rows) const;
+  virtual QString fusionKernel() const = 0;
+  virtual void fusionParameters(float* rows) const = 0;
   // GUI thread: the presets dock's tiles that loaded (title, position), the
   // position of the tile in use (-1 none) and a tile's pipeline.
-  virtual std::vector<std::pair<QString, int>> presetTiles() const { return {}; }
-  virtual int presetInUse() const { return -1; }
-  virtual CPostProcessing* presetPipeline(int position) const {
-    (void)position;
-    return nullptr;
-  }
+  virtual std::vector<std::pair<QString, int>> presetTiles() const = 0;
+  virtual int presetInUse() const = 0;
+  virtual CPostProcessing* presetPipeline(int position) const = 0;
   // Any thread: renders at full resolution with the enlargement settings and
   // writes the file; the outcome says whether it was written.
   virtual SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
-                                            const QString& masterPath);
+                                            const QString& masterPath) = 0;
   // Any thread: renderAndSave up to the encoder. The encoding and the write
   // may be left to the returned pending write, which the run finishes on a
   // thread of its own while the next series is processed; null when the
-  // outcome in `outcome` is final. By default renderAndSave does it all.
+  // outcome in `outcome` is final.
   virtual std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width,
                                                              int height, const QString& masterPath,
-                                                             SResultWriteOutcome* outcome);
-  virtual bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap);
-  virtual void applyLuminanceWeights() {}
+                                                             SResultWriteOutcome* outcome) = 0;
+  virtual bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) = 0;
+  virtual void applyLuminanceWeights() = 0;
   // GUI thread: before the window shows (textures, snapshots of the docks).
-  virtual void prepareShow() {}
-  virtual int mainWindowHeight() const { return 900; }
+  virtual void prepareShow() = 0;
+  virtual int mainWindowHeight() const = 0;
   // The folder of "batchsaveformat.ini", ending in "/".
-  virtual QString productFolder() const;
+  virtual QString productFolder() const = 0;
   // The options' "automatisch die Datenextension hinzufügen": series titles
   // (the results' names) end in "_" and the first file's extension.
-  virtual bool autoAddExtension() const { return false; }
+  virtual bool autoAddExtension() const = 0;
   // The options' default for "Unterverzeichnisse einbeziehen".
-  virtual bool recursiveDefault() const { return false; }
+  virtual bool recursiveDefault() const = 0;
   // GUI thread: the texts of the HDR operator dock's operator selector in
   // order, its current text, and selecting an operator by its exact text
   // with the dock's signals blocked.
-  virtual QStringList operatorTexts() const { return {}; }
-  virtual QString currentOperatorText() const { return {}; }
-  virtual void selectOperatorText(const QString& text) { (void)text; }
+  virtual QStringList operatorTexts() const = 0;
+  virtual QString currentOperatorText() const = 0;
+  virtual void selectOperatorText(const QString& text) = 0;
   // The RAW development window the RAW preparation shows without blocking,
   // or null while the program has none.
-  virtual QWidget* rawDevelopmentWindow() const { return nullptr; }
+  virtual QWidget* rawDevelopmentWindow() const = 0;
 };
 
 // Shared by the series widgets of the batch window (GUI thread only): the
@@ -297,6 +295,7 @@ class HDRBatchWindow : public IBatchWindow {
   friend class HDRBatchProcessThread;
 
  public:
+  // The host must be given.
   HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host);
   ~HDRBatchWindow() override;
 

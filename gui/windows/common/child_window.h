@@ -7,6 +7,7 @@
 
 #include "kit/gui_services.h"
 #include "kit/infodialog.h"
+#include "options/options_file.h"
 #include "services/pp_services.h"
 
 // A tool window run modally (through the prompt) or shown; Reset returns it to
@@ -57,6 +58,8 @@ class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink, public IPo
   virtual QString getSingleImagesPath() const { return QString(); }
   virtual QString getPresetsPath() const { return QString(); }
   virtual QString getResultsPath() const { return QString(); }
+  // The controls' values as the options file holds them.
+  virtual SOptionsValues currentValues() const { return SOptionsValues(); }
   // Set by every apply of the window.
   virtual bool wasApplied() const { return false; }
   virtual void resetAndApply(int a, int b, int calc, int d, int e, int f) {}

@@ -154,13 +154,14 @@ void gradientQLabel::resizeEvent(QResizeEvent* event) {
 
 // --- Construction --------------------------------------------------------------------------
 
-HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDROperatorDockWidget(title, parent, ShippedDefinitions(), flags) {}
+HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent,
+                                             std::unique_ptr<IHDROperatorDockHost> host, Qt::WindowFlags flags)
+    : HDROperatorDockWidget(title, parent, ShippedDefinitions(), std::move(host), flags) {}
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, const QByteArray& definitions,
-                                             Qt::WindowFlags flags)
+                                             std::unique_ptr<IHDROperatorDockHost> host, Qt::WindowFlags flags)
     : IHDROperatorDock(title, parent, flags),
-      m_pHost(std::make_unique<IHDROperatorDockHost>()),
+      m_pHost(std::move(host)),
       m_snapshotRows(size_t(kSlots) * kRowFloats, 0.0f) {
   build(definitions);
 }
@@ -168,7 +169,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
 HDROperatorDockWidget::~HDROperatorDockWidget() = default;
 
 void HDROperatorDockWidget::setHost(std::unique_ptr<IHDROperatorDockHost> host) {
-  m_pHost = host ? std::move(host) : std::make_unique<IHDROperatorDockHost>();
+  if (host) m_pHost = std::move(host);
 }
 
 void HDROperatorDockWidget::build(const QByteArray& definitions) {

@@ -36,40 +36,33 @@ class CComboBox;
 class CPushButton;
 }  // namespace GUI
 
-// What the dock asks of the main window. Every default does nothing, as a
-// dock without a window around it.
+// What the dock asks of the main window; the program's main window
+// implements every method.
 class IHDROperatorDockHost {
  public:
   virtual ~IHDROperatorDockHost();
-  virtual void recalculateDeGhosting() {}
-  virtual void clearWeightAdjustMaps() {}
-  virtual void recalculateIfLoaded() {}
-  virtual void saveDepthMap() {}
-  virtual void sendResultToHostApplication() {}
-  virtual void exitProgram() {}
+  virtual void recalculateDeGhosting() = 0;
+  virtual void clearWeightAdjustMaps() = 0;
+  virtual void recalculateIfLoaded() = 0;
+  virtual void saveDepthMap() = 0;
+  virtual void sendResultToHostApplication() = 0;
+  virtual void exitProgram() = 0;
   // The RAW development window takes the dock's de-ghosting values.
-  virtual void syncRawDevelopmentWindow() {}
+  virtual void syncRawDevelopmentWindow() = 0;
   // The RAW development window's values (the de-ghosting ones are read).
-  virtual SRawDevelopmentOptions rawDevelopmentOptions() const { return SRawDevelopmentOptions(); }
-  virtual bool securityQueries() const { return true; }
-  virtual void addToCounter(const QString& counter) { (void)counter; }
+  virtual SRawDevelopmentOptions rawDevelopmentOptions() const = 0;
+  virtual bool securityQueries() const = 0;
+  virtual void addToCounter(const QString& counter) = 0;
   // The current series' dynamic range, false without a series.
-  virtual bool seriesDynamicRange(float* value) const {
-    (void)value;
-    return false;
-  }
-  virtual bool previewMode() const { return false; }
-  virtual bool previewModeButtonVisible() const { return false; }
-  virtual void togglePreviewMode() {}
-  virtual void saveZoomAndScroll() {}
-  virtual void restoreZoomAndScroll() {}
+  virtual bool seriesDynamicRange(float* value) const = 0;
+  virtual bool previewMode() const = 0;
+  virtual bool previewModeButtonVisible() const = 0;
+  virtual void togglePreviewMode() = 0;
+  virtual void saveZoomAndScroll() = 0;
+  virtual void restoreZoomAndScroll() = 0;
   // The series' HDR result (RGB48), null without one; recalculated by
   // operatorUpdatedForced.
-  virtual const uint16_t* hdrImage(int* width, int* height) {
-    (void)width;
-    (void)height;
-    return nullptr;
-  }
+  virtual const uint16_t* hdrImage(int* width, int* height) = 0;
 };
 
 // The operator list with a context action that resets an item's operator.
@@ -110,12 +103,14 @@ class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
 
  public:
   // Reads the shipped definitions.
-  HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+  HDROperatorDockWidget(const QString& title, QWidget* parent, std::unique_ptr<IHDROperatorDockHost> host,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
   // Builds from the given definition bytes.
   HDROperatorDockWidget(const QString& title, QWidget* parent, const QByteArray& definitions,
-                        Qt::WindowFlags flags = Qt::WindowFlags());
+                        std::unique_ptr<IHDROperatorDockHost> host, Qt::WindowFlags flags = Qt::WindowFlags());
   ~HDROperatorDockWidget() override;
 
+  // Replaces the host (a null one keeps the current host).
   void setHost(std::unique_ptr<IHDROperatorDockHost> host);
   IHDROperatorDockHost& host() const { return *m_pHost; }
 

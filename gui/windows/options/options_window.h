@@ -83,7 +83,7 @@ class HDROptionsWindow : public IOptionsWindow {
   void applyLuminanceWeights() override;
   void setLuminanceWeights(float red, float green, float blue);
   // The controls' values as the options file holds them.
-  SOptionsValues currentValues() const;
+  SOptionsValues currentValues() const override;
 
   void loadSettings();
   void setDefaults(bool program, bool exportPage, bool calc, bool fileFormat, bool automatics, bool interfacePage);

@@ -16,6 +16,7 @@
 #include "services/pp_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
+#include "support/fresh_app_hosts.h"
 
 struct FIBITMAP;
 class CExposure;
@@ -66,7 +67,7 @@ class RecordingRunner : public IPPKernelRunner {
   std::vector<float> lummax;
 };
 
-class FakeHost : public IExposureHost {
+class FakeHost : public testsupport::CFreshExposureHost {
  public:
   SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
   bool isFilterMode() const override { return filterMode; }

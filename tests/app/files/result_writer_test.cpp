@@ -28,6 +28,7 @@
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "progress/progress.h"
+#include "support/fresh_app_hosts.h"
 
 using namespace extest;
 
@@ -58,7 +59,7 @@ QJsonObject ExifTool(const QString& path, const QStringList& tags) {
 }
 
 // The file-format options of a test.
-class OptionsHost : public IResultWriterHost {
+class OptionsHost : public testsupport::CFreshResultWriterHost {
  public:
   SFileFormatOptions options;
   SFileFormatOptions fileFormatOptions() const override { return options; }
@@ -69,7 +70,7 @@ class OptionsHost : public IResultWriterHost {
 class ResultWriter : public ExposureTest {
  protected:
   std::vector<uint16_t> m_image = Picture(40, 30);
-  IResultWriterHost m_host;
+  testsupport::CFreshResultWriterHost m_host;
 };
 
 // Only the file's ending names the written format: folders keep their names.

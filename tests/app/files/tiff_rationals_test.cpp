@@ -24,6 +24,7 @@
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "files/tiff_rationals.h"
+#include "support/fresh_app_hosts.h"
 
 using namespace extest;
 
@@ -163,7 +164,7 @@ TEST_F(TiffRationals, EveryRationalTagReadsAsExiftoolReadsTheSource) {
 TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
   if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
   const std::vector<uint16_t> image = Picture(40, 30);
-  IResultWriterHost host;
+  testsupport::CFreshResultWriterHost host;
   for (const auto& [name, format] : {std::pair{"camera.tif", FIF_TIFF}, std::pair{"camera.jpg", FIF_JPEG}}) {
     const QString source = Photo(name, format);
     ASSERT_FALSE(source.isEmpty());
@@ -211,7 +212,7 @@ TEST_F(TiffRationals, GpsOfATiffIsShownAndKeptInTiffAndJpegResults) {
   EXPECT_EQ(exposure.GetGPSLongitudeRef(), QStringLiteral("W"));
 
   const std::vector<uint16_t> image = Picture(40, 30);
-  IResultWriterHost host;
+  testsupport::CFreshResultWriterHost host;
   for (const char* result : {"gps16.tiff", "gps.jpg"}) {
     SCOPED_TRACE(result);
     const QString path = Path(QLatin1String(result));

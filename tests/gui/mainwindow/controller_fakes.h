@@ -13,6 +13,7 @@
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
 #include "mw_fixture.h"
+#include "support/fresh_app_hosts.h"
 
 namespace mwtest {
 
@@ -124,7 +125,7 @@ class FakeTimelineDock : public ITimelineDock {
   std::vector<SLimits> asked, enforced;
 };
 
-class FakeResultWriterHost : public IResultWriterHost {
+class FakeResultWriterHost : public testsupport::CFreshResultWriterHost {
  public:
   int masterOutputDpi() const override { return 0; }
   void paintSubtitle(QPainter&, const SCropData&) const override {}

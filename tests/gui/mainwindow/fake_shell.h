@@ -16,10 +16,11 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
+#include "support/fresh_app_hosts.h"
 
 namespace mwtest {
 
-class NoSubtitles : public IResultWriterHost {
+class NoSubtitles : public testsupport::CFreshResultWriterHost {
  public:
   int masterOutputDpi() const override { return 0; }
   void paintSubtitle(QPainter&, const SCropData&) const override {}

@@ -19,11 +19,12 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
 #include "support/polish_requests.h"
 
 namespace panel_test {
 
-class FakeHost : public IPostProcessingDockHost {
+class FakeHost : public testsupport::CFreshPostProcessingDockHost {
  public:
   void reportUsage(const QString& code) override { usage << code; }
   void addToCounter(const QString& counter, int value) override { counters << counter + QString::number(value); }
@@ -31,7 +32,7 @@ class FakeHost : public IPostProcessingDockHost {
   void updatePreviews(bool onlySelected) override { previews += onlySelected ? 1 : 100; }
   QString userFolderPath() const override { return folder; }
   void togglePreviewMode() override {
-    IPostProcessingDockHost::togglePreviewMode();
+    CFreshPostProcessingDockHost::togglePreviewMode();
     ++toggles;
     if (onToggle) onToggle();
   }
@@ -141,7 +142,7 @@ class PanelTest : public ::testing::Test {
     testing::internal::CaptureStdout();
     if (dock) DropQueuedPolishRequests();  // the old dock's, before the new one posts its own
     dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), &host);
+                                                         Qt::WindowFlags(), host);
     log = QString::fromStdString(testing::internal::GetCapturedStdout());
     dock->SetPanelServices(&services);
     QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] {

@@ -44,10 +44,11 @@
 #include "postprocessing/sr_panel.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
 
 namespace {
 
-class FakeHost : public IPostProcessingDockHost {
+class FakeHost : public testsupport::CFreshPostProcessingDockHost {
  public:
   std::map<int, QString> addons;
   bool isAddonLoaded(int i) const override { return addons.count(i) != 0; }
@@ -71,7 +72,7 @@ class DockTest : public ::testing::Test {
     testing::internal::CaptureStdout();
     if (!addonFolder.isEmpty()) host.folder = addonFolder;
     TestWidgetPtr<HDRPostProcessingDockWidget> dock(
-        new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), &host));
+        new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), host));
     testing::internal::GetCapturedStdout();
     QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] { ++updates; });
     return dock;

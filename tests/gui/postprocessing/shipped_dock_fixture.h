@@ -16,9 +16,10 @@
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
 #include "support/polish_requests.h"
 
-class CNoAddonsDockHost : public IPostProcessingDockHost {
+class CNoAddonsDockHost : public testsupport::CFreshPostProcessingDockHost {
  public:
   bool isAddonLoaded(int) const override { return false; }
   QString getAddonPPXml(int) const override { return QString(); }
@@ -37,7 +38,7 @@ class ShippedDockTest : public ::testing::Test {
   void SetUp() override {
     testing::internal::CaptureStdout();
     dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), &host);
+                                                         Qt::WindowFlags(), host);
     testing::internal::GetCapturedStdout();
   }
   void TearDown() override {

@@ -52,6 +52,7 @@
 #include "formats/window_files.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/stencil/stencil_records.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ bool WriteResult(const QString& path, int version) {
   const int w = version == 2 ? 64 : 16, h = version == 2 ? 48 : 12;
   std::vector<uint16_t> image(size_t(w) * size_t(h) * 3);
   for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t((i * 7919u) % 65536u);
-  const IResultWriterHost host;
+  const testsupport::CFreshResultWriterHost host;
   return writeResultImage(path, image.data(), 100, false, nullptr, w, h, QString(), nullptr, host);
 }
 

@@ -36,6 +36,7 @@
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
 #include "services/app_services.h"
+#include "support/fresh_gui_hosts.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -102,7 +103,7 @@ class CFailedWrite : public CPendingResultWrite {
 
 // Writes through the default writers; can hold the worker before a series
 // and fail a save.
-class CHost : public IBatchHost {
+class CHost : public testsupport::CFreshBatchHost {
  public:
   explicit CHost(const QString& folder) : m_strFolder(folder) {}
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
@@ -112,22 +113,22 @@ class CHost : public IBatchHost {
       ReportWriteFailure();
       return {};
     }
-    return IBatchHost::renderAndSave(path, image, width, height, master);
+    return CFreshBatchHost::renderAndSave(path, image, width, height, master);
   }
   // With `deferWrites` the encoding and the write are left to the run, as
   // the program's host leaves them; `failDeferred` fails them there.
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& master,
                                                      SResultWriteOutcome* outcome) override {
-    if (!deferWrites) return IBatchHost::renderForSave(path, image, width, height, master, outcome);
+    if (!deferWrites) return CFreshBatchHost::renderForSave(path, image, width, height, master, outcome);
     hold(path);
     if (failDeferred) return std::make_unique<CFailedWrite>();
     return prepareResultImage(path, image, 100, false, nullptr, width, height, master, nullptr,
-                              IResultWriterHost(), outcome);
+                              testsupport::CFreshResultWriterHost(), outcome);
   }
   bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
     hold(path);
-    return IBatchHost::saveHDR(path, width, height, bitmap);
+    return CFreshBatchHost::saveHDR(path, width, height, bitmap);
   }
   QString productFolder() const override { return m_strFolder; }
   int mainWindowHeight() const override { return 900; }

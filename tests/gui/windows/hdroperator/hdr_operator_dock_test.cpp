@@ -21,10 +21,11 @@
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
+#include "support/fresh_gui_hosts.h"
 
 namespace {
 
-class CCountingHost : public IHDROperatorDockHost {
+class CCountingHost : public testsupport::CFreshHDROperatorDockHost {
  public:
   void recalculateDeGhosting() override { ++deGhosting; }
   void clearWeightAdjustMaps() override { ++cleared; }
@@ -83,13 +84,14 @@ QByteArray TwoOperators() {
 class HDROperatorDock : public ::testing::Test {
  protected:
   HDROperatorDockWidget& make(const QByteArray& definitions = QByteArray()) {
-    dock = definitions.isNull()
-               ? std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr)
-               : std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr, definitions);
     updates = forced = 0;
     auto counting = std::make_unique<CCountingHost>();
     host = counting.get();
-    dock->setHost(std::move(counting));
+    dock = definitions.isNull()
+               ? std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr,
+                                                         std::move(counting))
+               : std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr, definitions,
+                                                         std::move(counting));
     QObject::connect(dock.get(), &IHDROperatorDock::operatorUpdated, [this] { ++updates; });
     QObject::connect(dock.get(), &IHDROperatorDock::operatorUpdatedForced, [this] { ++forced; });
     return *dock;

@@ -1,0 +1,53 @@
+#pragma once
+// The hosts of the application layer as a freshly started program without
+// windows answers them. A test derives from the fresh host and overrides
+// what it looks at; the program's own hosts implement every method.
+
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+
+#include "files/result_writer.h"
+#include "services/exposure_host.h"
+
+namespace testsupport {
+
+// The options' start values, no series and no master; the subtitle painted
+// plainly in white along the bottom edge.
+class CFreshResultWriterHost : public IResultWriterHost {
+ public:
+  SFileFormatOptions fileFormatOptions() const override { return m_options; }
+  int masterOutputDpi() const override { return 0; }
+  void paintSubtitle(QPainter& painter, const SCropData& crop) const override {
+    const QRect area = painter.viewport();
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, area.height() / 20));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(area.adjusted(0, 0, 0, -area.height() / 20), Qt::AlignHCenter | Qt::AlignBottom,
+                     crop.strText);
+  }
+  bool seriesFusionSource(MP_FloatConversionRecord*) const override { return false; }
+  SFileFormatOptions m_options;
+};
+
+// The RAW import options' defaults, no video, dock or window bookkeeping.
+class CFreshExposureHost : public IExposureHost {
+ public:
+  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
+  bool isVideoLoaded() const override { return false; }
+  bool isFilterMode() const override { return false; }
+  QString importApplication() const override { return QString(); }
+  bool hasExposureDock() const override { return false; }
+  int weightPresetIndex() const override { return 0; }
+  int masterMode() const override { return 2; }
+  bool viewGammaChecked() const override { return false; }
+  float sigmoidRelativeValue() const override { return 0.5f; }
+  void onSeriesCalculation() override {}
+  void refreshCompareDock() override {}
+  void reportLargestImageLoaded(int64_t) override {}
+};
+
+}  // namespace testsupport

@@ -1,0 +1,99 @@
+#pragma once
+// The hosts of the windows as a freshly started program without a main
+// window answers them: no add-ons, no presets dock, no preview, no series.
+// A test derives from the fresh host and overrides what it looks at; the
+// program's own hosts implement every method.
+
+#include <QDir>
+#include <QString>
+
+#include <cstring>
+
+#include "files/result_writer.h"
+#include "postprocessing/pp_dock.h"
+#include "series/exposure_series.h"
+#include "support/fresh_app_hosts.h"
+#include "util/desktop_utils.h"
+#include "windows/batch/batch_window.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
+
+namespace testsupport {
+
+class CFreshPostProcessingDockHost : public IPostProcessingDockHost {
+ public:
+  bool isAddonLoaded(int) const override { return false; }
+  QString getAddonPPXml(int) const override { return QString(); }
+  QString userFolderPath() const override { return QDir::homePath() + QStringLiteral("/Vexo/"); }
+  void reportUsage(const QString&) override {}
+  void addToCounter(const QString&, int) override {}
+  void stopPreviewTimer() override {}
+  void updatePreviews(bool) override {}
+  bool isPreviewMode() const override { return m_bPreviewMode; }
+  void togglePreviewMode() override { m_bPreviewMode = !m_bPreviewMode; }
+  void finishChange() override {}
+  void setPressedSliderName(const QString&) override {}
+  int selectTexture(HDRSlider*) override { return -1; }
+  bool editGeometry(HDRPositionPicker*, const QString&) override { return false; }
+  bool m_bPreviewMode = false;
+};
+
+// No operator dock, presets dock, options or RAW window; results written
+// with the options' start values.
+class CFreshBatchHost : public IBatchHost {
+ public:
+  QString fusionKernel() const override { return QStringLiteral("MP_calcPixelHDRaverage"); }
+  void fusionParameters(float* rows) const override {
+    std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
+  }
+  std::vector<std::pair<QString, int>> presetTiles() const override { return {}; }
+  int presetInUse() const override { return -1; }
+  CPostProcessing* presetPipeline(int) const override { return nullptr; }
+  SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
+                                    const QString& masterPath) override {
+    return writeResultImageOutcome(path, image, 100, false, nullptr, width, height, masterPath, nullptr,
+                                   CFreshResultWriterHost());
+  }
+  std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
+                                                     const QString& masterPath,
+                                                     SResultWriteOutcome* outcome) override {
+    *outcome = renderAndSave(path, image, width, height, masterPath);
+    return nullptr;
+  }
+  bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
+    return saveHDRImage(path, width, height, bitmap);
+  }
+  void applyLuminanceWeights() override {}
+  void prepareShow() override {}
+  int mainWindowHeight() const override { return 900; }
+  QString productFolder() const override { return UserFolderPath(); }
+  bool recursiveDefault() const override { return false; }
+  bool autoAddExtension() const override { return false; }
+  QStringList operatorTexts() const override { return {}; }
+  QString currentOperatorText() const override { return {}; }
+  void selectOperatorText(const QString&) override {}
+  QWidget* rawDevelopmentWindow() const override { return nullptr; }
+};
+
+// A dock without a window around it: every request does nothing.
+class CFreshHDROperatorDockHost : public IHDROperatorDockHost {
+ public:
+  void recalculateDeGhosting() override {}
+  void clearWeightAdjustMaps() override {}
+  void recalculateIfLoaded() override {}
+  void saveDepthMap() override {}
+  void sendResultToHostApplication() override {}
+  void exitProgram() override {}
+  void syncRawDevelopmentWindow() override {}
+  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
+  bool securityQueries() const override { return true; }
+  void addToCounter(const QString&) override {}
+  bool seriesDynamicRange(float*) const override { return false; }
+  bool previewMode() const override { return false; }
+  bool previewModeButtonVisible() const override { return false; }
+  void togglePreviewMode() override {}
+  void saveZoomAndScroll() override {}
+  void restoreZoomAndScroll() override {}
+  const uint16_t* hdrImage(int*, int*) override { return nullptr; }
+};
+
+}  // namespace testsupport
