@@ -148,8 +148,6 @@ SPositionPickerContext& PositionPickerContext() {
   return context;
 }
 
-int g_iPreviewCursorMode = -1;
-
 // --- Label ---------------------------------------------------------------------------
 
 HDRPositionPickerLabel::HDRPositionPickerLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
@@ -302,7 +300,7 @@ HDRPositionPicker::~HDRPositionPicker() {
   // A page closed during a pick must not leave the application watching
   // for a receiver that is gone, nor the pick cursor set.
   if (m_bPickActive) {
-    g_iPreviewCursorMode = -1;
+    PositionPickerContext().iPreviewCursorMode = -1;
     if (m_bOverrideCursor) QApplication::restoreOverrideCursor();
   }
   if (CGlobalState* state = CGlobalState::Current(); state && state->receiver() == this) CGlobalState::Destroy();
@@ -334,11 +332,11 @@ void HDRPositionPicker::activate() {
   m_bPickActive = true;
   if (m_pPipetteButton && m_pPipetteButton->isChecked()) {
     QApplication::setOverrideCursor(g_cursorPipette.cursor());
-    g_iPreviewCursorMode = 4;
+    PositionPickerContext().iPreviewCursorMode = 4;
     m_bOverrideCursor = true;
   } else if (m_pPositionButton && m_pPositionButton->isChecked()) {
     QApplication::setOverrideCursor(g_cursorCross.cursor());
-    g_iPreviewCursorMode = 0;
+    PositionPickerContext().iPreviewCursorMode = 0;
     m_bOverrideCursor = true;
   }
 }
@@ -356,7 +354,7 @@ void HDRPositionPicker::deactivate() {
     m_bPositionEndedUnderMouse = press && m_pPositionButton->underMouse();
     m_pPositionButton->setChecked(false);
   }
-  g_iPreviewCursorMode = -1;
+  PositionPickerContext().iPreviewCursorMode = -1;
   if (m_bOverrideCursor) QApplication::restoreOverrideCursor();
   m_bOverrideCursor = false;
   m_bPickActive = false;

@@ -64,15 +64,12 @@ struct SPositionPickerContext {
   QImage currentImage;    // null: no image loaded
   QString strUserFolder;  // ends with a separator; "" = current directory
   QPointer<QLabel> pMainPreviewLabel;
+  // The cursor the main preview's image label shows, read when the mouse
+  // enters or moves over it: -1 normal, 0 cross (position pick), 4 pipette
+  // (colour pick).
+  int iPreviewCursorMode = -1;
 };
 SPositionPickerContext& PositionPickerContext();
-
-// The cursor the main preview's image label shows, read when the mouse
-// enters or moves over it: -1 normal, 0 cross (position pick), 4 pipette
-// (colour pick).
-extern int g_iPreviewCursorMode;
-// The same value under the name the preview's loupe reads.
-inline int& g_iPositionPickerMode = g_iPreviewCursorMode;
 
 class HDRPositionPickerLabel : public QLabel {
   Q_OBJECT

@@ -84,7 +84,10 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
   return dock;
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
-  return CreateProgramPresetsDock(parent, title, mainWindowOf(parent));
+  // Without the main window the least form stands in.
+  HDRMainWindow* window = mainWindowOf(parent);
+  if (!window) return new IPresetsDock(title, parent);
+  return CreateProgramPresetsDock(parent, title, *window);
 }
 // The operator dock's view of the main window: its add-on table and user
 // folder, the presets dock's previews, the image preview's preview mode and
@@ -130,6 +133,7 @@ class CWindowPostProcessingDockHost : public QObject, public IPostProcessingDock
     auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
   }
+
  private:
   QPointer<HDRMainWindow> m_pWindow;
 };

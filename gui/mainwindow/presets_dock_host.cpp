@@ -11,6 +11,8 @@
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
+#include "windows/presets/preset_gallery.h"
+#include "presets/preset_files.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   ISeriesLink* series = m_window.series();
@@ -33,11 +35,15 @@ QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_window.get
 
 QString CMainWindowPresetsHost::userFolder() const {
   const QString folder = m_window.userFolderPath();
-  return folder.isEmpty() ? IPresetsHost::userFolder() : folder;
+  return folder.isEmpty() ? Presets::UserFolder() : folder;
 }
 
 QString CMainWindowPresetsHost::lastDialogPath() const {
   return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath"));
+}
+
+QString CMainWindowPresetsHost::resultsPath() const {
+  return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
 }
 
 QString CMainWindowPresetsHost::presetsPath() const {
@@ -94,7 +100,7 @@ bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
   auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_window.m_pAlgorithmBrowser);
-  if (!browser) return IPresetsHost::runBrowser(previews, names, current);
+  if (!browser) return RunVariantBrowser(previews, names, current);
   browser->setPreviewAmount(int(previews.size()));
   for (size_t k = 0; k < previews.size(); ++k)
     browser->setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
@@ -108,20 +114,20 @@ int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previ
   return browser->m_iResultIndex;
 }
 
+bool CMainWindowPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
+
 namespace {
 // The dock owns its host through this holder.
 class CProgramPresetsDock : public HDRPresetsDockWidget {
  public:
   CProgramPresetsDock(QWidget* parent, const QString& title, std::unique_ptr<IPresetsHost> host)
-      : HDRPresetsDockWidget(title, parent, Qt::WindowFlags(), host.get()), m_host(std::move(host)) {}
+      : HDRPresetsDockWidget(title, parent, Qt::WindowFlags(), *host), m_host(std::move(host)) {}
 
  private:
   std::unique_ptr<IPresetsHost> m_host;
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window) {
-  std::unique_ptr<IPresetsHost> host;
-  if (window) host = std::make_unique<CMainWindowPresetsHost>(*window);
-  return new CProgramPresetsDock(parent, title, std::move(host));
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window) {
+  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(window));
 }

@@ -16,6 +16,7 @@ class CMainWindowPresetsHost : public IPresetsHost {
   QString addonPPXml(int slot) const override;
   QString userFolder() const override;
   QString lastDialogPath() const override;
+  QString resultsPath() const override;
   QString presetsPath() const override;
   void setPostProcessingIntensity(float relative) override;
   const uint16_t* currentImage(int* width, int* height) const override;
@@ -29,11 +30,11 @@ class CMainWindowPresetsHost : public IPresetsHost {
   void restoreZoomAndScroll() override;
   bool writeImage(const QString& path, const uint16_t* rgb48, int width, int height) override;
   int runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) override;
+  bool openUrl(const QUrl& url) override;
 
  private:
   HDRMainWindow& m_window;
 };
 
-// The presets dock of the program, with its host on `window` (none: the
-// dock's own defaults).
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow* window);
+// The presets dock of the program with its host on `window`.
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window);

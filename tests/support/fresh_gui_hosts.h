@@ -16,6 +16,9 @@
 #include "util/desktop_utils.h"
 #include "windows/batch/batch_window.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
+#include "windows/presets/preset_gallery.h"
+#include "windows/presets/presets_dock.h"
+#include "presets/preset_files.h"
 
 namespace testsupport {
 
@@ -94,6 +97,39 @@ class CFreshHDROperatorDockHost : public IHDROperatorDockHost {
   void saveZoomAndScroll() override {}
   void restoreZoomAndScroll() override {}
   const uint16_t* hdrImage(int*, int*) override { return nullptr; }
+};
+
+// No image, add-ons, statistics or options window; the variant browser
+// runs through the prompt, pages go to the desktop.
+class CFreshPresetsHost : public IPresetsHost {
+ public:
+  bool previewSource(SPreviewSource*) const override { return false; }
+  void addToCounter(const QString&, int) override {}
+  bool isAddonLoaded(int) const override { return false; }
+  QString addonPresets(int) const override { return QString(); }
+  QString addonPPXml(int) const override { return QString(); }
+  QString userFolder() const override { return Presets::UserFolder(); }
+  QString lastDialogPath() const override { return QString(); }
+  QString resultsPath() const override { return QString(); }
+  QString presetsPath() const override { return QString(); }
+  void setPostProcessingIntensity(float) override {}
+  const uint16_t* currentImage(int* width, int* height) const override {
+    *width = *height = 0;
+    return nullptr;
+  }
+  const uint16_t* masterImage(int* width, int* height) const override { return currentImage(width, height); }
+  QString cameraModel() const override { return QString(); }
+  QString homepageUrl() const override { return QString(); }
+  int cameraIso() const override { return 0; }
+  bool isPreviewMode() const override { return false; }
+  void togglePreviewMode() override {}
+  void saveZoomAndScroll() override {}
+  void restoreZoomAndScroll() override {}
+  bool writeImage(const QString&, const uint16_t*, int, int) override { return false; }
+  int runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) override {
+    return RunVariantBrowser(previews, names, current);
+  }
+  bool openUrl(const QUrl& url) override { return CDesktopUrlOpener().openUrl(url); }
 };
 
 }  // namespace testsupport

@@ -76,13 +76,12 @@ class CInputBlocker : public QObject {
 }  // namespace
 
 IPresetsHost::~IPresetsHost() = default;
-QString IPresetsHost::userFolder() const { return Presets::UserFolder(); }
 
 // --- Construction ------------------------------------------------------------------------
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
-                                           IPresetsHost* host)
-    : IPresetsDock(title, parent), m_pHost(host ? host : &m_defaultHost) {
+                                           IPresetsHost& host)
+    : IPresetsDock(title, parent), m_pHost(&host) {
   (void)flags;
   double mark = MP_GetTicks();
   m_previewTimer.setSingleShot(false);

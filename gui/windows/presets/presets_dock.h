@@ -46,67 +46,53 @@ struct SBrowserPreview {
   int iWidth = 0, iHeight = 0;
 };
 
-// What the dock needs of the main window and the desktop; each default is
-// a program without an image, add-ons, statistics or options window.
+// What the dock needs of the main window and the desktop; the program's main
+// window implements every method.
 class IPresetsHost : public IPresetTileHost {
  public:
   ~IPresetsHost() override;
-  virtual bool isAddonLoaded(int slot) const {
-    (void)slot;
-    return false;
-  }
-  virtual QString addonPresets(int slot) const {
-    (void)slot;
-    return QString();
-  }
-  virtual QString addonPPXml(int slot) const {
-    (void)slot;
-    return QString();
-  }
+  virtual bool isAddonLoaded(int slot) const = 0;
+  virtual QString addonPresets(int slot) const = 0;
+  virtual QString addonPPXml(int slot) const = 0;
   // home + "/Vexo/"
-  virtual QString userFolder() const;
-  virtual QString lastDialogPath() const { return QString(); }
-  virtual QString resultsPath() const { return QString(); }
-  virtual QString presetsPath() const { return QString(); }
+  virtual QString userFolder() const = 0;
+  virtual QString lastDialogPath() const = 0;
+  virtual QString resultsPath() const = 0;
+  virtual QString presetsPath() const = 0;
   // The post-processing dock's preset intensity, a fraction 0..1 (its
   // slider changes and the image is updated).
-  virtual void setPostProcessingIntensity(float relative) { (void)relative; }
+  virtual void setPostProcessingIntensity(float relative) = 0;
   // The image on display and the master exposure's image (borrowed).
-  virtual const uint16_t* currentImage(int* width, int* height) const {
-    *width = *height = 0;
-    return nullptr;
-  }
-  virtual const uint16_t* masterImage(int* width, int* height) const { return currentImage(width, height); }
-  virtual QString cameraModel() const { return QString(); }
+  virtual const uint16_t* currentImage(int* width, int* height) const = 0;
+  virtual const uint16_t* masterImage(int* width, int* height) const = 0;
+  virtual QString cameraModel() const = 0;
   // The program's homepage (empty when none is set).
-  virtual QString homepageUrl() const { return QString(); }
-  virtual int cameraIso() const { return 0; }
-  virtual bool isPreviewMode() const { return false; }
-  virtual void togglePreviewMode() {}
-  virtual void saveZoomAndScroll() {}
-  virtual void restoreZoomAndScroll() {}
+  virtual QString homepageUrl() const = 0;
+  virtual int cameraIso() const = 0;
+  virtual bool isPreviewMode() const = 0;
+  virtual void togglePreviewMode() = 0;
+  virtual void saveZoomAndScroll() = 0;
+  virtual void restoreZoomAndScroll() = 0;
   // The result writer with the options' JPEG settings; false when nothing
   // was written.
-  virtual bool writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-    (void)path;
-    (void)rgb48;
-    (void)width;
-    (void)height;
-    return false;
-  }
+  virtual bool writeImage(const QString& path, const uint16_t* rgb48, int width, int height) = 0;
   // Runs the variant browser modally; returns the picked index.
-  virtual int runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current);
+  virtual int runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) = 0;
   // Hands a page to the default web browser.
-  virtual bool openUrl(const QUrl& url);
+  virtual bool openUrl(const QUrl& url) = 0;
 };
+
+// The variant browser of the dock run modally through the prompt; the
+// picked index.
+int RunVariantBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current);
 
 class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   Q_OBJECT
 
  public:
   // host: null for the fresh-program host (kept by the caller otherwise).
-  HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags(),
-                       IPresetsHost* host = nullptr);
+  // The host outlives the dock.
+  HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags, IPresetsHost& host);
   ~HDRPresetsDockWidget() override;
 
   // --- Construction, tiles and grid --------------------------------------------------
@@ -220,7 +206,6 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   bool askYesNo(const QString& title, const QString& text);
   void inform(const QString& title, const QString& text);
 
-  IPresetsHost m_defaultHost;
   IPresetsHost* m_pHost = nullptr;
   bool m_bFirstVisibleStates = true;
   // A stop asked for while a preview renders (through events its progress

@@ -43,7 +43,7 @@ std::unique_ptr<uint8_t[]> ToRgb8(const uint16_t* rgb48, int width, int height) 
 }
 }  // namespace
 
-int IPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) {
+int RunVariantBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) {
   HDRAlgorithmBrowser browser(nullptr);
   browser.setPreviewAmount(int(previews.size()));
   for (size_t k = 0; k < previews.size(); ++k)
@@ -56,8 +56,6 @@ int IPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const
   GUI::GuiServices().prompt().ask(prompt);
   return browser.m_iResultIndex;
 }
-
-bool IPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
 
 void HDRPresetsDockWidget::presetBrowserButtonClicked() {
   std::vector<HDRPresetGroupBox*> tiles;

@@ -116,7 +116,7 @@ QPoint _QPreviewLabel::toPixmapPixel(const QPointF& pos) const {
 }
 
 void _QPreviewLabel::applyCursorMode() {
-  switch (g_iPreviewCursorMode) {
+  switch (PositionPickerContext().iPreviewCursorMode) {
     case 0: setCursor(g_cursorCross.cursor()); break;
     case 4: setCursor(g_cursorPipette.cursor()); break;
     default: unsetCursor();

@@ -13,7 +13,9 @@
 
 namespace PreviewLoupe {
 
-bool PipetteActive() { return QApplication::overrideCursor() != nullptr && g_iPositionPickerMode == 4; }
+bool PipetteActive() {
+  return QApplication::overrideCursor() != nullptr && PositionPickerContext().iPreviewCursorMode == 4;
+}
 
 QLabel* CreateWindow() {
   auto* loupe = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "kit/position_picker.h"  // g_iPositionPickerMode
+#include "kit/position_picker.h"
 
 class QLabel;
 class QPixmap;

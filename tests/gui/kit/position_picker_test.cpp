@@ -236,7 +236,7 @@ class PositionPickerPick : public ::testing::Test {
     preview.reset();
     CGlobalState::Destroy();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    g_iPreviewCursorMode = -1;
+    PositionPickerContext().iPreviewCursorMode = -1;
   }
   static void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
     QWidget* top = w->window();
@@ -263,7 +263,7 @@ TEST_F(PositionPickerPick, PipetteTakesThePreviewPixelAndStaysUntilARightClick) 
   QPushButton* pipette = picker->pipetteButton();
   clickButton(pipette);
   EXPECT_TRUE(pipette->isChecked());
-  EXPECT_EQ(g_iPreviewCursorMode, 4);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, 4);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(overrideCursorImage(), g_cursorPipette.cursor().pixmap().toImage());
 
@@ -283,7 +283,7 @@ TEST_F(PositionPickerPick, PipetteTakesThePreviewPixelAndStaysUntilARightClick) 
   click(preview.get(), QPoint(10, 10), Qt::RightButton);
   EXPECT_EQ(preview->presses, std::vector<Qt::MouseButton>{Qt::RightButton});
   EXPECT_FALSE(pipette->isChecked());
-  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, -1);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   click(preview.get(), QPoint(30, 40));
   EXPECT_EQ(updates, 2);
@@ -295,7 +295,7 @@ TEST_F(PositionPickerPick, PositionButtonSetsPointZeroFromTheClick) {
   QPushButton* button = picker->positionButton();
   clickButton(button);
   ASSERT_TRUE(button->isChecked());
-  EXPECT_EQ(g_iPreviewCursorMode, 0);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, 0);
   EXPECT_EQ(overrideCursorImage(), g_cursorCross.cursor().pixmap().toImage());
 
   click(preview.get(), QPoint(50, 75));
@@ -322,7 +322,7 @@ TEST_F(PositionPickerPick, ClickingTheCheckedButtonAgainEndsThePick) {
   clickButton(pipette);
   EXPECT_FALSE(pipette->isChecked());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, -1);
   click(preview.get(), QPoint(30, 40));
   EXPECT_EQ(updates, 0);
   EXPECT_EQ(preview->presses.size(), 1u);
@@ -342,7 +342,7 @@ TEST_F(PositionPickerPick, ClickingTheCheckedButtonAgainEndsThePick) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   clickButton(pipette);
   EXPECT_TRUE(pipette->isChecked());
-  EXPECT_EQ(g_iPreviewCursorMode, 4);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, 4);
 }
 
 TEST_F(PositionPickerPick, ClosingThePickerDuringAPickRestoresTheCursor) {
@@ -351,7 +351,7 @@ TEST_F(PositionPickerPick, ClosingThePickerDuringAPickRestoresTheCursor) {
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   picker.reset();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  EXPECT_EQ(PositionPickerContext().iPreviewCursorMode, -1);
   EXPECT_EQ(CGlobalState::Current(), nullptr);
   click(preview.get(), QPoint(30, 40));  // nothing watches any more
   EXPECT_EQ(preview->presses.size(), 1u);

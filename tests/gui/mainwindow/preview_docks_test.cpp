@@ -179,16 +179,16 @@ TEST(PreviewLoupe, ShownOnlyWhileThePipetteIsActive) {
   PreviewLoupe::Update(loupe.get(), picture, QPoint(10, 10), QPoint(100, 200));
   EXPECT_TRUE(loupe->isHidden());  // no override cursor
   QApplication::setOverrideCursor(Qt::CrossCursor);
-  g_iPositionPickerMode = 3;
+  PositionPickerContext().iPreviewCursorMode = 3;
   PreviewLoupe::Update(loupe.get(), picture, QPoint(10, 10), QPoint(100, 200));
   EXPECT_TRUE(loupe->pixmap().isNull());  // another picker mode
-  g_iPositionPickerMode = 4;
+  PositionPickerContext().iPreviewCursorMode = 4;
   loupe->show();
   PreviewLoupe::Update(loupe.get(), picture, QPoint(39, 29), QPoint(100, 200));
   ASSERT_FALSE(loupe->pixmap().isNull());
   EXPECT_EQ(loupe->pixmap().toImage().pixel(52, 52), qRgb(255, 0, 0));
   EXPECT_EQ(loupe->pos(), QPoint(110, 210));
-  g_iPositionPickerMode = 0;
+  PositionPickerContext().iPreviewCursorMode = 0;
   QApplication::restoreOverrideCursor();
 }
 

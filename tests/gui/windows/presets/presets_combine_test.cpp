@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_gui_hosts.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class Host : public IPresetsHost {
+class Host : public testsupport::CFreshPresetsHost {
  public:
   QString userFolder() const override { return folder; }
   QString folder;
@@ -62,7 +63,7 @@ class PresetCombineTest : public ::testing::Test {
     };
     gui.services.pPrompt = &prompt;
     dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(),
-                                                  &host);
+                                                  host);
     window = std::make_unique<HDRPresetCombineWindow>(nullptr, dock.get());
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 
 #include <iostream>
 
+#include "support/fresh_gui_hosts.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "windows/exposure/exposure_dock.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // A host with recorders and a hook into the preview renders.
-class FakeHost : public IPresetsHost {
+class FakeHost : public testsupport::CFreshPresetsHost {
  public:
   QString userFolder() const override { return m_strUser; }
   bool isAddonLoaded(int slot) const override { return addons.contains(slot); }
@@ -110,7 +111,7 @@ class PresetsDockTest : public ::testing::Test {
   }
   HDRPresetsDockWidget& build() {
     dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(),
-                                                  &host);
+                                                  host);
     return *dock;
   }
   // The standard set: two system presets and two user presets.
@@ -427,7 +428,8 @@ TEST(PresetsDockChild, DISABLED_NoSystemPresets) {
   };
   GUI::CScopedGuiServices gui;
   gui.services.pPrompt = &prompt;
-  HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+  testsupport::CFreshPresetsHost host;
+  HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), host);
   std::cout << "NOT ENDED" << std::endl;
 }
 
