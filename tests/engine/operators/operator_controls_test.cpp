@@ -160,7 +160,13 @@ TEST(OperatorControls, EverySliderShowsItsLabelScaleStartAndEnds) {
 // blank on the dock.
 TEST(OperatorControls, EndLabelsComeInPairs) {
   MP_RegisterAllOperators();
+  int labelled = 0;
   for (int i = 0; i < MP_CATALOGUE_SIZE; ++i)
-    for (const MP_Arg& a : MP_GetOperatorArgsAt(i))
+    for (const MP_Arg& a : MP_GetOperatorArgsAt(i)) {
       EXPECT_EQ(a.low.empty(), a.high.empty()) << MP_OperatorCatalogue[i].name << " " << a.name;
+      labelled += !a.low.empty();
+    }
+  // The tables carry end labels at all (they are the dock's only source for
+  // the operators whose definitions give none).
+  EXPECT_GT(labelled, 100);
 }
