@@ -198,7 +198,9 @@ IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
   HDRMainWindow* window = mainWindowOf(parent);
-  return new CRawModule(parent, window ? CreateWindowRawModuleHost(*window) : nullptr);
+  // Without the main window the least form stands in.
+  if (!window) return new IRawModule(parent);
+  return new CRawModule(parent, CreateWindowRawModuleHost(*window));
 }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) {
   return new CSRCompareWindow(parent);

@@ -94,6 +94,9 @@ class CWindowRawModuleHost : public IRawModuleHost {
     return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
            options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
   }
+  QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
+  // Profiles live under the user's home.
+  QString profileHome() const override { return QString(); }
 
  private:
   HDRMainWindow& w;

@@ -18,6 +18,7 @@
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/presets/preset_gallery.h"
 #include "windows/presets/presets_dock.h"
+#include "windows/rawmodule/raw_module.h"
 #include "presets/preset_files.h"
 
 namespace testsupport {
@@ -130,6 +131,18 @@ class CFreshPresetsHost : public IPresetsHost {
     return RunVariantBrowser(previews, names, current);
   }
   bool openUrl(const QUrl& url) override { return CDesktopUrlOpener().openUrl(url); }
+};
+
+// No series to develop, no protection masks, the process's camera and the
+// user's home for the profiles.
+class CFreshRawModuleHost : public IRawModuleHost {
+ public:
+  CExposureSeries* series() const override { return nullptr; }
+  void develop(SRawModuleData::ValueBlock) override {}
+  void fillProtectMasks(QComboBox*) override {}
+  bool neverSaveProfile() const override { return false; }
+  QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
+  QString profileHome() const override { return QString(); }
 };
 
 }  // namespace testsupport

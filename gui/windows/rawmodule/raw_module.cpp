@@ -495,10 +495,8 @@ void CRawModuleLowerControls::showEvent(QShowEvent* event) {
 
 IRawModuleHost::~IRawModuleHost() = default;
 
-QString IRawModuleHost::cameraName() const { return CExposureSeries::GetCameraName(true); }
-
 CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
-    : IRawModule(parent), m_pHost(host ? std::move(host) : std::make_unique<IRawModuleHost>()) {
+    : IRawModule(parent), m_pHost(std::move(host)) {
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_iFixedWidth = int(float(screen.width()) * 0.9f);

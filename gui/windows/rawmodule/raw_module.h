@@ -35,24 +35,22 @@ class CPushButton;
 class CSlider;
 }  // namespace GUI
 
-// What the window reaches of the main window; its own answers are those of
-// a program without a main window: no series, nothing developed, no
-// protection masks, the profile question asked, the process's camera name
-// and the user's home for the profiles.
+// What the window reaches of the main window; the program's main window
+// implements every method.
 class IRawModuleHost {
  public:
   virtual ~IRawModuleHost();
-  virtual CExposureSeries* series() const { return nullptr; }
+  virtual CExposureSeries* series() const = 0;
   // Develops the loaded series with the handed-over values.
-  virtual void develop(SRawModuleData::ValueBlock values) { (void)values; }
+  virtual void develop(SRawModuleData::ValueBlock values) = 0;
   // Fills the protect area's list with the protection masks (item data: the code).
-  virtual void fillProtectMasks(QComboBox* list) { (void)list; }
+  virtual void fillProtectMasks(QComboBox* list) = 0;
   // The option that never asks to save the profile on closing.
-  virtual bool neverSaveProfile() const { return false; }
+  virtual bool neverSaveProfile() const = 0;
   // The camera name of the series for its automatic profile.
-  virtual QString cameraName() const;
+  virtual QString cameraName() const = 0;
   // The folder the profiles live under (the user's home when empty).
-  virtual QString profileHome() const { return QString(); }
+  virtual QString profileHome() const = 0;
 };
 
 // The frame the four side areas share.
@@ -213,7 +211,8 @@ float RawModuleBrightnessPosition(float factor);
 class CRawModule : public IRawModule, public IProject {
   Q_OBJECT
  public:
-  explicit CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host = nullptr);
+  // The host must be given.
+  CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host);
   ~CRawModule() override;
 
   // Runs the window modally on the loaded series; true when the user applied.

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/fresh_gui_hosts.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "kit/gui_services.h"
@@ -88,7 +89,7 @@ class RawModuleWindow : public ::testing::Test {
   std::optional<SRawModuleData::ValueBlock> developed;
   // The main window as the window sees it: the fixture's series (while
   // withSeries), its record of the development, a camera and a home.
-  struct FakeHost : IRawModuleHost {
+  struct FakeHost : testsupport::CFreshRawModuleHost {
     explicit FakeHost(RawModuleWindow& test) : t(test) {}
     CExposureSeries* series() const override { return t.withSeries ? &t.series : nullptr; }
     void develop(SRawModuleData::ValueBlock v) override { t.developed = v; }
