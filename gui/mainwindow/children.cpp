@@ -247,7 +247,9 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
   if (objectName == QLatin1String("benchmark_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
-    return new HDRBenchmarkWindow(parent, window ? CreateWindowBenchmarkHost(*window) : nullptr);
+    // Without the main window the least form stands in.
+    if (!window) return new IChildWindow(parent, objectName);
+    return new HDRBenchmarkWindow(parent, CreateWindowBenchmarkHost(*window));
   }
   if (objectName == QLatin1String("panorama_window")) {
     auto* window = mainWindowOf(parent);

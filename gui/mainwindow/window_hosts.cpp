@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
+#include "core/taskpool.h"
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
 #include "windows/options/options_window.h"
@@ -56,6 +57,9 @@ class CWindowBenchmarkHost : public IBenchmarkHost {
   QString operatingSystemText() const override { return w.getOperatingSystemText(); }
   QString deviceText() const override { return w.getOpenCLDeviceText(); }
   void noteUsageCode(const QString& code) override { w.NoteUsageCode(code); }
+  // The engine's performance counter (not its stopwatch, which engine jobs
+  // restart).
+  double clockMs() const override { return MP_GetElapsedMs(0.0); }
 
  private:
   HDRMainWindow& w;

@@ -14,7 +14,9 @@
 #include "series/exposure_series.h"
 #include "support/fresh_app_hosts.h"
 #include "util/desktop_utils.h"
+#include "core/taskpool.h"
 #include "windows/batch/batch_window.h"
+#include "windows/benchmark/benchmark_window.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/presets/preset_gallery.h"
 #include "windows/presets/presets_dock.h"
@@ -143,6 +145,15 @@ class CFreshRawModuleHost : public IRawModuleHost {
   bool neverSaveProfile() const override { return false; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
   QString profileHome() const override { return QString(); }
+};
+
+// No system or device text, no usage code kept, the engine's timer.
+class CFreshBenchmarkHost : public IBenchmarkHost {
+ public:
+  QString operatingSystemText() const override { return QString(); }
+  QString deviceText() const override { return QString(); }
+  void noteUsageCode(const QString&) override {}
+  double clockMs() const override { return MP_GetElapsedMs(0.0); }
 };
 
 }  // namespace testsupport

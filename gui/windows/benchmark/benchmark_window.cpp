@@ -138,11 +138,8 @@ void benchmarkQLabel::paintEvent(QPaintEvent*) {
 
 IBenchmarkHost::~IBenchmarkHost() = default;
 
-double IBenchmarkHost::clockMs() const { return MP_GetElapsedMs(0.0); }
-
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchmarkHost> host)
-    : IChildWindow(parent, QStringLiteral("benchmark_window")),
-      m_pHost(host ? std::move(host) : std::make_unique<IBenchmarkHost>()) {
+    : IChildWindow(parent, QStringLiteral("benchmark_window")), m_pHost(std::move(host)) {
   InitImagesQrc();
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,

@@ -48,18 +48,18 @@ class benchmarkQLabel : public QLabel {
   QPixmap m_speedometer;
 };
 
-// What the window reads of the program around it; its own answers: no
-// system or device text, no usage code kept, the engine's timer.
+// What the window reads of the program around it; the program's main
+// window implements every method.
 class IBenchmarkHost {
  public:
   virtual ~IBenchmarkHost();
-  virtual QString operatingSystemText() const { return QString(); }
+  virtual QString operatingSystemText() const = 0;
   // The compute device, empty without one.
-  virtual QString deviceText() const { return QString(); }
-  virtual void noteUsageCode(const QString& code) { (void)code; }
+  virtual QString deviceText() const = 0;
+  virtual void noteUsageCode(const QString& code) = 0;
   // Milliseconds of a steady clock: the engine's performance counter (not
   // its stopwatch, which engine jobs restart).
-  virtual double clockMs() const;
+  virtual double clockMs() const = 0;
 };
 
 class HDRBenchmarkWindow : public IChildWindow {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_gui_hosts.h"
 #include "core/engine.h"
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
@@ -54,7 +55,7 @@ class BenchmarkWindowRun : public ::testing::Test {
   }
   // The main window as the window sees it: a Linux system without a compute
   // device, the fixture's clock and its list of usage codes.
-  struct FakeHost : IBenchmarkHost {
+  struct FakeHost : testsupport::CFreshBenchmarkHost {
     explicit FakeHost(BenchmarkWindowRun& test) : t(test) {}
     QString operatingSystemText() const override { return QStringLiteral("Linux"); }
     void noteUsageCode(const QString& code) override { t.m_codes << code; }
@@ -347,7 +348,7 @@ TEST_P(BenchmarkWindowEngine, RunGivesAFiniteScoreAndRestoresTheEngineSettings) 
   double speed = 1.0, lastReal = 0.0, now = 0.0;
   QStringList codes;
   // A clock that runs `speed` times as fast as the real one.
-  struct SpedUpHost : IBenchmarkHost {
+  struct SpedUpHost : testsupport::CFreshBenchmarkHost {
     void noteUsageCode(const QString& code) override { codes << code; }
     double clockMs() const override {
       const double r = double(real.nsecsElapsed()) * 1e-6;
