@@ -16,6 +16,7 @@
 #include "files/result_writer.h"
 #include "fuzz_support.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t(i * 2477u);
   const std::vector<uint16_t> weight(size_t(kW) * kH, 40000);
   const std::vector<int16_t> adjust(size_t(kW) * kH, -100);
-  IResultWriterHost host;
+  testsupport::CFreshResultWriterHost host;
   writeResultImage(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false, nullptr, kW,
                    kH, master, nullptr, host);
   saveWithMasterMetadata(vexo_fuzz::Home() + QStringLiteral("/fuzz_exposure.tif"), image.data(), weight.data(),
