@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,4 +66,16 @@ QString FolderWriteProblem(const QString& given, bool create) {
   }
   const int error = ProbeWrite(folder);
   return error ? WriteErrorText(error, folder) : QString();
+}
+
+QString FolderFullOrRefusing(const QString& folder) {
+  const QString problem = FolderWriteProblem(folder, false);
+  if (!problem.isEmpty()) return problem;
+  // Smaller than any result the program writes at a usual size.
+  constexpr unsigned long long kFullBelowBytes = 64ull << 20;
+  struct statvfs disk {};
+  if (::statvfs(QFile::encodeName(QDir::cleanPath(folder)).constData(), &disk) == 0 &&
+      static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kFullBelowBytes)
+    return WriteErrorText(ENOSPC, QDir::cleanPath(folder));
+  return QString();
 }

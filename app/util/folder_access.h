@@ -9,3 +9,8 @@
 // the folder. A missing folder is made when `create` is set (and the reason
 // names the folder in the way when that fails), else it is the reason.
 QString FolderWriteProblem(const QString& folder, bool create);
+
+// After a failed write into `folder`, the reason the folder gives: it takes
+// no files (as above), or its disk has less than 64 MB left; empty when
+// neither holds.
+QString FolderFullOrRefusing(const QString& folder);

@@ -14531,6 +14531,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Zielordner nicht beschreibbar</source>
+        <translation>Zielordner nicht beschreibbar</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
@@ -15111,6 +15115,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>%1 von %2 Ergebnissen gespeichert</source>
+        <translation>%1 von %2 Ergebnissen gespeichert</translation>
+    </message>
     <message>
         <source>abgeschlossen</source>
         <translation>abgeschlossen</translation>

@@ -14531,6 +14531,10 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Zielordner nicht beschreibbar</source>
+        <translation>Target folder not writable</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
@@ -15111,6 +15115,10 @@ The sharpness of every frame is listed in %9</translation>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>%1 von %2 Ergebnissen gespeichert</source>
+        <translation>%1 of %2 results saved</translation>
+    </message>
     <message>
         <source>abgeschlossen</source>
         <translation>done</translation>

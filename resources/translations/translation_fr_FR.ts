@@ -14531,6 +14531,10 @@ La netteté de chaque image est listée dans %9</translation>
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Zielordner nicht beschreibbar</source>
+        <translation>Dossier cible non accessible en écriture</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
@@ -15111,6 +15115,10 @@ La netteté de chaque image est listée dans %9</translation>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>%1 von %2 Ergebnissen gespeichert</source>
+        <translation>%1 résultats sur %2 enregistrés</translation>
+    </message>
     <message>
         <source>abgeschlossen</source>
         <translation>terminé(s)</translation>

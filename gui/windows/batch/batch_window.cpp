@@ -48,6 +48,7 @@
 #include "runtime/runtime_settings.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
+#include "util/folder_access.h"
 #include "windows/progress/progress_window.h"
 
 namespace {
@@ -58,6 +59,13 @@ QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QSt
 QString WindowTr(const char* text) { return QCoreApplication::translate("HDRBatchWindow", text); }
 QString WindowTip(const char* key) { return GUI::ToolTip("HDRBatchWindow", key); }
 QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
+
+// Why a result could not be written into the folder (read-only, full), as
+// a sentence after the failure's line; empty when the folder tells nothing.
+QString WhyNotWritten(const QString& folder) {
+  const QString why = FolderFullOrRefusing(folder);
+  return why.isEmpty() ? QString() : QStringLiteral(" - ") + why;
+}
 QString WidgetTr(const char* text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
 
 // Preview mode of the runtime settings and of the exposures, together.
@@ -597,7 +605,8 @@ void HDRBatchProcessThread::processSeries() {
           if (converted && w.host().saveHDR(folder + name, sw, sh, bitmap))
             w.m_writtenThisRun.insert(folder + name);
           else
-            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name,
+            ProgressSetText(kStep,
+                            ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name + WhyNotWritten(folder),
                             kProgressLevelError);
           FreeImage_Unload(bitmap);
         }
@@ -633,10 +642,11 @@ void HDRBatchProcessThread::processSeries() {
           if (result) pending = w.host().renderForSave(folder + name, result, rw, rh, master, outcome.get());
           w.m_runTimes.writeMs += MP_GetElapsedMs(stage);
           const QString path = folder + name;
-          auto settle = [&w, outcome, path] {
+          auto settle = [&w, outcome, path, folder] {
             if (outcome->bWritten) w.m_writtenThisRun.insert(path);
             else
-              ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + path, kProgressLevelError);
+              ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + path + WhyNotWritten(folder),
+                              kProgressLevelError);
           };
           if (pending) {
             // Encoded and written beside the next series; what follows waits.
@@ -673,6 +683,11 @@ void HDRBatchProcessThread::processSeries() {
     });
   }
   finishWrite();
+  // The end line counts the results on disk, not the series worked on.
+  const int written = int(w.m_writtenThisRun.size());
+  if (processed > 0)
+    ProgressSetText(kStep, ThreadTr("%1 von %2 Ergebnissen gespeichert").arg(written).arg(total),
+                    written < processed ? kProgressLevelError : kProgressLevelWarning);
 }
 
 // --- Window -------------------------------------------------------------------------------
@@ -1877,6 +1892,18 @@ void HDRBatchWindow::startClicked() {
   if (!valid()) {
     selectTarget();
     if (!valid()) return;
+  }
+  // A target that takes no files is refused before the first series is
+  // rendered, with the folder and the reason.
+  if (const QString refused = FolderWriteProblem(m_pTargetPathLineEdit->text(), false); !refused.isEmpty()) {
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eError;
+    p.pParent = this;
+    p.strTitle = WindowTr("Zielordner nicht beschreibbar");
+    p.strText = refused;
+    p.strReject = WindowTr("Ok");
+    GUI::GuiServices().prompt().ask(p);
+    return;
   }
   QMutexLocker lock(&m_mutex);
   m_bStartRequested = true;
