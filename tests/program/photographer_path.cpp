@@ -158,9 +158,9 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
   QTest::mouseMove(list->viewport(), item.center());
   QTest::qWait(QApplication::doubleClickInterval() + 100);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-  QTest::qWait(300);
+  (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
   if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
-  QTest::qWait(300);
+  (void)QTest::qWaitFor([&] { return box->currentText() == type && dialog->selectedNameFilter() == type; }, 5000);
   Check(box->currentText() == type, QStringLiteral("the type box shows ") + box->currentText());
   Check(dialog->selectedNameFilter() == type,
         QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
@@ -197,6 +197,7 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
       TypeAndReturn(dialog, refused);
       WaitFor([seen] { return *seen; }, QStringLiteral("the refusal of ") + refused, 10000);
       Check(refusal->contains(QFileInfo(refused).suffix()), QStringLiteral("the refusal reads: ") + *refusal);
+      // A fixed wait: the check below is that the dialog does not close in it.
       QTest::qWait(300);
       if (!Check(dialog->isVisible(), QStringLiteral("the save dialog closed on an unknown ending"))) return;
     }
@@ -256,7 +257,7 @@ void MetadataSessionOne(HDRMainWindow& w, CUser& user) {
   if (!Check(dock != nullptr, QStringLiteral("the program has no EXIF dock"))) return;
   ClickMenu(w, "showExifAct");
   if (!WaitFor([&] { return dock->isVisible(); }, QStringLiteral("the EXIF dock opens"))) return;
-  QTest::qWait(400);
+  (void)QTest::qWaitFor([&] { return dock->m_pBrowsers[1]->toPlainText().contains(QLatin1String("F5.6")); }, 5000);
   Shot(QStringLiteral("tiff_exif"));
   const QString exposure = dock->m_pBrowsers[1]->toPlainText();
   for (const char* shown : {"1/125 sec", "F5.6"})
@@ -376,6 +377,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     return;
   if (!WaitFor([&] { return user.done(); }, QStringLiteral("the second start asks before it replaces the work")))
     return;
+  // A fixed wait: the checks below are that the work is not replaced in it.
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&

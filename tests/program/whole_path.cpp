@@ -132,7 +132,12 @@ CUser::Step AcceptCompare(bool drag) {
         QTest::mousePress(view, Qt::LeftButton, {}, from);
         for (int k = 1; k <= 8; ++k) QTest::mouseMove(view, from + (to - from) * k / 8, 15);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        QTest::qWait(300);
+        (void)QTest::qWaitFor(
+            [&] {
+              const QImage now = view->grab().toImage();
+              return Part(now, true) != Part(before, true) && Part(now, false) != Part(before, false);
+            },
+            5000);
         const QImage after = view->grab().toImage();
         Check(Part(after, true) != Part(before, true), QStringLiteral("the drag did not move the left picture"));
         Check(Part(after, false) != Part(before, false),
@@ -244,6 +249,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
     Check(progress.escaped(),
           QStringLiteral("the render ended before Escape could be pressed on its progress window"));
   }
+  // A fixed wait: the check below is that nothing is written in it.
   QTest::qWait(500);
   Check(WorkFiles() == files,
         QStringLiteral("the cancelled save wrote: ") + WorkFiles().join(QStringLiteral(", ")));
@@ -306,7 +312,7 @@ CUser::Step OpenFromHistory() {
     Shot(QStringLiteral("history_hover"));
     const QPoint centre = at;
     QTest::mouseDClick(target, Qt::LeftButton, {}, centre);
-    QTest::qWait(200);
+    (void)QTest::qWaitFor([&] { return !modal->isVisible(); }, 5000);
     if (!Check(!modal->isVisible(),
                QStringLiteral("the double click on the history entry chose nothing (hovered \"%1\")")
                    .arg(history->hoveredEntry())))

@@ -208,7 +208,7 @@ TEST(PushButton, ToolTipsCanBeSwitchedOff) {
   button.SetToolTipsAllowed(false);
   QApplication::sendEvent(&button, &help);
   EXPECT_TRUE(help.isAccepted());
-  for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(10);  // the tip fades out
+  (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000);  // the tip fades out
   EXPECT_FALSE(QToolTip::isVisible());
   // Shown again only while allowed.
   QApplication::sendEvent(&button, &help);

@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, DropTable) {
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("settings")))});
   EXPECT_EQ(winlookup::BatchWindow(w)->m_strSourcePath, workPath(QStringLiteral("settings")));
-  QTest::qWait(50);
+  (void)QTest::qWaitFor([&] { return prompt.pending() == 0u; }, 5000);
   EXPECT_EQ(prompt.pending(), 0u);
 
   prompt.queueNo();

@@ -27,6 +27,7 @@ TEST(ServerDownloads, WithoutAWebServerNothingIsRequested) {
     EXPECT_FALSE(downloads.start(QStringLiteral("/products/int/versions.ini"), &receiver, SLOT(take(QByteArray))))
         << server;
   }
+  // A fixed wait: the check below is that nothing happens in it.
   QTest::qWait(50);
   EXPECT_EQ(receiver.calls, 0);
 }
@@ -38,6 +39,7 @@ TEST(ServerDownloads, AFailedRequestStillReachesTheReceiversSlotOnce) {
   EXPECT_EQ(downloads.serverUrl(), QStringLiteral("http://127.0.0.1:9"));
   ASSERT_TRUE(downloads.start(QStringLiteral("/products/int/versions.ini"), &receiver, SLOT(take(QByteArray))));
   EXPECT_TRUE(QTest::qWaitFor([&] { return receiver.calls > 0; }, 10000));
+  // A fixed wait: the check below is that no second call comes in it.
   QTest::qWait(50);
   EXPECT_EQ(receiver.calls, 1);
   EXPECT_TRUE(receiver.bytes.isEmpty());

@@ -22,9 +22,8 @@ TEST_F(MainWindowTest, XvfbScreenshotShowsThePreviewBuffer) {
   HDRMainWindow& w = build({photo(300, 200)});
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  QTest::qWait(300);
   _QPreviewLabel* label = winlookup::Preview(w)->m_pPreviewLabel;
-  ASSERT_FALSE(label->pixmap().isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !label->pixmap().isNull(); }, 10000));
   ASSERT_TRUE(label->isVisible());
   // The pixmap is the photo itself (its ramp), not an empty frame.
   const QImage picture = label->pixmap().toImage();

@@ -518,6 +518,7 @@ TEST_F(HDROperatorDock, TheGradientPreviewIsRedrawnOnChangesNotOnPaints) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   const qint64 key = d.m_pDeGhostGradientLabel->pixmap().cacheKey();
   for (int i = 0; i < 3; ++i) d.m_pDeGhostGradientLabel->repaint();
+  // A fixed wait: the check below is that nothing happens in it.
   QTest::qWait(50);
   EXPECT_EQ(d.m_pDeGhostGradientLabel->pixmap().cacheKey(), key);
   d.m_pDeGhostGradientSlider->setRelativeValue(0.9f);

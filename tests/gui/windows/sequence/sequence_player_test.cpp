@@ -157,16 +157,16 @@ TEST(SequencePlayer, PlaysASeriesOfThreeFrames) {
   EXPECT_EQ(player.frameCount(), 3);
   EXPECT_FLOAT_EQ(player.m_state.fDefaultSpeed, 1.2f);
   EXPECT_FALSE(player.m_state.bPlaying);  // never by itself
-  QTest::qWait(100);
-  ASSERT_FALSE(player.m_pImageLabel->pixmap().isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !player.m_pImageLabel->pixmap().isNull(); }, 5000));
   const QImage before = player.m_pImageLabel->pixmap().toImage();
   const QSize size = before.size();
+  // A fixed wait: the check below is that nothing happens in it.
   QTest::qWait(200);
   EXPECT_EQ(player.m_pImageLabel->pixmap().toImage(), before);  // not playing: nothing moves
   QTest::mouseClick(player.m_pPlayButton, Qt::LeftButton);
   EXPECT_TRUE(player.m_state.bPlaying);
   ASSERT_TRUE(QTest::qWaitFor([&] { return player.m_state.fPosition > 0.3f; }, 10000));
-  QTest::qWait(120);
+  (void)QTest::qWaitFor([&] { return player.m_pImageLabel->pixmap().toImage() != before; }, 5000);
   const QImage later = player.m_pImageLabel->pixmap().toImage();
   EXPECT_EQ(later.size(), size);
   EXPECT_NE(later, before) << player.m_iFrameRenders << " renders, blend " << player.m_state.frames.fBlend
