@@ -81,9 +81,9 @@ CUser::Step SaveAs(const QString& type, const QString& name) {
       QTest::mouseMove(list->viewport(), item.center());
       QTest::qWait(QApplication::doubleClickInterval() + 100);
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-      QTest::qWait(300);
+      (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
       if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
-      QTest::qWait(300);
+      (void)QTest::qWaitFor([&] { return dialog->selectedNameFilter() == type; }, 5000);
       Check(dialog->selectedNameFilter() == type,
             QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
     }

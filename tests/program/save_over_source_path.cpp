@@ -145,6 +145,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the save dialog opened in ") + *folder + QStringLiteral(", not in the photo's folder"));
   const QString proposed = *folder + QStringLiteral("/photo_VEXO.jpg");
   WaitFor([&] { return QFileInfo(proposed).isFile(); }, QStringLiteral("the result ") + proposed, 60000);
+  // A fixed wait: the check below is that the photo does not change in it.
   QTest::qWait(300);
   Check(Digest(Photo()) == original, QStringLiteral("saving with Enter changed photo.jpg"));
 
@@ -167,6 +168,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       dialog->reject();
       return;
     }
+    // A fixed wait: the check below is that the dialog does not close in it.
     QTest::qWait(400);
     Shot(QStringLiteral("after_no"));
     *keptOpen = dialog->isVisible() && edit->text() == typed;
