@@ -82,6 +82,7 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
   QAbstractItemView* list = combo->view();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo->model()->index(0, 0)).center());
   WaitFor([&] { return updates >= 1 && !list->isVisible(); }, QStringLiteral("the preset is applied"), 20000);
+  // A fixed wait: the check below is that no second recalculation comes in it.
   QTest::qWait(500);
   QObject::disconnect(counting);
   Check(updates == 1, QStringLiteral("the dock asked %1 times for a recalculation").arg(updates));

@@ -144,7 +144,6 @@ void UseTheBrowser(QWidget* modal) {
   QTest::mouseRelease(view, Qt::LeftButton, {}, from - QPoint(80, 0));
   Check(b->m_fCenterX < centre - 0.01f,
         QStringLiteral("the drag did not pan (centre %1, before %2)").arg(b->m_fCenterX).arg(centre));
-  QTest::qWait(500);
   Shot(QStringLiteral("browser_panned"));
   QTest::keyClick(b, Qt::Key_Home);
   Check(b->m_fZoom == 1.0f && b->m_fCenterX == 0.5f, QStringLiteral("Home did not return to the whole grid"));
@@ -188,7 +187,6 @@ void UseTheBrowser(QWidget* modal) {
   WaitFor([&] { return b->m_pCompressButton->isEnabled(); }, QStringLiteral("Del marks the green variant"), 5000);
   QTest::mouseClick(b->m_pCompressButton, Qt::LeftButton);
   WaitFor([&] { return b->shownCount() == 2; }, QStringLiteral("compressing takes the green variant out"), 5000);
-  QTest::qWait(500);
   Shot(QStringLiteral("browser_compressed"));
   QTest::mouseClick(b->m_pResetButton, Qt::LeftButton);
   Check(b->shownCount() == 3, QStringLiteral("the reset does not bring the green variant back"));
