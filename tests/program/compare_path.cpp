@@ -56,7 +56,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
           QStringLiteral("the compare dock shows the two pictures")))
     return;
   (void)QTest::qWaitForWindowExposed(dock);
-  QTest::qWait(400);
+  (void)QTest::qWaitFor([&] { return dock->m_pFlipButton->isEnabled(); }, 5000);
   Shot(QStringLiteral("compare_dock"));
   Check(dock->m_pFlipButton->isEnabled(), QStringLiteral("the compare dock's controls stay disabled"));
 
@@ -73,7 +73,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     QTest::qWait(30);
   }
   QTest::mouseRelease(view, Qt::LeftButton, {}, end);
-  QTest::qWait(300);
+  (void)QTest::qWaitFor([&] { return view->m_pSplit->fSplit.value < 0.35f; }, 5000);
   Shot(QStringLiteral("split_dragged"));
   const QImage after = Shown(*dock);
   Check(view->m_pSplit->fSplit.value < 0.35f,
