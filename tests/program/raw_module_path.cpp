@@ -56,30 +56,6 @@ double RedOverBlue(const QString& path) {
   return b > 0.0 ? r / b : 0.0;
 }
 
-CUser::Step AcceptCompare() {
-  return [](QWidget* modal) {
-    (void)QTest::qWaitForWindowExposed(modal);
-    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
-    if (!Check(accept != nullptr,
-               QStringLiteral("the compare window \"%1\" has no Accept button").arg(modal->objectName()))) {
-      modal->close();
-      return;
-    }
-    QTest::qWait(200);
-    QTest::mouseClick(accept, Qt::LeftButton);
-  };
-}
-
-void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
-  user.expect(QStringLiteral("compare window"), AcceptCompare());
-  user.expect(QStringLiteral("save dialog"), TypeFileName(path));
-  ClickMenu(w, "saveResultImageAct");
-  user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
-  WaitFor([&] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; },
-          QStringLiteral("the result file ") + path);
-  QTest::qWait(500);
-}
-
 bool Idle() {
   return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); },
                  QStringLiteral("the preview development ends"));
@@ -141,7 +117,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
              QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
     return;
   const QString plain = Work(QStringLiteral("plain.png")), warm = Work(QStringLiteral("warm.png"));
-  SaveResult(w, user, plain);
+  SaveResult(w, user, TypeFileName(plain), plain);
   const double before = RedOverBlue(plain);
 
   user.expect(QStringLiteral("RAW Adjust Window"), DevelopWarm(user));
@@ -149,7 +125,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   user.checkDone(QStringLiteral("Bearbeiten › Raw Adjust Window"));
   QTest::qWait(1000);
   Shot(QStringLiteral("developed"));
-  SaveResult(w, user, warm);
+  SaveResult(w, user, TypeFileName(warm), warm);
   const double after = RedOverBlue(warm);
   std::printf("raw_module: mean red/blue %.4f without the preset, %.4f with it\n", before, after);
   std::fflush(stdout);

@@ -59,27 +59,6 @@ int EdgeRow(const QString& path, double x) {
   return row;
 }
 
-CUser::Step AcceptCompare() {
-  return [](QWidget* modal) {
-    (void)QTest::qWaitForWindowExposed(modal);
-    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
-    if (!Check(accept != nullptr, QStringLiteral("the compare window has no Accept button"))) {
-      modal->close();
-      return;
-    }
-    QTest::mouseClick(accept, Qt::LeftButton);
-  };
-}
-
-void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
-  user.expect(QStringLiteral("compare window"), AcceptCompare());
-  user.expect(QStringLiteral("save dialog"), TypeFileName(path));
-  ClickMenu(w, "saveResultImageAct");
-  user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
-  WaitFor([&] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; },
-          QStringLiteral("the result file ") + path);
-}
-
 QImage ViewPixels(QWidget* view) { return view->grab().toImage(); }
 
 CUser::Step Straighten(CUser& user) {
@@ -160,7 +139,7 @@ CUser::Step Straighten(CUser& user) {
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   const QString plain = Work(QStringLiteral("plain.png")), turned = Work(QStringLiteral("turned.png"));
-  SaveResult(w, user, plain);
+  SaveResult(w, user, TypeFileName(plain), plain);
   const int left = EdgeRow(plain, 0.15), right = EdgeRow(plain, 0.85);
   if (!Check(left > 0 && std::abs(left - right) <= 2,
              QStringLiteral("the photo's edge is not level before (rows %1 and %2)").arg(left).arg(right)))
@@ -171,7 +150,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([] { return VisibleTopLevel("CRawModule") == nullptr; }, QStringLiteral("the window closes"),
                30000))
     return;
-  SaveResult(w, user, turned);
+  SaveResult(w, user, TypeFileName(turned), turned);
   const int l = EdgeRow(turned, 0.15), r = EdgeRow(turned, 0.85);
   Check(l > 0 && r > 0 && std::abs(l - r) > 4,
         QStringLiteral("after the rotation the edge lies at rows %1 and %2, still level").arg(l).arg(r));

@@ -44,74 +44,6 @@ QStringList TagLines(const QString& path, const QString& tag) {
   return lines;
 }
 
-void TypeName(QFileDialog* dialog, const QString& name) {
-  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  if (!Check(edit != nullptr, QStringLiteral("the file dialog has no name field"))) return;
-  for (int attempt = 0; attempt < 4 && edit->text() != name; ++attempt) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, name);
-    QTest::qWait(150);
-  }
-  if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// The save dialog: the type (when given) picked in its type box by the mouse,
-// Return when the list did not take the click; the name typed.
-CUser::Step SaveAs(const QString& type, const QString& name) {
-  return [type, name](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr,
-               QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
-      modal->close();
-      return;
-    }
-    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
-    QTest::qWait(300);
-    auto* box = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    const int wanted = box && !type.isEmpty() ? box->findText(type) : -1;
-    if (!type.isEmpty() && Check(wanted >= 0, QStringLiteral("the type box has no ") + type)) {
-      QTest::mouseClick(box, Qt::LeftButton);
-      WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"),
-              5000);
-      QAbstractItemView* list = box->view();
-      (void)QTest::qWaitForWindowExposed(list->window());
-      const QRect item = list->visualRect(box->model()->index(wanted, 0));
-      QTest::mouseMove(list->viewport(), item.center());
-      QTest::qWait(QApplication::doubleClickInterval() + 100);
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-      (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
-      if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
-      (void)QTest::qWaitFor([&] { return dialog->selectedNameFilter() == type; }, 5000);
-      Check(dialog->selectedNameFilter() == type,
-            QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
-    }
-    TypeName(dialog, name);
-    if (!WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("the save dialog takes ") + name, 10000))
-      dialog->reject();
-  };
-}
-
-// Datei › save result: the compare window accepted, the dialog answered.
-bool SaveResult(HDRMainWindow& w, CUser& user, const QString& type, const QString& path) {
-  user.expect(QStringLiteral("compare window"), [](QWidget* modal) {
-    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
-    if (!Check(accept != nullptr, QStringLiteral("the compare window expected, got ") + modal->objectName())) {
-      modal->close();
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(modal);
-    QTest::mouseClick(accept, Qt::LeftButton);
-  });
-  user.expect(QStringLiteral("save dialog"), SaveAs(type, path));
-  ClickMenu(w, "saveResultImageAct");
-  const bool ok = WaitFor([&] { return QFileInfo(path).isFile(); }, QStringLiteral("the result ") + path, 120000);
-  user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
-  QTest::qWait(300);
-  return ok;
-}
-
 void TypeDpi(HDRMainWindow& w, int dpi) {
   auto* panel = w.findChild<CSRPanel*>();
   if (!Check(panel != nullptr, QStringLiteral("no enlargement panel"))) return;
@@ -159,7 +91,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   if (session == 1) {
     TypeDpi(w, 240);
     const QString result = Work(QStringLiteral("typed240.jpg"));
-    if (!SaveResult(w, user, QString(), result)) return;
+    if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result)) return;
     const QStringList lines = TagLines(result, QStringLiteral("XResolution"));
     Check(lines.contains(QStringLiteral("[JFIF]XResolution:240")) &&
               lines.contains(QStringLiteral("[IFD0]XResolution:240")) && lines.size() == 2,
@@ -167,7 +99,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     return;
   }
   const QString result = Work(QStringLiteral("no_resolution.tiff"));
-  if (!SaveResult(w, user, QStringLiteral("TIFF 16-Bit (*.tiff)"), result)) return;
+  if (!SaveResult(w, user, SaveAs(QStringLiteral("TIFF 16-Bit (*.tiff)"), QString(), result), result)) return;
   const QStringList lines = TagLines(result, QStringLiteral("XResolution"));
   Check(lines.contains(QStringLiteral("[IFD0]XResolution:300")) &&
             lines.filter(QStringLiteral("XResolution:300")).size() == lines.size(),

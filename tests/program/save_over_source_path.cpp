@@ -60,24 +60,6 @@ QLineEdit* NameField(QFileDialog* dialog) {
   return edit;
 }
 
-CUser::Step AcceptCompare() {
-  return [](QWidget* modal) {
-    if (!Check(modal->objectName() == QLatin1String("super_resolution_compare_window"),
-               QStringLiteral("the compare window expected, got ") + modal->metaObject()->className())) {
-      modal->close();
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(modal);
-    QTest::qWait(300);
-    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
-    if (!Check(accept != nullptr, QStringLiteral("the compare window has no Accept button"))) {
-      modal->close();
-      return;
-    }
-    QTest::mouseClick(accept, Qt::LeftButton);
-  };
-}
-
 // Answers the replace question that comes inside the dialog's Return with a
 // click on its yes or its no button; `text` receives what it asked.
 void AnswerReplaceQuestion(bool yes, std::shared_ptr<QString> text) {

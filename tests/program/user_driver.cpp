@@ -3,6 +3,9 @@
 #include <FreeImage.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "mainwindow/main_window.h"
@@ -292,6 +296,128 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
   (void)QTest::qWaitFor(compare, 20000);
   Check(worst < 0.03,
         QStringLiteral("%1 differs from the preview's chain by %2 (%3)").arg(path).arg(worst).arg(where));
+}
+
+// The compare window of the render: its title (to check) and its Accept button.
+CUser::Step AcceptCompare(QString* title) {
+  return [title](QWidget* modal) {
+    if (!Check(modal->objectName() == QLatin1String("super_resolution_compare_window"),
+               QStringLiteral("the compare window expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(modal);
+    QTest::qWait(300);
+    if (title) *title = modal->windowTitle();
+    Shot(QStringLiteral("compare_window"));
+    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
+    if (!Check(accept != nullptr, QStringLiteral("the compare window has no Accept button"))) {
+      modal->close();
+      return;
+    }
+    QTest::mouseClick(accept, Qt::LeftButton);
+  };
+}
+
+// Types the name into the file dialog's field and presses Return once.
+static void TypeAndReturn(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!Check(edit != nullptr, QStringLiteral("the file dialog has no name field"))) return;
+  for (int attempt = 0; attempt < 4 && edit->text() != name; ++attempt) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, name);
+    QTest::qWait(150);
+  }
+  if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Picks the file type in the dialog's type box with the mouse and the keys.
+void ChooseFileType(QFileDialog* dialog, const QString& type) {
+  auto* box = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (!Check(box != nullptr, QStringLiteral("the file dialog has no type box"))) return;
+  const int wanted = box->findText(type);
+  if (!Check(wanted >= 0, QStringLiteral("the type box has no ") + type)) return;
+  QTest::mouseClick(box, Qt::LeftButton);
+  if (!WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"),
+               5000))
+    return;
+  QAbstractItemView* list = box->view();
+  (void)QTest::qWaitForWindowExposed(list->window());
+  QTest::qWait(200);
+  const QRect item = list->visualRect(box->model()->index(wanted, 0));
+  // The list takes no click in its first moments: the user points at the
+  // entry, waits and presses Return on it if the click was not taken.
+  QTest::mouseMove(list->viewport(), item.center());
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
+  if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
+  (void)QTest::qWaitFor([&] { return box->currentText() == type && dialog->selectedNameFilter() == type; }, 5000);
+  Check(box->currentText() == type, QStringLiteral("the type box shows ") + box->currentText());
+  Check(dialog->selectedNameFilter() == type,
+        QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
+}
+
+// The save dialog: optionally a type chosen; a name with an unknown ending
+// first (refused in a box while the dialog stays open), then `name`.
+CUser::Step SaveAs(const QString& type, const QString& refused, const QString& name) {
+  return [type, refused, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!Check(dialog != nullptr,
+               QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
+    QTest::qWait(300);
+    if (!type.isEmpty()) ChooseFileType(dialog, type);
+    if (!refused.isEmpty()) {
+      // The refusal runs inside the dialog's Return: it is answered by a
+      // watch of its own while the key is still being handled.
+      auto refusal = std::make_shared<QString>();
+      auto seen = std::make_shared<bool>(false);
+      AnswerModalWhenShown([refusal, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        *seen = true;
+        *refusal = box->text();
+        Shot(QStringLiteral("unknown_ending_refused"));
+        Check(box->buttons().size() == 1, QStringLiteral("the refusal has more than one button"));
+        if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        return true;
+      });
+      TypeAndReturn(dialog, refused);
+      WaitFor([seen] { return *seen; }, QStringLiteral("the refusal of ") + refused, 10000);
+      Check(refusal->contains(QFileInfo(refused).suffix()), QStringLiteral("the refusal reads: ") + *refusal);
+      // A fixed wait: the check below is that the dialog does not close in it.
+      QTest::qWait(300);
+      if (!Check(dialog->isVisible(), QStringLiteral("the save dialog closed on an unknown ending"))) return;
+    }
+    TypeAndReturn(dialog, name);
+    QTest::qWait(500);
+    // After the refusal the dialog's button may no longer be the default
+    // one that takes Return: the user clicks it.
+    if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+        if (QPushButton* save = buttons->button(QDialogButtonBox::Save)) QTest::mouseClick(save, Qt::LeftButton);
+    if (!WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("the save dialog takes ") + name, 10000))
+      dialog->reject();
+  };
+}
+
+// Datei › "Ergebnisbild speichern...", the compare window accepted, the
+// dialog answered by `dialog`; waits for `written`.
+bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString& written, QString* title) {
+  user.expect(QStringLiteral("compare window"), AcceptCompare(title));
+  user.expect(QStringLiteral("save dialog"), std::move(dialog));
+  ClickMenu(w, "saveResultImageAct");
+  const bool ok =
+      WaitFor([&] { return QFileInfo(written).isFile(); }, QStringLiteral("the result ") + written, 120000);
+  user.checkDone(QStringLiteral("saving ") + QFileInfo(written).fileName());
+  QTest::qWait(300);
+  return ok;
 }
 
 void ClickMenu(HDRMainWindow& w, const char* actionName) {

@@ -25,6 +25,7 @@
 
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
+class QFileDialog;
 class QListWidgetItem;
 class QWidget;
 
@@ -81,6 +82,18 @@ CUser::Step AnswerButton(const QString& text);
 // The question whether to discard the unsaved work: checks its text and
 // answers yes (discard) or no (keep the work).
 CUser::Step AnswerDiscard(bool discard);
+
+// The compare window of a render: its title kept (when asked) and Accept.
+CUser::Step AcceptCompare(QString* title = nullptr);
+// Picks the file type in the dialog's type box with the mouse and the keys.
+void ChooseFileType(QFileDialog* dialog, const QString& type);
+// The save dialog: optionally a type chosen; a name with an unknown ending
+// first (refused in a box while the dialog stays open), then `name`.
+CUser::Step SaveAs(const QString& type, const QString& refused, const QString& name);
+// Datei › "Ergebnisbild speichern...", the compare window accepted, the
+// dialog answered by `dialog`; waits for `written`.
+bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString& written,
+                QString* title = nullptr);
 
 // Opens the menu bar's menu that holds the action and clicks the action.
 void ClickMenu(HDRMainWindow& w, const char* actionName);
