@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <exception>
+#include <mutex>
 #include <cstdio>
 #include <memory>
 
@@ -17,7 +19,25 @@
 
 namespace {
 
-using MP_TaskGroup = QVarLengthArray<QFuture<void>, 256>;
+// A group's handles, and what a task of it threw (an allocation that failed,
+// most often): kept for the thread that waits, which rethrows it once every
+// task of the group has ended, so no task still works on the caller's
+// buffers when the caller's error handling runs.
+struct MP_TaskGroup {
+  QVarLengthArray<QFuture<void>, 256> tasks;
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+};
+
+// Runs a task; what it throws stays in its group instead of ending the process.
+void RunGuarded(MP_TaskFunc func, const TaskFuncParams& params, MP_TaskGroup* group) {
+  try {
+    func(params);
+  } catch (...) {
+    const std::lock_guard<std::mutex> lock(group->failureMutex);
+    if (!group->failure) group->failure = std::current_exception();
+  }
+}
 
 // Groups belong to the thread that starts and waits for their tasks, so two
 // threads dispatching at once (a batch thread beside the preview) never share
@@ -46,14 +66,14 @@ char g_tsanDone[MP_TASK_GROUPS];
 
 class AnnotatedJob final : public QRunnable {
  public:
-  AnnotatedJob(MP_TaskFunc func, const TaskFuncParams& params, int group)
-      : m_func(func), m_params(params), m_group(group) {
+  AnnotatedJob(MP_TaskFunc func, const TaskFuncParams& params, int group, MP_TaskGroup* tasks)
+      : m_func(func), m_params(params), m_group(group), m_tasks(tasks) {
     m_promise.reportStarted();
   }
   QFuture<void> future() { return m_promise.future(); }
   void run() override {
     MP_TsanAcquire(&g_tsanStart);  // first: before any member is read
-    m_func(m_params);
+    RunGuarded(m_func, m_params, m_tasks);
     MP_TsanRelease(&g_tsanDone[m_group]);
     m_promise.reportFinished();
   }
@@ -63,31 +83,44 @@ class AnnotatedJob final : public QRunnable {
   MP_TaskFunc m_func;
   TaskFuncParams m_params;
   int m_group;
+  MP_TaskGroup* m_tasks;
 };
 #endif
 
 void StartIn(MP_TaskFunc func, const TaskFuncParams* params, int group) {
   if (g_cancelRequest.load(std::memory_order_acquire) != 0) return;
-  MP_TaskGroup& tasks = Group(group);
-  if (tasks.size() == tasks.capacity()) tasks.reserve(tasks.capacity() * 2);
+  MP_TaskGroup& g = Group(group);
   const TaskFuncParams copy = *params;
+  try {
+    if (g.tasks.size() == g.tasks.capacity()) g.tasks.reserve(g.tasks.capacity() * 2);
 #ifdef MP_TSAN_ANNOTATE
-  auto* job = new AnnotatedJob(func, copy, group);
-  tasks.append(job->future());
-  MP_TsanRelease(&g_tsanStart);
-  QThreadPool::globalInstance()->start(job);
+    auto job = std::make_unique<AnnotatedJob>(func, copy, group, &g);
+    g.tasks.append(job->future());
+    MP_TsanRelease(&g_tsanStart);
+    QThreadPool::globalInstance()->start(job.release());
 #else
-  tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), func, copy));
+    g.tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), &RunGuarded, func, copy, &g));
 #endif
+  } catch (const std::bad_alloc&) {
+    // No room for one more task: the starting thread does the band itself,
+    // needing no allocation for it.
+    RunGuarded(func, copy, &g);
+  }
 }
 
 void WaitFor(int group) {
-  MP_TaskGroup& tasks = Group(group);
-  for (auto& f : tasks) f.waitForFinished();
+  MP_TaskGroup& g = Group(group);
+  for (auto& f : g.tasks) f.waitForFinished();
 #ifdef MP_TSAN_ANNOTATE
   MP_TsanAcquire(&g_tsanDone[group]);
 #endif
-  tasks.clear();  // keeps the capacity
+  g.tasks.clear();  // keeps the capacity
+  std::exception_ptr failure;
+  {
+    const std::lock_guard<std::mutex> lock(g.failureMutex);
+    std::swap(failure, g.failure);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void VPrint(const char* format, va_list args) {
@@ -105,7 +138,7 @@ void MP_StartTaskInGroup(MP_TaskFunc func, const TaskFuncParams* params, int gro
 
 void MP_WaitForTasks() { WaitFor(0); }
 void MP_WaitForTaskGroup(int group) { WaitFor(group); }
-int MP_TaskGroupCapacity(int group) { return int(Group(group).capacity()); }
+int MP_TaskGroupCapacity(int group) { return int(Group(group).tasks.capacity()); }
 
 void MP_UI_SetCancelRequest(int value) { g_cancelRequest.store(value, std::memory_order_release); }
 int MP_UI_GetCancelRequest() { return g_cancelRequest.load(std::memory_order_acquire); }

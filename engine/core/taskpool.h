@@ -33,6 +33,8 @@ void MP_StartTask(MP_TaskFunc func, const TaskFuncParams* params);
 void MP_StartTaskInGroup(MP_TaskFunc func, const TaskFuncParams* params, int group);
 
 // Waits for every task of group 0 (or `group`) in start order, then empties it.
+// What a task threw (std::bad_alloc of a failed allocation) is rethrown here,
+// after every task of the group has ended.
 void MP_WaitForTasks();
 void MP_WaitForTaskGroup(int group);
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -191,4 +192,26 @@ TEST(TaskPool, TimersMeasureElapsedMilliseconds) {
     EXPECT_LE(timer, ms(outerStart, outerEnd));
     EXPECT_GE(elapsed, double(sleepMs));
   }
+}
+
+// A band whose allocation fails does not end the process: the waiting
+// thread gets the std::bad_alloc, as if it had allocated itself, once every
+// band has ended; the group is clean for the next dispatch.
+TEST(TaskPool, ABandsFailedAllocationReachesTheWaiterOnceEveryBandEnded) {
+  ThreadCountGuard guard;
+  MP_SetEngineThreadCount(8);
+  std::atomic<int> ended{0};
+  auto failing = [&](uint32_t, uint32_t, uint32_t band) {
+    if (band == 2) throw std::bad_alloc();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ended.fetch_add(1);
+  };
+  EXPECT_THROW(MP_ParallelBands(8, 8, failing), std::bad_alloc);
+  EXPECT_EQ(ended.load(), 7) << "the waiter went on while bands still ran";
+  std::vector<int> hits(100, 0);
+  RowJob job{&hits, 1};
+  TaskFuncParams tmpl{};
+  tmpl.pJob = &job;
+  EXPECT_NO_THROW(MP_DispatchBands(&CountRows, tmpl, 100, 8));
+  EXPECT_EQ(std::count(hits.begin(), hits.end(), 1), 100);
 }
