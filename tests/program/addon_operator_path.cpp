@@ -82,16 +82,6 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
-QImage Grab(QWidget* label) {
-  const QRect visible = label->visibleRegion().boundingRect();
-  if (visible.isEmpty()) return QImage();
-  const QPoint origin = label->mapToGlobal(visible.topLeft());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 // The sum of absolute grey differences over a coarse grid, per sample.
 double Difference(const QImage& a, const QImage& b) {
   if (a.size() != b.size() || a.isNull()) return 0.0;
@@ -108,7 +98,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
   QTest::qWait(500);
-  const QImage before = Grab(preview);
+  const QImage before = GrabShown(preview);
 
   QListWidget* catalogue = dock->m_pPostProcessListWidget;
   const uint hash = PPKernelHash(QLatin1String(kKernel));
@@ -124,9 +114,9 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   QTest::qWait(300);
   Shot(QStringLiteral("addon_in_catalogue"));
   if (!AddOperatorFromCatalogue(w, *dock, item)) return;
-  WaitFor([&] { return Difference(Grab(preview), before) > 3.0; },
+  WaitFor([&] { return Difference(GrabShown(preview), before) > 3.0; },
           QStringLiteral("the add-on's operator changes the preview (difference %1)")
-              .arg(Difference(Grab(preview), before)),
+              .arg(Difference(GrabShown(preview), before)),
           20000);
   Shot(QStringLiteral("addon_applied"));
 }

@@ -36,17 +36,6 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
-// The preview as the screen shows it.
-QImage Grab(QWidget* label) {
-  const QRect visible = label->visibleRegion().boundingRect();
-  if (visible.isEmpty()) return QImage();
-  const QPoint origin = label->mapToGlobal(visible.topLeft());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 // Mean grey of a small square around a fraction of the picture.
 int Grey(const QImage& image, QRect picture, double fx, double fy) {
   const QPoint c(picture.left() + int(fx * picture.width()), picture.top() + int(fy * picture.height()));
@@ -60,22 +49,12 @@ int Grey(const QImage& image, QRect picture, double fx, double fy) {
   return n ? sum / n : -1;
 }
 
-// Where the photo lies in the grabbed preview: the part unlike the background.
-QRect PictureIn(const QImage& image) {
-  const QRgb background = image.pixel(0, 0);
-  QRect r;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2)
-      if (image.pixel(x, y) != background) r |= QRect(x, y, 1, 1);
-  return r;
-}
-
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
-  const QImage original = Grab(preview);
+  const QImage original = GrabShown(preview);
   const QRect picture = PictureIn(original);
   if (!Check(picture.width() > 100 && picture.height() > 60, QStringLiteral("the preview shows no photo"))) return;
 
@@ -109,7 +88,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("the operator's page shows"), 10000)) return;
   ClickInScrollArea(handle);
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
-  if (!WaitFor([&] { return Grey(Grab(preview), picture, 0.1, 0.1) > Grey(original, picture, 0.1, 0.1) + 8; },
+  if (!WaitFor([&] { return Grey(GrabShown(preview), picture, 0.1, 0.1) > Grey(original, picture, 0.1, 0.1) + 8; },
                QStringLiteral("the operator brightens the preview"), 20000))
     return;
   Shot(QStringLiteral("operator_everywhere"));
@@ -141,13 +120,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   const int inside = Grey(original, picture, 0.5, 0.5);
   WaitFor(
       [&] {
-        const QImage now = Grab(preview);
+        const QImage now = GrabShown(preview);
         return std::abs(Grey(now, picture, 0.1, 0.1) - Grey(original, picture, 0.1, 0.1)) <= 3 &&
                Grey(now, picture, 0.5, 0.5) > inside + 8;
       },
       QStringLiteral("the preview keeps the operator inside the ellipse only"), 20000);
   Shot(QStringLiteral("operator_in_ellipse"));
-  const QImage now = Grab(preview);
+  const QImage now = GrabShown(preview);
   for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, std::pair{0.9, 0.9}, std::pair{0.1, 0.9}})
     Check(std::abs(Grey(now, picture, fx, fy) - Grey(original, picture, fx, fy)) <= 3,
           QStringLiteral("outside the ellipse at %1, %2 the preview changed").arg(fx).arg(fy));

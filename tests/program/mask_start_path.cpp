@@ -45,27 +45,6 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
-// The preview as the screen shows it.
-QImage Grab(QWidget* label) {
-  const QRect visible = label->visibleRegion().boundingRect();
-  if (visible.isEmpty()) return QImage();
-  const QPoint origin = label->mapToGlobal(visible.topLeft());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-// Where the photo lies in the grabbed preview: the part unlike the background.
-QRect PictureIn(const QImage& image) {
-  const QRgb background = image.pixel(0, 0);
-  QRect r;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2)
-      if (image.pixel(x, y) != background) r |= QRect(x, y, 1, 1);
-  return r;
-}
-
 // The largest difference of one channel between two grabs, over a grid of
 // places inside the photo.
 int Difference(const QImage& a, const QImage& b, QRect picture) {
@@ -86,7 +65,7 @@ QImage Settled(QWidget* preview) {
   QImage last;
   WaitFor(
       [&] {
-        const QImage now = Grab(preview);
+        const QImage now = GrabShown(preview);
         const bool same = !last.isNull() && now == last;
         last = now;
         if (!same) QTest::qWait(500);
@@ -116,7 +95,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
-  if (!WaitFor([&] { return PictureIn(Grab(preview)).width() > 100; },
+  if (!WaitFor([&] { return PictureIn(GrabShown(preview)).width() > 100; },
                QStringLiteral("the preview shows the photo"), 20000))
     return;
   const QImage original = Settled(preview);
@@ -170,7 +149,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   // To its right end: the preview shows the mask.
   ClickInScrollArea(handle);
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
-  if (!WaitFor([&] { return Difference(Grab(preview), original, picture) > 40; },
+  if (!WaitFor([&] { return Difference(GrabShown(preview), original, picture) > 40; },
                QStringLiteral("\"Maske anzeigen\" at its end shows the mask"), 20000))
     return;
   Shot(QStringLiteral("mask_shown"));

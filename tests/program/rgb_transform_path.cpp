@@ -49,17 +49,6 @@ QRect HandleRect(QSlider* s) {
   return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
 }
 
-// The preview as the screen shows it.
-QImage Grab(QWidget* label) {
-  const QRect visible = label->visibleRegion().boundingRect();
-  if (visible.isEmpty()) return QImage();
-  const QPoint origin = label->mapToGlobal(visible.topLeft());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 // Mean red and green of the middle of the preview.
 struct SMean {
   int red = -1, green = -1;
@@ -86,7 +75,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
   QTest::qWait(500);
-  const SMean original = Middle(Grab(preview));
+  const SMean original = Middle(GrabShown(preview));
   if (!Check(original.red > 0, QStringLiteral("the preview shows no photo"))) return;
 
   QListWidget* catalogue = dock->m_pPostProcessListWidget;
@@ -100,7 +89,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
   if (!AddOperatorFromCatalogue(w, *dock, item)) return;
   QTest::qWait(1500);
-  const SMean added = Middle(Grab(preview));
+  const SMean added = Middle(GrabShown(preview));
   Check(std::abs(added.red - original.red) <= 2 && std::abs(added.green - original.green) <= 2,
         QStringLiteral("the added operator changes the preview: red %1 -> %2, green %3 -> %4")
             .arg(original.red)
@@ -126,7 +115,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   ClickInScrollArea(handle);
   const QPoint end(handle->width() - 3, handle->height() / 2);
   QTest::mouseClick(handle, Qt::LeftButton, {}, end);
-  if (!WaitFor([&] { return Middle(Grab(preview)).red > original.red + 20; },
+  if (!WaitFor([&] { return Middle(GrabShown(preview)).red > original.red + 20; },
                QStringLiteral("the red gamma at its right end turns the preview red"), 20000))
     return;
   Shot(QStringLiteral("red_gamma_up"));
@@ -142,7 +131,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   WaitFor(
       [&] {
-        const SMean now = Middle(Grab(preview));
+        const SMean now = Middle(GrabShown(preview));
         return std::abs(now.red - original.red) <= 2 && std::abs(now.green - original.green) <= 2;
       },
       QStringLiteral("the preview shows the photo as it was"), 20000);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -418,6 +419,25 @@ bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString
   user.checkDone(QStringLiteral("saving ") + QFileInfo(written).fileName());
   QTest::qWait(300);
   return ok;
+}
+
+QImage GrabShown(QWidget* widget) {
+  const QRect visible = widget->visibleRegion().boundingRect();
+  if (visible.isEmpty()) return QImage();
+  const QPoint origin = widget->mapToGlobal(visible.topLeft());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QRect PictureIn(const QImage& image) {
+  const QRgb background = image.pixel(0, 0);
+  QRect r;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (image.pixel(x, y) != background) r |= QRect(x, y, 1, 1);
+  return r;
 }
 
 void ClickMenu(HDRMainWindow& w, const char* actionName) {

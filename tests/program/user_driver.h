@@ -26,6 +26,8 @@
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
 class QFileDialog;
+class QImage;
+class QRect;
 class QListWidgetItem;
 class QWidget;
 
@@ -117,6 +119,10 @@ bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // an enlargement and the format's rounding move them, so a result without
 // the preset, with its channels swapped or of another picture fails.
 void CheckMatchesPreview(HDRMainWindow& w, const QString& path);
+// The visible part of the widget as the screen shows it (what the user sees).
+QImage GrabShown(QWidget* widget);
+// Where the photo lies in a grab of the preview: the part unlike its first pixel.
+QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
 // Shows the post-processing dock through its tool button, in expert mode with
