@@ -66,10 +66,16 @@ void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompressi
       return options->close(), void();
     QLineEdit* edit = box->findChild<QLineEdit*>();
     QWidget* typed = edit ? static_cast<QWidget*>(edit) : static_cast<QWidget*>(box);
-    QTest::mouseClick(typed, Qt::LeftButton);
-    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(typed, QString::number(quality));
-    QTest::keyClick(typed, Qt::Key_Tab);
+    // On a loaded machine the click may not have focused the box when the
+    // keys come: the user looks and types again, as in the file dialogs.
+    for (int attempt = 0; attempt < 4 && options->m_pFFjpgQualitySlider->intValue() != quality; ++attempt) {
+      QTest::mouseClick(typed, Qt::LeftButton);
+      (void)QTest::qWaitFor([typed] { return typed->hasFocus(); }, 2000);
+      QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(typed, QString::number(quality));
+      QTest::keyClick(typed, Qt::Key_Tab);
+      (void)QTest::qWaitFor([&] { return options->m_pFFjpgQualitySlider->intValue() == quality; }, 2000);
+    }
     Check(options->m_pFFjpgQualitySlider->intValue() == quality,
           QStringLiteral("the JPEG quality reads %1 after typing %2")
               .arg(options->m_pFFjpgQualitySlider->intValue())
