@@ -7,22 +7,6 @@ IPostProcessingDockState g_defaultDock;
 IPostProcessingMainWindow g_defaultMainWindow;
 IPostProcessingOptions g_defaultOptions;
 IPPKernelRunner g_defaultRunner;
-// The exposures' surroundings while no window has installed its host.
-class CNoWindowExposureHost : public IExposureHost {
- public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
-  bool isVideoLoaded() const override { return false; }
-  bool isFilterMode() const override { return false; }
-  QString importApplication() const override { return QString(); }
-  bool hasExposureDock() const override { return false; }
-  int weightPresetIndex() const override { return 0; }
-  int masterMode() const override { return 2; }
-  bool viewGammaChecked() const override { return false; }
-  float sigmoidRelativeValue() const override { return 0.5f; }
-  void onSeriesCalculation() override {}
-  void refreshCompareDock() override {}
-  void reportLargestImageLoaded(int64_t) override {}
-};
 CNoWindowExposureHost g_defaultExposureHost;
 
 SAppServices g_freshProgram;

@@ -90,5 +90,24 @@ class IExposureHost {
   virtual void reportLargestImageLoaded(int64_t pixels) = 0;
 };
 
+// The exposures' surroundings while no window has installed its host (and a
+// freshly started program's answers in tests): the RAW import's defaults,
+// no video, dock or window bookkeeping.
+class CNoWindowExposureHost : public IExposureHost {
+ public:
+  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
+  bool isVideoLoaded() const override { return false; }
+  bool isFilterMode() const override { return false; }
+  QString importApplication() const override { return QString(); }
+  bool hasExposureDock() const override { return false; }
+  int weightPresetIndex() const override { return 0; }
+  int masterMode() const override { return 2; }
+  bool viewGammaChecked() const override { return false; }
+  float sigmoidRelativeValue() const override { return 0.5f; }
+  void onSeriesCalculation() override {}
+  void refreshCompareDock() override {}
+  void reportLargestImageLoaded(int64_t) override {}
+};
+
 // The installed context's host (AppServices().exposureHost()).
 IExposureHost& ExposureHost();

@@ -27,6 +27,7 @@
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
+#include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "windows/presets/presets_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
@@ -55,14 +56,6 @@ void WritePhoto(const QString& path, int seed, float gain = 1.0f) {
 
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
-void TypeInto(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
 HDRBatchWindow* AsBatchWindow(QWidget* modal) {
   auto* window = qobject_cast<HDRBatchWindow*>(modal);
   if (!Check(window != nullptr,
@@ -81,16 +74,6 @@ bool WaitForSeries(HDRBatchWindow& w, size_t count) {
                QStringLiteral("%1 series expected, found: %2").arg(count).arg(sizes.join(QLatin1Char(' '))));
 }
 
-void ChooseItem(GUI::CComboBox* combo, int row) {
-  QTest::mouseClick(combo, Qt::LeftButton);
-  if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the list opens"), 10000)) return;
-  QTest::qWait(QApplication::doubleClickInterval() + 200);
-  QAbstractItemView* list = combo->view();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualRect(combo->model()->index(row, 0)).center());
-  WaitFor([list] { return !list->isVisible(); }, QStringLiteral("the list closes"), 10000);
-}
-
 void CheckDecodes(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE type) {
   FIBITMAP* image = FreeImage_Load(format, QFile::encodeName(path).constData(), 0);
   if (!Check(image != nullptr, QStringLiteral("unreadable: ") + path)) return;
@@ -98,16 +81,6 @@ void CheckDecodes(const QString& path, FREE_IMAGE_FORMAT format, FREE_IMAGE_TYPE
   Check(FreeImage_GetWidth(image) == kWidth && FreeImage_GetHeight(image) == kHeight,
         QStringLiteral("%1 is %2 x %3").arg(path).arg(FreeImage_GetWidth(image)).arg(FreeImage_GetHeight(image)));
   FreeImage_Unload(image);
-}
-
-void ClickFirstButton(QWidget* modal) {
-  for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-    if (b->isVisible()) {
-      QTest::mouseClick(b, Qt::LeftButton);
-      return;
-    }
-  Fail(QStringLiteral("the information box has no button"));
-  modal->close();
 }
 
 // Runs the folder of 20 photos; returns the presets dock tile the run used.

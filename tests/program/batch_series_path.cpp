@@ -17,6 +17,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
+#include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
@@ -37,33 +38,6 @@ void WritePhoto(const QString& path, int seed, float gain) {
                           c(((x / 24 + y / 24 + seed) % 2) * 100 + 60)));
     }
   Check(image.save(path, "JPG", 92), QStringLiteral("could not write ") + path);
-}
-
-void TypeInto(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void ClickFirstButton(QWidget* modal) {
-  for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-    if (b->isVisible()) {
-      QTest::mouseClick(b, Qt::LeftButton);
-      return;
-    }
-  modal->close();
-}
-
-void ChooseItem(GUI::CComboBox* combo, int row) {
-  QTest::mouseClick(combo, Qt::LeftButton);
-  if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the list opens"), 10000)) return;
-  QTest::qWait(QApplication::doubleClickInterval() + 200);
-  QAbstractItemView* list = combo->view();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualRect(combo->model()->index(row, 0)).center());
-  WaitFor([list] { return !list->isVisible(); }, QStringLiteral("the list closes"), 10000);
 }
 
 // A row as the window shows it: the slots, the preview and their borders.

@@ -18,6 +18,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
+#include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "windows/batch/batch_window.h"
 
@@ -48,24 +49,6 @@ QStringList Arguments(int) {
   std::atexit(&AllowRemovingTheTarget);
   Check(!QDir(g_strTarget).mkdir(QStringLiteral("probe")), QStringLiteral("the target takes folders"));
   return {};
-}
-
-void TypeInto(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void ClickFirstButton(QWidget* modal) {
-  for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-    if (b->isVisible()) {
-      QTest::mouseClick(b, Qt::LeftButton);
-      return;
-    }
-  Fail(QStringLiteral("the information box has no button"));
-  modal->close();
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int) {

@@ -34,20 +34,6 @@ class CFreshResultWriterHost : public IResultWriterHost {
 };
 
 // The RAW import options' defaults, no video, dock or window bookkeeping.
-class CFreshExposureHost : public IExposureHost {
- public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
-  bool isVideoLoaded() const override { return false; }
-  bool isFilterMode() const override { return false; }
-  QString importApplication() const override { return QString(); }
-  bool hasExposureDock() const override { return false; }
-  int weightPresetIndex() const override { return 0; }
-  int masterMode() const override { return 2; }
-  bool viewGammaChecked() const override { return false; }
-  float sigmoidRelativeValue() const override { return 0.5f; }
-  void onSeriesCalculation() override {}
-  void refreshCompareDock() override {}
-  void reportLargestImageLoaded(int64_t) override {}
-};
+using CFreshExposureHost = CNoWindowExposureHost;
 
 }  // namespace testsupport
