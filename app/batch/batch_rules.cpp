@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include "core/settings_file.h"
+#include "files/output_formats.h"
 #include "files/result_writer.h"
 
 namespace {
@@ -133,20 +134,13 @@ bool BatchSizePasses(int code, int width, int height) {
   return false;
 }
 
-const SBatchFormat kBatchFormatsPostProcessing[6] = {
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIF 8-Bit (*.tif)"), ".tif"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"), ".jpg"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Webp 8-Bit (*.webp)"), ".webp"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"), ".tiff"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"), ".png"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 16-Bit (*.jp2)"), ".jp2"},
-};
-const SBatchFormat kBatchFormatsFusion[4] = {
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"), ".hdr"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Open EXR (*.exr)"), ".exr"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"},
-};
+std::vector<SBatchFormat> BatchFormats(bool fusionOnly) {
+  std::vector<SBatchFormat> formats;
+  for (const SOutputFormat* f :
+       OutputFormatList(fusionOnly ? EFormatList::eBatchFusion : EFormatList::eBatchProcessed))
+    formats.push_back({f->batchCaption, f->ending});
+  return formats;
+}
 
 QString BatchSourceKey(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // File-type group bits of the extension filter; 63 is "alle Bilder".
 inline constexpr int kBatchGroupJpeg = 1;
@@ -42,13 +43,15 @@ extern const int kBatchSizeFilterCount;
 // Whether the filter code lets a w x h image pass; unknown codes refuse.
 bool BatchSizePasses(int code, int width, int height);
 
-// One row of a target-format list: caption and extension.
+// One row of a target-format list: caption (translated as "HDRBatchWindow")
+// and extension.
 struct SBatchFormat {
   const char* caption;
   const char* extension;
 };
-extern const SBatchFormat kBatchFormatsPostProcessing[6];
-extern const SBatchFormat kBatchFormatsFusion[4];
+// The format box's rows with post-processing or for fusion only, from the
+// output-format table.
+std::vector<SBatchFormat> BatchFormats(bool fusionOnly);
 
 // The result file name in the folder (ending in "/"): title + extension,
 // else title_0 + extension, title_1 + extension, ... - the first name that

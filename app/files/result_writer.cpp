@@ -37,26 +37,6 @@ constexpr int kStep = 4;
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
-const SResultFormat kFormats[] = {
-    {".tif", 4, 8, FIF_TIFF, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
-    {".pn8", 4, 8, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
-    {".jpg", 4, 8, FIF_JPEG, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
-    {".webp", 5, 8, FIF_WEBP, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .webp gespeichert.")},
-    {".tiff", 5, 16, FIF_TIFF, true, true,
-     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
-    {".png", 4, 16, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
-    {".jp2", 4, 16, FIF_JP2, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
-    {".ppm", 4, 16, FIF_PPMRAW, false, false,
-     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
-    {".hdr", 4, 32, FIF_HDR, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
-    {".exr", 4, 32, FIF_EXR, false, false,
-     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
-    {".tif32", 6, 32, FIF_TIFF, false, true,
-     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
-    {".pfm", 4, 32, FIF_PFM, false, false,
-     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
-};
-
 int ClampI(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
 
 void Log(const QString& line) {
@@ -166,7 +146,7 @@ bool EndsWith(const QString& lower, const char* end) { return lower.endsWith(QLa
 // The crop and subtitle steps: the cropped picture with its subtitle, or
 // empty to write the whole image.
 std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const SCropData& crop,
-                                      const IResultWriterHost& host, int* outW, int* outH) {
+                                      const SResultSaveRequest& request, int* outW, int* outH) {
   int x1 = 0, x2 = 0, y1 = 0, y2 = 0, cw = 0, ch = 0;
   calcCropRect(crop, W, H, &x1, &x2, &y1, &y2, &cw, &ch);
   if (cw < 1 || ch < 1) return {};
@@ -200,7 +180,7 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
       mask.fill(0xff000000u);
       {
         QPainter painter(&mask);
-        host.paintSubtitle(painter, crop);
+        if (request.paintSubtitle) request.paintSubtitle(painter, crop);
       }
       for (int y = 0; y < ch; ++y) {
         const int my = s == 1 ? y : int(double(y) * h / ch);
@@ -288,12 +268,7 @@ SFileFormatOptions FileFormatOptionsOf(const SOptionsValues& v) {
   return o;
 }
 
-const SResultFormat* ResultFormatOf(const QString& path) {
-  const QString lower = path.toLower();
-  for (const SResultFormat& f : kFormats)
-    if (lower.size() >= f.compared && lower.right(f.compared) == QLatin1String(f.ending)) return &f;
-  return nullptr;
-}
+const SResultFormat* ResultFormatOf(const QString& path) { return OutputFormatOf(path); }
 
 QString ResultDiskPath(const QString& path) {
   // Only the ending: a folder named "x.pn8/" stays where it is.
@@ -433,16 +408,43 @@ void setProgramMetadata(FIBITMAP* bitmap) {
                  QString::fromLatin1(QStringLiteral("%1 %2").arg(edition, version).toLatin1()));
 }
 
-void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host) {
+namespace {
+
+void CloneMetadataAt(FIBITMAP* source, FIBITMAP* destination, int masterDpi) {
   if (!source || !destination) return;
   FreeImage_CloneMetadata(destination, source);
   cloneIccProfile(source, destination);
   setBitmapDpi(destination, 300);
-  if (const int dpi = host.masterOutputDpi(); dpi > 0) setBitmapDpi(destination, dpi);
+  if (masterDpi > 0) setBitmapDpi(destination, masterDpi);
   // The master's EXIF came along with its own resolution: it must say what
   // the file header now says.
   matchExifResolution(destination);
   setProgramMetadata(destination);
+}
+
+}  // namespace
+
+void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host) {
+  CloneMetadataAt(source, destination, host.masterOutputDpi());
+}
+
+SResultSaveRequest ResultSaveRequest(const QString& path, int quality, bool hdrSource, const float* floatImage,
+                                     const QString& masterPath, const SCropData* crop,
+                                     const IResultWriterHost& host) {
+  SResultSaveRequest r;
+  r.path = path;
+  r.quality = quality;
+  r.options = host.fileFormatOptions();
+  r.masterPath = masterPath;
+  // Asked only where a master's metadata are copied, as the writer did.
+  const SResultFormat* format = ResultFormatOf(path);
+  if (format && format->masterMetadata && !masterPath.isEmpty()) r.masterDpi = host.masterOutputDpi();
+  r.crop = crop;
+  r.paintSubtitle = [&host](QPainter& painter, const SCropData& record) { host.paintSubtitle(painter, record); };
+  r.hdrSource = hdrSource;
+  r.floatImage = floatImage;
+  r.fusionSource = [&host](MP_FloatConversionRecord* record) { return host.seriesFusionSource(record); };
+  return r;
 }
 
 bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
@@ -488,10 +490,12 @@ class CBitmapWrite final : public CPendingResultWrite {
 
 // The writer; with `defer` the encoding and the write of a finished bitmap
 // are left to the pending write it returns there.
-SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int quality, bool hdrSource,
-                                const float* floatImage, int width, int height, const QString& masterPath,
-                                const SCropData* crop, const IResultWriterHost& host,
+SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_t* image, int width, int height,
                                 std::unique_ptr<CPendingResultWrite>* defer) {
+  const QString& path = request.path;
+  const SCropData* crop = request.crop;
+  const bool hdrSource = request.hdrSource;
+  const float* floatImage = request.floatImage;
   MP_ClearBuffer();
   const SResultFormat* format = ResultFormatOf(path);
   if (!format) {
@@ -506,15 +510,14 @@ SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int 
   int w = width, h = height;
   const uint16_t* src = image;
   if (crop) {
-    cropped = CropAndSubtitle(image, width, height, *crop, host, &w, &h);
+    cropped = CropAndSubtitle(image, width, height, *crop, request, &w, &h);
     if (!cropped.empty()) src = cropped.data();
     else w = width, h = height;
   } else {
     Log(QStringLiteral("CropData=NULL"));
   }
-  Bitmap master(format->masterMetadata ? loadMasterForMetadata(masterPath) : nullptr);
-  const SFileFormatOptions options = host.fileFormatOptions();
-  const int flags = ResultSaveFlags(*format, options, quality);
+  Bitmap master(format->masterMetadata ? loadMasterForMetadata(request.masterPath) : nullptr);
+  const int flags = ResultSaveFlags(*format, request.options, request.quality);
   const QString diskPath = ResultDiskPath(path);
   const QString started = path + QStringLiteral(" ") + Tr(format->message);
 
@@ -542,7 +545,7 @@ SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int 
       };
     }
     ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
-    cloneMetadata(master.get(), carrier.get(), host);
+    CloneMetadataAt(master.get(), carrier.get(), request.masterDpi);
     if (format->thumbnail) {
       if (FIBITMAP* thumb = MakeRgb48Thumbnail(src, w, h, 100)) {
         FreeImage_SetThumbnail(carrier.get(), thumb);
@@ -600,7 +603,7 @@ SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int 
     }
   } else {
     MP_FloatConversionRecord record{};
-    const bool fuse = !crop && hdrSource && !floatImage && host.seriesFusionSource(&record);
+    const bool fuse = !crop && hdrSource && !floatImage && request.fusionSource && request.fusionSource(&record);
     // The fused series has the series' size: the bitmap takes the size of
     // what is written into it, never the (enlarged) image's.
     const int bw = fuse ? record.iWidth : w, bh = fuse ? record.iHeight : h;
@@ -623,7 +626,7 @@ SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int 
     }
   }
   ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
-  cloneMetadata(master.get(), bitmap.get(), host);
+  CloneMetadataAt(master.get(), bitmap.get(), request.masterDpi);
   if (format->format == FIF_JPEG || format->format == FIF_WEBP) AddExifBlock(bitmap.get());
   if (format->thumbnail) {
     // 8 and 16-bit results: the block means of the image on all threads, as
@@ -651,7 +654,12 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
                                             bool hdrSource, const float* floatImage, int width, int height,
                                             const QString& masterPath, const SCropData* crop,
                                             const IResultWriterHost& host) {
-  return WriteResult(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host, nullptr);
+  return writeResult(ResultSaveRequest(path, quality, hdrSource, floatImage, masterPath, crop, host), image, width,
+                     height);
+}
+
+SResultWriteOutcome writeResult(const SResultSaveRequest& request, const uint16_t* image, int width, int height) {
+  return WriteResult(request, image, width, height, nullptr);
 }
 
 std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, const uint16_t* image, int quality,
@@ -659,9 +667,14 @@ std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, con
                                                         int height, const QString& masterPath,
                                                         const SCropData* crop, const IResultWriterHost& host,
                                                         SResultWriteOutcome* outcome) {
+  return prepareResult(ResultSaveRequest(path, quality, hdrSource, floatImage, masterPath, crop, host), image,
+                       width, height, outcome);
+}
+
+std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& request, const uint16_t* image,
+                                                   int width, int height, SResultWriteOutcome* outcome) {
   std::unique_ptr<CPendingResultWrite> pending;
-  const SResultWriteOutcome done =
-      WriteResult(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host, &pending);
+  const SResultWriteOutcome done = WriteResult(request, image, width, height, &pending);
   if (outcome) *outcome = done;
   return pending;
 }
@@ -670,16 +683,11 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   (void)width;
   (void)height;
   MP_ClearBuffer();
-  const QString lower = path.toLower();
-  int format = -1, flags = 0;
-  const char* message = nullptr;
-  if (EndsWith(lower, ".hdr")) format = FIF_HDR, message = "wird als HDR .hdr gespeichert.";
-  else if (EndsWith(lower, ".exr"))
-    format = FIF_EXR, flags = EXR_NONE, message = "wird als OpenEXR .exr gespeichert.";
-  else if (EndsWith(lower, ".pfm")) format = FIF_PFM, message = "wird als 32-Bit .pfm gespeichert.";
-  else if (EndsWith(lower, ".tif32"))
-    format = FIF_TIFF, flags = TIFF_LZW, message = "wird als 32-Bit .tif32 gespeichert.";
-  if (format < 0) return false;
+  const SResultFormat* row = ResultFormatOf(path);
+  if (!row || row->bits != 32) return false;
+  const int format = row->format;
+  const int flags = format == FIF_TIFF ? TIFF_LZW : format == FIF_EXR ? EXR_NONE : 0;
+  const char* message = row->message;
   if (!bitmap) return ReportNoMemory().bWritten;
   Print(QStringLiteral("Saving ") + path);
   ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);

@@ -12,7 +12,10 @@
 
 #include <QString>
 
+#include "files/output_formats.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct FIBITMAP;
@@ -82,16 +85,8 @@ class IResultWriterHost {
   virtual bool seriesFusionSource(MP_FloatConversionRecord* record) const = 0;
 };
 
-// One row of the format table, chosen by the end of a file name.
-struct SResultFormat {
-  const char* ending;
-  int compared;  // characters compared
-  int bits;      // 8, 16 or 32
-  int format;    // FREE_IMAGE_FORMAT
-  bool thumbnail;
-  bool masterMetadata;
-  const char* message;
-};
+// One row of the output-format table, chosen by the end of a file name.
+using SResultFormat = SOutputFormat;
 // The row for a path (case ignored), or null for an ending the writer does
 // not know.
 const SResultFormat* ResultFormatOf(const QString& path);
@@ -100,6 +95,31 @@ QString ResultDiskPath(const QString& path);
 // The save flags of a row under the options (quality 1..99 overrides the
 // JPEG slider).
 int ResultSaveFlags(const SResultFormat& format, const SFileFormatOptions& options, int quality);
+
+// One save of a result, as values: where it goes (the end of the path
+// chooses the format), the JPEG quality (1..99, any other value takes the
+// options'), the file-format options, the master file whose metadata come
+// along with its output resolution, the crop record with its subtitle
+// painter, and for a 32-bit save of the fused series a ready float image or
+// the series' fusion source.
+struct SResultSaveRequest {
+  QString path;
+  int quality = 100;
+  SFileFormatOptions options;
+  QString masterPath;
+  int masterDpi = 0;  // 0: the file's own resolution, else 300 dpi
+  const SCropData* crop = nullptr;
+  std::function<void(QPainter&, const SCropData&)> paintSubtitle;
+  bool hdrSource = false;
+  const float* floatImage = nullptr;
+  // Fills the series' image and weight maps; false (or none) without a series.
+  std::function<bool(MP_FloatConversionRecord*)> fusionSource;
+};
+
+// The request the surroundings give for these arguments, read once now.
+SResultSaveRequest ResultSaveRequest(const QString& path, int quality, bool hdrSource, const float* floatImage,
+                                     const QString& masterPath, const SCropData* crop,
+                                     const IResultWriterHost& host);
 
 // Crop rectangle in pixels (x2, y2 exclusive); returns the height.
 int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2, int* y1, int* y2, int* cropWidth,
@@ -124,6 +144,9 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
                                             const QString& masterPath, const SCropData* crop,
                                             const IResultWriterHost& host);
 
+// Writes the image as the request says, with the error text of a failure.
+SResultWriteOutcome writeResult(const SResultSaveRequest& request, const uint16_t* image, int width, int height);
+
 // A result whose pixels are ready for the encoder: Finish encodes and
 // writes the file and reports the outcome as writeResultImageOutcome does.
 // It runs no engine work, so any one thread may call it, once, while the
@@ -145,6 +168,10 @@ std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, con
                                                         int height, const QString& masterPath,
                                                         const SCropData* crop, const IResultWriterHost& host,
                                                         SResultWriteOutcome* outcome);
+
+// prepareResultImage for a request.
+std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& request, const uint16_t* image,
+                                                   int width, int height, SResultWriteOutcome* outcome);
 
 // Metadata, profile and resolution of the source into the destination.
 void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host);

@@ -30,6 +30,7 @@
 #include "export/send_to.h"
 #include "export/sibling_programs.h"
 #include "export/synthetic_series.h"
+#include "files/output_formats.h"
 #include "files/sr_render_options.h"
 #include "image/display.h"
 #include "image/resample.h"
@@ -160,9 +161,10 @@ void CExportController::rememberUnlessResultsFolder(const QString& path) {
 QString CExportController::askSeriesPath(const QString& filters) {
   QString base = m_work.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
   if (base.isEmpty()) base = Tr("MyImage");
-  const QString path = AskFile(
-      m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
-      resultsStartFolder() + QStringLiteral("/") + base, filters, QStringLiteral("TIFF 16-Bit (*.tiff)"), true);
+  const QString path =
+      AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
+              resultsStartFolder() + QStringLiteral("/") + base, filters,
+              OutputFormatFilterOf(QStringLiteral(".tiff")), true);
   rememberUnlessResultsFolder(path);
   return path;
 }
@@ -205,10 +207,7 @@ void CExportController::createExposureSeries(const QString& pathIn) {
                 {TrSeries("Belichtung (EV)"), TrSeries("Gamma Korrektur")}, 160, 255);
   if (method < 0) return;
 
-  const QString path =
-      pathIn.isEmpty() ? askSeriesPath(QStringLiteral(
-                             "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
-                       : pathIn;
+  const QString path = pathIn.isEmpty() ? askSeriesPath(OutputFormatFilters(EFormatList::eSeriesCreate)) : pathIn;
   if (path.isEmpty() || !mayReplaceSeriesFiles(path, kSyntheticCounts[size_t(countChoice)])) return;
 
   QStringList written;
@@ -256,8 +255,7 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
   if (m_common.refuseInFilterMode(5)) return;
   ISeriesLink* series = m_work.currentSeries();
   if (!series || series->exposureCount() == 0) return;
-  const QString path =
-      pathIn.isEmpty() ? askSeriesPath(QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)")) : pathIn;
+  const QString path = pathIn.isEmpty() ? askSeriesPath(OutputFormatFilters(EFormatList::eSeriesExport)) : pathIn;
   if (path.isEmpty() || !mayReplaceSeriesFiles(path, series->exposureCount())) return;
   QStringList written;
   {
@@ -656,12 +654,6 @@ void CExportController::siblingChosen(int) {
 
 // --- Further saves and the batch render -------------------------------------------------------
 
-namespace {
-const QString kSmallSaveFilter = QStringLiteral(
-    "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
-
-}  // namespace
-
 QString CExportController::suggestedBaseName() const {
   ISeriesLink* series = m_work.currentSeries();
   const QString base = series ? series->exposureSeries().BuildResultBaseName(30, false) : QString();
@@ -672,9 +664,10 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
                                        const QString& startFolder, int width, int height,
                                        const std::function<uint16_t(size_t)>& value) {
   const QString base = suggestedBaseName();
-  const QString name = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, caption,
-                               startFolder + QStringLiteral("/") + base + nameSuffix, kSmallSaveFilter,
-                               QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  const QString name =
+      AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, caption,
+              startFolder + QStringLiteral("/") + base + nameSuffix, OutputFormatFilters(EFormatList::eSmallSave),
+              OutputFormatFilterOf(QStringLiteral(".tiff")));
   if (name.isEmpty()) return;
   rememberUnlessResultsFolder(name);
   CProgressLinkScope scope(m_common.progress(), 1, 0);
@@ -712,8 +705,8 @@ int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   if (texture < 800 || texture > 863) return -10;
   if (fileName.isEmpty()) {
     fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
-                       resultsStartFolder() + QString::asprintf("/Texture_%03d", texture - 800), kSmallSaveFilter,
-                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+                       resultsStartFolder() + QString::asprintf("/Texture_%03d", texture - 800),
+                       OutputFormatFilters(EFormatList::eSmallSave), OutputFormatFilterOf(QStringLiteral(".jpg")));
     rememberUnlessResultsFolder(fileName);
   }
   if (fileName.isEmpty()) return -8;
@@ -751,8 +744,8 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
   }
   if (fileName.isEmpty()) {
     fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
-                       resultsStartFolder() + QStringLiteral("/") + Tr("Mein Composingbild"), kSmallSaveFilter,
-                       QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+                       resultsStartFolder() + QStringLiteral("/") + Tr("Mein Composingbild"),
+                       OutputFormatFilters(EFormatList::eSmallSave), OutputFormatFilterOf(QStringLiteral(".jpg")));
     rememberUnlessResultsFolder(fileName);
   }
   if (fileName.isEmpty()) return -8;

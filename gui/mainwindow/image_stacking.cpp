@@ -336,9 +336,9 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
     const QString start = results.isEmpty() ? m_w.loadLastDialogPath(kDialogKey) : results;
     Console(start);
     const QString name = StackDefaultName(sums.firstPath, sums.count, suffix, Tr("MyImage"));
-    const QString path =
-        AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
-                start + QStringLiteral("/") + name, m_w.m_sSaveFileFilter, SaveFormatFilter(index), true);
+    const QString path = AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
+                                 start + QStringLiteral("/") + name,
+                                 OutputFormatFilters(EFormatList::eResultDialog), SaveFormatFilter(index), true);
     if (!path.isEmpty()) {
       if (results.isEmpty()) m_w.saveLastDialogPath(path, kDialogKey, true);
       bool ok = false;

@@ -366,8 +366,7 @@ class HDRMainWindow : public QMainWindow,
 
   QString m_sUserFolder, m_sHomePath;
   QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
-  QString m_sVideoFileFilter, m_sImageFileFilter, m_sSaveFileFilter, m_sHDRSaveFileFilter, m_sProjectFileFilter,
-      m_sProjectSaveFileFilter;
+  QString m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter, m_sProjectSaveFileFilter;
   QString m_sOperatingSystem, m_sOpenCLDevice, m_sVideoFilePath;
   QStringList m_lAddonNames, m_lAddonFiles;
   int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;

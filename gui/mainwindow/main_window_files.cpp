@@ -60,38 +60,7 @@ class CWindowProjectFiles : public IProjectFiles {
   HDRMainWindow& m_window;
 };
 
-// The save-format index of the remembered format and its filter text.
-struct SSaveFormat {
-  const char* ending;
-  int compared;
-  const char* filter;
-};
-constexpr SSaveFormat kSaveFormats[] = {
-    {".tif", 4, "TIF 8-Bit (*.tif)"},
-    {".jpg", 4, "Jpeg 8-Bit (*.jpg)"},
-    {".tiff", 5, "TIFF 16-Bit (*.tiff)"},
-    {".hdr", 4, "Radiance RGBE (*.hdr)"},
-    {".exr", 4, "Open EXR (*.exr)"},
-    {".tif32", 6, "TIFF 32-Bit (*.tif32 *.tif)"},
-    {".pfm", 4, "Portable Floatmap 32-Bit (*.pfm)"},
-    {".png", 4, "PNG 16-Bit (*.png)"},
-    {".jp2", 4, "Jpeg 16-Bit (*.jp2)"},
-    {".ppm", 4, "PPM 16-Bit (*.ppm)"},
-    {".webp", 5, "Webp 8-Bit (*.webp)"},
-};
-
 }  // namespace
-
-int SaveFormatIndexOf(const QString& name) {
-  const QString lower = name.toLower();
-  for (int i = 0; i < int(std::size(kSaveFormats)); ++i)
-    if (lower.right(kSaveFormats[i].compared) == QLatin1String(kSaveFormats[i].ending)) return i;
-  return -1;
-}
-
-QString SaveFormatFilter(unsigned index) {
-  return index < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[index].filter) : QString();
-}
 
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
                 const QString& filters, const QString& selectedFilter, bool knownEndingsOnly) {
@@ -454,10 +423,9 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     // is not overwritten by the choice.
     const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
     const QString start = results.isEmpty() ? loadLastDialogPath(QStringLiteral("lastDialogPath")) : results;
-    fileName = AskFile(
-        this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"), start + QStringLiteral("/") + base,
-        m_sSaveFileFilter,
-        remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString(), true);
+    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
+                       start + QStringLiteral("/") + base, OutputFormatFilters(EFormatList::eResultDialog),
+                       SaveFormatFilter(remembered), true);
     if (!fileName.isEmpty() && results.isEmpty() && !forSendTo)
       saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
   }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/output_formats.h"
 #include "files/result_writer.h"
 #include "kit/prompt.h"
 
@@ -26,11 +27,6 @@ QStringList DropSkippedOpenPaths(const QStringList& paths);
 QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, const QString& start,
                 const QString& filters = QString(), const QString& selectedFilter = QString(),
                 bool knownEndingsOnly = false);
-
-// The remembered save formats, by index: the index of a file name's ending
-// (-1 for none) and the dialog filter of an index (empty outside the table).
-int SaveFormatIndexOf(const QString& name);
-QString SaveFormatFilter(unsigned index);
 
 class CWindowResultWriterHost : public IResultWriterHost {
  public:

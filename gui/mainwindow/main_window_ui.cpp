@@ -603,11 +603,6 @@ void HDRMainWindow::buildFileFilters() {
           "(*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 "
           "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
           "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
-  m_sSaveFileFilter = QStringLiteral(
-      "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM "
-      "16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
-  m_sHDRSaveFileFilter = QStringLiteral(
-      "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
   m_sProjectFileFilter = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
   m_sProjectSaveFileFilter = m_sProjectFileFilter;
 }

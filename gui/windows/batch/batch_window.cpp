@@ -1572,12 +1572,8 @@ void HDRBatchWindow::createFormatList() {
   {
     const QSignalBlocker block(m_pFormatComboBox);
     m_pFormatComboBox->clear();
-    if (m_bFusionOnly)
-      for (const SBatchFormat& f : kBatchFormatsFusion)
-        m_pFormatComboBox->addItem(WindowTr(f.caption), QString::fromLatin1(f.extension));
-    else
-      for (const SBatchFormat& f : kBatchFormatsPostProcessing)
-        m_pFormatComboBox->addItem(WindowTr(f.caption), QString::fromLatin1(f.extension));
+    for (const SBatchFormat& f : BatchFormats(m_bFusionOnly))
+      m_pFormatComboBox->addItem(WindowTr(f.caption), QString::fromLatin1(f.extension));
   }
   m_pFormatComboBox->setCurrentIndex(loadFormatIndex());
   refreshSnapshot();

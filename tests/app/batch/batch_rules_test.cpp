@@ -190,8 +190,8 @@ TEST(BatchRules, FormatIndexPerModeWithDefaults) {
   QSettings file(folder + QStringLiteral("batchsaveformat.ini"), QSettings::IniFormat);
   EXPECT_EQ(file.value(QStringLiteral("saveformat_pp")).toInt(), 4);
   EXPECT_EQ(file.value(QStringLiteral("saveformat_fusion")).toInt(), 3);
-  EXPECT_STREQ(kBatchFormatsPostProcessing[1].extension, ".jpg");
-  EXPECT_STREQ(kBatchFormatsFusion[0].extension, ".hdr");
+  EXPECT_STREQ(BatchFormats(false)[1].extension, ".jpg");
+  EXPECT_STREQ(BatchFormats(true)[0].extension, ".hdr");
 }
 
 // A stored index the format list does not have (a hand-edited or foreign

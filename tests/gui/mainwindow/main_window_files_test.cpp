@@ -192,6 +192,9 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   w.saveResultImage();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
+  EXPECT_EQ(prompt.asked().back().strFilters,
+            QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG "
+                           "16-Bit (*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)"));
   EXPECT_EQ(QFileInfo(prompt.asked().back().strValue).fileName(),
             QFileInfo(source).completeBaseName() + QStringLiteral("_VEXO"));
   // Accepted and named: written, and the format is remembered; the next
