@@ -21,6 +21,7 @@
 #include "windows/geometry/geometry_painter.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_files.h"
 #include "windows/presets/presets_dock_combine.h"
 #include "windows/presets/presets.h"
 #include "windows/preview/image_preview.h"
@@ -36,7 +37,9 @@
 #include "mainwindow/window_hosts.h"
 #include "windows/timeline/timeline_dock.h"
 #include "postprocessing/post_processing.h"
+#include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 #include "statistics/statistic.h"
 #include "windows/about/about_window.h"
 #include "windows/benchmark/benchmark_window.h"
@@ -92,7 +95,7 @@ IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QStr
 // The operator dock's view of the main window: its add-on table and user
 // folder, the presets dock's previews, the image preview's preview mode and
 // change count, the texture selector and the geometry painter.
-class CWindowPostProcessingDockHost : public QObject, public IPostProcessingDockHost {
+class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
  public:
   explicit CWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
   bool isAddonLoaded(int index) const override { return m_pWindow && m_pWindow->isAddonLoaded(index); }
@@ -142,9 +145,21 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
   auto* window = mainWindowOf(parent);
   // Without the main window the least form stands in.
   if (!window) return new IPostProcessingDockWidget(title, parent);
-  auto* host = new CWindowPostProcessingDockHost(window);
-  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), *host);
-  host->setParent(dock);  // freed after the dock's own destructor
+  // The dock's, its panels' and its enlargement panel's hosts, freed after
+  // the dock's own destructor.
+  struct SHosts : QObject {
+    explicit SHosts(HDRMainWindow* window)
+        : dock(window),
+          panels(CreateWindowPanelServices(*window)),
+          superResolution(CreateWindowSRPanelHost(*window)) {}
+    CWindowPostProcessingDockHost dock;
+    std::unique_ptr<IPPPanelServices> panels;
+    std::unique_ptr<ISRPanelHost> superResolution;
+  };
+  auto* hosts = new SHosts(window);
+  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), hosts->dock, *hosts->panels,
+                                               *hosts->superResolution);
+  hosts->setParent(dock);
   return dock;
 }
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {

@@ -273,8 +273,7 @@ void HDRMainWindow::createDocks() {
                                          "m_pPostProcessingDockWidget", this, false);
     m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
     m_pPostProcessingDockWidget->LoadStencilPainterSettings();
-    m_pPostProcessingDockWidget->SetSRPanelHost(CreateWindowSRPanelHost(*this));
-    installPanelServices();
+    m_pPostProcessingDockWidget->ResetSRZoomPreset();
   });
   timed("createPresetDock", [this] {
     m_pPresetsDockWidget =

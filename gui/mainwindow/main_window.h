@@ -334,7 +334,6 @@ class HDRMainWindow : public QMainWindow,
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
   // Hands the dock the panels' services: presets dock tiles, variant browser,
   // image preview, options, undo and series.
-  void installPanelServices();
   // Takes the dock's values on the GUI thread before a render or batch run
   // reads them from another thread.
   void snapshotPanelState();

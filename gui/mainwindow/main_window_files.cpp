@@ -17,6 +17,7 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "files/image_files.h"
 #include "files/sr_render_options.h"
 #include "postprocessing/sr_panel.h"
 #include "kit/hdrslider.h"
@@ -159,12 +160,31 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
   void batchProcessing() override { m_window.batchProcessing(); }
+  // The training images: the window's image dialog, the file's size and its
+  // pixels decoded with the progress window.
+  QStringList selectImageFiles() override { return m_window.selectImageFiles(); }
+  void imageFileSize(const QString& path, int* width, int* height) override {
+    *width = *height = 0;
+    getImageFileSize(path, width, height);
+  }
+  int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) override {
+    int fileWidth = 0, fileHeight = 0;
+    return ::loadImageToRGB48(path, width, height, target, &fileWidth, &fileHeight, true);
+  }
   QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
+  QString resultsPath() const override {
+    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
+  }
   QString presetsPath() const override {
     return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
   }
   bool confirmRemovals() const override {
     return !m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->isSecurityQueryChecked();
+  }
+  double availableMemoryMB() const override {
+    float total = 0.0f, available = 0.0f;
+    MP_UI_GetMemoryInfo(&total, &available);
+    return double(available);
   }
 
  private:

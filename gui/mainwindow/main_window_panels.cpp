@@ -5,6 +5,7 @@
 // the preview's zoom to the super-resolution panel.
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/window_hosts.h"
 #include "postprocessing/panel_common.h"
 #include "windows/colormodule/color_module.h"
 #include "windows/options/options_window.h"
@@ -83,6 +85,7 @@ class CWindowPanelServices : public IPPPanelServices {
   void restoreZoomAndScroll() override {
     if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
   }
+  void processEvents() override { QCoreApplication::processEvents(); }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
   bool showStencilPainter(const uint16_t* image, int width, int height) override {
     CStencilPainter* painter = stencilPainter();
@@ -185,9 +188,8 @@ const SCMCalcParams* HDRMainWindow::createExternalCalcParams() const {
   return module ? module->CreateExternalCalcParams() : nullptr;
 }
 
-void HDRMainWindow::installPanelServices() {
-  if (m_pPostProcessingDockWidget)
-    m_pPostProcessingDockWidget->SetPanelServices(std::make_unique<CWindowPanelServices>(*this));
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window) {
+  return std::make_unique<CWindowPanelServices>(window);
 }
 
 const SStencilList* HDRMainWindow::getStencils() const {

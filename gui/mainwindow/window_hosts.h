@@ -13,10 +13,14 @@ class IBenchmarkHost;
 class IDialogFolderHost;
 class IHistoryViewHost;
 class IMeasureModuleHost;
+class IPPPanelServices;
 class IRawModuleHost;
 class ISePa_TextureDialogs;
 
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window);
+// The post-processing dock's panels: presets dock tiles, the variant browser,
+// the image preview, the tool windows, the options, undo and the series.
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window);
 // The main window's dialog memory ("lastDialogPath").
 std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolderHost(HDRMainWindow& window);
 std::unique_ptr<IMeasureModuleHost> CreateWindowMeasureModuleHost(HDRMainWindow& window);

@@ -3,10 +3,6 @@
 // beyond the dock (presets dock tiles, variant browser, tool windows, image
 // series, options), the base of a panel and the small builders every panel
 // uses for its frame, sliders and tooltips.
-//
-// The services' own implementation behaves as a freshly started program
-// without those windows: no tiles, a browser closed without a choice, tool
-// windows that cannot open, no series.
 
 #include <QObject>
 #include <QString>
@@ -62,89 +58,74 @@ class IPPPanelServices {
  public:
   virtual ~IPPPanelServices();
   // The presets dock: values every tile's preset receives, and its visibility.
-  virtual void setGreyScaleForAllPresets(float colour, float saturation) {
-    (void)colour;
-    (void)saturation;
-  }
-  virtual void setFilmTypeForAllPresets(int filmType) { (void)filmType; }
-  virtual void setStructureDetectionForAllPresets(const SStructureDetection& s) { (void)s; }
-  virtual bool isPresetsDockVisible() const { return false; }
+  virtual void setGreyScaleForAllPresets(float colour, float saturation) = 0;
+  virtual void setFilmTypeForAllPresets(int filmType) = 0;
+  virtual void setStructureDetectionForAllPresets(const SStructureDetection& s) = 0;
+  virtual bool isPresetsDockVisible() const = 0;
   // The presets dock's intensity slider (relative position).
-  virtual void setPresetsIntensity(float relative) { (void)relative; }
+  virtual void setPresetsIntensity(float relative) = 0;
   // The variant browser run modally: the chosen preview, -2 when the project
   // reset closed it, another negative value without a choice.
-  virtual int runVariantBrowser(const SVariantBrowserRun& run) {
-    (void)run;
-    return -1;
-  }
+  virtual int runVariantBrowser(const SVariantBrowserRun& run) = 0;
   // The displayed image and the post-processing result (RGB48), null with
   // 0 x 0 when there is none.
-  virtual const uint16_t* getCurrentImageData(int* width, int* height);
-  virtual const uint16_t* getPostProcessingImageData(int* width, int* height);
+  virtual const uint16_t* getCurrentImageData(int* width, int* height) = 0;
+  virtual const uint16_t* getPostProcessingImageData(int* width, int* height) = 0;
   // The series' HDR image (RGB48) before the post-processing; null with 0 x 0
   // without a series.
-  virtual const uint16_t* getHDRImageData(int* width, int* height);
-  // The image file the user picks (empty: none); here the prompt's open-file
-  // question, in the program the main window's image dialog.
-  virtual QString selectImageFile();
+  virtual const uint16_t* getHDRImageData(int* width, int* height) = 0;
+  // The image file the user picks in the main window's image dialog (empty:
+  // none).
+  virtual QString selectImageFile() = 0;
   // Writes an RGB48 image in the format its file ending names, as results are
   // written; false when nothing was written.
-  virtual bool writeResultImage(const QString& path, const uint16_t* image, int width, int height);
+  virtual bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) = 0;
   // The folder the file dialogs start in and its memory, and the options'
   // presets and results folders (empty when not set).
-  virtual QString lastDialogPath() const { return QString(); }
-  virtual void saveLastDialogPath(const QString& file) { (void)file; }
-  virtual QString presetsPath() const { return QString(); }
-  virtual QString resultsPath() const { return QString(); }
+  virtual QString lastDialogPath() const = 0;
+  virtual void saveLastDialogPath(const QString& file) = 0;
+  virtual QString presetsPath() const = 0;
+  virtual QString resultsPath() const = 0;
   // The image preview's magnification and scroll position around a tool window.
-  virtual void saveZoomAndScroll() {}
-  virtual void restoreZoomAndScroll() {}
+  virtual void saveZoomAndScroll() = 0;
+  virtual void restoreZoomAndScroll() = 0;
   // Lets the application process pending events (the recomputation runs).
-  virtual void processEvents();
+  virtual void processEvents() = 0;
   // The stencil painter and the colour-adjust window, run modally; true when
   // the user's changes were taken over. Clear resets them.
-  virtual bool hasStencilPainter() const { return false; }
-  virtual bool showStencilPainter(const uint16_t* image, int width, int height);
-  virtual void clearStencilPainter() {}
+  virtual bool hasStencilPainter() const = 0;
+  virtual bool showStencilPainter(const uint16_t* image, int width, int height) = 0;
+  virtual void clearStencilPainter() = 0;
   // The painter's stencil hooks for the project section; null without it.
-  virtual CStencilPainter* stencilPainter() const { return nullptr; }
+  virtual CStencilPainter* stencilPainter() const = 0;
   // The selective painter run modally on an image (true when its changes
   // were taken over); while suspended its effects stay out of the result.
-  virtual bool hasSelectivePainter() const { return false; }
-  virtual bool showSelectivePainter(const uint16_t* image, int width, int height) {
-    (void)image, (void)width, (void)height;
-    return false;
-  }
-  virtual void setSelectivePaintSuspended(bool on) { (void)on; }
+  virtual bool hasSelectivePainter() const = 0;
+  virtual bool showSelectivePainter(const uint16_t* image, int width, int height) = 0;
+  virtual void setSelectivePaintSuspended(bool on) = 0;
   // The measuring tool run modally on an image.
-  virtual bool hasMeasureModule() const { return false; }
-  virtual bool showMeasureModule(const uint16_t* image, int width, int height) {
-    (void)image, (void)width, (void)height;
-    return false;
-  }
-  virtual bool hasColorModule() const { return false; }
-  virtual bool showColorModule() { return false; }
-  virtual void clearColorModule() {}
+  virtual bool hasMeasureModule() const = 0;
+  virtual bool showMeasureModule(const uint16_t* image, int width, int height) = 0;
+  virtual bool hasColorModule() const = 0;
+  virtual bool showColorModule() = 0;
+  virtual void clearColorModule() = 0;
   // The RAW Adjust Window on the loaded series; false when there is none.
-  virtual bool openRawModule() { return false; }
+  virtual bool openRawModule() = 0;
   // Options window: undo points before the tool windows, the main window's
   // undo and its post-processing action.
-  virtual bool isAutoUndoStencilChecked() const { return false; }
-  virtual bool isAutoUndoColorModuleChecked() const { return false; }
-  virtual void setUndo() {}
-  virtual bool isPostProcessingActionChecked() const { return false; }
+  virtual bool isAutoUndoStencilChecked() const = 0;
+  virtual bool isAutoUndoColorModuleChecked() const = 0;
+  virtual void setUndo() = 0;
+  virtual bool isPostProcessingActionChecked() const = 0;
   // The image series and its recalculation.
-  virtual CExposureSeries* exposureSeries() const { return nullptr; }
-  virtual void recalculateHDR(bool force) { (void)force; }
+  virtual CExposureSeries* exposureSeries() const = 0;
+  virtual void recalculateHDR(bool force) = 0;
   // The compare window on two images, run modally; false when there is none.
-  virtual bool showImageCompare(const SImageCompare& compare) {
-    (void)compare;
-    return false;
-  }
+  virtual bool showImageCompare(const SImageCompare& compare) = 0;
   // The web animation of the current image; false when nothing was written.
-  virtual bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title);
+  virtual bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) = 0;
   // The same animation as a video file; false when nothing was written.
-  virtual bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title);
+  virtual bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) = 0;
 };
 
 // A panel of the dock: a QObject whose slots the panel's controls reach.

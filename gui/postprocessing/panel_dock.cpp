@@ -21,8 +21,6 @@
 #include "postprocessing/sr_panel.h"
 
 void HDRPostProcessingDockWidget::InitializePanels() {
-  m_pDefaultPanelServices = std::make_unique<IPPPanelServices>();
-  if (!m_pPanelServices) m_pPanelServices = m_pDefaultPanelServices.get();
   m_pGreyConversionPanel = new CGreyConversionPanel(*this);
   m_pFilmTypePanel = new CFilmTypePanel(*this);
   m_pStructurePanel = new CStructurePanel(*this);
@@ -54,19 +52,6 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   step("InitializeLUTArea", [this] { m_pLUTPanel->InitializeLUTArea(); });
   step("InitializeNNArea", [this] { m_pNNPanel->InitializeNNArea(); });
   m_snapshot = Snapshot();
-}
-
-IPPPanelServices& HDRPostProcessingDockWidget::panelServices() const { return *m_pPanelServices; }
-
-void HDRPostProcessingDockWidget::SetPanelServices(IPPPanelServices* services) {
-  m_pPanelServices = services ? services : m_pDefaultPanelServices.get();
-}
-
-void IPostProcessingDockWidget::SetPanelServices(std::unique_ptr<IPPPanelServices> services) { (void)services; }
-
-void HDRPostProcessingDockWidget::SetPanelServices(std::unique_ptr<IPPPanelServices> services) {
-  SetPanelServices(services.get());
-  m_pOwnedPanelServices = std::move(services);
 }
 
 void HDRPostProcessingDockWidget::FillProtectMaskComboBox(QComboBox* combo) { ::FillProtectMaskComboBox(combo); }

@@ -100,8 +100,12 @@ constexpr SBlendMode kBlendModes[] = {
 // --- Construction ------------------------------------------------------------------------
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
-                                                         Qt::WindowFlags flags, IPostProcessingDockHost& host)
-    : IPostProcessingDockWidget(title, parent), m_pHost(&host) {
+                                                         Qt::WindowFlags flags, IPostProcessingDockHost& host,
+                                                         IPPPanelServices& services, ISRPanelHost& srHost)
+    : IPostProcessingDockWidget(title, parent),
+      m_pHost(&host),
+      m_pPanelServices(&services),
+      m_pSRPanelHost(&srHost) {
   (void)flags;
   GUI::InitKitResources();
   m_strDockTitle = QString();

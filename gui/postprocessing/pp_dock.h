@@ -52,6 +52,7 @@ class CLUTState;
 class CLUTPanel;
 class CNNPanel;
 class IPPPanelServices;
+class ISRPanelHost;
 
 namespace GUI {
 class CPushButton;
@@ -123,9 +124,10 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
                                     public IProject {
   Q_OBJECT
  public:
-  // The host outlives the dock.
+  // The hosts outlive the dock: its own, its panels' and the enlargement
+  // panel's.
   HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
-                              IPostProcessingDockHost& host);
+                              IPostProcessingDockHost& host, IPPPanelServices& services, ISRPanelHost& srHost);
   ~HDRPostProcessingDockWidget() override;
 
   // --- IPostProcessingDockWidget ----------------------------------------------------
@@ -233,7 +235,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void UpdateSRZoomSlider() override;
   void SRZoomSliderChanged() override;
   const ISuperResolutionOptions* superResolutionOptions() const override;
-  void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host) override;
 
   // Network and LUT panels: the widgets the area styles colour (set by the
   // panels when they are built).
@@ -268,12 +269,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   // optimizer, colour tones, virtual detail, colour module, stencil painter,
   // web animation (panel_*.h) -------------------------------------------------------
   IPostProcessingDockHost& host() const { return *m_pHost; }
-  IPPPanelServices& panelServices() const;
-  // The services of the tool windows, presets tiles and series (null: those
-  // of a fresh program); the caller keeps them alive. The second form hands
-  // them to the dock.
-  void SetPanelServices(IPPPanelServices* services);
-  void SetPanelServices(std::unique_ptr<IPPPanelServices> services) override;
+  IPPPanelServices& panelServices() const { return *m_pPanelServices; }
   CGreyConversionPanel* greyConversionPanel() const { return m_pGreyConversionPanel; }
   CFilmTypePanel* filmTypePanel() const { return m_pFilmTypePanel; }
   CStructurePanel* structurePanel() const { return m_pStructurePanel; }
@@ -509,9 +505,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void InitializePanels();
   bool OnGuiThread() const;
   SPanelState Snapshot() const;
-  std::unique_ptr<IPPPanelServices> m_pDefaultPanelServices;
-  std::unique_ptr<IPPPanelServices> m_pOwnedPanelServices;
   IPPPanelServices* m_pPanelServices = nullptr;
+  ISRPanelHost* m_pSRPanelHost = nullptr;
   std::unique_ptr<CLUTState> m_pLUTState;
   CGreyConversionPanel* m_pGreyConversionPanel = nullptr;
   CFilmTypePanel* m_pFilmTypePanel = nullptr;

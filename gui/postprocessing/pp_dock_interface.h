@@ -10,8 +10,6 @@
 #include "kit/dockwidget.h"
 
 class CPostProcessing;
-class IPPPanelServices;
-class ISRPanelHost;
 class ISuperResolutionOptions;
 
 class IPostProcessingDockWidget : public HDRDockWidget {
@@ -32,13 +30,8 @@ class IPostProcessingDockWidget : public HDRDockWidget {
   virtual void ActivateColorModule() {}
   virtual void UpdateSRZoomSlider() {}
   virtual void SRZoomSliderChanged() {}
-  // The super-resolution panel's options (null: no panel) and the panel's
-  // link to the main window, which the dock keeps.
+  // The super-resolution panel's options (null: no panel).
   virtual const ISuperResolutionOptions* superResolutionOptions() const { return nullptr; }
-  virtual void SetSRPanelHost(std::unique_ptr<ISRPanelHost> host);
-  // The panels' link to the presets dock, tool windows and series, which the
-  // dock keeps.
-  virtual void SetPanelServices(std::unique_ptr<IPPPanelServices> services);
   // Takes the panels' values on the GUI thread for a render or batch run
   // that reads them from another thread.
   virtual void SnapshotPanelState() {}

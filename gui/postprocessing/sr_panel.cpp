@@ -288,48 +288,11 @@ const char* const kGrainGroove =
 
 }  // namespace
 
-// --- Host defaults ------------------------------------------------------------------
-
 ISRPanelHost::~ISRPanelHost() = default;
-
-void ISRPanelHost::currentImageSize(int* width, int* height) const { *width = *height = 0; }
-
-QStringList ISRPanelHost::selectImageFiles() {
-  GUI::SPrompt p;
-  p.eKind = GUI::EPromptKind::eOpenFile;
-  p.strTitle = T("SR Trainingsbild Einladen");
-  p.strValue = lastDialogPath();
-  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
-  return a.bAccepted && !a.strText.isEmpty() ? QStringList{a.strText} : QStringList{};
-}
-
-QString ISRPanelHost::lastDialogPath() const { return QDir::homePath(); }
-
-void ISRPanelHost::imageFileSize(const QString& path, int* width, int* height) {
-  *width = *height = 0;
-  getImageFileSize(path, width, height);
-}
-
-int ISRPanelHost::loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) {
-  int fw = 0, fh = 0;
-  return ::loadImageToRGB48(path, width, height, target, &fw, &fh, true);
-}
-
-double ISRPanelHost::availableMemoryMB() const {
-  float total = 0.0f, available = 0.0f;
-  MP_UI_GetMemoryInfo(&total, &available);
-  return double(available);
-}
 
 // --- Construction -------------------------------------------------------------------
 
-CSRPanel::CSRPanel(QWidget* parent, ISRPanelHost* host) : QGroupBox(QString(), parent) {
-  if (host) {
-    m_pHost = host;
-  } else {
-    m_pOwnHost = std::make_unique<ISRPanelHost>();
-    m_pHost = m_pOwnHost.get();
-  }
+CSRPanel::CSRPanel(QWidget* parent, ISRPanelHost& host) : QGroupBox(QString(), parent), m_pHost(&host) {
   m_bSRUpdatingSizes = false;
   m_pSRGroupBox = this;
   setMinimumWidth(S() + 254);
@@ -354,12 +317,6 @@ CSRPanel::CSRPanel(QWidget* parent, ISRPanelHost* host) : QGroupBox(QString(), p
 }
 
 CSRPanel::~CSRPanel() = default;
-
-void CSRPanel::setHost(std::unique_ptr<ISRPanelHost> host) {
-  if (!host) return;
-  m_pOwnHost = std::move(host);
-  m_pHost = m_pOwnHost.get();
-}
 
 void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
   BuildAssistant(layout);

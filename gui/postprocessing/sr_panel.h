@@ -32,46 +32,46 @@ class CLineEdit;
 }  // namespace GUI
 
 // What the panel needs of the main window, the image preview and the
-// options window. The defaults are those of a program without a series.
+// options window.
 class ISRPanelHost {
  public:
   virtual ~ISRPanelHost();
-  virtual bool hasSeries() const { return false; }
+  virtual bool hasSeries() const = 0;
   // The size of the image on display (preview or full size); 0 x 0 without
   // a series.
-  virtual void currentImageSize(int* width, int* height) const;
+  virtual void currentImageSize(int* width, int* height) const = 0;
   // The master exposure's source resolution (0 when the file has none) and
   // the two setters; nothing without a series.
-  virtual int sourceDpi() const { return 0; }
-  virtual void setSourceDpi(int dpi) { (void)dpi; }
-  virtual void setDestDpi(int dpi) { (void)dpi; }
+  virtual int sourceDpi() const = 0;
+  virtual void setSourceDpi(int dpi) = 0;
+  virtual void setDestDpi(int dpi) = 0;
   // The image preview's zoom slider (null without a preview) and the
   // preview's reaction to a new position.
-  virtual HDRSlider* previewZoomSlider() const { return nullptr; }
-  virtual void previewZoomUpdated() {}
-  virtual void openCrop() {}
-  virtual void saveResult() {}
-  virtual void batchProcessing() {}
+  virtual HDRSlider* previewZoomSlider() const = 0;
+  virtual void previewZoomUpdated() = 0;
+  virtual void openCrop() = 0;
+  virtual void saveResult() = 0;
+  virtual void batchProcessing() = 0;
   // Image files chosen by the user for training, their size (0 x 0 when
   // unreadable) and their pixels as RGB48 at w x h (0 when decoded).
-  virtual QStringList selectImageFiles();
-  virtual void imageFileSize(const QString& path, int* width, int* height);
-  virtual int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target);
-  virtual QString lastDialogPath() const;
-  virtual QString resultsPath() const { return QString(); }
-  virtual QString presetsPath() const { return QString(); }
+  virtual QStringList selectImageFiles() = 0;
+  virtual void imageFileSize(const QString& path, int* width, int* height) = 0;
+  virtual int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) = 0;
+  virtual QString lastDialogPath() const = 0;
+  virtual QString resultsPath() const = 0;
+  virtual QString presetsPath() const = 0;
   // The options window's confirmation switch.
-  virtual bool confirmRemovals() const { return true; }
+  virtual bool confirmRemovals() const = 0;
   // Available physical memory in MiB.
-  virtual double availableMemoryMB() const;
+  virtual double availableMemoryMB() const = 0;
 };
 
 class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
   Q_OBJECT
  public:
-  explicit CSRPanel(QWidget* parent, ISRPanelHost* host = nullptr);
+  // The host outlives the panel.
+  CSRPanel(QWidget* parent, ISRPanelHost& host);
   ~CSRPanel() override;
-  void setHost(std::unique_ptr<ISRPanelHost> host);
   ISRPanelHost& host() const { return *m_pHost; }
 
   // --- ISuperResolutionOptions --------------------------------------------------------
@@ -399,7 +399,6 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
   void ShowMessage(const QString& title, const QString& text);
   bool Confirm(const QString& title, const QString& text);
 
-  std::unique_ptr<ISRPanelHost> m_pOwnHost;
   ISRPanelHost* m_pHost = nullptr;
   SSRPanelValues ReadControls() const;
   mutable std::mutex m_snapshotMutex;

@@ -6,10 +6,8 @@
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 
-void IPostProcessingDockWidget::SetSRPanelHost(std::unique_ptr<ISRPanelHost> host) { (void)host; }
-
 void HDRPostProcessingDockWidget::InitializeSRArea() {
-  m_pSRPanel = new CSRPanel(this);
+  m_pSRPanel = new CSRPanel(this, *m_pSRPanelHost);
   m_pContentLayout->addWidget(m_pSRPanel);
 }
 
@@ -19,8 +17,3 @@ void HDRPostProcessingDockWidget::UpdateSRZoomSlider() { m_pSRPanel->UpdateSRZoo
 void HDRPostProcessingDockWidget::SRZoomSliderChanged() { m_pSRPanel->SRZoomSliderChanged(); }
 
 const ISuperResolutionOptions* HDRPostProcessingDockWidget::superResolutionOptions() const { return m_pSRPanel; }
-
-void HDRPostProcessingDockWidget::SetSRPanelHost(std::unique_ptr<ISRPanelHost> host) {
-  m_pSRPanel->setHost(std::move(host));
-  m_pSRPanel->ResetSRZoomPreset();
-}

@@ -6,7 +6,10 @@
 
 #include <FreeImage.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QPushButton>
 
 #include <cmath>
@@ -14,14 +17,18 @@
 
 #include "files/sr_render_options.h"
 #include "kit/hdrslider.h"
+#include "kit/combobox.h"
 #include "kit/spinbox.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
+#include "superresolution/sr_memory.h"
 #include "superresolution/sr_settings.h"
+#include "superresolution/sr_slots.h"
 #include "window_lookup.h"
+#include "windows/options/options_window.h"
 
 using namespace mwtest;
 
@@ -64,6 +71,53 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
     EXPECT_EQ(s.isPostProcessingActionChecked(), on);
   }
   EXPECT_EQ(s.isPresetsDockVisible(), winlookup::PresetsDock(w)->isVisible());
+}
+
+// The panels' event pass is the application's: a queued call runs in it.
+TEST_F(MainWindowPanels, PanelsProcessTheApplicationsEvents) {
+  HDRMainWindow& w = build();
+  bool ran = false;
+  QTimer::singleShot(0, &w, [&ran] { ran = true; });
+  dock(w).panelServices().processEvents();
+  EXPECT_TRUE(ran);
+}
+
+// The enlargement panel's training images come through the window's image
+// dialog and are read from their files; its patch-cache dialog starts in
+// the options' presets folder once they name a results folder.
+TEST_F(MainWindowPanels, TrainingImagesAndPatchCacheUseTheWindowsDialogAndFolders) {
+  HDRMainWindow& w = build();
+  CSRPanel& panel = srPanel(w);
+  auto* options = dynamic_cast<HDROptionsWindow*>(winlookup::OptionsWindow(w));
+  ASSERT_NE(options, nullptr);
+  const QString results = workPath(QStringLiteral("results")), presets = workPath(QStringLiteral("presets"));
+  ASSERT_TRUE(QDir().mkpath(results) && QDir().mkpath(presets));
+  options->m_pStandardPathEdit[3]->setText(results);
+  options->m_pStandardPathEdit[4]->setText(presets);
+  EXPECT_GE(panel.host().availableMemoryMB(), 1024.0);
+  g_SR.SRpcbit = 5;
+  g_SR.SRpclen = 0;
+  MP_SR_AllocPatchCacheMemory(1);
+  ASSERT_NE(MP_SR_GetPatchCacheValues(), nullptr);
+  prompt.queueNo();  // the dialog cancelled: nothing written
+  panel.m_pSRPatchCacheMemorySaveButton->click();
+  MP_SR_FreePatchCache();
+  MP_SR_ResetSettings();
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked().back().strValue, presets + QStringLiteral("/PatchCache"));
+
+  const QString train = photo(64, 48);
+  prompt.queueText(train);
+  panel.SRLoadTrainImageButtonClicked();
+  ASSERT_EQ(prompt.asked().size(), 2u);
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(prompt.asked().back().strTitle, QCoreApplication::translate("HDRMainWindow", "Bilder auswählen"));
+  EXPECT_EQ(panel.m_pSRTrainImageNameEdit[0]->text(), train);
+  EXPECT_TRUE(MP_SR_IsTrainImageLoaded(0));
+  int width = 0, height = 0;
+  panel.host().imageFileSize(train, &width, &height);
+  EXPECT_EQ(QSize(width, height), QSize(64, 48));
+  MP_SR_FreeAllTrainImages();
 }
 
 // Saving renders with the panel's values: its target width sets the factor

@@ -20,6 +20,7 @@
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_tool_hosts.h"
 #include "support/polish_requests.h"
 
 namespace panel_test {
@@ -42,7 +43,7 @@ class FakeHost : public testsupport::CFreshPostProcessingDockHost {
   std::function<void()> onToggle;
 };
 
-class FakeServices : public IPPPanelServices {
+class FakeServices : public testsupport::CFreshPPPanelServices {
  public:
   FakeServices() {
     for (auto& t : tiles) t = std::make_unique<CPostProcessing>();
@@ -138,13 +139,14 @@ class PanelTest : public ::testing::Test {
   void TearDown() override { QFile::remove(QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini")); }
 
   // The dock, its log captured; with a current preset counting its updates.
-  void MakeDock(bool withPreset = true) {
+  // Its panels reach `services`, or the given ones.
+  void MakeDock(bool withPreset = true, IPPPanelServices* panelServices = nullptr) {
     testing::internal::CaptureStdout();
     if (dock) DropQueuedPolishRequests();  // the old dock's, before the new one posts its own
-    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), host);
+    dock =
+        std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(),
+                                                      host, panelServices ? *panelServices : services, srHost);
     log = QString::fromStdString(testing::internal::GetCapturedStdout());
-    dock->SetPanelServices(&services);
     QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] {
       ++updates;
       if (dock->m_pCurrentPostProcessing) dock->m_pCurrentPostProcessing->m_bPanelChanged = false;
@@ -157,6 +159,7 @@ class PanelTest : public ::testing::Test {
   FakeOptions options;
   FakeHost host;
   FakeServices services;
+  testsupport::CFreshSRPanelHost srHost;
   CPostProcessing preset;
   TestWidgetPtr<HDRPostProcessingDockWidget> dock;
   QString log;

@@ -62,8 +62,7 @@ class LUTCreateTest : public panel_test::PanelTest {
     QString folder = dir.filePath(QStringLiteral("db"));
     QDir().mkpath(folder);
     HDRPostProcessingDockWidget::SetLUTDatabasePath(folder);
-    MakeDock();
-    dock->SetPanelServices(&lutServices);
+    MakeDock(true, &lutServices);
     panel = dock->lutPanel();
     lut = dock->lutState();
   }

@@ -47,8 +47,7 @@ class DockProjectTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    MakeDock();
-    dock->SetPanelServices(&painterServices);
+    MakeDock(true, &painterServices);
     painterServices.painter = &painter;
     project = dir.filePath(QStringLiteral("p.ini"));
     data = dir.filePath(QStringLiteral("data"));
@@ -128,8 +127,7 @@ TEST_F(DockProjectTest, EveryPanelKeyAndTheLUTFileComeBack) {
 
   // A fresh dock, as in a newly started program.
   painter.Clear();
-  MakeDock();
-  dock->SetPanelServices(&painterServices);
+  MakeDock(true, &painterServices);
   Load();
   EXPECT_TRUE(dock->m_pFilterEnhanceButton->isChecked());
   EXPECT_FALSE(dock->m_pFilterGeometryButton->isChecked());

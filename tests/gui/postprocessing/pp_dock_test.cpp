@@ -45,6 +45,7 @@
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ class DockTest : public ::testing::Test {
   TestWidgetPtr<HDRPostProcessingDockWidget> MakeDock(const QString& addonFolder = QString()) {
     testing::internal::CaptureStdout();
     if (!addonFolder.isEmpty()) host.folder = addonFolder;
-    TestWidgetPtr<HDRPostProcessingDockWidget> dock(
-        new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), host));
+    TestWidgetPtr<HDRPostProcessingDockWidget> dock(new HDRPostProcessingDockWidget(
+        QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), host, services, srHost));
     testing::internal::GetCapturedStdout();
     QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] { ++updates; });
     return dock;
@@ -93,6 +94,8 @@ class DockTest : public ::testing::Test {
   }
 
   FakeHost host;
+  testsupport::CFreshPPPanelServices services;
+  testsupport::CFreshSRPanelHost srHost;
   int updates = 0;
 };
 

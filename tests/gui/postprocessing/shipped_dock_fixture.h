@@ -17,6 +17,7 @@
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_tool_hosts.h"
 #include "support/polish_requests.h"
 
 class CNoAddonsDockHost : public testsupport::CFreshPostProcessingDockHost {
@@ -38,7 +39,7 @@ class ShippedDockTest : public ::testing::Test {
   void SetUp() override {
     testing::internal::CaptureStdout();
     dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                         Qt::WindowFlags(), host);
+                                                         Qt::WindowFlags(), host, services, srHost);
     testing::internal::GetCapturedStdout();
   }
   void TearDown() override {
@@ -94,5 +95,7 @@ class ShippedDockTest : public ::testing::Test {
   }
 
   CNoAddonsDockHost host;
+  testsupport::CFreshPPPanelServices services;
+  testsupport::CFreshSRPanelHost srHost;
   TestWidgetPtr<HDRPostProcessingDockWidget> dock;
 };

@@ -24,10 +24,11 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_settings.h"
 #include "superresolution/sr_slots.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
-class FakeWindow : public ISRPanelHost {
+class FakeWindow : public testsupport::CFreshSRPanelHost {
  public:
   bool series = true;
   int w = 4000, h = 3000;
@@ -37,7 +38,7 @@ class FakeWindow : public ISRPanelHost {
   QString undecodable;  // a file whose size reads but whose pixels do not
   int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) override {
     if (path == undecodable) return -1;
-    return ISRPanelHost::loadImageToRGB48(path, width, height, target);
+    return CFreshSRPanelHost::loadImageToRGB48(path, width, height, target);
   }
   bool hasSeries() const override { return series; }
   void currentImageSize(int* width, int* height) const override {
@@ -66,14 +67,13 @@ class SRPanelTest : public ::testing::Test {
 
   void SetUp() override {
     context.services.pPrompt = &prompt;
-    auto host = std::make_unique<FakeWindow>();
-    window = host.get();
-    panel = std::make_unique<CSRPanel>(nullptr);
-    panel->setHost(std::move(host));
+    window = std::make_unique<FakeWindow>();
+    panel = std::make_unique<CSRPanel>(nullptr, *window);
     panel->ResetSRZoomPreset();
   }
   void TearDown() override {
     panel.reset();
+    window.reset();
     MP_SR_FreeAllTrainImages();
   }
 
@@ -84,7 +84,7 @@ class SRPanelTest : public ::testing::Test {
 
   GUI::CScopedGuiServices context;
   GUI::CScriptedPrompt prompt;
-  FakeWindow* window = nullptr;
+  std::unique_ptr<FakeWindow> window;
   std::unique_ptr<CSRPanel> panel;
 };
 
@@ -377,7 +377,8 @@ TEST_F(SRPanelTest, ScreenClassesSizeThePanel) {
     testing::internal::CaptureStdout();
     StartEngine(QStringLiteral("/tmp/vexo-tests"), 1, s.w, s.h);
     testing::internal::GetCapturedStdout();
-    CSRPanel p(nullptr);
+    testsupport::CFreshSRPanelHost fresh;
+    CSRPanel p(nullptr, fresh);
     EXPECT_EQ(p.minimumWidth(), s.frame) << s.w;
     EXPECT_EQ(p.maximumWidth(), s.frame) << s.w;
     EXPECT_EQ(p.m_pSRMaskedGrainTextureButton->size(), QSize(s.textureW, s.textureH)) << s.w;

@@ -1,0 +1,146 @@
+#pragma once
+// The hosts of the post-processing dock's panels and of the tool windows as
+// a freshly started program without a main window answers them: no series,
+// no presets dock, no tool windows, dialogs through the prompt. A test
+// derives from the fresh host and overrides what it looks at; the program's
+// own hosts implement every method.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include "core/buffers.h"
+#include "files/image_files.h"
+#include "files/result_writer.h"
+#include "kit/gui_services.h"
+#include "kit/prompt.h"
+#include "postprocessing/panel_common.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/sr_panel.h"
+#include "support/fresh_app_hosts.h"
+
+namespace testsupport {
+
+// The image file asked through the prompt's open-file question.
+inline QString FreshSelectImageFile(const QString& title, const QString& start, const QString& filters) {
+  GUI::SPrompt p;
+  p.eKind = GUI::EPromptKind::eOpenFile;
+  p.strTitle = title;
+  p.strValue = start;
+  p.strFilters = filters;
+  const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
+  return a.bAccepted ? a.strText : QString();
+}
+
+// No presets dock, no series and no tool windows; the displayed image is the
+// post-processing result, results are written with the options' start values.
+class CFreshPPPanelServices : public IPPPanelServices {
+ public:
+  void setGreyScaleForAllPresets(float, float) override {}
+  void setFilmTypeForAllPresets(int) override {}
+  void setStructureDetectionForAllPresets(const SStructureDetection&) override {}
+  bool isPresetsDockVisible() const override { return false; }
+  void setPresetsIntensity(float) override {}
+  int runVariantBrowser(const SVariantBrowserRun&) override { return -1; }
+  const uint16_t* getCurrentImageData(int* width, int* height) override {
+    return getPostProcessingImageData(width, height);
+  }
+  const uint16_t* getPostProcessingImageData(int* width, int* height) override {
+    int w = 0, h = 0;
+    CPostProcessing::GetImageBufferSize(&w, &h);
+    const uint16_t* image = CPostProcessing::GetImageBuffer();
+    if (!image || w <= 0 || h <= 0) {
+      image = nullptr;
+      w = h = 0;
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+    return image;
+  }
+  const uint16_t* getHDRImageData(int* width, int* height) override {
+    if (width) *width = 0;
+    if (height) *height = 0;
+    return nullptr;
+  }
+  QString selectImageFile() override {
+    return FreshSelectImageFile(
+        QCoreApplication::translate("HDRPostProcessingDockWidget", "Bild einladen"), lastDialogPath(),
+        QStringLiteral("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.webp *.ppm *.exr *.hdr)"));
+  }
+  bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
+    if (!image || width < 1 || height < 1) return false;
+    return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
+                              CFreshResultWriterHost());
+  }
+  QString lastDialogPath() const override { return QString(); }
+  void saveLastDialogPath(const QString&) override {}
+  QString presetsPath() const override { return QString(); }
+  QString resultsPath() const override { return QString(); }
+  void saveZoomAndScroll() override {}
+  void restoreZoomAndScroll() override {}
+  void processEvents() override { QCoreApplication::processEvents(); }
+  bool hasStencilPainter() const override { return false; }
+  bool showStencilPainter(const uint16_t*, int, int) override { return false; }
+  void clearStencilPainter() override {}
+  CStencilPainter* stencilPainter() const override { return nullptr; }
+  bool hasSelectivePainter() const override { return false; }
+  bool showSelectivePainter(const uint16_t*, int, int) override { return false; }
+  void setSelectivePaintSuspended(bool) override {}
+  bool hasMeasureModule() const override { return false; }
+  bool showMeasureModule(const uint16_t*, int, int) override { return false; }
+  bool hasColorModule() const override { return false; }
+  bool showColorModule() override { return false; }
+  void clearColorModule() override {}
+  bool openRawModule() override { return false; }
+  bool isAutoUndoStencilChecked() const override { return false; }
+  bool isAutoUndoColorModuleChecked() const override { return false; }
+  void setUndo() override {}
+  bool isPostProcessingActionChecked() const override { return false; }
+  CExposureSeries* exposureSeries() const override { return nullptr; }
+  void recalculateHDR(bool) override {}
+  bool showImageCompare(const SImageCompare&) override { return false; }
+  bool saveWebAnimation(int, const QString&, const QString&) override { return false; }
+  bool saveAnimationVideo(int, const QString&, const QString&) override { return false; }
+};
+
+// No series, preview or options window; training images through the
+// prompt, read from their files with the progress window.
+class CFreshSRPanelHost : public ISRPanelHost {
+ public:
+  bool hasSeries() const override { return false; }
+  void currentImageSize(int* width, int* height) const override { *width = *height = 0; }
+  int sourceDpi() const override { return 0; }
+  void setSourceDpi(int) override {}
+  void setDestDpi(int) override {}
+  HDRSlider* previewZoomSlider() const override { return nullptr; }
+  void previewZoomUpdated() override {}
+  void openCrop() override {}
+  void saveResult() override {}
+  void batchProcessing() override {}
+  QStringList selectImageFiles() override {
+    const QString file = FreshSelectImageFile(
+        QCoreApplication::translate("HDRPostProcessingDockWidget", "SR Trainingsbild Einladen"), lastDialogPath(),
+        QString());
+    return file.isEmpty() ? QStringList() : QStringList{file};
+  }
+  void imageFileSize(const QString& path, int* width, int* height) override {
+    *width = *height = 0;
+    getImageFileSize(path, width, height);
+  }
+  int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target) override {
+    int fileWidth = 0, fileHeight = 0;
+    return ::loadImageToRGB48(path, width, height, target, &fileWidth, &fileHeight, true);
+  }
+  QString lastDialogPath() const override { return QDir::homePath(); }
+  QString resultsPath() const override { return QString(); }
+  QString presetsPath() const override { return QString(); }
+  bool confirmRemovals() const override { return true; }
+  double availableMemoryMB() const override {
+    float total = 0.0f, available = 0.0f;
+    MP_UI_GetMemoryInfo(&total, &available);
+    return double(available);
+  }
+};
+
+}  // namespace testsupport
