@@ -239,7 +239,9 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("graindefault_window")) return new HDRGrainDefaultWindow(parent);
   if (objectName == QLatin1String("history_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
-    return new HDRHistoryView(parent, window ? CreateWindowHistoryViewHost(*window) : nullptr);
+    // Without the main window the least form stands in.
+    if (!window) return new IHistoryView(parent, objectName);
+    return new HDRHistoryView(parent, CreateWindowHistoryViewHost(*window));
   }
   if (objectName == QLatin1String("about_window")) {
     auto* window = mainWindowOf(parent);
@@ -274,16 +276,19 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("stencil_painter_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
-    return new CStencilPainter(parent, window ? CreateWindowDialogFolderHost(*window) : nullptr);
+    if (!window) return new IChildWindow(parent, objectName);
+    return new CStencilPainter(parent, CreateWindowDialogFolderHost(*window));
   }
   if (objectName == QLatin1String("measure_module_window")) {
-    auto* tool = new CMeasureModule(parent);
-    if (HDRMainWindow* window = mainWindowOf(parent)) tool->SetHost(CreateWindowMeasureModuleHost(*window));
-    return tool;
+    HDRMainWindow* window = mainWindowOf(parent);
+    if (!window) return new IChildWindow(parent, objectName);
+    return new CMeasureModule(parent, CreateWindowMeasureModuleHost(*window));
   }
   if (objectName == QLatin1String("selective_painter_window")) {
-    auto* painter = new CSelectivePainter(parent);
-    if (auto* window = mainWindowOf(parent)) {
+    HDRMainWindow* window = mainWindowOf(parent);
+    if (!window) return new IChildWindow(parent, objectName);
+    auto* painter = new CSelectivePainter(parent, CreateWindowDialogFolderHost(*window));
+    {
       // The painter reaches the main window's AI masks through this adapter,
       // which lives as long as the painter.
       struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles, ISePa_CompositeFiles {
@@ -322,7 +327,6 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       painter->m_pAIMasks = links;
       painter->m_pMaskFiles = links;
       painter->SetCompositeFiles(links);
-      painter->SetDialogFolders(CreateWindowDialogFolderHost(*window));
       // The texture selector's user textures and set files.
       struct STextureLinks : QObject, CSePa_UserTextureLinks {
         STextureLinks(QObject* owner, CUserTextures& t, std::unique_ptr<ISePa_TextureDialogs> d, QWidget* parent)
@@ -335,7 +339,8 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("color_adjust_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
-    return new CColorModule(parent, window ? CreateWindowColorModuleHost(*window) : nullptr);
+    if (!window) return new IChildWindow(parent, objectName);
+    return new CColorModule(parent, CreateWindowColorModuleHost(*window));
   }
   return new IChildWindow(parent, objectName);
 }

@@ -3,6 +3,7 @@
 // batch-window starts, the fusion significance check, the AI masks and the
 // texture database dialogs.
 
+#include <QProcess>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -346,6 +347,10 @@ class CWindowAIMaskHost : public IAIMaskHost {
                      300, 1);
   }
   const uint16_t* engineSource(int* width, int* height) override { return w.getHDRImageData(width, height); }
+  // The mask program runs to its end with its argument list, no shell.
+  int run(const QString& program, const QStringList& arguments) override {
+    return QProcess::execute(program, arguments);
+  }
   const uint16_t* externalSource(int* width, int* height) override {
     int pw = 0, ph = 0;
     if (const uint16_t* pp = w.getPostProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {

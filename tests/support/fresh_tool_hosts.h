@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QProcess>
+
+#include "content/user_textures.h"
 #include "core/buffers.h"
 #include "files/image_files.h"
 #include "files/result_writer.h"
@@ -18,6 +21,12 @@
 #include "postprocessing/panel_common.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/sr_panel.h"
+#include "windows/aimasks/ai_masks.h"
+#include "windows/colormodule/color_module.h"
+#include "windows/common/dialog_folder.h"
+#include "windows/historyview/history_view.h"
+#include "windows/measuremodule/measure_module.h"
+#include "windows/selectivepainter/sp_texture_links.h"
 #include "support/fresh_app_hosts.h"
 
 namespace testsupport {
@@ -141,6 +150,68 @@ class CFreshSRPanelHost : public ISRPanelHost {
     MP_UI_GetMemoryInfo(&total, &available);
     return double(available);
   }
+};
+
+// The middle strength, no source (nothing is computed), the program run to
+// its end, no message and no progress window.
+class CFreshAIMaskHost : public IAIMaskHost {
+ public:
+  int choose(EAIMask) override { return 1; }
+  const uint16_t* engineSource(int*, int*) override { return nullptr; }
+  const uint16_t* externalSource(int*, int*) override { return nullptr; }
+  int run(const QString& program, const QStringList& arguments) override {
+    return QProcess::execute(program, arguments);
+  }
+  void showFailure(int) override {}
+  void openProgress(const char*) override {}
+  void progressValue(float) override {}
+  void closeProgress() override {}
+  QString programFolder() const override { return QString(); }
+  QString userFolder() const override { return QString(); }
+};
+
+// No dialog memory: no folder (the window picks its default), nothing kept.
+class CFreshDialogFolderHost : public IDialogFolderHost {
+ public:
+  QString dialogFolder() const override { return QString(); }
+  void keepDialogFolder(const QString&) override {}
+};
+
+// No post-processing image, no mask written, no dialog memory.
+class CFreshColorModuleHost : public ColorModule::IColorModuleHost {
+ public:
+  QString dialogFolder() const override { return QString(); }
+  void keepDialogFolder(const QString&) override {}
+  const uint16_t* postProcessingImage(int* width, int* height) override {
+    *width = *height = 0;
+    return nullptr;
+  }
+  void saveMask(int, int, const uint16_t*) override {}
+};
+
+// No history: no entries, nothing to clear, no question.
+class CFreshHistoryViewHost : public IHistoryViewHost {
+ public:
+  void createLists(QStringList*, QStringList*) override {}
+  void clearHistory() override {}
+  bool askBeforeClearing() const override { return false; }
+};
+
+// No user folder (then "Vexo" in the home folder) and no picture dialog.
+class CFreshMeasureModuleHost : public IMeasureModuleHost {
+ public:
+  QString userFolder() const override { return QString(); }
+  QString selectImageFile() override { return QString(); }
+};
+
+// Every dialog cancelled, every conversion failed.
+class CFreshTextureDialogs : public ISePa_TextureDialogs {
+ public:
+  QString selectLoadFile() override { return QString(); }
+  QString selectSaveFile() override { return QString(); }
+  QString selectImageFile() override { return QString(); }
+  int createFromImage(const QString&, int) override { return kUserTextureFailed; }
+  int saveAsImage(int) override { return kUserTextureFailed; }
 };
 
 }  // namespace testsupport

@@ -20,10 +20,6 @@
 
 IAIMaskHost::~IAIMaskHost() = default;
 
-int IAIMaskHost::run(const QString& program, const QStringList& arguments) {
-  return QProcess::execute(program, arguments);
-}
-
 namespace {
 constexpr int kNetSide = 384;
 constexpr int kNoSource = -99;

@@ -16,48 +16,34 @@ inline constexpr int AI_MASK_CANCELLED = -11;
 
 enum class EAIMask { eSky = 0, eDepth = 1, eForeground = 2, eBackground = 3 };
 
-// What the services ask of the program; the own answers are those of a
-// program without a window: the middle strength, no source (nothing is
-// computed), QProcess::execute, no message and no progress window.
+// What the services ask of the program.
 class IAIMaskHost {
  public:
   virtual ~IAIMaskHost();
   // The chosen strength 0..2 of the service's dialog, -1 for "Abbrechen".
-  virtual int choose(EAIMask service) {
-    (void)service;
-    return 1;
-  }
+  virtual int choose(EAIMask service) = 0;
   // The engine networks' source (the HDR image at the preview size) and the
   // external program's (the post-processing result), RGB48.
-  virtual const uint16_t* engineSource(int* width, int* height) {
-    (void)width;
-    (void)height;
-    return nullptr;
-  }
-  virtual const uint16_t* externalSource(int* width, int* height) {
-    (void)width;
-    (void)height;
-    return nullptr;
-  }
+  virtual const uint16_t* engineSource(int* width, int* height) = 0;
+  virtual const uint16_t* externalSource(int* width, int* height) = 0;
   // Runs a program to its end and returns its exit code.
-  virtual int run(const QString& program, const QStringList& arguments);
+  virtual int run(const QString& program, const QStringList& arguments) = 0;
   // The failure message with its code.
-  virtual void showFailure(int code) { (void)code; }
+  virtual void showFailure(int code) = 0;
   // The progress window of a run: opened with its title (untranslated, in
   // the progress titles' context), moved to a value 0..1, closed once.
-  virtual void openProgress(const char* title) { (void)title; }
-  virtual void progressValue(float value) { (void)value; }
-  virtual void closeProgress() {}
+  virtual void openProgress(const char* title) = 0;
+  virtual void progressValue(float value) = 0;
+  virtual void closeProgress() = 0;
   // The folder that holds "Drevok/", and the exchange files' folder.
-  virtual QString programFolder() const { return QString(); }
-  virtual QString userFolder() const { return QString(); }
+  virtual QString programFolder() const = 0;
+  virtual QString userFolder() const = 0;
 };
 
 class CAIMaskServices {
  public:
-  // host: null for its own answers.
-  explicit CAIMaskServices(std::unique_ptr<IAIMaskHost> host)
-      : m_pHost(host ? std::move(host) : std::make_unique<IAIMaskHost>()) {}
+  // host: not null.
+  explicit CAIMaskServices(std::unique_ptr<IAIMaskHost> host) : m_pHost(std::move(host)) {}
 
   int createAISkyMask(int width, int height, uint16_t* mask);
   int createAIDepthMask(int width, int height, uint16_t* mask);

@@ -38,8 +38,7 @@ bool ValidImage(const uint16_t* data, int w, int h) { return data && w >= 1 && h
 }  // namespace
 
 CColorModule::CColorModule(QWidget* parent, std::unique_ptr<IColorModuleHost> host)
-    : IChildWindow(parent, QStringLiteral("color_adjust_window")),
-      m_pHost(host ? std::move(host) : std::make_unique<IColorModuleHost>()) {
+    : IChildWindow(parent, QStringLiteral("color_adjust_window")), m_pHost(std::move(host)) {
   ClearRecords();
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);

@@ -44,19 +44,11 @@ class CPageControls;
 // What the window reaches of the main window: the post-processing image
 // (RGB48, null with 0 x 0 when there is none), writing a 16-bit mask the
 // user names, and the start folder of the layer file dialogs with the
-// keeper of the last folder chosen. Its own answers: no image, no mask
-// written, no folder.
+// keeper of the last folder chosen.
 class IColorModuleHost : public IDialogFolderHost {
  public:
-  virtual const uint16_t* postProcessingImage(int* width, int* height) {
-    *width = *height = 0;
-    return nullptr;
-  }
-  virtual void saveMask(int width, int height, const uint16_t* mask) {
-    (void)width;
-    (void)height;
-    (void)mask;
-  }
+  virtual const uint16_t* postProcessingImage(int* width, int* height) = 0;
+  virtual void saveMask(int width, int height, const uint16_t* mask) = 0;
 };
 
 }  // namespace ColorModule
@@ -65,8 +57,8 @@ class CColorModule : public IChildWindow, public IProject {
   Q_OBJECT
 
  public:
-  // host: null for its own answers.
-  explicit CColorModule(QWidget* parent, std::unique_ptr<ColorModule::IColorModuleHost> host = nullptr);
+  // host: not null.
+  CColorModule(QWidget* parent, std::unique_ptr<ColorModule::IColorModuleHost> host);
   ~CColorModule() override;
 
   // Runs the window modally; false when it could not be prepared (no image).

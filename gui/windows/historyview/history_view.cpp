@@ -170,8 +170,7 @@ QString HDRHistoryView::ShortenedTitle(const QString& title, int viewWidth) {
 IHistoryViewHost::~IHistoryViewHost() = default;
 
 HDRHistoryView::HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host)
-    : IHistoryView(parent, QStringLiteral("history_window")),
-      m_pHost(host ? std::move(host) : std::make_unique<IHistoryViewHost>()) {
+    : IHistoryView(parent, QStringLiteral("history_window")), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

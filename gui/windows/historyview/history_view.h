@@ -27,20 +27,16 @@ class CComboBox;
 class CLineEdit;
 }  // namespace GUI
 
-// What the dialog asks of the program; its own answers are those of a
-// program without history (no entries, nothing to clear, no question).
+// What the dialog asks of the program.
 class IHistoryViewHost {
  public:
   virtual ~IHistoryViewHost();
   // Fills the project and image entry lists (oldest first), with progress.
-  virtual void createLists(QStringList* projects, QStringList* images) {
-    (void)projects;
-    (void)images;
-  }
+  virtual void createLists(QStringList* projects, QStringList* images) = 0;
   // Deletes every file of the history folder.
-  virtual void clearHistory() {}
+  virtual void clearHistory() = 0;
   // The options window's "always ask" switch.
-  virtual bool askBeforeClearing() const { return false; }
+  virtual bool askBeforeClearing() const = 0;
 };
 
 // The scroll area around the carousel: mouse presses, drags, double clicks

@@ -284,11 +284,8 @@ void CImage::wheelEvent(QWheelEvent* e) { OnWheel(e->angleDelta().y()); }
 
 IMeasureModuleHost::~IMeasureModuleHost() = default;
 
-void CMeasureModule::SetHost(std::unique_ptr<IMeasureModuleHost> host) {
-  m_pHost = host ? std::move(host) : std::make_unique<IMeasureModuleHost>();
-}
-
-CMeasureModule::CMeasureModule(QWidget* parent) : IChildWindow(parent, QStringLiteral("measure_module_window")) {
+CMeasureModule::CMeasureModule(QWidget* parent, std::unique_ptr<IMeasureModuleHost> host)
+    : IChildWindow(parent, QStringLiteral("measure_module_window")), m_pHost(std::move(host)) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::WindowModal);
   const QRect screen = GetScreenGeometry();

@@ -122,20 +122,21 @@ class CRadarImage : public CSePa_Radar {
 }  // namespace MeasureModule
 
 // The measuring tool window.
-// What the measuring tool asks of the program; its own answers: no user
-// folder (then "Vexo" in the home folder) and no picture dialog.
+// What the measuring tool asks of the program: the user folder (empty: then
+// "Vexo" in the home folder) and the picture dialog.
 class IMeasureModuleHost {
  public:
   virtual ~IMeasureModuleHost();
-  virtual QString userFolder() const { return QString(); }
+  virtual QString userFolder() const = 0;
   // The reference picture the user picked; empty when cancelled.
-  virtual QString selectImageFile() { return QString(); }
+  virtual QString selectImageFile() = 0;
 };
 
 class CMeasureModule : public IChildWindow {
   Q_OBJECT
  public:
-  explicit CMeasureModule(QWidget* parent);
+  // host: where profiles live and the picture dialog; not null.
+  CMeasureModule(QWidget* parent, std::unique_ptr<IMeasureModuleHost> host);
   // Runs modally on the image (RGB48, not read after the run).
   bool Show(const uint16_t* image, int width, int height);
   // Prepares the window for an image without running it (Show and tests).
@@ -154,9 +155,6 @@ class CMeasureModule : public IChildWindow {
   // The current profile's reference picture (black at the measured
   // picture's size when it has none); null without a usable profile.
   const uint16_t* GetReferenceImageOfProfile(int* width, int* height);
-  // Where profiles live (the main window's user folder) and the picture
-  // dialog; null: the host's own answers.
-  void SetHost(std::unique_ptr<IMeasureModuleHost> host);
 
   QPushButton* m_pShowReferenceButton = nullptr;
   QPushButton* m_pLoadReferenceButton = nullptr;
@@ -187,7 +185,7 @@ class CMeasureModule : public IChildWindow {
 
  private:
   QString UserFolder() const;
-  std::unique_ptr<IMeasureModuleHost> m_pHost = std::make_unique<IMeasureModuleHost>();
+  std::unique_ptr<IMeasureModuleHost> m_pHost;
   void ReloadProfiles(int selectNumber);
   void UseSource();
   MeasureModule::CImage* m_pView = nullptr;

@@ -30,14 +30,8 @@ class IPresetTileHost {
     IPostProcessingSeries* pSeries = nullptr;
   };
   // False when no image is loaded.
-  virtual bool previewSource(SPreviewSource* source) const {
-    (void)source;
-    return false;
-  }
-  virtual void addToCounter(const QString& counter, int value) {
-    (void)counter;
-    (void)value;
-  }
+  virtual bool previewSource(SPreviewSource* source) const = 0;
+  virtual void addToCounter(const QString& counter, int value) = 0;
 };
 
 class HDRPresetGroupBox : public QGroupBox {

@@ -281,12 +281,9 @@ void CSePa_PaintControls::OnLoad() {
 
 // --- Window ---------------------------------------------------------------------------------
 
-void CSelectivePainter::SetDialogFolders(std::unique_ptr<IDialogFolderHost> folders) {
-  m_pFolders = folders ? std::move(folders) : std::make_unique<IDialogFolderHost>();
-}
-
-CSelectivePainter::CSelectivePainter(QWidget* parent)
+CSelectivePainter::CSelectivePainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders)
     : IChildWindow(parent, QStringLiteral("selective_painter_window")),
+      m_pFolders(std::move(folders)),
       m_pMasks(std::make_unique<CSePa_MaskContainer>()),
       m_pImages(std::make_unique<CSePa_ImageContainer>()) {
   m_pPainter = std::make_unique<CSePa_Painter>(

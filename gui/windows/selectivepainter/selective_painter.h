@@ -85,7 +85,8 @@ class CSePa_PaintControls : public QWidget {
 class CSelectivePainter : public IChildWindow {
   Q_OBJECT
  public:
-  explicit CSelectivePainter(QWidget* parent);
+  // folders: the dialog memory of the painter's file dialogs, not null.
+  CSelectivePainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders);
   ~CSelectivePainter() override;
 
   // Runs the window modally on the image (RGB48, copied); true when the
@@ -111,7 +112,6 @@ class CSelectivePainter : public IChildWindow {
   CSePa_Image* View() const { return m_pView; }
   // Where the brush-file dialogs start, and the memory of the chosen
   // folder (the main window's); its own answers: the home folder, nothing kept.
-  void SetDialogFolders(std::unique_ptr<IDialogFolderHost> folders);
   IDialogFolderHost& DialogFolders() { return *m_pFolders; }
   // The AI mask services (the main window's); null: their buttons stay off.
   ISePa_AIMasks* m_pAIMasks = nullptr;
@@ -176,7 +176,7 @@ class CSelectivePainter : public IChildWindow {
   void Snapshot();
   void RestoreSnapshot();
 
-  std::unique_ptr<IDialogFolderHost> m_pFolders = std::make_unique<IDialogFolderHost>();
+  std::unique_ptr<IDialogFolderHost> m_pFolders;
   std::unique_ptr<CSePa_MaskContainer> m_pMasks;
   std::unique_ptr<CSePa_ImageContainer> m_pImages;
   std::unique_ptr<CSePa_Painter> m_pPainter;

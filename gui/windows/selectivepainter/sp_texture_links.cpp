@@ -12,22 +12,9 @@ QString T(const char* text) { return QCoreApplication::translate("CSePa_Selector
 
 ISePa_TextureDialogs::~ISePa_TextureDialogs() = default;
 
-int ISePa_TextureDialogs::createFromImage(const QString& file, int slot) {
-  (void)file;
-  (void)slot;
-  return kUserTextureFailed;
-}
-
-int ISePa_TextureDialogs::saveAsImage(int slot) {
-  (void)slot;
-  return kUserTextureFailed;
-}
-
 CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures,
                                                std::unique_ptr<ISePa_TextureDialogs> dialogs, QWidget* parent)
-    : m_Textures(textures),
-      m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<ISePa_TextureDialogs>()),
-      m_pParent(parent) {}
+    : m_Textures(textures), m_pDialogs(std::move(dialogs)), m_pParent(parent) {}
 
 bool CSePa_UserTextureLinks::userTextureFileExists(int slot) { return m_Textures.userTextureFileExists(slot); }
 

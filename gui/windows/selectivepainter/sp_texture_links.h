@@ -13,23 +13,22 @@
 class CUserTextures;
 class QWidget;
 
-// The dialogs and picture conversions of the main window; the own answers:
-// every dialog cancelled, every conversion failed.
+// The dialogs and picture conversions of the main window.
 class ISePa_TextureDialogs {
  public:
   virtual ~ISePa_TextureDialogs();
   // A database to load; empty when cancelled.
-  virtual QString selectLoadFile() { return QString(); }
+  virtual QString selectLoadFile() = 0;
   // A database name to write; empty when cancelled.
-  virtual QString selectSaveFile() { return QString(); }
-  virtual QString selectImageFile() { return QString(); }
-  virtual int createFromImage(const QString& file, int slot);
-  virtual int saveAsImage(int slot);
+  virtual QString selectSaveFile() = 0;
+  virtual QString selectImageFile() = 0;
+  virtual int createFromImage(const QString& file, int slot) = 0;
+  virtual int saveAsImage(int slot) = 0;
 };
 
 class CSePa_UserTextureLinks : public ISePa_Textures {
  public:
-  // dialogs: null for their own answers.
+  // dialogs: not null.
   CSePa_UserTextureLinks(CUserTextures& textures, std::unique_ptr<ISePa_TextureDialogs> dialogs, QWidget* parent);
   bool userTextureFileExists(int slot) override;
   int createUserTextureFromImage(const QString& file, int slot) override;

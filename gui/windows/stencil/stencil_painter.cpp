@@ -64,8 +64,7 @@ void SetOpacity(GUI::CSlider* slider, float opacity) { slider->SetOpacity(opacit
 }  // namespace
 
 CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders)
-    : IChildWindow(parent, QStringLiteral("stencil_painter_window")),
-      m_pFolders(folders ? std::move(folders) : std::make_unique<IDialogFolderHost>()) {
+    : IChildWindow(parent, QStringLiteral("stencil_painter_window")), m_pFolders(std::move(folders)) {
   qRegisterMetaType<CStencilPainter::EQualities>("CStencilPainter::EQualities");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint);

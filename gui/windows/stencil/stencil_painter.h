@@ -41,7 +41,8 @@ class CStencilPainter : public IChildWindow {
 
   // folders: where the exchange-file dialogs start and the chosen folder is
   // kept; null: the pictures folder, nothing kept.
-  explicit CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders = nullptr);
+  // folders: not null.
+  CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders);
   ~CStencilPainter() override;
 
   // Runs the window modally on the image (RGB48, not owned); false without

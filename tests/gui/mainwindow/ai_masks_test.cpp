@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "windows/aimasks/ai_masks.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct AIMasks : ::testing::Test {
   // The main window as the services see it: the fixture's choice and
   // picture (`side` pixels square when set), its record of the progress
   // window and the message, and folders of the temporary folder.
-  struct FakeHost : IAIMaskHost {
+  struct FakeHost : testsupport::CFreshAIMaskHost {
     explicit FakeHost(AIMasks& test) : t(test) {}
     int choose(EAIMask) override { return t.choice; }
     const uint16_t* engineSource(int* w, int* h) override { return source(w, h); }

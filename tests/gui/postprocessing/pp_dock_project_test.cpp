@@ -81,7 +81,7 @@ class DockProjectTest : public PanelTest {
   }
 
   PainterServices painterServices;
-  CStencilPainter painter{nullptr};
+  CStencilPainter painter{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
   QTemporaryDir dir;
   QString project, data;
 };

@@ -30,6 +30,7 @@
 #include "windows/colormodule/cm_pages.h"
 #include "windows/colormodule/color_module.h"
 #include "windows/common/shortcut_manager.h"
+#include "support/fresh_tool_hosts.h"
 
 using namespace ColorModule;
 
@@ -88,7 +89,7 @@ class ColorModuleWindow : public ::testing::Test {
   GUI::CScriptedPrompt prompt;
   std::vector<uint16_t> image = RedBlue();
   // The main window as the window sees it: the picture of `source`.
-  struct FakeHost : IColorModuleHost {
+  struct FakeHost : testsupport::CFreshColorModuleHost {
     explicit FakeHost(std::function<const uint16_t*(int*, int*)> s) : source(std::move(s)) {}
     const uint16_t* postProcessingImage(int* w, int* h) override { return source(w, h); }
     std::function<const uint16_t*(int*, int*)> source;

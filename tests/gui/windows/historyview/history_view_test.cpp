@@ -14,6 +14,7 @@
 #include "kit/prompt.h"
 #include "kit/gui_services.h"
 #include "windows/historyview/history_view.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class HistoryViewTest : public ::testing::Test {
 
   // The main window as the dialog sees it: the fixture's entry lists and
   // a count of the clearings.
-  class FakeHost : public IHistoryViewHost {
+  class FakeHost : public testsupport::CFreshHistoryViewHost {
    public:
     explicit FakeHost(HistoryViewTest& test, bool ask = false) : t(test), bAsk(ask) {}
     void createLists(QStringList* projects, QStringList* images) override {

@@ -21,6 +21,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "windows/measuremodule/measure_module.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(MeasureProfiles, TheFoldersLieInTheUserFolderAndAreCreated) {
 
 TEST(MeasureWindow, DraggingALineEndShowsItsLength) {
   std::vector<uint16_t> picture(size_t(400) * 400 * 3, 20000);
-  CMeasureModule window(nullptr);
+  CMeasureModule window(nullptr, std::make_unique<testsupport::CFreshMeasureModuleHost>());
   window.resize(900, 600);
   window.show();
   CImage* view = window.View();
@@ -179,7 +180,7 @@ TEST(MeasureProfiles, FilesRoundTripAndOddValuesAreHeldOrRefused) {
 struct MeasureTool : ::testing::Test {
   // The main window as the tool sees it: the user folder and the picture
   // the dialog answers with.
-  struct FakeHost : IMeasureModuleHost {
+  struct FakeHost : testsupport::CFreshMeasureModuleHost {
     explicit FakeHost(QString folder) : strFolder(std::move(folder)) {}
     QString userFolder() const override { return strFolder; }
     QString selectImageFile() override { return strPicture; }
@@ -188,15 +189,17 @@ struct MeasureTool : ::testing::Test {
   std::unique_ptr<FakeHost> makeHost() { return std::make_unique<FakeHost>(home.path()); }
   QTemporaryDir home;
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(300) * 200 * 3, 20000);
-  CMeasureModule window{nullptr};
   FakeHost* host = nullptr;
+  std::unique_ptr<FakeHost> ownHost() {
+    auto own = makeHost();
+    host = own.get();
+    return own;
+  }
+  CMeasureModule window{nullptr, ownHost()};
   GUI::CScopedGuiServices gui;
   GUI::CScriptedPrompt prompt;
   void SetUp() override {
     gui.services.pPrompt = &prompt;
-    auto own = makeHost();
-    host = own.get();
-    window.SetHost(std::move(own));
     window.resize(1100, 800);
     window.show();
     ASSERT_TRUE(window.Prepare(picture.data(), 300, 200));
@@ -245,8 +248,7 @@ TEST_F(MeasureTool, ANewProfileKeepsItsLengthAndReferencePicture) {
   EXPECT_EQ(QSize(w, h), QSize(60, 40));
   EXPECT_GT(ref[0], 40000);
   // The profile comes back with the window.
-  CMeasureModule again(nullptr);
-  again.SetHost(makeHost());
+  CMeasureModule again(nullptr, makeHost());
   std::vector<uint16_t> small(size_t(30) * 20 * 3, 1000);
   prompt.queueWindow([&](QDialog&) {
     EXPECT_EQ(again.Profiles().size(), 1u);

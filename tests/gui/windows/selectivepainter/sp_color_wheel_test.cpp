@@ -11,6 +11,7 @@
 
 #include "core/lookup_tables.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "support/fresh_tool_hosts.h"
 #include "windows/selectivepainter/sp_color_wheel.h"
 #include "windows/selectivepainter/sp_painter.h"
 
@@ -80,7 +81,7 @@ TEST(SpColorWheel, TheMarkerSitsOnTheBestMatchAndBlackLeavesItAtTheOrigin) {
 TEST(SpColorWheel, TheWindowShowsTheWheelWithItsPanelsOffAndAPickReturnsTheColour) {
   MP_BuildLookupTables();
   std::vector<uint16_t> picture(size_t(120) * 80 * 3, 20000);
-  CSelectivePainter window(nullptr);
+  CSelectivePainter window(nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>());
   ASSERT_TRUE(window.Prepare(picture.data(), 120, 80));
   window.resize(1200, 800);
   window.show();

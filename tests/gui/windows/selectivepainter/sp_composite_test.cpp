@@ -27,6 +27,7 @@
 #include "kit/prompt.h"
 #include "kit/style_manager.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "support/fresh_tool_hosts.h"
 #include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_mask_controls.h"
 #include "windows/selectivepainter/sp_painter.h"
@@ -77,7 +78,7 @@ struct SFiles : ISePa_CompositeFiles {
 struct SpComposite : ::testing::Test {
   static constexpr int kW = 40, kH = 30;
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 20000);
-  CSelectivePainter window{nullptr};
+  CSelectivePainter window{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
   SFiles files;
   QTemporaryDir dir;
   GUI::CScopedGuiServices scoped;
@@ -388,7 +389,7 @@ TEST_F(SpRemove, JaOnAPrimaryMaskClearsPixelsStatePictureParametersAndHistory) {
   {
     // The button's pictogram comes from the program's icon theme.
     GUI::InitIconTheme();
-    CSelectivePainter themed{nullptr};
+    CSelectivePainter themed{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
     EXPECT_FALSE(themed.m_pRemoveButton->icon().isNull());
   }
   prompt.queueYes();

@@ -13,6 +13,7 @@
 #include "core/lookup_tables.h"
 #include "kit/slider.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "support/fresh_tool_hosts.h"
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/selectivepainter/sp_gradient_dialog.h"
 #include "kit/gui_services.h"
@@ -58,7 +59,7 @@ TEST(SpDisplayControls, TheOverwritePinsTheOpacityAndTogglesAndTheGrooveTakesThe
 struct SpDisplay : ::testing::Test, ISePa_MaskFiles {
   static constexpr int kW = 300, kH = 200;
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 20000);
-  CSelectivePainter window{nullptr};
+  CSelectivePainter window{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
   // The mask files' double.
   QString chosen;
   int loadResult = 0, saves = 0, savedWidth = 0, savedHeight = 0;

@@ -16,6 +16,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "support/fresh_tool_hosts.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "operators/selective/sp_brush.h"
@@ -94,7 +95,7 @@ TEST(SpBrushFile, VersionsDecideWhatIsReadAndAnInvalidRecordWritesOnlyTheVersion
 struct SpWindow : ::testing::Test {
   static constexpr int kW = 300, kH = 200;
   std::vector<uint16_t> picture = std::vector<uint16_t>(size_t(kW) * kH * 3, 20000);
-  CSelectivePainter window{nullptr};
+  CSelectivePainter window{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
   CSePa_PaintParam* Param() { return window.PaintControls().GetPaintParam(window.Masks().Selected()); }
   void SetUp() override {
     MP_BuildLookupTables();

@@ -21,6 +21,7 @@
 #include "windows/selectivepainter/sp_color_wheel.h"
 #include "windows/selectivepainter/sp_selector.h"
 #include "windows/selectivepainter/sp_texture_links.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class SpSelector : public ::testing::Test {
     user = dir.path() + QStringLiteral("/user/");
     textures = std::make_unique<CUserTextures>(user);
     // The main window's dialogs answer with the fixture's names.
-    struct FakeDialogs : ISePa_TextureDialogs {
+    struct FakeDialogs : testsupport::CFreshTextureDialogs {
       explicit FakeDialogs(SpSelector& t) : names(t) {}
       QString selectLoadFile() override { return names.loadName; }
       QString selectSaveFile() override { return names.saveName; }

@@ -25,6 +25,7 @@
 #include "windows/common/shortcut_manager.h"
 #include "windows/stencil/stencil_painter.h"
 #include "windows/stencil/stencil_view.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ class StencilPainterTest : public ::testing::Test {
 
   GUI::CScopedGuiServices m_gui;
   GUI::CScriptedPrompt prompt;
-  CStencilPainter window{nullptr};
+  CStencilPainter window{nullptr, std::make_unique<testsupport::CFreshDialogFolderHost>()};
 };
 
 TEST_F(StencilPainterTest, FreshWindowState) {
