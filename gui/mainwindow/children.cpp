@@ -240,7 +240,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("history_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     // Without the main window the least form stands in.
-    if (!window) return new IHistoryView(parent, objectName);
+    if (!window) return new IChildWindow(parent, objectName);
     return new HDRHistoryView(parent, CreateWindowHistoryViewHost(*window));
   }
   if (objectName == QLatin1String("about_window")) {
