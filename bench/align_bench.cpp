@@ -508,7 +508,7 @@ void Record(benchmark::State& state, const std::string& key, double ms, const Pl
 
 // --- Ours ------------------------------------------------------------------------------
 
-class BenchHost : public IExposureHost {
+class BenchHost : public CNoWindowExposureHost {
  public:
   SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
   int masterMode() const override { return 0; }  // the middle exposure by luminance

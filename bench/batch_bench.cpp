@@ -50,6 +50,7 @@
 #include "windows/batch/batch_window.h"
 #include "postprocessing/post_processing.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ CPostProcessing& Preset() {
 }
 
 // The preset as the window's one tile; results written as JPEG quality 95.
-class CBenchHost : public IBatchHost {
+class CBenchHost : public testsupport::CFreshBatchHost {
  public:
   std::vector<std::pair<QString, int>> presetTiles() const override { return {{QStringLiteral("bench"), 0}}; }
   int presetInUse() const override { return 0; }
@@ -212,13 +213,13 @@ class CBenchHost : public IBatchHost {
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& master) override {
     return writeResultImageOutcome(path, image, 95, false, nullptr, width, height, master, nullptr,
-                                   IResultWriterHost());
+                                   testsupport::CFreshResultWriterHost());
   }
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& master,
                                                      SResultWriteOutcome* outcome) override {
-    return prepareResultImage(path, image, 95, false, nullptr, width, height, master, nullptr, IResultWriterHost(),
-                              outcome);
+    return prepareResultImage(path, image, 95, false, nullptr, width, height, master, nullptr,
+                              testsupport::CFreshResultWriterHost(), outcome);
   }
   QString productFolder() const override { return Folder(QStringLiteral("product")) + QLatin1Char('/'); }
 };

@@ -33,6 +33,7 @@
 #include "operators/colour/lut.h"
 #include "operators/colour/lut_create.h"
 #include "services/pp_services.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void BM_HaldExportVexo(benchmark::State& state) {
       CalcAdjustedLUT(kN, Lut().data(), adjusted.data(), SLUTAdjustments());
       MP_calcLUTtoImage(Z, Z, kN, adjusted.data(), 0, image.data());
       if (!writeResultImage(HaldPath(), image.data(), 100, false, nullptr, Z, Z, QString(), nullptr,
-                            IResultWriterHost()))
+                            testsupport::CFreshResultWriterHost()))
         state.SkipWithError("the Hald image was not written");
     });
   state.counters["ms"] = ms / double(state.iterations());

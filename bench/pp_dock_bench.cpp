@@ -20,6 +20,8 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
+#include "support/fresh_tool_hosts.h"
 
 namespace {
 
@@ -38,7 +40,12 @@ void BM_SliderToPreview1MP(benchmark::State& state) {
   const int w = 1224, h = 816;
   const std::vector<uint16_t> src = Picture(w, h);
   std::fflush(stdout);
-  HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), nullptr);
+  // The dock of a program without a main window around it.
+  testsupport::CFreshPostProcessingDockHost host;
+  testsupport::CFreshPPPanelServices services;
+  testsupport::CFreshSRPanelHost srHost;
+  HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), host, services,
+                                   srHost);
   CPostProcessing pp;
   for (const char* kernel :
        {"MP_calcPixelExposureValue", "MP_calcPixelColorIntensity", "MP_calcPixelGradationLagrange",

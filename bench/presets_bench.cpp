@@ -27,6 +27,7 @@
 #include "image/image_stats.h"
 #include "postprocessing/post_processing.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_gui_hosts.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const std::vector<uint16_t>& PreviewOfPhoto(int* w, int* h) {
 }
 
 // Hands the dock's tiles the preview image of the photo.
-class CBenchHost : public IPresetsHost {
+class CBenchHost : public testsupport::CFreshPresetsHost {
  public:
   bool previewSource(SPreviewSource* source) const override {
     int w = 0, h = 0;
@@ -77,7 +78,7 @@ void BM_FiftyTilePreviews24MP(benchmark::State& state) {
   const QString before = QDir::currentPath();
   QDir::setCurrent(QStringLiteral(VEXO_PRESETS_SOURCE_DIR) + QStringLiteral("/.."));
   CBenchHost host;
-  HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &host);
+  HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), host);
   QDir::setCurrent(before);
   const size_t shipped = dock.m_pPresetGroupBoxes.size();
   if (shipped == 0) {

@@ -26,6 +26,7 @@
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 #include "windows/progress/progress_window.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ QString Target() { return QDir::tempPath() + QStringLiteral("/vexo_progress_benc
 // One save of the picture; inside the link as the save slot opens it.
 bool Save(bool withProgress, int* percent) {
   const std::vector<uint16_t>& p = bench::Picture24MP();
-  IResultWriterHost host;
+  testsupport::CFreshResultWriterHost host;
   if (!withProgress)
     return writeResultImage(Target(), p.data(), 100, false, nullptr, bench::kPictureWidth, bench::kPictureHeight,
                             QString(), nullptr, host);

@@ -40,6 +40,7 @@
 #include "project/project_registry.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ void BM_ZstdDecompress(benchmark::State& state) {
 // over the target, which vips does not.
 void WriteResult(benchmark::State& state, const char* file, int quality) {
   const std::vector<uint16_t>& p = Picture();
-  IResultWriterHost host;
+  testsupport::CFreshResultWriterHost host;
   for (auto _ : state)
     if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth,
                           bench::kPictureHeight, QString(), nullptr, host)) {

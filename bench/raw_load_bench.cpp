@@ -34,7 +34,7 @@ void Load(benchmark::State& state) {
   if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
 }
 
-class CBenchHost : public IExposureHost {
+class CBenchHost : public CNoWindowExposureHost {
  public:
   SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
   SRawDevelopmentOptions options;
