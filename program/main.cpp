@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/taskpool.h"
+#include "instance/command_line.h"
 #include "instance/hdr_application.h"
 #include "instance/instance_message.h"
 #include "instance/single_instance.h"
@@ -125,7 +126,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   HDRApplication app(argc, argv, key, UserFolderPath());
   QCoreApplication::setOrganizationName(QStringLiteral("Talmery"));
   QCoreApplication::setApplicationName(QStringLiteral("Vexo"));
-  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  // Qt has taken its own options out of argv.
+  const QString argumentLinks = UserFolderPath() + QStringLiteral("ArgumentLinks");
+  const QStringList arguments = CommandLineArguments(argc, argv, argumentLinks);
   const QString programFolder = QCoreApplication::applicationDirPath();
 
   // Every start refreshes the files other programs read, a second one too.
@@ -181,6 +184,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   // and the undo levels live here; a project elsewhere is cleaned when it is
   // opened or saved again).
   RemoveProjectSaveLeftovers(UserFolderPath());
+  RemoveArgumentLinks(argumentLinks, arguments);
   for (const QString& level : QDir(UserFolderPath()).entryList({QStringLiteral("temp*")}, QDir::Dirs))
     RemoveProjectSaveLeftovers(UserFolderPath() + QLatin1Char('/') + level);
   QDir::setCurrent(programFolder);

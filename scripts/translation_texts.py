@@ -104,6 +104,13 @@ def wrappers(text, consts, one, two):
         inner = re.search(rf'\b(\w+)\(\s*{arg}\s*\)', body)
         if inner and inner.group(1) in one:
             one[name] = one[inner.group(1)]
+            continue
+        # A wrapper that names its context to a two-argument one.
+        inner = re.search(rf'\b(\w+)\(\s*({LIT}|\w+)\s*,\s*{arg}\s*\)', body)
+        if inner and inner.group(1) in two:
+            ctx = context_of(inner.group(2), consts)
+            if ctx:
+                one[name] = ctx
     head2 = rf'QString\s+(\w+)\s*\(\s*{param}\s*,\s*{param}\s*\)\s*\{{'
     for m in re.finditer(head2, text):
         body = text[m.end():m.end() + 400]

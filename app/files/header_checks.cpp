@@ -339,6 +339,16 @@ bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t
   return true;
 }
 
+QString UndecodedImageMessage(const SImageHeaderSize& size) {
+  const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
+  return QCoreApplication::translate("CLoadThread",
+                                     "Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: "
+                                     "die Datei ist beschädigt oder unvollständig.")
+      .arg(size.width)
+      .arg(size.height)
+      .arg(QString::number(double(pixels) / 1e6, 'f', 1));
+}
+
 bool ReadJpegFrameSize(const uint8_t* d, size_t n, int* width, int* height, int* components) {
   if (!d || n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
   size_t p = 2;

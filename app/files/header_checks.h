@@ -57,6 +57,10 @@ uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);
 // naming the size and the limit it exceeds.
 bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes, QString* message);
 
+// Why a file whose header declares this size did not decode (its data is
+// damaged or missing), naming the size.
+QString UndecodedImageMessage(const SImageHeaderSize& size);
+
 // The size a file of the library's format declares, read without its pixels
 // (the library's header-only load; JPEG from its frame header). False when
 // the header cannot be read (the decoder then reports the file itself) or

@@ -309,6 +309,12 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       result = freeImageLoad(fif, path, 0);
     }
   }
+  // A header that declares a picture the decoder then cannot read: the
+  // user learns which size the file claims.
+  SImageHeaderSize declared;
+  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN &&
+      ReadImageHeaderSize(fif, path, &declared) && declared.width > 0 && declared.height > 0)
+    *refusal = UndecodedImageMessage(declared);
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }

@@ -51,22 +51,42 @@ bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth
   return uint64_t(width) * uint64_t(height) * 6u <= uint64_t(UINT32_MAX);
 }
 
-ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder) {
+SSeriesProjectCheck CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder) {
+  SSeriesProjectCheck check;
   const int64_t size = ReadSize(settings, QStringLiteral("ExposureSeries/Size"));
-  if (size == 0) return ESeriesProjectFiles::eNoExposure;
+  if (size == 0) {
+    check.eResult = ESeriesProjectFiles::eNoExposure;
+    return check;
+  }
   const int64_t width = ReadSize(settings, QStringLiteral("ExposureSeries/Width"));
   const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
-  if (size < 0 ||
-      !ValidSeriesProjectSizes(width, height, ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev")),
-                               ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"))))
-    return ESeriesProjectFiles::eDamaged;
+  check.iWidth = width;
+  check.iHeight = height;
+  const int64_t previewWidth = ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev"));
+  const int64_t previewHeight = ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"));
+  if (!ValidSeriesProjectSizes(width, height, previewWidth, previewHeight)) {
+    // Sound sizes that only the 32-bit side files refuse are named as such.
+    const bool sound = size > 0 && width >= 1 && height >= 1 && previewWidth >= 1 && previewHeight >= 1 &&
+                       previewWidth <= width && previewHeight <= height;
+    check.eResult = sound ? ESeriesProjectFiles::eSizeRefused : ESeriesProjectFiles::eDamaged;
+    return check;
+  }
+  if (size < 0) {
+    check.eResult = ESeriesProjectFiles::eDamaged;
+    return check;
+  }
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const bool synthetic = settings.value(ExposureKey(0, "Synthetic"), false).toBool();
-  if (!synthetic && SideFileBytes(uint32_t(pixels * 6), SidePath(dataFolder, "CMap%04i.dat", 0)) < pixels * 6)
-    return ESeriesProjectFiles::eDamaged;
-  if (SideFileBytes(uint32_t(pixels * 2), SidePath(dataFolder, "MWMap%04i.dat", 0)) < pixels * 2)
-    return ESeriesProjectFiles::eDamaged;
-  return ESeriesProjectFiles::eComplete;
+  const QString image = SidePath(dataFolder, "CMap%04i.dat", 0);
+  const QString map = SidePath(dataFolder, "MWMap%04i.dat", 0);
+  auto shortFile = [&](const QString& file) {
+    check.eResult = ESeriesProjectFiles::eShortFile;
+    check.strFile = file;
+    return check;
+  };
+  if (!synthetic && SideFileBytes(uint32_t(pixels * 6), image) < pixels * 6) return shortFile(image);
+  if (SideFileBytes(uint32_t(pixels * 2), map) < pixels * 2) return shortFile(map);
+  return check;
 }
 
 // The image and the map are written (and read) together: the map's pieces

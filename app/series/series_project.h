@@ -28,5 +28,14 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
 // are there with at least the bytes it needs, by their lengths as the files
 // or their headers give them (damage inside a compressed piece shows only
 // when it is read).
-enum class ESeriesProjectFiles { eComplete, eNoExposure, eDamaged };
-ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder);
+// eSizeRefused: the sizes are sound but the image is larger than a project
+// can hold; eShortFile: a side file holds fewer bytes than the sizes need.
+enum class ESeriesProjectFiles { eComplete, eNoExposure, eDamaged, eSizeRefused, eShortFile };
+struct SSeriesProjectCheck {
+  ESeriesProjectFiles eResult = ESeriesProjectFiles::eComplete;
+  int64_t iWidth = 0, iHeight = 0;
+  QString strFile;  // the short side file
+};
+SSeriesProjectCheck CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder);
+// The largest image a project holds, in pixels (its bytes within 32 bits).
+inline constexpr uint64_t kMaxSeriesProjectPixels = UINT32_MAX / 6u;

@@ -1,6 +1,10 @@
 #include "kit/messagebox.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -31,6 +35,27 @@ GUI::SPromptAnswer Ask(GUI::EPromptKind kind, QWidget* parent, const QString& ti
   return GUI::GuiServices().prompt().ask(prompt);
 }
 
+// A run without blanks (a path, mostly) wider than this share of the
+// screen is shortened in its middle: the label cannot wrap it, and a box
+// wider or taller than the screen hides its own buttons.
+constexpr double kWidestRun = 0.6;
+
+QString FitRunsToScreen(const QString& text, const QFontMetrics& metrics, const QScreen* screen) {
+  if (!screen || Qt::mightBeRichText(text)) return text;
+  const int widest = int(screen->availableGeometry().width() * kWidestRun);
+  static const QRegularExpression run(QStringLiteral("\\S+"));
+  QString out;
+  qsizetype done = 0;
+  for (auto it = run.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(done, m.capturedStart() - done);
+    const QString word = m.captured();
+    out += metrics.horizontalAdvance(word) > widest ? metrics.elidedText(word, Qt::ElideMiddle, widest) : word;
+    done = m.capturedEnd();
+  }
+  return out + text.mid(done);
+}
+
 }  // namespace
 
 HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -39,7 +64,8 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
   setWindowFlags(kBoxFlags);
   setIcon(icon);
   setWindowTitle(title);
-  setText(text);
+  const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  setText(FitRunsToScreen(text, fontMetrics(), screen));
   setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
   if (!yesText.isEmpty()) m_pAcceptButton = addButton(yesText, QMessageBox::YesRole);
   m_pRejectButton = addButton(noText, QMessageBox::NoRole);

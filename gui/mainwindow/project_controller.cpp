@@ -24,11 +24,21 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
+// A refusal names the file it is about on its first line.
+QString Named(const QString& path, const QString& text) { return path + QStringLiteral("\n") + text; }
+
 // The series section's words for a side file it cannot read, with the project.
 QString ProjectReadError(const QString& path) {
-  return path + QStringLiteral("\n") + QCoreApplication::translate("CExposureSeries", "Dateifehler:") +
-         QStringLiteral(" ") +
-         QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
+  return Named(path, QCoreApplication::translate("CExposureSeries", "Dateifehler:") + QStringLiteral(" ") +
+                         QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
+}
+
+// The file of an incomplete project that is missing or holds no picture.
+QString IncompleteFile(const QString& path) {
+  const SProjectPaths p = SplitProjectPath(path);
+  if (!QFileInfo::exists(path)) return path;
+  if (!QFileInfo::exists(p.dataFolder)) return p.dataFolder;
+  return path;
 }
 
 // Why a project does not open, in the words the user is told; empty when its
@@ -36,16 +46,28 @@ QString ProjectReadError(const QString& path) {
 // after its commit; otherwise changes nothing on the disk.
 QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
   const QString data = RecoverProjectFiles(path);
-  if (data.isEmpty()) return Tr("Projektdateien unvollständig.");
+  if (data.isEmpty()) return Named(IncompleteFile(path), Tr("Projektdateien unvollständig."));
   const CReadOnlySettings settings(path);
   switch (CheckProjectVersion(settings)) {
     case EProjectCheck::eIncompatible: return Tr("Projektdateien sind nicht kompatibel.");
     case EProjectCheck::eVersionIncompatible: return Tr("Projektversion ist nicht kompatibel.");
     default: break;
   }
-  switch (CheckSeriesProjectFiles(settings, data)) {
-    case ESeriesProjectFiles::eNoExposure: return Tr("Projektdateien unvollständig.");
+  const SSeriesProjectCheck check = CheckSeriesProjectFiles(settings, data);
+  switch (check.eResult) {
+    case ESeriesProjectFiles::eNoExposure: return Named(path, Tr("Projektdateien unvollständig."));
     case ESeriesProjectFiles::eDamaged: return ProjectReadError(path);
+    case ESeriesProjectFiles::eSizeRefused:
+      return Named(path, Tr("Das Projektbild ist mit %1 x %2 Pixeln zu groß: ein Projekt kann höchstens "
+                            "%3 Megapixel enthalten.")
+                             .arg(check.iWidth)
+                             .arg(check.iHeight)
+                             .arg(QString::number(double(kMaxSeriesProjectPixels) / 1e6, 'f', 1)));
+    case ESeriesProjectFiles::eShortFile:
+      if (!QFileInfo::exists(check.strFile)) return Named(check.strFile, Tr("Die Datei wurde nicht gefunden."));
+      return Named(check.strFile, Tr("Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.")
+                                      .arg(check.iWidth)
+                                      .arg(check.iHeight));
     default: break;
   }
   if (dataFolder) *dataFolder = data;

@@ -2463,6 +2463,14 @@ Möchten Sie sie ersetzen?</source>
 %1
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Das Projektbild ist mit %1 x %2 Pixeln zu groß: ein Projekt kann höchstens %3 Megapixel enthalten.</source>
+        <translation>Das Projektbild ist mit %1 x %2 Pixeln zu groß: ein Projekt kann höchstens %3 Megapixel enthalten.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
+        <translation>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -11508,6 +11516,126 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passende Auflösung.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Vorschau der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Vorschaubilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -16816,6 +16944,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
+        <translation>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</translation>
     </message>
 </context>
 <context>

@@ -2463,6 +2463,14 @@ Möchten Sie sie ersetzen?</source>
 %1
 Do you want to replace them?</translation>
     </message>
+    <message>
+        <source>Das Projektbild ist mit %1 x %2 Pixeln zu groß: ein Projekt kann höchstens %3 Megapixel enthalten.</source>
+        <translation>The project's image of %1 x %2 pixels is too large: a project can hold at most %3 megapixels.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
+        <translation>The file is shorter than the project's image of %1 x %2 pixels needs.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -11508,6 +11516,126 @@ The sharpness of every frame is listed in %9</translation>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Not all pictures could be loaded.</translation>
     </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing the exposure series image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing the exposure series image</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimising the exposure series</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Aligning the images</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosting</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the exposure series preview</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing the ghosting areas</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading the project file.</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Temporarily re-exposing the master image</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>The project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving the project file.</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>reached no improvement</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -16816,6 +16944,10 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not a picture</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
+        <translation>The image of %1 x %2 pixels (%3 megapixels) could not be read: the file is damaged or incomplete.</translation>
     </message>
 </context>
 <context>

@@ -2463,6 +2463,14 @@ Möchten Sie sie ersetzen?</source>
 %1
 Voulez-vous les remplacer ?</translation>
     </message>
+    <message>
+        <source>Das Projektbild ist mit %1 x %2 Pixeln zu groß: ein Projekt kann höchstens %3 Megapixel enthalten.</source>
+        <translation>L'image du projet de %1 x %2 pixels est trop grande : un projet peut contenir au plus %3 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
+        <translation>Le fichier est plus court que ne l'exige l'image du projet de %1 x %2 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -11508,6 +11516,126 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n'ont pas pu être chargées.</translation>
     </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d'expositions terminée</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l'image de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l'image de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimisation de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n'a pas la résolution correspondante.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l'aperçu de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d'aperçu</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones d'images fantômes</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l'image maître</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l'image maître</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n'a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>n'a pas besoin d'alignement</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d'informations</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n'a apporté aucune amélioration</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>pas assez de mémoire libre disponible</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposé temporairement</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été aligné avec succès</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
@@ -16816,6 +16944,10 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
+        <translation>L'image de %1 x %2 pixels (%3 mégapixels) n'a pas pu être lue : le fichier est endommagé ou incomplet.</translation>
     </message>
 </context>
 <context>

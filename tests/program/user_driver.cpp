@@ -639,6 +639,17 @@ bool StartProgramAgain(const QStringList& arguments) {
   return second->waitForStarted(10000);
 }
 
+namespace {
+
+std::vector<QByteArray>& ByteArguments() {
+  static std::vector<QByteArray> arguments;
+  return arguments;
+}
+
+}  // namespace
+
+void AddByteArgument(const QByteArray& argument) { ByteArguments().push_back(argument); }
+
 bool RegisterScenario(SScenario scenario) {
   const QString name = scenario.name;
   return Scenarios().emplace(name, std::move(scenario)).second;
@@ -681,6 +692,7 @@ int main(int argc, char** argv) {
   std::vector<QByteArray> storage;
   storage.push_back(QByteArray(argv[0]));
   for (const QString& a : arguments) storage.push_back(QFile::encodeName(a));
+  for (const QByteArray& a : ByteArguments()) storage.push_back(a);
   std::vector<char*> programArgv;
   for (QByteArray& s : storage) programArgv.push_back(s.data());
   programArgv.push_back(nullptr);

@@ -26,6 +26,7 @@
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
 class QFileDialog;
+class QByteArray;
 class QImage;
 class QRect;
 class QListWidgetItem;
@@ -153,6 +154,9 @@ struct SScenario {
   std::function<void(HDRMainWindow&, CUser&, int session)> quit;
 };
 bool RegisterScenario(SScenario scenario);
+// From a scenario's arguments: one more argument as bytes, for a name no
+// QString carries; it follows the arguments returned.
+void AddByteArgument(const QByteArray& argument);
 // The default end of a session: Datei › Beenden, discarding unsaved changes.
 void QuitThroughMenu(HDRMainWindow& w, CUser& user);
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -170,25 +172,26 @@ struct Bomb {
   int width, height;
 };
 
-std::vector<Bomb> Bombs() {
+std::vector<Bomb> Bombs(int side = 40000) {
   std::vector<Bomb> bombs;
+  const int webp = std::min(side, 16383);
   FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
   {
     Bytes b = Encode(FIF_PNG, rgb, 0);
     const qsizetype o = b.indexOf("IHDR");
-    Be32(b, o + 4, 40000);
-    Be32(b, o + 8, 40000);
+    Be32(b, o + 4, side);
+    Be32(b, o + 8, side);
     Be32(b, o + 17, Crc32(b.constData() + o, 17));
-    bombs.push_back({"bomb.png", b, 40000, 40000});
+    bombs.push_back({"bomb.png", b, side, side});
   }
   {
     Bytes b = Encode(FIF_JPEG, rgb, 90);
     const qsizetype o = b.indexOf(QByteArray::fromHex("ffc0"));
     for (int at : {5, 7}) {
-      b[o + at] = char(40000 >> 8);
-      b[o + at + 1] = char(40000 & 0xFF);
+      b[o + at] = char(side >> 8);
+      b[o + at + 1] = char(side & 0xFF);
     }
-    bombs.push_back({"bomb.jpg", b, 40000, 40000});
+    bombs.push_back({"bomb.jpg", b, side, side});
   }
   {
     Bytes b = Encode(FIF_TIFF, rgb, TIFF_NONE);
@@ -196,18 +199,18 @@ std::vector<Bomb> Bombs() {
     const qsizetype ifd = qsizetype(u16(4) | u16(6) << 16);
     for (uint i = 0; i < u16(ifd); ++i) {
       const qsizetype e = ifd + 2 + qsizetype(i) * 12;
-      if (u16(e) == 256 || u16(e) == 257) Le32(b, e + 8, 40000);
+      if (u16(e) == 256 || u16(e) == 257) Le32(b, e + 8, side);
     }
-    bombs.push_back({"bomb.tif", b, 40000, 40000});
+    bombs.push_back({"bomb.tif", b, side, side});
   }
   {
     Bytes b = Encode(FIF_WEBP, rgb, 0);
     const qsizetype o = b.indexOf("VP8 ");
     if (o >= 0) {  // 14-bit width and height after the frame tag and start code
-      b[o + 14] = char(0xFF), b[o + 15] = char(0x3F);
-      b[o + 16] = char(0xFF), b[o + 17] = char(0x3F);
+      b[o + 14] = char(webp & 0xFF), b[o + 15] = char(webp >> 8);
+      b[o + 16] = char(webp & 0xFF), b[o + 17] = char(webp >> 8);
     }
-    bombs.push_back({"bomb.webp", b, 16383, 16383});
+    bombs.push_back({"bomb.webp", b, webp, webp});
   }
   {
     FIBITMAP* f = FreeImage_AllocateT(FIT_RGBF, 8, 8);
@@ -215,22 +218,25 @@ std::vector<Bomb> Bombs() {
     FreeImage_Unload(f);
     for (const char* window : {"dataWindow", "displayWindow"}) {
       const qsizetype o = b.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;  // name, "box2i", size
-      Le32(b, o + 8, 39999);
-      Le32(b, o + 12, 39999);
+      Le32(b, o + 8, side - 1);
+      Le32(b, o + 12, side - 1);
     }
-    bombs.push_back({"bomb.exr", b, 40000, 40000});
+    bombs.push_back({"bomb.exr", b, side, side});
   }
   bombs.push_back({"bomb.hdr",
-                   Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 40000 +X 40000\n") + Bytes(16, '\x80'), 40000,
-                   40000});
-  bombs.push_back({"bomb.pfm", Bytes("PF\n40000 40000\n-1.0\n") + Bytes(24, '\0'), 40000, 40000});
+                   Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y ") + Bytes::number(side) + " +X " +
+                       Bytes::number(side) + "\n" + Bytes(16, '\x80'),
+                   side, side});
+  bombs.push_back({"bomb.pfm",
+                   Bytes("PF\n") + Bytes::number(side) + " " + Bytes::number(side) + "\n-1.0\n" + Bytes(24, '\0'),
+                   side, side});
   {
     // Little-endian TIFF, one directory: a 16-bit CFA picture with a DNG version.
     struct Entry {
       quint16 tag, type;
       quint32 count, value;
     };
-    const quint32 n = 40000;
+    const quint32 n = quint32(side);
     std::vector<Entry> e = {{254, 4, 1, 0},
                             {256, 4, 1, n},
                             {257, 4, 1, n},
@@ -302,6 +308,26 @@ TEST(ImageSizeLimit, BombsOfEveryFormatAreRefusedBeforeDecoding) {
     EXPECT_EQ(LoadImageForExposure(path, nullptr, &refusal), nullptr) << bomb.name;
     EXPECT_TRUE(refusal.contains(size)) << bomb.name << ": " << refusal.toStdString();
   }
+}
+
+// A bomb within the limits declares a picture its few bytes do not hold:
+// the decoder fails, and the refusal names the size the file claims.
+TEST(ImageSizeLimit, ABombWithinTheLimitsThatDoesNotDecodeNamesItsSize) {
+  QTemporaryDir dir;
+  QStringList undecoded;
+  for (const Bomb& bomb : Bombs(3000)) {
+    const QString path = Write(dir, bomb.name, bomb.bytes);
+    QString refusal;
+    if (FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal)) {  // a reader that fills the rest
+      FreeImage_Unload(bitmap);
+      continue;
+    }
+    undecoded << QLatin1String(bomb.name);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("3000 x 3000"))) << bomb.name << ": " << refusal.toStdString();
+  }
+  std::printf("not decoded: %s\n", undecoded.join(QLatin1Char(' ')).toUtf8().constData());
+  EXPECT_TRUE(undecoded.contains(QStringLiteral("bomb.webp")));
+  EXPECT_TRUE(undecoded.contains(QStringLiteral("bomb.exr")));
 }
 
 // The open of a series reports the refusal with the file's name.

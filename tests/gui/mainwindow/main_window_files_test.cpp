@@ -292,7 +292,8 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
   prompt.queueYes();
   w.openProject(path);
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(prompt.asked().back().strText,
+            workPath(QStringLiteral("p.vexodata")) + QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_TRUE(w.series());
 }
 
@@ -331,8 +332,11 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
   struct SCase {
     const char* name;
     std::function<void(const QString& project, const QString& data)> damage;
-    QString text;  // the message after the project path ("" for the message alone)
+    QString text;  // the message after the file it names
+    QString file;  // the file the message names ("": the project)
   };
+  const QString incomplete = QStringLiteral("\nProjektdateien unvollständig.");
+  const bool compressed = MP_UI_GetCompressData() != 0;
   const SCase cases[] = {
       {"truncated project file",
        [](const QString& project, const QString&) {
@@ -341,22 +345,25 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
          ASSERT_GT(at, 0);
          Overwrite(project, bytes.left(bytes.indexOf('\n', at) + 1));
        },
-       readError},
+       readError, QString()},
       {"random bytes",
        [](const QString& project, const QString&) {
          QByteArray noise(4000, '\0');
          for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
          Overwrite(project, noise);
        },
-       QStringLiteral("Projektdateien unvollständig.")},
+       incomplete, QString()},
       {"missing image file", [](const QString&, const QString& data) { QFile::remove(data + "/CMap0000.dat"); },
-       readError},
+       QStringLiteral("\nDie Datei wurde nicht gefunden."), QStringLiteral("/CMap0000.dat")},
       {"image piece cut in half",
        [](const QString&, const QString& data) {
          const QByteArray bytes = Bytes(data + "/CMap0000.dat");
          Overwrite(data + "/CMap0000.dat", bytes.left(bytes.size() / 2));
        },
-       readError},
+       // Compressed, only the load sees the cut; otherwise the file is too short.
+       compressed ? readError
+                  : QStringLiteral("\nDie Datei ist kürzer, als das Projektbild mit 64 x 48 Pixeln verlangt."),
+       compressed ? QString() : QStringLiteral("/CMap0000.dat")},
   };
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {
@@ -370,7 +377,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
     prompt.queueYes();
     w.openProject(project);
     ASSERT_FALSE(prompt.asked().empty());
-    const QString expected = c.text.startsWith('\n') ? project + c.text : c.text;
+    const QString expected = (c.file.isEmpty() ? project : data + c.file) + c.text;
     EXPECT_EQ(prompt.asked().back().strText, expected);
     EXPECT_EQ(prompt.pending(), 0u);
     EXPECT_EQ(FilesBelow(workPath(QString())), before);
@@ -401,7 +408,7 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   prompt.queueYes();
   w.openProject(path);
   ASSERT_EQ(prompt.asked().size(), before + 1);
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(prompt.asked().back().strText, path + QStringLiteral("\nProjektdateien unvollständig."));
   // Refused before the reset: the picture open before stays open.
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->exposureCount(), 1);
@@ -465,7 +472,8 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   prompt.queueYes();
   winlookup::Action(w, "example1Act")->trigger();
   ASSERT_EQ(prompt.asked().size(), before + 1);
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(prompt.asked().back().strText, workPath(QStringLiteral("examples/vexo/1.vexoProject")) +
+                                               QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_EQ(w.projectPath(), example);
   EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
   EXPECT_TRUE(w.resetProject());
