@@ -9,6 +9,8 @@
 //   box that lies on the screen, its buttons within reach.
 // - latin1_name: a photo whose name holds the Latin-1 byte 0xE9 opens from
 //   the command line under a UTF-8 locale, shown under its name.
+// - bomb_sizes: a WebP and an EXR that declare more pixels than they hold
+//   are refused with the size they declare.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,11 +29,13 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 #include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
+#include "support/image_bombs.h"
 #include "windows/progress/progress_window.h"
 
 namespace {
@@ -301,5 +305,41 @@ void Latin1Name(HDRMainWindow& w, CUser&, int) {
 }
 
 VEXO_USER_PATH({QStringLiteral("latin1_name"), &Latin1NameArguments, &Latin1Name, nullptr});
+
+// --- bomb_sizes ---------------------------------------------------------------------------
+
+// A WebP and an EXR whose headers declare 3000 x 3000 pixels that their few
+// bytes do not hold: opened through Datei › open, each load ends in a log
+// that names the size the file claims.
+constexpr int kBombSide = 3000;
+
+void BombSizes(HDRMainWindow& w, CUser& user, int) {
+  const std::vector<imagebombs::Bomb> bombs = imagebombs::Bombs(kBombSide);
+  int opened = 0;
+  for (const imagebombs::Bomb& bomb : bombs) {
+    const QString name = QLatin1String(bomb.name);
+    if (name != QLatin1String("bomb.webp") && name != QLatin1String("bomb.exr")) continue;
+    ++opened;
+    const QString path = Work(name);
+    {
+      QFile f(path);
+      Check(f.open(QIODevice::WriteOnly) && f.write(bomb.bytes) == bomb.bytes.size(), name);
+    }
+    CFailedLoadWatch watch;
+    user.expect(QStringLiteral("open dialog"), TypeFileName(path));
+    ClickMenu(w, "loadImageAct");
+    user.checkDone(QStringLiteral("Datei › open ") + name);
+    if (!WaitFor([&] { return !watch.log().isEmpty(); }, name + QStringLiteral(": the failed load's log")))
+      continue;
+    std::printf("%s: %s\n", bomb.name, watch.log().toUtf8().constData());
+    const QString size = QStringLiteral("%1 x %1").arg(kBombSide);
+    Check(watch.log().contains(name + QStringLiteral(": ")) && watch.log().contains(size),
+          name + QStringLiteral(": the log does not name the size: ") + watch.log());
+    Check(!SeriesOpen(w), name + QStringLiteral(" opened"));
+  }
+  Check(opened == 2, QStringLiteral("the WebP and EXR bombs are not both made"));
+}
+
+VEXO_USER_PATH({QStringLiteral("bomb_sizes"), [](int) { return QStringList{}; }, &BombSizes, nullptr});
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "exposure/image_loader.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "support/image_bombs.h"
 
 namespace {
 
@@ -134,142 +135,10 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
 namespace {
 
 using Bytes = QByteArray;
-
-quint32 Crc32(const char* d, int n) {
-  quint32 c = 0xFFFFFFFFu;
-  for (int i = 0; i < n; ++i) {
-    c ^= uchar(d[i]);
-    for (int k = 0; k < 8; ++k) c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-  }
-  return ~c;
-}
-
-void Be32(Bytes& b, qsizetype at, quint32 v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (24 - 8 * i));
-}
-void Le32(Bytes& b, qsizetype at, quint32 v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
-}
-
-Bytes Encode(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, int flags) {
-  FIMEMORY* memory = FreeImage_OpenMemory();
-  FreeImage_SaveToMemory(format, bitmap, memory, flags);
-  BYTE* data = nullptr;
-  DWORD size = 0;
-  FreeImage_AcquireMemory(memory, &data, &size);
-  Bytes bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  FreeImage_CloseMemory(memory);
-  return bytes;
-}
-
-// A small file of each format whose header declares a huge picture: an 8 x 8
-// picture encoded by the library with its size fields rewritten (JPEG, PNG,
-// TIFF, WebP, EXR), a text header (HDR, PFM) or a 16-bit CFA DNG whose strip
-// holds a few bytes (RAW).
-struct Bomb {
-  const char* name;
-  Bytes bytes;
-  int width, height;
-};
-
-std::vector<Bomb> Bombs(int side = 40000) {
-  std::vector<Bomb> bombs;
-  const int webp = std::min(side, 16383);
-  FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
-  {
-    Bytes b = Encode(FIF_PNG, rgb, 0);
-    const qsizetype o = b.indexOf("IHDR");
-    Be32(b, o + 4, side);
-    Be32(b, o + 8, side);
-    Be32(b, o + 17, Crc32(b.constData() + o, 17));
-    bombs.push_back({"bomb.png", b, side, side});
-  }
-  {
-    Bytes b = Encode(FIF_JPEG, rgb, 90);
-    const qsizetype o = b.indexOf(QByteArray::fromHex("ffc0"));
-    for (int at : {5, 7}) {
-      b[o + at] = char(side >> 8);
-      b[o + at + 1] = char(side & 0xFF);
-    }
-    bombs.push_back({"bomb.jpg", b, side, side});
-  }
-  {
-    Bytes b = Encode(FIF_TIFF, rgb, TIFF_NONE);
-    const auto u16 = [&](qsizetype at) { return uint(uchar(b[at])) | uint(uchar(b[at + 1])) << 8; };
-    const qsizetype ifd = qsizetype(u16(4) | u16(6) << 16);
-    for (uint i = 0; i < u16(ifd); ++i) {
-      const qsizetype e = ifd + 2 + qsizetype(i) * 12;
-      if (u16(e) == 256 || u16(e) == 257) Le32(b, e + 8, side);
-    }
-    bombs.push_back({"bomb.tif", b, side, side});
-  }
-  {
-    Bytes b = Encode(FIF_WEBP, rgb, 0);
-    const qsizetype o = b.indexOf("VP8 ");
-    if (o >= 0) {  // 14-bit width and height after the frame tag and start code
-      b[o + 14] = char(webp & 0xFF), b[o + 15] = char(webp >> 8);
-      b[o + 16] = char(webp & 0xFF), b[o + 17] = char(webp >> 8);
-    }
-    bombs.push_back({"bomb.webp", b, webp, webp});
-  }
-  {
-    FIBITMAP* f = FreeImage_AllocateT(FIT_RGBF, 8, 8);
-    Bytes b = Encode(FIF_EXR, f, EXR_NONE);
-    FreeImage_Unload(f);
-    for (const char* window : {"dataWindow", "displayWindow"}) {
-      const qsizetype o = b.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;  // name, "box2i", size
-      Le32(b, o + 8, side - 1);
-      Le32(b, o + 12, side - 1);
-    }
-    bombs.push_back({"bomb.exr", b, side, side});
-  }
-  bombs.push_back({"bomb.hdr",
-                   Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y ") + Bytes::number(side) + " +X " +
-                       Bytes::number(side) + "\n" + Bytes(16, '\x80'),
-                   side, side});
-  bombs.push_back({"bomb.pfm",
-                   Bytes("PF\n") + Bytes::number(side) + " " + Bytes::number(side) + "\n-1.0\n" + Bytes(24, '\0'),
-                   side, side});
-  {
-    // Little-endian TIFF, one directory: a 16-bit CFA picture with a DNG version.
-    struct Entry {
-      quint16 tag, type;
-      quint32 count, value;
-    };
-    const quint32 n = quint32(side);
-    std::vector<Entry> e = {{254, 4, 1, 0},
-                            {256, 4, 1, n},
-                            {257, 4, 1, n},
-                            {258, 3, 1, 16},
-                            {259, 3, 1, 1},
-                            {262, 3, 1, 32803},
-                            {271, 2, 6, 0},
-                            {273, 4, 1, 0},
-                            {277, 3, 1, 1},
-                            {278, 4, 1, n},
-                            {279, 4, 1, n * 2u * n},
-                            {33421, 3, 2, 0x00020002},
-                            {33422, 1, 4, 0x02010100},
-                            {50706, 1, 4, 0x00000401},
-                            {50708, 2, 6, 0}};
-    const quint32 extra = 8 + 2 + quint32(e.size()) * 12 + 4;
-    for (Entry& x : e) {
-      if (x.tag == 271) x.value = extra;
-      if (x.tag == 50708) x.value = extra + 8;
-      if (x.tag == 273) x.value = extra + 16;
-    }
-    Bytes b("II\x2a\0\x08\0\0\0", 8);
-    auto u16 = [&](quint32 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](quint32 v) { u16(v & 0xFFFF), u16(v >> 16); };
-    u16(quint32(e.size()));
-    for (const Entry& x : e) u16(x.tag), u16(x.type), u32(x.count), u32(x.value);
-    u32(0);
-    b.append(Bytes("Canon\0\0\0", 8)).append(Bytes("Test\0\0\0\0", 8)).append(Bytes(256, '\x10'));
-    bombs.push_back({"bomb.dng", b, int(n), int(n)});
-  }
-  FreeImage_Unload(rgb);
-  return bombs;
-}
+using imagebombs::Bomb;
+using imagebombs::Bombs;
+using imagebombs::Encode;
+using imagebombs::Le32;
 
 QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
   const QString path = dir.filePath(QString::fromLatin1(name));
