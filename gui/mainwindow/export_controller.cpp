@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 
 #include "core/buffers.h"
 #include "core/parameters.h"
+#include "core/settings_file.h"
+#include "core/taskpool.h"
 #include "export/animation.h"
 #include "export/print_layout.h"
 #include "export/send_to.h"
@@ -768,17 +771,222 @@ std::unique_ptr<CPendingResultWrite> CExportController::prepareRenderedResult(
     const QString& fileName, uint16_t* image, int quality, bool hdrSource, int width, int height,
     const QString& masterPath, const SCropData* crop, SResultWriteOutcome* outcome) {
   *outcome = {};
-  std::unique_ptr<CPendingResultWrite> pending;
-  if (!image || width < 1 || height < 1) return pending;
+  if (!image || width < 1 || height < 1) return nullptr;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
-  if (MP_SR_ZoomWith(m_stage.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
+  const auto writer = m_stage.resultWriter();
+  return renderAndWrite(
+      m_stage.renderOptions().renderArgumentsAtZoom(image, width, height),
+      [&](const SEnlargement& rendered) -> std::optional<SResultSaveRequest> {
+        if (rendered.code != MP_SUCCESS) return std::nullopt;
+        return ResultSaveRequest(fileName, quality, hdrSource, nullptr, masterPath, crop, *writer);
+      },
+      outcome);
+}
+
+std::unique_ptr<CPendingResultWrite> CExportController::renderAndWrite(const SRZoomArgs& args,
+                                                                       const FSaveRequestFor& requestFor,
+                                                                       SResultWriteOutcome* outcome,
+                                                                       const char* progressTitle) {
+  *outcome = {};
+  SEnlargement rendered;
+  {
+    std::optional<CProgressLinkScope> scope;
+    if (progressTitle) {
+      scope.emplace(m_common.progress(), 1, 0);
+      m_common.progress().addStep(28, false);
+      m_common.progress().setTitle(TrTitle(progressTitle));
+      MP_UI_SetCalculationRunning(1);
+      MP_UI_SetCancelRequest(0);
+    }
+    const double started = MP_GetTicks();
+    rendered.code = MP_SR_ZoomWith(args);
+    rendered.seconds = MP_GetElapsedMs(started) / 1000.0;
     uint32_t rw = 0, rh = 0;
-    if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
-      pending = prepareResultImage(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath,
-                                   crop, *m_stage.resultWriter(), outcome);
+    rendered.image = MP_SR_GetResultImage(&rw, &rh);
+    rendered.width = int(rw);
+    rendered.height = int(rh);
+    if (progressTitle) MP_UI_SetCalculationRunning(0);
   }
+  std::unique_ptr<CPendingResultWrite> pending;
+  const std::optional<SResultSaveRequest> request = requestFor(rendered);
+  if (request && rendered.image && rendered.width > 0 && rendered.height > 0)
+    pending = prepareResult(*request, rendered.image, rendered.width, rendered.height, outcome);
   // The pending write holds its own copy of the pixels.
   MP_SR_FreeMemory();
   return pending;
+}
+
+// --- Saving the result -------------------------------------------------------------------
+
+namespace {
+
+// A switch of the preview mode shows the picture 1:1, and the enlargement
+// follows the preview's zoom; a switch made only for the render keeps the
+// enlargement the user chose.
+void TogglePreviewModeKeepingZoom(HDRImagePreview& preview) {
+  const float zoom = preview.m_pZoomSlider->relativeValue();
+  preview.m_pPreviewModeButton->toggle();
+  preview.m_pZoomSlider->setRelativeValue(zoom);
+  preview.sliderValueUpdated();
+}
+
+}  // namespace
+
+void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
+  ISeriesLink* series = m_work.currentSeries();
+  if (!series) return;
+  QString fileName = fileNameIn;
+  const bool pp = m_stage.tilePreviewsRunning();
+  auto stopPreviews = [&] {
+    if (pp && m_stage.presetTiles()) m_stage.presetTiles()->stopPreviewTimer();
+  };
+  auto restartPreviews = [&] {
+    if (pp && m_stage.presetTiles()) m_stage.presetTiles()->updatePreviews(true);
+  };
+  stopPreviews();
+
+  const ISuperResolutionOptions& options = m_stage.renderOptions();
+  const SWorkingImage working = m_stage.workingImage();
+  const double estimate = options.memoryEstimateMB(working.width, working.height);
+  float totalMB = 0.0f, availableMB = 0.0f;
+  MP_UI_GetMemoryInfo(&totalMB, &availableMB);
+  if (estimate > double(std::max(availableMB, 1024.0f))) {
+    GUI::SPrompt p;
+    p.eKind = GUI::EPromptKind::eQuestion;
+    p.pParent = m_common.dialogParent();
+    p.strTitle = Tr("Speicher Warnung");
+    p.strText = Tr("Vexo Hoher Speicherbedarf - fortfahren?");
+    p.strAccept = Tr("Ja");
+    p.strReject = Tr("Nein");
+    p.bAcceptDefault = true;
+    if (!m_gui.prompt().ask(p).bAccepted) return;
+  }
+
+  // The preview-mode question comes before the source is chosen: leaving the
+  // preview mode afterwards would still write the preview-size result.
+  HDRImagePreview* preview = m_stage.preview();
+  bool previewToggled = false;
+  if (preview && m_stage.previewModeOn() && MP_UI_GetScalingFactor() < 1.0f) {
+    if (m_common.ask(
+            Tr("Warnung"),
+            forSendTo ? Tr("Preview-Modus! Neu berechnen für SendTo?") : Tr("Preview-Modus! Neu berechnen?"),
+            true)) {
+      TogglePreviewModeKeepingZoom(*preview);
+      previewToggled = true;
+    }
+  }
+
+  int sw = 0, sh = 0;
+  uint16_t* source = m_stage.resultImageData(&sw, &sh);
+  const bool hdrSource = m_stage.seriesStageShown();
+  if (!hdrSource) {
+    int pw = 0, ph = 0;
+    CPostProcessing::GetImageBufferSize(&pw, &ph);
+    if (uint16_t* p = CPostProcessing::GetImageBuffer(); p && pw > 0 && ph > 0) {
+      source = p;
+      sw = pw;
+      sh = ph;
+    }
+  }
+  auto finish = [&] {
+    MP_UI_SetCancelRequest(0);
+    MP_SR_FreeMemory();
+    if (previewToggled) TogglePreviewModeKeepingZoom(*preview);
+    restartPreviews();
+  };
+  if (!source || sw < 1 || sh < 1) {
+    finish();
+    return;
+  }
+
+  const SRZoomArgs args = options.renderArguments(source, sw, sh);
+  const QString formatFile = m_common.userFolder() + QStringLiteral("lastsaveformat.ini");
+  const auto writer = m_stage.resultWriter();
+  bool renderFailed = false;
+  std::optional<CProgressLinkScope> writeScope;
+  auto requestFor = [&](const SEnlargement& rendered) -> std::optional<SResultSaveRequest> {
+    if (rendered.code != MP_SUCCESS && rendered.code != MP_CANCELLED) {
+      renderFailed = true;
+      return std::nullopt;
+    }
+    ISRCompareWindow* compare = m_stage.compareWindow();
+    if (!MP_UI_GetCancelRequest() && fileName.isEmpty() && compare && rendered.image) {
+      const QString title =
+          Tr("SR Vergleichsansicht") + QStringLiteral(" --- ") + Tr("SR Qualität") + QStringLiteral(":") +
+          options.presetName() + QStringLiteral(" --- ") + Tr("SR Zeit") +
+          QString::asprintf(": %.3f", rendered.seconds) + Tr("SR Sekunden Abkürzung") + QStringLiteral(" --- ") +
+          Tr("SR Zoom") + QString::asprintf(": %d%%", int(args.zoom * 100.0f + 0.5f)) + QStringLiteral(" --- ") +
+          Tr("SR Bildgröße") +
+          QString::asprintf(": %d x %d (%.1f MB - %.2f ", rendered.width, rendered.height,
+                            double(rendered.width) * 3.0 / 1024.0 * double(rendered.height) / 1024.0,
+                            double(rendered.width) * double(rendered.height) / 1000000.0) +
+          Tr("SR Megapixel") + QStringLiteral(")");
+      // The window reads the caller's buffers only while it runs.
+      const std::u16string title16 = title.toStdU16String();
+      SSRCompareData data;
+      data.pTitle = title16.c_str();
+      data.request.pImage1 = source;
+      data.request.iWidth1 = sw;
+      data.request.iHeight1 = sh;
+      data.request.pImage2 = rendered.image;
+      data.request.iWidth2 = rendered.width;
+      data.request.iHeight2 = rendered.height;
+      data.fCenterX = data.fCenterY = 0.5f;
+      if (preview) preview->getViewCenter(&data.fCenterX, &data.fCenterY);
+      if (compare->Show(data) != GUI::eACCEPTED) {
+        // The enlargement is dropped here; finishing frees it and clears the
+        // cancel request at once, so that it stops no later engine job.
+        MP_UI_SetCancelRequest(1);
+        return std::nullopt;
+      }
+    }
+    const unsigned remembered =
+        CReadOnlySettings(formatFile).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
+    if (!MP_UI_GetCancelRequest() && fileName.isEmpty()) {
+      // The series' own result name ("photo" gives "photo_VEXO"), never the
+      // name of the photograph it came from.
+      QString base = series->exposureSeries().BuildResultBaseName(30, true);
+      if (base.isEmpty()) base = Tr("MyImage");
+      // The options' results folder, when set, replaces the remembered one
+      // and is not overwritten by the choice.
+      fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
+                         resultsStartFolder() + QStringLiteral("/") + base,
+                         OutputFormatFilters(EFormatList::eResultDialog), SaveFormatFilter(remembered), true);
+      if (!forSendTo) rememberUnlessResultsFolder(fileName);
+    }
+    if (fileName.isEmpty()) return std::nullopt;
+    if (!forSendTo) {
+      if (const int index = SaveFormatIndexOf(fileName); index >= 0)
+        UpdateSettingsFile(formatFile,
+                           [&](QSettings& s) { s.setValue(QStringLiteral("lastSavedFormat"), unsigned(index)); });
+    }
+    stopPreviews();
+    m_common.countUse(QStringLiteral("m_iImagesSaved"), 1);
+    if (MP_UI_GetCancelRequest() || !rendered.image) return std::nullopt;
+    writeScope.emplace(m_common.progress(), 1, 0);
+    m_common.progress().addStep(4, false);
+    m_common.progress().setText(4, Tr("Speichern wird vorbereitet."), 0);
+    m_common.progress().setTitle(TrTitle("Bild speichern"));
+    const QString master = series->master() ? series->master()->GetFilePath() : QString();
+    return ResultSaveRequest(fileName, 100, hdrSource, nullptr, master, nullptr, *writer);
+  };
+  SResultWriteOutcome outcome;
+  std::unique_ptr<CPendingResultWrite> pending =
+      renderAndWrite(args, requestFor, &outcome, "Super-Resolution berechnen");
+  SResultWriteOutcome written{true, QString()};
+  if (writeScope) written = pending ? pending->Finish() : outcome;
+  writeScope.reset();
+  if (renderFailed) {
+    m_common.reportError(Tr("Fehler"), Tr("Nicht genug Arbeitsspeicher vorhanden."));
+    finish();
+    return;
+  }
+  // The scope has closed: a progress window that stopped on the writer's
+  // error has told the user already.
+  const bool toldInProgress = !written.bWritten && m_common.progress().errorReported();
+  finish();
+  // A failed write is told once, after the progress window has closed.
+  if (!written.bWritten && !written.strError.isEmpty() && !toldInProgress)
+    m_common.reportError(Tr("Fehler"), written.strError);
 }

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "files/result_writer.h"
 
 class QPrinter;
+struct SRZoomArgs;
 class IControllerHost;
 class IMainWindowShell;
 class IOpenWork;
@@ -85,6 +87,13 @@ class CExportController {
   GUI::CComboBox* siblingBox() const { return m_pSiblingBox; }
   void siblingChosen(int index);
 
+  // --- Saving the result ---------------------------------------------------------------------
+  // The enlargement of the shown result: rendered, shown in the compare
+  // window when no name is given, named in the save dialog (the remembered
+  // format selected) and written. A save for sending remembers neither the
+  // folder nor the format. A failed write is told once.
+  void saveResult(const QString& fileName, bool forSendTo);
+
   // --- Small saves and the batch render ------------------------------------------------------
   void saveDepthMap();
   void saveMaskImage(int width, int height, const uint16_t* mask);
@@ -107,6 +116,23 @@ class CExportController {
                       const std::function<uint16_t(size_t pixel)>& value);
 
  private:
+  // An enlargement as the engine rendered it; its pixels are the engine's
+  // until the render-and-write ends.
+  struct SEnlargement {
+    int code = 0;
+    const uint16_t* image = nullptr;
+    int width = 0, height = 0;
+    double seconds = 0.0;
+  };
+  using FSaveRequestFor = std::function<std::optional<SResultSaveRequest>(const SEnlargement&)>;
+  // The one render-and-write of a result, for the save and the batch: the
+  // enlargement by `args`, then written as `requestFor` answers once it has
+  // seen it (no answer: nothing is written), up to the encoder as
+  // prepareResult does; the engine's copy is freed at the end. With a
+  // progress title the render runs in a progress window with that title.
+  std::unique_ptr<CPendingResultWrite> renderAndWrite(const SRZoomArgs& args, const FSaveRequestFor& requestFor,
+                                                      SResultWriteOutcome* outcome,
+                                                      const char* progressTitle = nullptr);
   QString resultsStartFolder() const;
   QString askSeriesPath(const QString& filters);
   bool mayReplaceSeriesFiles(const QString& path, int count);

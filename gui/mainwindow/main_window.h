@@ -301,6 +301,7 @@ class HDRMainWindow : public QMainWindow,
   bool tilePreviewsRunning() const override;
   const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
   std::unique_ptr<IResultWriterHost> resultWriter() const override;
+  ISRCompareWindow* compareWindow() override { return m_pSRCompareWindow; }
   void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
   IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }
   QString lastDialogPath(const QString& key) const override { return loadLastDialogPath(key); }

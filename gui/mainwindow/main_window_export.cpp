@@ -226,6 +226,10 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
 void HDRMainWindow::saveAnimationVideo(int quality, const QString& author, const QString& title) {
   m_pExport->saveAnimationVideo(quality, author, title);
 }
+void HDRMainWindow::saveResultImage(const QString& fileName, bool forSendTo) {
+  m_pExport->saveResult(fileName, forSendTo);
+}
+
 void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extension) {
   m_pExport->saveResultImageAndSendTo(program, imageFolder, extension);
 }

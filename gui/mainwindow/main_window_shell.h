@@ -22,6 +22,7 @@
 
 class QWidget;
 class HDRImagePreview;
+class ISRCompareWindow;
 class IOptionsWindow;
 class IPresetsDock;
 class IRawDevelopmentWindow;
@@ -116,7 +117,10 @@ class IImageStage {
   virtual bool tilePreviewsRunning() const = 0;
   virtual const ISuperResolutionOptions& renderOptions() const = 0;
   virtual std::unique_ptr<IResultWriterHost> resultWriter() const = 0;
-  // The enlargement rendered and written (an empty name asks).
+  // The enlargement's compare window, null when the program has none.
+  virtual ISRCompareWindow* compareWindow() = 0;
+  // The enlargement rendered and written (an empty name asks): the export
+  // controller's save of the result.
   virtual void saveResult(const QString& fileName, bool forSendTo) = 0;
 };
 

@@ -59,6 +59,7 @@ class FakeShell : public IControllerHost,
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
   std::unique_ptr<IResultWriterHost> resultWriter() const override { return std::make_unique<NoSubtitles>(); }
+  ISRCompareWindow* compareWindow() override { return nullptr; }
   // The result "written": a small file, unless the save is to fail.
   void saveResult(const QString& fileName, bool forSendTo) override {
     saved << fileName;
