@@ -42,12 +42,9 @@ class IProgressScope {
   virtual void Message(const SMessage& message) = 0;
   // Registers a step (ProgressAddStep), the window title (ProgressSetTitle)
   // and closes the scope early (ProgressFinish).
-  virtual void AddStep(uint32_t stepId, bool closeSteps) {
-    (void)stepId;
-    (void)closeSteps;
-  }
-  virtual void SetTitle(const QString& text) { (void)text; }
-  virtual void Finish() {}
+  virtual void AddStep(uint32_t stepId, bool closeSteps) = 0;
+  virtual void SetTitle(const QString& text) = 0;
+  virtual void Finish() = 0;
 };
 
 // The active scope (null: none), kept in the app layer's service context.

@@ -37,30 +37,26 @@ class IEngineLink {
   virtual void setLastSliderValue(float value) = 0;
 };
 
-// The main window as the kit sees it. Every hook has a harmless default, so a
-// test double overrides only what it watches.
+// The main window as the kit sees it.
 class IMainWindowLink {
  public:
   virtual ~IMainWindowLink() = default;
 
   // The main window itself: target of the application sheet, centre of dialogs.
-  virtual QWidget* mainWindowWidget() { return nullptr; }
+  virtual QWidget* mainWindowWidget() = 0;
   // The checkable action that shows or hides the information dock.
-  virtual bool isInfoActionChecked() const { return false; }
+  virtual bool isInfoActionChecked() const = 0;
   // Sets the action without its signals, then shows the information dock when
   // the action is enabled and checked and hides it otherwise.
-  virtual void setInfoActionChecked(bool checked) { (void)checked; }
+  virtual void setInfoActionChecked(bool checked) = 0;
   // Hands the name of the slider being painted to the image preview.
-  virtual void setActiveSliderName(const QString& name) { (void)name; }
+  virtual void setActiveSliderName(const QString& name) = 0;
   // Hands the text of the slider the post-processing dock plays back to the
   // image preview.
-  virtual void setPressedSliderButtonName(const QString& text) { (void)text; }
+  virtual void setPressedSliderButtonName(const QString& text) = 0;
   // The own-colour choice of the style apply: starts from colour/rounded and
   // returns the values confirmed by the user (unchanged when discarded).
-  virtual void runStyleSelectWindow(int& colour, bool& rounded) {
-    (void)colour;
-    (void)rounded;
-  }
+  virtual void runStyleSelectWindow(int& colour, bool& rounded) = 0;
 };
 
 class IInfoDockLink {

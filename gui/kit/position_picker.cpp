@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "core/colorwheel.h"
+#include "core/parameters.h"
 #include "formats/curve_points.h"
 #include "kit/combobox.h"
 #include "kit/crop_presets.h"
@@ -131,17 +132,18 @@ class CPainterRenderer : public IPositionPickerRenderer {
     }
     return img;
   }
+  // The engine's marker half-size, which the main window may set by screen size.
+  int markerSize() const override { return MP_UI_GetPickerMarkerSize(); }
 };
-
-CPainterRenderer g_painterRenderer;
-IPositionPickerRenderer* g_pRenderer = nullptr;
 
 }  // namespace
 
 IPositionPickerRenderer::~IPositionPickerRenderer() = default;
 
-IPositionPickerRenderer& PositionPickerRenderer() { return g_pRenderer ? *g_pRenderer : g_painterRenderer; }
-void InstallPositionPickerRenderer(IPositionPickerRenderer* renderer) { g_pRenderer = renderer; }
+IPositionPickerRenderer& PositionPickerRenderer() {
+  static CPainterRenderer renderer;
+  return renderer;
+}
 
 SPositionPickerContext& PositionPickerContext() {
   static SPositionPickerContext context;

@@ -8,8 +8,7 @@
 //
 // The preview picture comes from an IPositionPickerRenderer: the picker
 // hands it the scene (size, points, mode, current image) and shows the
-// picture it returns. The program installs the engine's graph renderer;
-// until then a plain painter draws the points and the curve.
+// picture it returns; a plain painter draws the points and the curve.
 
 #include <QImage>
 #include <QLabel>
@@ -49,13 +48,11 @@ class IPositionPickerRenderer {
   virtual ~IPositionPickerRenderer();
   virtual QImage render(const SPositionPickerScene& scene) = 0;
   // Point-marker half-size in pixels (the hover test uses twice it).
-  virtual int markerSize() const { return 4; }
+  virtual int markerSize() const = 0;
 };
 
-// The renderer in use (the painter fallback until one is installed).
+// The renderer of every picker.
 IPositionPickerRenderer& PositionPickerRenderer();
-// Installs a renderer the caller keeps alive; null restores the fallback.
-void InstallPositionPickerRenderer(IPositionPickerRenderer* renderer);
 
 // Where a picker finds the current image, the curve clipboard folder and
 // the main preview's image label, on which a pick takes positions and

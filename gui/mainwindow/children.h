@@ -68,31 +68,18 @@ class CUsageStatistic : public IUsageStatistic {
 class IProgressLink {
  public:
   virtual ~IProgressLink();
-  virtual void open(int expectedSteps, unsigned delayMs) {
-    (void)expectedSteps;
-    (void)delayMs;
-  }
-  virtual void addStep(int stepId, bool close) {
-    (void)stepId;
-    (void)close;
-  }
-  virtual void setText(int stepId, const QString& text, int level) {
-    (void)stepId;
-    (void)text;
-    (void)level;
-  }
-  virtual void setTitle(const QString& title) { (void)title; }
-  virtual void setValue(int stepId, float value) {
-    (void)stepId;
-    (void)value;
-  }
-  virtual void close() {}
-  virtual void finish() {}
+  virtual void open(int expectedSteps, unsigned delayMs) = 0;
+  virtual void addStep(int stepId, bool close) = 0;
+  virtual void setText(int stepId, const QString& text, int level) = 0;
+  virtual void setTitle(const QString& title) = 0;
+  virtual void setValue(int stepId, float value) = 0;
+  virtual void close() = 0;
+  virtual void finish() = 0;
   // True while a scope is open somewhere in the program.
-  virtual bool isActive() const { return false; }
+  virtual bool isActive() const = 0;
   // True when the scope closed last showed an error to the user in its
   // progress window's log (so the caller need not report it again).
-  virtual bool errorReported() const { return false; }
+  virtual bool errorReported() const = 0;
 };
 
 // The process-wide preview-mode and real-time flags and the locale.
@@ -108,14 +95,8 @@ class IProjectFiles {
  public:
   virtual ~IProjectFiles();
   // Saves the project under the path; true only when a file was written.
-  virtual bool saveProject(const QString& path) {
-    (void)path;
-    return false;
-  }
-  virtual bool openProject(const QString& path) {
-    (void)path;
-    return false;
-  }
+  virtual bool saveProject(const QString& path) = 0;
+  virtual bool openProject(const QString& path) = 0;
 };
 
 // A finished download delivers its bytes (empty on failure) to the receiver.
@@ -124,13 +105,8 @@ class IDownloads {
   virtual ~IDownloads();
   // Starts a GET of the path on the maker's server; false when no server is
   // configured (then nothing is delivered).
-  virtual bool start(const QString& path, QObject* receiver, const char* slot) {
-    (void)path;
-    (void)receiver;
-    (void)slot;
-    return false;
-  }
-  virtual QString serverUrl() const { return QString(); }
+  virtual bool start(const QString& path, QObject* receiver, const char* slot) = 0;
+  virtual QString serverUrl() const = 0;
 };
 
 // Builds every child; each method returns the fresh-program form.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "files/result_writer.h"
+#include "progress/progress.h"
 #include "services/exposure_host.h"
 
 namespace testsupport {
@@ -31,6 +32,15 @@ class CFreshResultWriterHost : public IResultWriterHost {
   }
   bool seriesFusionSource(MP_FloatConversionRecord*) const override { return false; }
   SFileFormatOptions m_options;
+};
+
+// A scope that drops every report; a test overrides Message to see them.
+class CFreshProgressScope : public IProgressScope {
+ public:
+  void Message(const SMessage&) override {}
+  void AddStep(uint32_t, bool) override {}
+  void SetTitle(const QString&) override {}
+  void Finish() override {}
 };
 
 // The RAW import options' defaults, no video, dock or window bookkeeping.

@@ -13,6 +13,7 @@
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
 #include "support/fresh_app_hosts.h"
+#include "support/fresh_kit_hosts.h"
 #include "util/desktop_utils.h"
 #include "core/taskpool.h"
 #include "windows/batch/batch_window.h"
@@ -20,6 +21,7 @@
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/presets/preset_gallery.h"
 #include "windows/presets/presets_dock.h"
+#include "windows/preview/image_preview.h"
 #include "windows/rawmodule/raw_module.h"
 #include "presets/preset_files.h"
 
@@ -154,6 +156,24 @@ class CFreshBenchmarkHost : public IBenchmarkHost {
   QString deviceText() const override { return QString(); }
   void noteUsageCode(const QString&) override {}
   double clockMs() const override { return MP_GetElapsedMs(0.0); }
+};
+
+// A preview without a window around it: no series, no pictures, the tool
+// buttons do nothing.
+class CFreshPreviewOwner : public IPreviewOwner {
+ public:
+  void previewModeToggled(bool) override {}
+  void OnImageCrop() override {}
+  void Mirror() override {}
+  void Flip() override {}
+  void RotateLeft() override {}
+  void RotateRight() override {}
+  QPixmap getSwapPixmap() override { return QPixmap(); }
+  QPixmap getDisplayedPixmap() override { return QPixmap(); }
+  void previewChangeFinished() override {}
+  void addToCounter(const QString&) override {}
+  bool statusSource(SStatus*) const override { return false; }
+  void previewZoomChanged() override {}
 };
 
 }  // namespace testsupport

@@ -21,17 +21,18 @@ class IPreviewOwner {
  public:
   virtual ~IPreviewOwner();
   virtual void previewModeToggled(bool previewMode) = 0;
-  virtual void OnImageCrop() {}
-  virtual void Mirror() {}
-  virtual void Flip() {}
-  virtual void RotateLeft() {}
-  virtual void RotateRight() {}
-  virtual QPixmap getSwapPixmap() { return QPixmap(); }
-  virtual QPixmap getDisplayedPixmap() { return QPixmap(); }
+  virtual void OnImageCrop() = 0;
+  virtual void Mirror() = 0;
+  virtual void Flip() = 0;
+  virtual void RotateLeft() = 0;
+  virtual void RotateRight() = 0;
+  // The picture the swap view shows, and the one shown now.
+  virtual QPixmap getSwapPixmap() = 0;
+  virtual QPixmap getDisplayedPixmap() = 0;
   // finishChange with true: enable saving, count the change (the timeline is
   // deselected above 2), refresh the title.
-  virtual void previewChangeFinished() {}
-  virtual void addToCounter(const QString& counter) { (void)counter; }
+  virtual void previewChangeFinished() = 0;
+  virtual void addToCounter(const QString& counter) = 0;
   // The status row's source; false without a series.
   struct SStatus {
     QString name;
@@ -42,12 +43,9 @@ class IPreviewOwner {
     QString model;
     int reduction = 1;
   };
-  virtual bool statusSource(SStatus* status) const {
-    (void)status;
-    return false;
-  }
+  virtual bool statusSource(SStatus* status) const = 0;
   // The preview's zoom changed (slider, buttons, wheel, fit, restore).
-  virtual void previewZoomChanged() {}
+  virtual void previewZoomChanged() = 0;
 };
 
 class _QScrollArea : public QScrollArea {

@@ -47,7 +47,7 @@ bool WriteJpeg(const QString& path, FIBITMAP* bitmap, int orientation, const QBy
 std::vector<uint16_t> ToRGB48(FIBITMAP* bitmap, bool threaded = false);
 
 // Progress messages as the scope received them.
-class RecordingScope : public IProgressScope {
+class RecordingScope : public testsupport::CFreshProgressScope {
  public:
   void Message(const SMessage& m) override { messages.push_back(m); }
   bool Has(const QString& part) const;

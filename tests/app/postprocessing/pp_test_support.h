@@ -20,6 +20,7 @@
 #include "services/pp_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
+#include "support/fresh_app_hosts.h"
 
 namespace pptest {
 
@@ -96,7 +97,7 @@ class RecordingRunner : public IPPKernelRunner {
 
 // --- Progress ----------------------------------------------------------------------------
 
-class RecordingScope : public IProgressScope {
+class RecordingScope : public testsupport::CFreshProgressScope {
  public:
   void Message(const SMessage& message) override;
   std::vector<SMessage> messages;

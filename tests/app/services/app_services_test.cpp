@@ -4,10 +4,11 @@
 #include "exposure/exposure_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
+#include "support/fresh_app_hosts.h"
 
 namespace {
 
-class CountingScope : public IProgressScope {
+class CountingScope : public testsupport::CFreshProgressScope {
  public:
   void Message(const SMessage& message) override { steps.push_back(int(message.uiStepId)); }
   std::vector<int> steps;

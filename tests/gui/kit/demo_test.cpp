@@ -24,6 +24,7 @@
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
 #include "kit_test_support.h"
+#include "support/fresh_kit_hosts.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class DemoDock : public HDRDockWidget {
   void dockTitle(QString& text) override { text = QStringLiteral("<p>Nachbearbeitung</p>"); }
 };
 
-class DemoMainWindow : public GUI::IMainWindowLink {
+class DemoMainWindow : public testsupport::CFreshMainWindowLink {
  public:
   QWidget* mainWindowWidget() override { return &window; }
   QMainWindow window;

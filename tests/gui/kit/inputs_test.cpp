@@ -17,6 +17,7 @@
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
 #include "kit_test_support.h"
+#include "support/fresh_kit_hosts.h"
 
 using kittest::ScopedEngine;
 using kittest::SetStyle;
@@ -41,7 +42,7 @@ class MainWindowPresent {
   MainWindowPresent() { m_context.services.pMainWindow = &m_link; }
 
  private:
-  GUI::IMainWindowLink m_link;
+  testsupport::CFreshMainWindowLink m_link;
   GUI::CScopedGuiServices m_context;
 };
 

@@ -12,6 +12,7 @@
 #include "kit/slider.h"
 #include "kit/spinbox.h"
 #include "kit_test_support.h"
+#include "support/fresh_kit_hosts.h"
 
 using kittest::ScopedEngine;
 
@@ -55,7 +56,7 @@ void Drag(QSlider* s, int dx, const std::function<void()>& duringDrag = {}) {
   QTest::mouseRelease(s, Qt::LeftButton, {}, start + QPoint(dx, 0));
 }
 
-class FakeMainWindow : public GUI::IMainWindowLink {
+class FakeMainWindow : public testsupport::CFreshMainWindowLink {
  public:
   void setActiveSliderName(const QString& name) override { activeName = name; }
   QString activeName;

@@ -33,6 +33,7 @@
 #include "kit/style_manager.h"
 #include "formats/style_tables.h"
 #include "kit_test_support.h"
+#include "support/fresh_kit_hosts.h"
 
 using GUI::CStyleManager;
 using GUI::StyleManager;
@@ -102,7 +103,7 @@ class SampleWindow : public QMainWindow {
   }
 };
 
-class FakeMainWindow : public GUI::IMainWindowLink {
+class FakeMainWindow : public testsupport::CFreshMainWindowLink {
  public:
   QWidget* mainWindowWidget() override { return &window; }
   void runStyleSelectWindow(int& colour, bool& rounded) override {

@@ -13,13 +13,14 @@
 #include "kit/infodialog.h"
 #include "kit/gui_services.h"
 #include "kit_test_support.h"
+#include "support/fresh_kit_hosts.h"
 
 using kittest::ScopedEngine;
 using kittest::ScopedPrompt;
 
 namespace {
 
-class FakeMainWindow : public GUI::IMainWindowLink {
+class FakeMainWindow : public testsupport::CFreshMainWindowLink {
  public:
   FakeMainWindow() { window.setGeometry(100, 80, 800, 600); }
   QWidget* mainWindowWidget() override { return &window; }

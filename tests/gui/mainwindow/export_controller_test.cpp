@@ -22,6 +22,7 @@
 #include "mw_fixture.h"
 #include "stub_editor.h"
 #include "windows/preview/image_preview.h"
+#include "support/fresh_gui_hosts.h"
 
 using namespace mwtest;
 
@@ -126,11 +127,6 @@ TEST_F(ExportControllerTest, FilterModeRefusesEveryExportEntry) {
   EXPECT_TRUE(shell.refusals.empty());
 }
 
-class NoPreviewOwner : public IPreviewOwner {
- public:
-  void previewModeToggled(bool) override {}
-};
-
 // The clipboard action copies the picture the window's preview shows;
 // without a preview the clipboard keeps what it held.
 TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
@@ -142,7 +138,7 @@ TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
   controller.clipboardResultImage();
   EXPECT_EQ(clipboard->image().size(), QSize(4, 3));
 
-  NoPreviewOwner owner;
+  testsupport::CFreshPreviewOwner owner;
   QToolBar bar;
   HDRImagePreview preview(nullptr, &owner, &bar, nullptr);
   QPixmap shown(7, 5);

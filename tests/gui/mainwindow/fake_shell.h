@@ -17,6 +17,7 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
 #include "support/fresh_app_hosts.h"
+#include "support/fresh_mainwindow_hosts.h"
 
 namespace mwtest {
 
@@ -125,7 +126,7 @@ class FakeShell : public IControllerHost,
   IRawDevelopmentWindow development{nullptr};
   std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
   ISuperResolutionOptions options;
-  IProgressLink progressLink;
+  testsupport::CFreshProgressLink progressLink;
   bool bFilter = false, bSaveFails = false;
   HDRImagePreview* pPreview = nullptr;
   SHandOverTarget handOver;

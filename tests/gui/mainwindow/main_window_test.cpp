@@ -19,6 +19,7 @@
 #include "postprocessing/post_processing.h"
 #include "progress/progress.h"
 #include "window_lookup.h"
+#include "support/fresh_app_hosts.h"
 
 namespace mwtest {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
 // A slider moved while the chain runs: the pipeline refuses the nested run,
 // so the window keeps the request and renders it once after the outer run;
 // the presets dock's preview timer restarts once, after the outer update.
-class NestingScope : public IProgressScope {
+class NestingScope : public testsupport::CFreshProgressScope {
  public:
   void Message(const SMessage&) override {
     if (window && !bFired) {

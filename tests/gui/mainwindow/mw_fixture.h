@@ -25,6 +25,7 @@
 #include "mainwindow/start_page_controller.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
+#include "support/fresh_mainwindow_hosts.h"
 #include "support/polish_requests.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -51,14 +52,14 @@ class CountingPresetsDock : public IPresetsDock {
   int iLastInterval = 0;
 };
 
-class RecordingProgress : public IProgressLink {
+class RecordingProgress : public testsupport::CFreshProgressLink {
  public:
   void open(int, unsigned) override { ++iOpened; }
   void close() override { ++iClosed; }
   int iOpened = 0, iClosed = 0;
 };
 
-class RecordingProjects : public IProjectFiles {
+class RecordingProjects : public testsupport::CFreshProjectFiles {
  public:
   bool saveProject(const QString& path) override {
     saved << path;

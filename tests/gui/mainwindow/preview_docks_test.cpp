@@ -23,16 +23,12 @@
 #include "windows/preview/preview_loupe.h"
 #include "formats/shortcut_table.h"
 #include "windows/sidedocks/side_docks.h"
+#include "support/fresh_gui_hosts.h"
 
 namespace {
 
-class NoOwner : public IPreviewOwner {
- public:
-  void previewModeToggled(bool) override {}
-};
-
 struct PreviewFixture {
-  NoOwner owner;
+  testsupport::CFreshPreviewOwner owner;
   QToolBar bar;
   HDRImagePreview preview{nullptr, &owner, &bar, nullptr};
   qint64 percent(double p) const { return qint64(p * 100000.0); }

@@ -23,15 +23,11 @@
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
+#include "support/fresh_gui_hosts.h"
 
 using namespace mwtest;
 
 namespace {
-
-class NoOwner : public IPreviewOwner {
- public:
-  void previewModeToggled(bool) override {}
-};
 
 class ProcessingControllerTest : public MainWindowTest {
  protected:
@@ -113,7 +109,7 @@ class ProcessingControllerTest : public MainWindowTest {
     return flags;
   }
 
-  NoOwner owner;
+  testsupport::CFreshPreviewOwner owner;
   FakeShell shell;
   SProcessingViews views;
   SProcessingActions actions;

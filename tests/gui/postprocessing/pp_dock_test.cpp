@@ -45,6 +45,7 @@
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_kit_hosts.h"
 #include "support/fresh_tool_hosts.h"
 
 namespace {
@@ -677,7 +678,7 @@ TEST(DockAreaStyles, ColoursFollowThemeColourOne) {
 
 namespace {
 
-class FakeMainWindow : public GUI::IMainWindowLink {
+class FakeMainWindow : public testsupport::CFreshMainWindowLink {
  public:
   QWidget* mainWindowWidget() override { return &widget; }
   QWidget widget;

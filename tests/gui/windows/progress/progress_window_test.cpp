@@ -15,10 +15,11 @@
 #include "progress/progress_scope.h"
 #include "services/app_services.h"
 #include "windows/progress/progress_window.h"
+#include "support/fresh_kit_hosts.h"
 
 namespace {
 
-class CMainWindowLink : public GUI::IMainWindowLink {
+class CMainWindowLink : public testsupport::CFreshMainWindowLink {
  public:
   QWidget* mainWindowWidget() override { return &window; }
   QMainWindow window;
