@@ -80,25 +80,16 @@ IBatchHost::~IBatchHost() = default;
 
 // --- Series widget ------------------------------------------------------------------------
 
-QLabel* g_pBatchHoverPreview = nullptr;
-QLabel* g_pBatchHoveredLabel = nullptr;
-bool g_bBatchContextMenuOpen = false;
-HDRBatchExposureWidget* g_pCutSeriesWidget = nullptr;
-HDRExposureLabel* g_pCutExposureLabel = nullptr;
-
-namespace {
-
-void HideHoverPopup() {
-  if (g_pBatchHoverPreview) {
-    g_pBatchHoverPreview->clear();
-    g_pBatchHoverPreview->hide();
+void SBatchSeriesArea::hideHoverPreview() {
+  if (pHoverPreview) {
+    pHoverPreview->clear();
+    pHoverPreview->hide();
   }
-  g_pBatchHoveredLabel = nullptr;
+  pHoveredLabel = nullptr;
 }
 
-}  // namespace
-
-HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMode(browserMode) {
+HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode, SBatchSeriesArea& area)
+    : m_bBrowserMode(browserMode), m_area(area) {
   setCheckable(!browserMode);
   setChecked(true);
   setToolTip(
@@ -149,11 +140,11 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
 HDRBatchExposureWidget::~HDRBatchExposureWidget() {
   // The popup and the clipboard never point into a deleted widget.
   for (HDRExposureLabel* label : m_pLabels)
-    if (g_pBatchHoveredLabel == label) HideHoverPopup();
-  if (g_pBatchHoveredLabel == m_pPreviewLabel) HideHoverPopup();
-  if (g_pCutSeriesWidget == this) {
-    g_pCutSeriesWidget = nullptr;
-    g_pCutExposureLabel = nullptr;
+    if (m_area.pHoveredLabel == label) m_area.hideHoverPreview();
+  if (m_area.pHoveredLabel == m_pPreviewLabel) m_area.hideHoverPreview();
+  if (m_area.pCutSeriesWidget == this) {
+    m_area.pCutSeriesWidget = nullptr;
+    m_area.pCutExposureLabel = nullptr;
   }
   deleteSeries();
 }
@@ -193,28 +184,28 @@ HDRExposureLabel* HDRBatchExposureWidget::findLabel(QObject* sender) const {
 }
 
 void HDRBatchExposureWidget::labelEntered() {
-  if (!m_bReady || g_bBatchContextMenuOpen || !g_pBatchHoverPreview) return;
+  QLabel* popup = m_area.pHoverPreview.get();
+  if (!m_bReady || m_area.bContextMenuOpen || !popup) return;
   HDRExposureLabel* label = findLabel(sender());
-  if (!label || label == g_pBatchHoveredLabel) return;
+  if (!label || label == m_area.pHoveredLabel) return;
   const QPixmap picture = label->pixmap();
   if (picture.isNull()) return;
   const bool big = MP_UI_GetScreenWidth() >= 3264 || MP_UI_GetScreenHeight() >= 1836;
   const int f = big ? 160 : 130;
-  g_pBatchHoverPreview->setScaledContents(true);
-  g_pBatchHoverPreview->setPixmap(picture);
-  g_pBatchHoverPreview->setFixedSize(int(std::lround(double(std::lround(double(picture.width()) * f)) / 100.0)),
-                                     int(std::lround(double(std::lround(double(picture.height()) * f)) / 100.0)));
+  popup->setScaledContents(true);
+  popup->setPixmap(picture);
+  popup->setFixedSize(int(std::lround(double(std::lround(double(picture.width()) * f)) / 100.0)),
+                      int(std::lround(double(std::lround(double(picture.height()) * f)) / 100.0)));
   const QPoint p = label->mapToGlobal(QPoint(0, 0));
-  g_pBatchHoverPreview->move(p.x() + (label->width() / 2 - g_pBatchHoverPreview->width() / 2),
-                             p.y() - g_pBatchHoverPreview->height() - 10);
-  g_pBatchHoverPreview->show();
-  g_pBatchHoveredLabel = label;
+  popup->move(p.x() + (label->width() / 2 - popup->width() / 2), p.y() - popup->height() - 10);
+  popup->show();
+  m_area.pHoveredLabel = label;
 }
 
 void HDRBatchExposureWidget::labelLeft() {
-  if (!m_bReady || g_bBatchContextMenuOpen) return;
+  if (!m_bReady || m_area.bContextMenuOpen) return;
   HDRExposureLabel* label = findLabel(sender());
-  if (label && label == g_pBatchHoveredLabel) HideHoverPopup();
+  if (label && label == m_area.pHoveredLabel) m_area.hideHoverPreview();
 }
 
 int HDRBatchExposureWidget::exposureCount() const { return m_pSeries ? m_pSeries->Count() : 0; }
@@ -339,8 +330,8 @@ void HDRBatchExposureWidget::OnPreviewDoubleClicked() {
 }
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
-  HideHoverPopup();
-  g_bBatchContextMenuOpen = true;
+  m_area.hideHoverPreview();
+  m_area.bContextMenuOpen = true;
   if (isCheckable()) setChecked(true);
   QMenu menu(this);
   if (m_bReady) {
@@ -354,7 +345,7 @@ void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(m_pDeactivateAction);
   }
   if (!menu.isEmpty()) menu.exec(event->globalPos());
-  g_bBatchContextMenuOpen = false;
+  m_area.bContextMenuOpen = false;
   QGroupBox::contextMenuEvent(event);
 }
 
@@ -1010,10 +1001,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   connect(m_pOptimizerModeCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
   if (m_pRawWindow) m_pRawWindow->installEventFilter(this);
   // The popup of the enlarged thumbnails, one for all series widgets.
-  delete g_pBatchHoverPreview;
-  g_pBatchHoverPreview = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-  g_pBatchHoverPreview->setFixedSize(300, 300);
-  g_pBatchHoverPreview->hide();
+  m_seriesArea.pHoverPreview = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  m_seriesArea.pHoverPreview->setFixedSize(300, 300);
+  m_seriesArea.pHoverPreview->hide();
   connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
   connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
@@ -1036,9 +1026,6 @@ HDRBatchWindow::~HDRBatchWindow() {
   clearSeriesWidgets();
   // The RAW window may have gone first (the main window deletes its children).
   if (m_pRawWindow) m_pRawWindow->removeEventFilter(this);
-  delete g_pBatchHoverPreview;
-  g_pBatchHoverPreview = nullptr;
-  g_pBatchHoveredLabel = nullptr;
 }
 
 void HDRBatchWindow::setSourcePath(const QString& path) {
@@ -1109,8 +1096,8 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   MP_UI_SetLogging(0);
   m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
   MP_UI_SetTonemappingMultipleMode(0);
-  if (g_pBatchHoverPreview)
-    g_pBatchHoverPreview->setStyleSheet(GUI::ExpandStyleSheet(
+  if (m_seriesArea.pHoverPreview)
+    m_seriesArea.pHoverPreview->setStyleSheet(GUI::ExpandStyleSheet(
         QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
   // The info dock tells about the window while it is open; the base show
   // copies its text into the window's information panel.
@@ -1217,7 +1204,7 @@ void HDRBatchWindow::defaultClicked() {
   m_pResortOnlyCheckBox->setChecked(false);
   m_pStartButton->setText(WindowTr("Starten"));
   m_pStartButton->setEnabled(true);
-  hideHoverPreview();
+  m_seriesArea.hideHoverPreview();
   updateResortControls();
   m_bStartRequested = false;
   refreshSnapshot();
@@ -1326,7 +1313,7 @@ void HDRBatchWindow::scanSourceFolder() {
 
 void HDRBatchWindow::clearSeriesWidgets() {
   m_bStopRequested = false;
-  hideHoverPreview();
+  m_seriesArea.hideHoverPreview();
   clearCutClipboard();
   for (auto it = m_pSeriesWidgets.rbegin(); it != m_pSeriesWidgets.rend(); ++it)
     if (*it) {
@@ -1357,7 +1344,7 @@ QString HDRBatchWindow::unreadableText() const {
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposure* exposure) {
-  auto* widget = new HDRBatchExposureWidget(m_iBrowserMode != 0);
+  auto* widget = new HDRBatchExposureWidget(m_iBrowserMode != 0, m_seriesArea);
   widget->m_bAddExtension = m_pHost->autoAddExtension();
   m_pImagesLayout->addWidget(widget);
   widget->setFixedWidth(std::max(200, m_pImagesScrollArea->minimumWidth() - 40));
@@ -1659,8 +1646,8 @@ void HDRBatchWindow::disableBatchExposure(quint32 index) {
   if (index >= m_pSeriesWidgets.size()) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[index];
   if (!w) return;
-  if (w == g_pCutSeriesWidget) clearCutClipboard();
-  hideHoverPreview();
+  if (w == m_seriesArea.pCutSeriesWidget) clearCutClipboard();
+  m_seriesArea.hideHoverPreview();
   {
     const QSignalBlocker block(w);
     w->setChecked(false);
@@ -1675,7 +1662,7 @@ void HDRBatchWindow::removeBatchExposure(quint32 index) {
   if (index >= m_pSeriesWidgets.size()) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[index];
   if (!w) return;
-  if (w == g_pCutSeriesWidget) clearCutClipboard();
+  if (w == m_seriesArea.pCutSeriesWidget) clearCutClipboard();
   m_pImagesLayout->removeWidget(w);
   delete w;
   m_pSeriesWidgets[index] = nullptr;
@@ -1714,37 +1701,29 @@ void HDRBatchWindow::onepicSeriesClicked() {
   }
 }
 
-void HDRBatchWindow::hideHoverPreview() {
-  if (g_pBatchHoverPreview) {
-    g_pBatchHoverPreview->clear();
-    g_pBatchHoverPreview->hide();
-  }
-  g_pBatchHoveredLabel = nullptr;
-}
-
 void HDRBatchWindow::clearCutClipboard() {
-  if (g_pCutExposureLabel) g_pCutExposureLabel->setEnabled(true);
-  g_pCutSeriesWidget = nullptr;
-  g_pCutExposureLabel = nullptr;
+  if (m_seriesArea.pCutExposureLabel) m_seriesArea.pCutExposureLabel->setEnabled(true);
+  m_seriesArea.pCutSeriesWidget = nullptr;
+  m_seriesArea.pCutExposureLabel = nullptr;
 }
 
 void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* label) {
   const int i = indexOf(sender());
   if (i < 0 || !label) return;
-  if (g_pCutExposureLabel) g_pCutExposureLabel->setEnabled(true);
+  if (m_seriesArea.pCutExposureLabel) m_seriesArea.pCutExposureLabel->setEnabled(true);
   label->setEnabled(false);
-  g_pCutSeriesWidget = m_pSeriesWidgets[size_t(i)];
-  g_pCutExposureLabel = label;
+  m_seriesArea.pCutSeriesWidget = m_pSeriesWidgets[size_t(i)];
+  m_seriesArea.pCutExposureLabel = label;
 }
 
 void HDRBatchWindow::contextMenuPasteExposure() {
-  if (!g_pCutSeriesWidget || !g_pCutExposureLabel) return;
+  if (!m_seriesArea.pCutSeriesWidget || !m_seriesArea.pCutExposureLabel) return;
   const int j = indexOf(sender());
   if (j < 0) return;
   HDRBatchExposureWidget* target = m_pSeriesWidgets[size_t(j)];
-  HDRBatchExposureWidget* source = g_pCutSeriesWidget;
-  g_pCutExposureLabel->setEnabled(true);
-  CExposure* e = source->detachExposure(g_pCutExposureLabel, false);
+  HDRBatchExposureWidget* source = m_seriesArea.pCutSeriesWidget;
+  m_seriesArea.pCutExposureLabel->setEnabled(true);
+  CExposure* e = source->detachExposure(m_seriesArea.pCutExposureLabel, false);
   if (!e) {
     clearCutClipboard();
     return;
@@ -1763,7 +1742,7 @@ void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* label) {
   const int i = indexOf(sender());
   if (i < 0) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[size_t(i)];
-  if (g_pCutSeriesWidget == w && g_pCutExposureLabel == label) clearCutClipboard();
+  if (m_seriesArea.pCutSeriesWidget == w && m_seriesArea.pCutExposureLabel == label) clearCutClipboard();
   w->detachExposure(label, true);
   if (w->exposureCount() > 0) {
     w->refreshThumbnails();
@@ -1778,7 +1757,7 @@ void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* label) {
   if (i < 0 || !label) return;
   HDRBatchExposureWidget* w = m_pSeriesWidgets[size_t(i)];
   label->setEnabled(true);
-  if (label == g_pCutExposureLabel) clearCutClipboard();
+  if (label == m_seriesArea.pCutExposureLabel) clearCutClipboard();
   CExposure* e = w->detachExposure(label, false);
   if (!e) return;
   w->refreshThumbnails();

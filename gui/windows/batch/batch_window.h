@@ -100,16 +100,20 @@ class IBatchHost {
   virtual QWidget* rawDevelopmentWindow() const = 0;
 };
 
-// Shared by the series widgets of the batch window (GUI thread only): the
+// What the series widgets of one batch window share (GUI thread only): the
 // popup with the enlarged thumbnail under the mouse and the label it shows,
 // the open-context-menu flag that suppresses it, and the exposure cut from
 // a series (its widget and thumbnail label, set and cleared together).
 class HDRBatchExposureWidget;
-extern QLabel* g_pBatchHoverPreview;
-extern QLabel* g_pBatchHoveredLabel;
-extern bool g_bBatchContextMenuOpen;
-extern HDRBatchExposureWidget* g_pCutSeriesWidget;
-extern HDRExposureLabel* g_pCutExposureLabel;
+struct SBatchSeriesArea {
+  std::unique_ptr<QLabel> pHoverPreview;
+  QLabel* pHoveredLabel = nullptr;
+  bool bContextMenuOpen = false;
+  HDRBatchExposureWidget* pCutSeriesWidget = nullptr;
+  HDRExposureLabel* pCutExposureLabel = nullptr;
+  // Empties and hides the popup.
+  void hideHoverPreview();
+};
 
 // A thumbnail of a series row: its picture scaled into the label less a
 // pixel on each side, aspect kept, centred; nothing else is drawn.
@@ -141,7 +145,8 @@ class HDRPreviewLabel : public _HDRExposureLabel {
 class HDRBatchExposureWidget : public QGroupBox {
   Q_OBJECT
  public:
-  explicit HDRBatchExposureWidget(bool browserMode);
+  // The area is the window's, which outlives its series widgets.
+  HDRBatchExposureWidget(bool browserMode, SBatchSeriesArea& area);
   ~HDRBatchExposureWidget() override;
 
   // True when the series took the exposure (it holds at most three).
@@ -178,6 +183,7 @@ class HDRBatchExposureWidget : public QGroupBox {
   QAction* m_pOpenAction = nullptr;
   QAction* m_pDeactivateAction = nullptr;
   QAction* m_pRemoveAction = nullptr;
+  SBatchSeriesArea& m_area;
 
  Q_SIGNALS:
   void openSeriesAsProject();
@@ -367,6 +373,7 @@ class HDRBatchWindow : public IBatchWindow {
   QWidget* m_pImagesWidget = nullptr;
   QVBoxLayout* m_pImagesLayout = nullptr;
   std::vector<HDRBatchExposureWidget*> m_pSeriesWidgets;
+  SBatchSeriesArea m_seriesArea;
   QLabel* m_pStatusLabel = nullptr;
   QProgressBar* m_pProgressBar = nullptr;
   HDRProgressThread* m_pProgress = nullptr;
@@ -473,9 +480,7 @@ class HDRBatchWindow : public IBatchWindow {
   // the thread was waited for.
   bool finishRunBeforeClose();
   int indexOf(QObject* sender) const;
-  // The hover popup hidden and emptied; the cut clipboard cleared (its label
-  // enabled again).
-  void hideHoverPreview();
+  // The cut clipboard cleared (its label enabled again).
   void clearCutClipboard();
 
   std::unique_ptr<IBatchHost> m_pHost;

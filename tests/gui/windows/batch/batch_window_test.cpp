@@ -713,11 +713,11 @@ TEST_F(BatchWindow, SingleExposureEditsCutPasteSplitAndRemoveExposures) {
   const QString moved = a->m_pSeries->GetExposure(0)->GetFileName();
   // Cut: the thumbnail is disabled until it is pasted.
   Q_EMIT a->cutExposure(a->m_pLabels[0]);
-  EXPECT_EQ(g_pCutSeriesWidget, a);
+  EXPECT_EQ(w.m_seriesArea.pCutSeriesWidget, a);
   EXPECT_FALSE(a->m_pLabels[0]->isEnabled());
   // Paste into the second series: the emptied first one is hidden, its entry kept.
   Q_EMIT b->pasteExposure();
-  EXPECT_EQ(g_pCutSeriesWidget, nullptr);
+  EXPECT_EQ(w.m_seriesArea.pCutSeriesWidget, nullptr);
   // (The unticked group disables its children; the label itself is enabled again.)
   EXPECT_FALSE(a->m_pLabels[0]->testAttribute(Qt::WA_ForceDisabled));
   ASSERT_EQ(b->exposureCount(), 2);
@@ -774,15 +774,17 @@ TEST_F(BatchWindow, AnExposurePastedIntoAFullSeriesStaysInItsOwn) {
   ASSERT_EQ(last->exposureCount(), 1);
   EXPECT_FALSE(last->isHidden());
   EXPECT_TRUE(last->isChecked());
-  EXPECT_EQ(g_pCutSeriesWidget, nullptr);
+  EXPECT_EQ(w.m_seriesArea.pCutSeriesWidget, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
 }
 
 TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
   WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
   HDRBatchWindow& w = open();
-  ASSERT_NE(g_pBatchHoverPreview, nullptr);
-  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  SBatchSeriesArea& area = w.m_seriesArea;
+  const QPointer<QLabel> popup = area.pHoverPreview.get();
+  ASSERT_FALSE(popup.isNull());
+  EXPECT_FALSE(popup->isVisible());
   scan(w);
   HDRBatchExposureWidget* s = w.m_pSeriesWidgets[0];
   ASSERT_TRUE(s->m_bReady);
@@ -790,29 +792,44 @@ TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
   const QSize picture = filled->pixmap().size();
   ASSERT_FALSE(picture.isEmpty());
   Q_EMIT filled->entered();
-  EXPECT_TRUE(g_pBatchHoverPreview->isVisible());
-  EXPECT_EQ(g_pBatchHoveredLabel, filled);
-  EXPECT_EQ(g_pBatchHoverPreview->size(),
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(area.pHoveredLabel, filled);
+  EXPECT_EQ(popup->size(),
             QSize(int(std::lround(picture.width() * 1.3)), int(std::lround(picture.height() * 1.3))));
-  EXPECT_EQ(g_pBatchHoverPreview->pos().y() + g_pBatchHoverPreview->height(),
-            filled->mapToGlobal(QPoint(0, 0)).y() - 10);
+  EXPECT_EQ(popup->pos().y() + popup->height(), filled->mapToGlobal(QPoint(0, 0)).y() - 10);
   Q_EMIT filled->left();
-  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
-  EXPECT_EQ(g_pBatchHoveredLabel, nullptr);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(area.pHoveredLabel, nullptr);
   // An empty thumbnail, or any while a context menu is open: no popup.
   Q_EMIT s->m_pLabels[1]->entered();
-  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
-  g_bBatchContextMenuOpen = true;
+  EXPECT_FALSE(popup->isVisible());
+  area.bContextMenuOpen = true;
   Q_EMIT filled->entered();
-  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
-  g_bBatchContextMenuOpen = false;
+  EXPECT_FALSE(popup->isVisible());
+  area.bContextMenuOpen = false;
   // Taking the series out hides the popup; the window's end deletes it.
   Q_EMIT filled->entered();
-  ASSERT_TRUE(g_pBatchHoverPreview->isVisible());
+  ASSERT_TRUE(popup->isVisible());
   w.disableBatchExposure(0);
-  EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
+  EXPECT_FALSE(popup->isVisible());
   window.reset();
-  EXPECT_EQ(g_pBatchHoverPreview, nullptr);
+  EXPECT_TRUE(popup.isNull());
+}
+
+// A second batch window, opened and closed, leaves the first one its popup.
+TEST_F(BatchWindow, EachWindowKeepsItsOwnHoverPopup) {
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  HDRBatchWindow& w = open();
+  scan(w);
+  HDRExposureLabel* filled = w.m_pSeriesWidgets[0]->m_pLabels[0];
+  {
+    HDRBatchWindow other(nullptr, std::make_unique<CHost>(dir.path() + QStringLiteral("/Vexo/")));
+    EXPECT_NE(other.m_seriesArea.pHoverPreview.get(), w.m_seriesArea.pHoverPreview.get());
+  }
+  Q_EMIT filled->entered();
+  ASSERT_NE(w.m_seriesArea.pHoverPreview, nullptr);
+  EXPECT_TRUE(w.m_seriesArea.pHoverPreview->isVisible());
+  EXPECT_EQ(w.m_seriesArea.pHoveredLabel, filled);
 }
 
 // A photo large enough for the reduced decode: its series' exposure holds the
