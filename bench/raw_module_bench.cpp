@@ -159,7 +159,7 @@ void BM_EditedPreviewInView(benchmark::State& state) {
   QObject::connect(&view, &CRawModuleLabel::SigUpdate, &loop, &QEventLoop::quit);
   for (auto _ : state) {
     view.UpdateImage(true, 0, values);
-    if (!CRawModuleLabel::CalculationRunning()) return state.SkipWithError("the development did not start");
+    if (!links.calculation->pThread) return state.SkipWithError("the development did not start");
     loop.exec();  // the view repaints its ring meanwhile; ends when the picture is shown
   }
   state.counters["repaints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);

@@ -57,7 +57,8 @@ double RedOverBlue(const QString& path) {
 }
 
 bool Idle() {
-  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); },
+  auto* module = qobject_cast<CRawModule*>(VisibleTopLevel("CRawModule"));
+  return WaitFor([module] { return module && !module->CalculationRunning(); },
                  QStringLiteral("the preview development ends"));
 }
 

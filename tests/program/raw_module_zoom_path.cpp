@@ -29,7 +29,8 @@ using namespace userpath;
 QString Photo() { return Work(QStringLiteral("sharpness.dng")); }
 
 bool Idle() {
-  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); },
+  auto* module = qobject_cast<CRawModule*>(VisibleTopLevel("CRawModule"));
+  return WaitFor([module] { return module && !module->CalculationRunning(); },
                  QStringLiteral("the preview development ends"));
 }
 

@@ -34,7 +34,8 @@ constexpr int kW = 400, kH = 300;
 QString Photo() { return Work(QStringLiteral("level.png")); }
 
 bool Idle() {
-  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); },
+  auto* module = qobject_cast<CRawModule*>(VisibleTopLevel("CRawModule"));
+  return WaitFor([module] { return module && !module->CalculationRunning(); },
                  QStringLiteral("the preview development ends"));
 }
 

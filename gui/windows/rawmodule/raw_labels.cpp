@@ -36,8 +36,6 @@
 #include "windows/rawmodule/raw_controls.h"
 #include "windows/rawmodule/raw_module.h"
 
-CRawModuleCalcThread* CRawModuleLabel::s_pCalcThread = nullptr;
-
 namespace {
 
 Helper::CGrowingBuffer<uint16_t> g_PreviewBuffer;
@@ -103,15 +101,15 @@ CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool thumbnail, SRawModuleLabe
 CRawModuleLabel::~CRawModuleLabel() { StopCalculation(); }
 
 void CRawModuleLabel::StopCalculation() {
-  if (!m_bCalculating || !s_pCalcThread || s_pCalcThread->parent() != this) return;
+  if (!m_bCalculating || !calcThread() || calcThread()->parent() != this) return;
   // A running thread must not be destroyed: the engine is asked to stop and
   // the thread is waited for.
   MP_UI_SetCancelRequest(1);
-  s_pCalcThread->wait();
-  MP_TsanAcquire(s_pCalcThread);
+  calcThread()->wait();
+  MP_TsanAcquire(calcThread());
   MP_UI_SetCancelRequest(0);
-  delete s_pCalcThread;
-  s_pCalcThread = nullptr;
+  delete calcThread();
+  calcThread() = nullptr;
   m_bCalculating = false;
   m_bCalcPending = false;
   if (m_Links.endExclusiveInput) m_Links.endExclusiveInput();
@@ -130,7 +128,7 @@ void CRawModuleLabel::RequestCalculation(bool recalculate) {
 }
 
 void CRawModuleLabel::StartCalculation(int index, const SRawModuleData& values) {
-  if (s_pCalcThread) return;
+  if (calcThread()) return;
   CExposureSeries* series = m_Links.series ? m_Links.series() : nullptr;
   if (!series || unsigned(index) >= unsigned(series->Count())) return;
   CExposure* e = series->GetExposure(index);
@@ -167,23 +165,23 @@ void CRawModuleLabel::StartCalculation(int index, const SRawModuleData& values) 
 }
 
 void CRawModuleLabel::StartCalcThread(const SRawModuleCalcJob& job) {
-  if (s_pCalcThread) return;
+  if (calcThread()) return;
   if (m_Links.startExclusiveInput && !m_Links.startExclusiveInput(nullptr)) return;
   m_bCalculating = true;
   MP_UI_ResetProgress();
   ++m_iCalculations;
-  s_pCalcThread = new CRawModuleCalcThread(this, m_Links.series ? m_Links.series() : nullptr, job);
-  connect(s_pCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
-  s_pCalcThread->start(QThread::InheritPriority);
+  calcThread() = new CRawModuleCalcThread(this, m_Links.series ? m_Links.series() : nullptr, job);
+  connect(calcThread(), &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
+  calcThread()->start(QThread::InheritPriority);
 }
 
 void CRawModuleLabel::OnCalcFinished() {
   if (!m_bCalculating) return;  // already stopped and cleaned up
-  if (s_pCalcThread && s_pCalcThread->parent() == this) {
-    s_pCalcThread->wait();
-    MP_TsanAcquire(s_pCalcThread);
-    delete s_pCalcThread;
-    s_pCalcThread = nullptr;
+  if (calcThread() && calcThread()->parent() == this) {
+    calcThread()->wait();
+    MP_TsanAcquire(calcThread());
+    delete calcThread();
+    calcThread() = nullptr;
   }
   m_bCalcPending = m_bCalculating = m_bShowProgress = false;
   ShowImage(m_sDestination);

@@ -2,7 +2,7 @@
 // The developed pictures of the RAW window: the large before/after view of
 // the chosen image and the exposure strip's thumbnails. Each label develops
 // its image on a calculation thread of its own; one calculation runs at a
-// time in the process, and a label that waits shows a progress circle.
+// time in the window, and a label that waits shows a progress circle.
 
 #include <QColor>
 #include <QImage>
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "kit/baselabel.h"
 #include "kit/sectionframes.h"
@@ -49,11 +50,22 @@ struct SRawModuleCalcJob {
 // throws Helper::CExceptionInvalidParameter for a size no buffer may hold.
 uint64_t RawModuleBufferElements(int width, int height, int channels);
 
-// What the labels reach of the window: the series, the exclusive input mode.
+class CRawModuleCalcThread;
+
+// The development running for the labels of one window, null while none
+// runs: the engine develops one picture at a time, so one label calculates
+// and the others wait.
+struct SRawModuleCalculation {
+  CRawModuleCalcThread* pThread = nullptr;
+};
+
+// What the labels reach of the window: the series, the exclusive input
+// mode, and the calculation they share with it.
 struct SRawModuleLabelLinks {
   std::function<CExposureSeries*()> series;
   std::function<bool(QObject*)> startExclusiveInput;
   std::function<void()> endExclusiveInput;
+  std::shared_ptr<SRawModuleCalculation> calculation = std::make_shared<SRawModuleCalculation>();
 };
 
 class CRawModuleCalcThread : public QThread {
@@ -70,9 +82,6 @@ class CRawModuleCalcThread : public QThread {
 class CRawModuleLabel : public GUI::CBaseLabel {
   Q_OBJECT
  public:
-  // True while a development runs: the engine develops one picture at a
-  // time, so one label of the process calculates and the others wait.
-  static bool CalculationRunning() { return s_pCalcThread != nullptr; }
   CRawModuleLabel(QWidget* parent, bool thumbnail, SRawModuleLabelLinks links);
   ~CRawModuleLabel() override;
 
@@ -112,7 +121,7 @@ class CRawModuleLabel : public GUI::CBaseLabel {
   SRawModuleLabelLinks m_Links;
 
  private:
-  static CRawModuleCalcThread* s_pCalcThread;
+  CRawModuleCalcThread*& calcThread() const { return m_Links.calculation->pThread; }
 };
 
 class CRawModuleHistogramm;

@@ -531,6 +531,7 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   labels.series = [this] { return Series(); };
   labels.startExclusiveInput = [this](QObject* receiver) { return StartExclusiveInput(receiver); };
   labels.endExclusiveInput = [this] { EndExclusiveInput(); };
+  m_pCalculation = labels.calculation;
 
   m_pExposureSeries = new CRawModuleExposureSeries(this, labels);
   left->addWidget(m_pExposureSeries, 1);
@@ -705,6 +706,8 @@ void CRawModule::reject() {
 
 void CRawModule::OnClose() { reject(); }
 void CRawModule::OnFinish() { accept(); }
+
+bool CRawModule::CalculationRunning() const { return m_pCalculation && m_pCalculation->pThread; }
 
 bool CRawModule::StartExclusiveInput(QObject* receiver) {
   if (m_bExclusiveInput) return false;

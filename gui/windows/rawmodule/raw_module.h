@@ -27,6 +27,7 @@ class CExposureSeries;
 class CShortcutManager;
 class CRawModuleImage;
 class CRawModuleExposureSeries;
+struct SRawModuleCalculation;
 class CRawModuleProfileControls;
 namespace GUI {
 class CColorElement;
@@ -243,6 +244,8 @@ class CRawModule : public IRawModule, public IProject {
   CRawModuleSelector* Selector() const { return m_pSelector; }
   CRawModuleLowerControls* LowerControls() const { return m_pLowerControls; }
   bool IsExclusiveInput() const { return m_bExclusiveInput; }
+  // True while one of the window's pictures is being developed.
+  bool CalculationRunning() const;
   // How many updates the window handled.
   int UpdateCount() const { return m_iUpdates; }
 
@@ -270,6 +273,8 @@ class CRawModule : public IRawModule, public IProject {
   bool m_bExclusiveInput = false;
   CRawModuleModel m_Model;
   CRawModuleExposureSeries* m_pExposureSeries = nullptr;
+  // The development the window's labels share.
+  std::shared_ptr<SRawModuleCalculation> m_pCalculation;
   CRawModuleOptionsAera* m_pOptionsAera = nullptr;
   CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
   CRawModuleInformationAera* m_pInformationAera = nullptr;

@@ -21,6 +21,7 @@
 #include "postprocessing/pp_dock.h"
 #include "project/project_file.h"
 #include "windows/rawmodule/raw_labels.h"
+#include "windows/rawmodule/raw_module.h"
 #include "window_lookup.h"
 
 using namespace mwtest;
@@ -161,7 +162,9 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
           EXPECT_EQ(w.undo().undoLevel(), c.level);  // saved before the window opened
-          ASSERT_TRUE(QTest::qWaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, 20000));
+          auto* module = qobject_cast<CRawModule*>(&d);
+          ASSERT_NE(module, nullptr);
+          ASSERT_TRUE(QTest::qWaitFor([module] { return !module->CalculationRunning(); }, 20000));
         },
         QDialog::Rejected);
     button->click();

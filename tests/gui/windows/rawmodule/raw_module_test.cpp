@@ -73,8 +73,8 @@ class RawModuleWindow : public ::testing::Test {
     series.m_pMaster = series.m_vExposures[size_t(master)];
     series.m_pMaster->Master = true;
   }
-  static bool Idle() {
-    return QTest::qWaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, 20000);
+  bool Idle() const {
+    return QTest::qWaitFor([this] { return !module->CalculationRunning(); }, 20000);
   }
   bool Run(const std::function<void()>& whileOpen) {
     prompt.queueWindow([&](QDialog&) { whileOpen(); }, QDialog::Rejected);
@@ -132,7 +132,7 @@ TEST_F(RawModuleWindow, EachChangeDevelopsOnceWhileInputIsHeldAndApplyHandsACopy
     ev->SetValue(2, false);
     // The change started its calculation at once; it ends only through the
     // event loop, so the checks below run while it is held.
-    ASSERT_TRUE(CRawModuleLabel::CalculationRunning());
+    ASSERT_TRUE(module->CalculationRunning());
     EXPECT_EQ(view->m_iCalculations, 2);
     // The calculation holds the input: Close and clicks elsewhere are ignored.
     EXPECT_TRUE(module->IsExclusiveInput());
@@ -691,7 +691,9 @@ TEST_F(RawModuleWindow, DeletingTheWindowWhileACalculationRunsCancelsAndWaitsFor
   SRawModuleData v = module->Model().Current;
   *v.GetFloatValue(D::eDENOISE_NOISE) = 0.5f;
   module->ImageView()->UpdateImage(true, 0, v);
-  EXPECT_TRUE(CRawModuleLabel::CalculationRunning());
+  EXPECT_TRUE(module->CalculationRunning());
+  const QPointer<CRawModuleCalcThread> thread = module->ImageView()->findChild<CRawModuleCalcThread*>();
+  ASSERT_FALSE(thread.isNull());
   module.reset();
-  EXPECT_FALSE(CRawModuleLabel::CalculationRunning());
+  EXPECT_TRUE(thread.isNull());
 }
