@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/parameters.h"
 #include "kit/crop_presets.h"
 #include "kit/position_picker.h"
 
@@ -189,6 +190,26 @@ TEST(PositionPicker, DraggingAHoveredPointAndReleasing) {
   EXPECT_EQ(p.hoveredPoint(), -1);
   p.mouseRelease(0.5f, 0.05f);
   EXPECT_EQ(updates, 1);
+}
+
+// A point is hovered within twice the engine's marker half-size, which the
+// main window may set by screen size.
+TEST(PositionPicker, HoverReachFollowsTheEngineMarkerSize) {
+  HDRPositionPicker p(HDRPositionPicker::ePOSITION, QStringLiteral("Zentrum"), nullptr);
+  p.setPosition(0.5f, 0.5f, 0);
+  const float width = float(p.previewLabel()->width());
+  ASSERT_GT(width, 100.0f);
+  struct SCase {
+    int marker;
+    int hovered;
+  };
+  // The mouse 20 pixels right of the point.
+  for (const SCase c : {SCase{4, -1}, SCase{9, -1}, SCase{11, 0}, SCase{20, 0}}) {
+    MP_UI_SetPickerMarkerSize(c.marker);
+    p.mouseMove(0.5f + 20.0f / width, 0.5f);
+    EXPECT_EQ(p.hoveredPoint(), c.hovered) << "marker half-size " << c.marker;
+  }
+  MP_UI_SetPickerMarkerSize(4);
 }
 
 // --- Pick in the main preview ------------------------------------------------------
