@@ -65,8 +65,9 @@ class CLUTPanel : public CDockPanel {
   // Makes the LUT from a photo (empty path: ask for one); `reset` resets the
   // LUT state first, otherwise the adjustments stay.
   void CreateLUTFromImage(const QString& path, bool reset);
-  // The difference method's notice shows once per program run.
-  static bool s_bDifferenceInfoPending;
+  // The difference method's notice shows once per program run (the panel
+  // lives as long as the dock, which the program builds once).
+  bool m_bDifferenceInfoPending = true;
 
  public Q_SLOTS:
   void lutResetButtonClicked();

@@ -110,8 +110,6 @@ QPixmap Thumbnail(const uint16_t* work, int fileWidth, int fileHeight) {
 
 }  // namespace
 
-bool CLUTPanel::s_bDifferenceInfoPending = true;
-
 QString LUTTitleFromPath(QString path) {
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -179,8 +177,8 @@ void CLUTPanel::lutLoadFromActualImageButtonClicked() {
 
 void CLUTPanel::lutCreateFromImageDifferenceButtonClicked() {
   CLUTState& s = *m_dock.lutState();
-  if (s_bDifferenceInfoPending) {
-    s_bDifferenceInfoPending = false;
+  if (m_bDifferenceInfoPending) {
+    m_bDifferenceInfoPending = false;
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
     box.setText(Tr("LUT from Image Difference Infobox Überschrift"));

@@ -187,7 +187,7 @@ class LUTDifferenceTest : public LUTCreateTest {
     host.m_bPreviewMode = true;
   }
   void Run() {
-    CLUTPanel::s_bDifferenceInfoPending = true;
+    panel->m_bDifferenceInfoPending = true;
     QueueBoxButton(Tr("Weiter"));  // the notice, the first time in a run only
     Quiet([&] { panel->lutCreateFromImageDifferenceButtonClicked(); });
   }
@@ -225,7 +225,7 @@ TEST_F(LUTDifferenceTest, TheLUTTakesOverTheLookAndTheCorrectionsAreSwitchedOff)
 
 TEST_F(LUTDifferenceTest, WithoutItsMemoryNothingChangesAndTheUserIsTold) {
   Quiet([&] { panel->lutCreateNewButtonClicked(); });  // a LUT that must survive
-  CLUTPanel::s_bDifferenceInfoPending = false;
+  panel->m_bDifferenceInfoPending = false;
   prompt.queueYes();                  // the notice that no LUT was made
   MP_LUTDifferenceSetMemoryLimit(1);  // no memory for the difference's tables
   testing::internal::CaptureStdout();
