@@ -28,6 +28,7 @@
 #include "image/float_image.h"
 #include "operators/hdr/bitmap_writers.h"
 #include "progress/progress.h"
+#include "util/folder_access.h"
 #include "views/result_preview.h"
 #include "runtime/product_info.h"
 
@@ -64,7 +65,7 @@ int TiffFlags(int index) {
 // Encodes into memory, then commits the bytes whole: the encoders do not
 // report failed writes of their own, and a failed save must never leave a
 // truncated file where the old one was.
-bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags) {
+bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags, int* errorNumber) {
   FIMEMORY* memory = FreeImage_OpenMemory();
   if (!memory) return false;
   bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
@@ -73,7 +74,8 @@ bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flag
   ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
   if (ok) {
     QString why;
-    ok = CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why);
+    ok = CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why,
+                    errorNumber);
     if (!ok) Log(QStringLiteral("Not written: ") + why);
   }
   FreeImage_CloseMemory(memory);
@@ -93,10 +95,10 @@ STiffPixels FloatBitmapRows(FIBITMAP* bitmap) {
 }
 
 // Writes a TIFF through the TIFF encoder; a failure goes to the log.
-bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int flags) {
+bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int flags, int* errorNumber) {
   pixels.progress = [](float share) { ProgressSetValue(kStep, 0.5f + 0.5f * share); };
   QString why;
-  const bool ok = WriteTiffReplacing(target, pixels, metadata, flags, &why);
+  const bool ok = WriteTiffReplacing(target, pixels, metadata, flags, &why, errorNumber);
   if (!ok) Log(QStringLiteral("TIFF not written: ") + why);
   return ok;
 }
@@ -124,21 +126,25 @@ void AddExifBlock(FIBITMAP* bitmap) {
 
 // Each report returns what it told the progress interface at the error
 // level, so that a caller can hand the same text to the user.
-SResultWriteOutcome ReportOutcome(bool ok, const QString& path) {
+// errorNumber: the system's error number of a failed file step, 0 when the
+// failure was not the file system's.
+SResultWriteOutcome ReportOutcome(bool ok, const QString& path, int errorNumber) {
   if (ok) {
     ProgressSendMessage(kStep, Tr("Speichern erfolgreich"), kProgressLevelNormal, 1.0f);
-    return {true, QString()};
+    return {true, QString(), QString()};
   }
-  const QString text =
+  const QString reason = WriteFailureReason(errorNumber, QFileInfo(ResultDiskPath(path)).absolutePath());
+  QString text =
       Tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") + Tr("konnte nicht erstellt werden");
+  if (!reason.isEmpty()) text += QStringLiteral(" - ") + reason;
   ProgressSetText(kStep, text, kProgressLevelError);
-  return {false, text};
+  return {false, text, reason};
 }
 
 SResultWriteOutcome ReportNoMemory() {
   const QString text = Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
   ProgressSendMessage(kStep, text, kProgressLevelError, 1.0f);
-  return {false, text};
+  return {false, text, QString()};
 }
 
 bool EndsWith(const QString& lower, const char* end) { return lower.endsWith(QLatin1String(end)); }
@@ -470,13 +476,15 @@ class CBitmapWrite final : public CPendingResultWrite {
         m_iFlags(flags),
         m_strPath(path) {}
   SResultWriteOutcome Finish() override {
+    int errorNumber = 0;
     const bool ok =
         m_bitmap &&
-        (m_iFormat == FIF_TIFF ? SaveTiff(m_strDiskPath, FloatBitmapRows(m_bitmap.get()), m_bitmap.get(), m_iFlags)
-                               : SaveReplacing(m_iFormat, m_bitmap.get(), m_strDiskPath, m_iFlags));
+        (m_iFormat == FIF_TIFF
+             ? SaveTiff(m_strDiskPath, FloatBitmapRows(m_bitmap.get()), m_bitmap.get(), m_iFlags, &errorNumber)
+             : SaveReplacing(m_iFormat, m_bitmap.get(), m_strDiskPath, m_iFlags, &errorNumber));
     m_bitmap.reset();
     m_rows.reset();
-    return ReportOutcome(ok, m_strPath);
+    return ReportOutcome(ok, m_strPath, errorNumber);
   }
 
  private:
@@ -503,7 +511,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
     // user is told so instead of finding no file.
     const QString text = Tr("Unbekanntes Dateiformat:") + QStringLiteral(" ") + path;
     ProgressSetText(kStep, text, kProgressLevelError);
-    return {false, text};
+    return {false, text, QString()};
   }
   if (!image || width < 1 || height < 1) return ReportNoMemory();
   std::vector<uint16_t> cropped;
@@ -552,8 +560,9 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
         FreeImage_Unload(thumb);
       }
     }
-    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags);
-    return ReportOutcome(ok, path);
+    int errorNumber = 0;
+    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags, &errorNumber);
+    return ReportOutcome(ok, path, errorNumber);
   }
 
   // The 8-bit rows live in a block of our own that the bitmap only points
@@ -618,7 +627,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
       Print(QStringLiteral("--> 32bit image from HDR fusion \r"));
       record.pOutput = bitmap.get();
       if (MP_ConvertRGB48ToFloatImage(&record, 0, record.iHeight, kStep) != MP_SUCCESS) {
-        return ReportOutcome(false, path);
+        return ReportOutcome(false, path, 0);
       }
     } else {
       Print(QStringLiteral("--> 32bit image from 16bit image"));
@@ -692,10 +701,11 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   Print(QStringLiteral("Saving ") + path);
   ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);
   // No metadata and no thumbnail for the fused bitmap.
+  int errorNumber = 0;
   const bool ok = format == FIF_TIFF && FreeImage_GetImageType(bitmap) == FIT_RGBF
-                      ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags)
-                      : SaveReplacing(format, bitmap, ResultDiskPath(path), flags);
-  return ReportOutcome(ok, path).bWritten;
+                      ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags, &errorNumber)
+                      : SaveReplacing(format, bitmap, ResultDiskPath(path), flags, &errorNumber);
+  return ReportOutcome(ok, path, errorNumber).bWritten;
 }
 
 bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,
@@ -745,7 +755,8 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
     return scratch;
   };
   cloneMetadata(master.get(), carrier.get(), host);
-  const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE);
-  if (!ok) ReportOutcome(false, path);
+  int errorNumber = 0;
+  const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE, &errorNumber);
+  if (!ok) ReportOutcome(false, path, errorNumber);
   return ok;
 }

@@ -126,10 +126,14 @@ int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2,
                  int* cropHeight);
 
 // What a write came to: written, or not and the error text the progress
-// interface was given (empty when nothing was reported).
+// interface was given (empty when nothing was reported). A write the file
+// system refused carries why, in the user's language (no space left, no
+// permission, …; it is also the end of the error text); empty when the
+// failure was not the file system's.
 struct SResultWriteOutcome {
   bool bWritten = false;
   QString strError;
+  QString strReason;
 };
 
 // Writes the image; true when a file was written. An unknown ending is

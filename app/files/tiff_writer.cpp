@@ -555,16 +555,18 @@ std::vector<uint8_t> ExifBlockOf(FIBITMAP* metadata) {
   return block;
 }
 
-bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error) {
+bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error,
+                        int* errorNumber) {
+  CFileCommit file(path);
   auto fail = [&](const QString& why) {
     if (error) *error = why;
+    if (errorNumber) *errorNumber = file.errorNumber();
     return false;
   };
   if (p.width < 1 || p.height < 1 || !p.row || (p.channels != 3 && p.channels != 4) ||
       (p.bitsPerSample != 8 && p.bitsPerSample != 16 && p.bitsPerSample != 32))
     return fail(QStringLiteral("no image"));
   // Committed whole: the previous file stays until the new one is complete.
-  CFileCommit file(path);
   if (!file.open()) return fail(file.errorString());
   SDevice device;
   device.file = &file;

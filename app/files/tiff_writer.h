@@ -33,9 +33,10 @@ struct STiffPixels {
 // `flags` are the image library's TIFF save flags (TIFF_NONE, TIFF_PACKBITS,
 // TIFF_DEFLATE, TIFF_LZW; 0 gives LZW like the library). True when the file
 // is complete on disk; `error` then stays untouched, otherwise it gets the
-// reason.
+// reason and `errorNumber` the system's error number of a failed file step
+// (0 when the failure was not the file system's).
 bool WriteTiffReplacing(const QString& path, const STiffPixels& pixels, FIBITMAP* metadata, int flags,
-                        QString* error = nullptr);
+                        QString* error = nullptr, int* errorNumber = nullptr);
 
 // Box-filtered 24-bit thumbnail of an RGB48 image (rows top first) whose
 // larger side is `maxSide`; null when the image is empty.

@@ -68,6 +68,10 @@ QString FolderWriteProblem(const QString& given, bool create) {
   return error ? WriteErrorText(error, folder) : QString();
 }
 
+QString WriteFailureReason(int error, const QString& folder) {
+  return error == 0 ? QString() : WriteErrorText(error, QDir::cleanPath(folder));
+}
+
 QString FolderFullOrRefusing(const QString& folder) {
   const QString problem = FolderWriteProblem(folder, false);
   if (!problem.isEmpty()) return problem;

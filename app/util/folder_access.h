@@ -10,6 +10,10 @@
 // names the folder in the way when that fails), else it is the reason.
 QString FolderWriteProblem(const QString& folder, bool create);
 
+// The reason for the system's error number of a failed write into `folder`
+// (no space, no permission, or the system's own text); empty for 0.
+QString WriteFailureReason(int error, const QString& folder);
+
 // After a failed write into `folder`, the reason the folder gives: it takes
 // no files (as above), or its disk has less than 64 MB left; empty when
 // neither holds.

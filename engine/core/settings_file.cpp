@@ -107,6 +107,7 @@ CFileCommit::~CFileCommit() {
 
 bool CFileCommit::failWith(int error, const char* what) {
   m_bFailed = true;
+  m_iErrorNumber = error;
   m_bNoSpace = error == ENOSPC || error == EDQUOT;
   m_strError =
       QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)));
@@ -230,6 +231,7 @@ bool CFileCommit::commit() {
   if (step(ECommitStep::eSyncFolder)) SyncFolder(QFileInfo(m_strPath).absolutePath());
   m_bFailed = false;
   m_bNoSpace = false;
+  m_iErrorNumber = 0;
   m_strError.clear();
   return true;
 }
@@ -273,10 +275,11 @@ int RemoveStaleCommitTemporariesBelow(const QString& root) {
   return removed;
 }
 
-bool CommitFile(const QString& path, const QByteArray& bytes, QString* error) {
+bool CommitFile(const QString& path, const QByteArray& bytes, QString* error, int* errorNumber) {
   CFileCommit file(path);
   const bool ok = file.open() && file.write(bytes) && file.commit();
   if (!ok && error) *error = file.errorString();
+  if (errorNumber) *errorNumber = ok ? 0 : file.errorNumber();
   return ok;
 }
 

@@ -68,6 +68,9 @@ class CFileCommit {
   QString errorString() const { return m_strError; }
   // True when the failure was a full disk or a quota.
   bool noSpace() const { return m_bNoSpace; }
+  // The system's error number of the failure (ENOSPC, EACCES, …), 0 when
+  // there was none or the commit was stopped.
+  int errorNumber() const { return m_iErrorNumber; }
   const QString& path() const { return m_strPath; }
 
  private:
@@ -79,6 +82,7 @@ class CFileCommit {
   QString m_strError;
   int m_iFd = -1;
   int m_iLockFd = -1;  // holds the temporary's lock from creation to rename
+  int m_iErrorNumber = 0;
   bool m_bFailed = false;
   bool m_bNoSpace = false;
   bool m_bKilled = false;
@@ -93,8 +97,10 @@ int RemoveStaleCommitTemporaries(const QString& folder, const QString& fileName)
 // The same in `root` and every folder below it (links to folders are not entered).
 int RemoveStaleCommitTemporariesBelow(const QString& root);
 
-// Writes `bytes` as `path` in one commit; *error receives the reason of a failure.
-bool CommitFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes `bytes` as `path` in one commit; *error receives the reason of a
+// failure, *errorNumber the system's error number (0 when none is known).
+bool CommitFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                int* errorNumber = nullptr);
 
 // Fills a settings object on a private temporary file and, once that is
 // complete, commits its bytes as `path` (above). On failure the previous file

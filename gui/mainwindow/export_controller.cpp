@@ -974,7 +974,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   SResultWriteOutcome outcome;
   std::unique_ptr<CPendingResultWrite> pending =
       renderAndWrite(args, requestFor, &outcome, "Super-Resolution berechnen");
-  SResultWriteOutcome written{true, QString()};
+  SResultWriteOutcome written{true, QString(), QString()};
   if (writeScope) written = pending ? pending->Finish() : outcome;
   writeScope.reset();
   if (renderFailed) {

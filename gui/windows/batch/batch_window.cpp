@@ -61,7 +61,8 @@ QString WindowTip(const char* key) { return GUI::ToolTip("HDRBatchWindow", key);
 QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
 
 // Why a result could not be written into the folder (read-only, full), as
-// a sentence after the failure's line; empty when the folder tells nothing.
+// a sentence after the failure's line, for a failure whose outcome carries
+// no reason of its own; empty when the folder tells nothing.
 QString WhyNotWritten(const QString& folder) {
   const QString why = FolderFullOrRefusing(folder);
   return why.isEmpty() ? QString() : QStringLiteral(" - ") + why;
@@ -636,7 +637,10 @@ void HDRBatchProcessThread::processSeries() {
           auto settle = [&w, outcome, path, folder] {
             if (outcome->bWritten) w.m_writtenThisRun.insert(path);
             else
-              ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + path + WhyNotWritten(folder),
+              ProgressSetText(kStep,
+                              ThreadTr("Dateifehler") + QStringLiteral(": ") + path +
+                                  (outcome->strReason.isEmpty() ? WhyNotWritten(folder)
+                                                                : QStringLiteral(" - ") + outcome->strReason),
                               kProgressLevelError);
           };
           if (pending) {

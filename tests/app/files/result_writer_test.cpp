@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "files/result_writer.h"
 #include "progress/progress.h"
 #include "support/fresh_app_hosts.h"
+#include "util/folder_access.h"
 
 using namespace extest;
 
@@ -578,23 +580,25 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
     int width, height;
     rlim_t limit;  // 0: no file-size limit
     QString expected;
+    int error;  // the system's answer the text ends with, 0: none
   };
   const QString fileError = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden");
   const SCase cases[] = {
-      {"unknown ending", "x.bmp", m_image.data(), 40, 30, 0, QStringLiteral("Unbekanntes Dateiformat: %1")},
+      {"unknown ending", "x.bmp", m_image.data(), 40, 30, 0, QStringLiteral("Unbekanntes Dateiformat: %1"), 0},
       {"no image", "x.tiff", nullptr, 40, 30, 0,
-       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
+       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 0},
       {"empty image", "x.jpg", m_image.data(), 0, 30, 0,
-       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
-      {"below a file, TIFF", "plain/x.tif", m_image.data(), 40, 30, 0, fileError},
-      {"below a file, encoder", "plain/x.png", m_image.data(), 40, 30, 0, fileError},
-      {"below a file, float", "plain/x.exr", m_image.data(), 40, 30, 0, fileError},
-      {"full disk, TIFF", "full.tiff", big.data(), 400, 300, 8192, fileError},
-      {"full disk, encoder", "full.ppm", big.data(), 400, 300, 8192, fileError},
+       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 0},
+      {"below a file, TIFF", "plain/x.tif", m_image.data(), 40, 30, 0, fileError, ENOTDIR},
+      {"below a file, encoder", "plain/x.png", m_image.data(), 40, 30, 0, fileError, ENOTDIR},
+      {"below a file, float", "plain/x.exr", m_image.data(), 40, 30, 0, fileError, ENOTDIR},
+      {"full disk, TIFF", "full.tiff", big.data(), 400, 300, 8192, fileError, EFBIG},
+      {"full disk, encoder", "full.ppm", big.data(), 400, 300, 8192, fileError, EFBIG},
   };
   for (const SCase& c : cases) {
     const QString path = Path(QLatin1String(c.target));
-    const QString expected = c.expected.contains(QLatin1String("%1")) ? c.expected.arg(path) : c.expected;
+    QString expected = c.expected.contains(QLatin1String("%1")) ? c.expected.arg(path) : c.expected;
+    if (c.error) expected += QStringLiteral(" - ") + WriteFailureReason(c.error, QFileInfo(path).absolutePath());
     scope.messages.clear();
     SResultWriteOutcome outcome;
     {
@@ -664,7 +668,10 @@ TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
   ASSERT_NE(pending, nullptr);
   outcome = pending->Finish();
   EXPECT_FALSE(outcome.bWritten);
-  EXPECT_EQ(outcome.strError, QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden").arg(below));
+  const QString reason = WriteFailureReason(ENOTDIR, QFileInfo(below).absolutePath());
+  EXPECT_EQ(outcome.strError,
+            QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden - ").arg(below) + reason);
+  EXPECT_EQ(outcome.strReason, reason);
   pending = prepareResultImage(Path(QStringLiteral("x.bmp")), m_image.data(), 100, false, nullptr, 40, 30,
                                QString(), nullptr, m_host, &outcome);
   EXPECT_EQ(pending, nullptr);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
+
 #include "app/project/write_limit.h"
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
@@ -16,6 +18,7 @@
 #include "postprocessing/sr_panel.h"
 #include "mainwindow/series_link.h"
 #include "kit/spinbox.h"
+#include "util/folder_access.h"
 #include "windows/srcompare/sr_compare_view.h"
 #include "windows/srcompare/sr_compare_window.h"
 #include "window_lookup.h"
@@ -128,17 +131,20 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     QString target;
     bool fullDisk;
     QString expected;
+    int error;  // the system's answer the message ends with, 0: none
   };
   const SCase cases[] = {
-      {"below a regular file (TIFF)", workPath(QStringLiteral("plain/result.tiff")), false, fileError},
-      {"below a regular file (PNG)", workPath(QStringLiteral("plain/result.png")), false, fileError},
-      {"full disk over an earlier TIFF", earlierTiff, true, fileError},
-      {"full disk over an earlier PPM", earlierPpm, true, fileError},
+      {"below a regular file (TIFF)", workPath(QStringLiteral("plain/result.tiff")), false, fileError, ENOTDIR},
+      {"below a regular file (PNG)", workPath(QStringLiteral("plain/result.png")), false, fileError, ENOTDIR},
+      {"full disk over an earlier TIFF", earlierTiff, true, fileError, EFBIG},
+      {"full disk over an earlier PPM", earlierPpm, true, fileError, EFBIG},
       {"an ending the writer does not know", workPath(QStringLiteral("result.bmp")), false,
-       QStringLiteral("Unbekanntes Dateiformat: %1")},
+       QStringLiteral("Unbekanntes Dateiformat: %1"), 0},
   };
   for (const SCase& c : cases) {
-    const QString expected = c.expected.arg(c.target);
+    QString expected = c.expected.arg(c.target);
+    if (c.error)
+      expected += QStringLiteral(" - ") + WriteFailureReason(c.error, QFileInfo(c.target).absolutePath());
     const QByteArray earlier = Bytes(c.target);
     const int errorsBefore = errorPrompts();
     prompt.queueWindow([&](QDialog&) { compare(w).m_pPageControls->m_pAcceptButton->click(); }, QDialog::Rejected);
@@ -164,5 +170,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
   // A save with a given name reports its failure the same way.
   prompt.queueYes();
   w.saveResultImage(workPath(QStringLiteral("plain/direct.jpg")));
-  EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))));
+  EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))) +
+                                               QStringLiteral(" - ") +
+                                               WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "export/sibling_programs.h"
 #include "startup/startup_files.h"
 #include "util/desktop_utils.h"
+#include "util/folder_access.h"
 #include "app/project/write_limit.h"
 #include "batch/batch_rules.h"
 #include "core/settings_file.h"
@@ -760,6 +762,64 @@ TEST_P(FileCommitWriters, TheFileSystemsRefusalIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(w.read(fs.work()), 2) << where;
     EXPECT_EQ(Leftovers({fs.work(), fs.home()}), std::vector<std::string>()) << where;
   }
+}
+
+// A result the file system refuses says why, in the outcome the batch and
+// the save's message read: no space, no permission, or the system's own
+// answer. JPEG goes through the encoder's memory, 16-bit TIFF through rows.
+TEST(ResultWriteOutcome, ARefusedWriteCarriesItsReason) {
+  enum class ECase { eFullFileSystem, eReadOnlyFolder, eNoSpaceInjected, eFailedCreate };
+  for (const char* name : {"r.jpg", "r.tiff"}) {
+    for (const ECase c :
+         {ECase::eFullFileSystem, ECase::eReadOnlyFolder, ECase::eNoSpaceInjected, ECase::eFailedCreate}) {
+      const std::string where = std::string(name) + " case " + std::to_string(int(c));
+      CTestFileSystem fs;
+      const bool own = c == ECase::eFullFileSystem || c == ECase::eReadOnlyFolder;
+      if (own && !fs.mounted()) continue;  // the injected cases still run
+      QTemporaryDir plain;
+      const QString folder = own ? fs.work() : plain.path();
+      const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+      std::vector<uint16_t> image(size_t(64) * 48 * 3, 20000);
+      auto write = [&] {
+        return writeResultImageOutcome(path, image.data(), 100, false, nullptr, 64, 48, QString(), nullptr,
+                                       testsupport::CFreshResultWriterHost());
+      };
+      int expected = 0;
+      SResultWriteOutcome outcome;
+      if (c == ECase::eFullFileSystem) {
+        ASSERT_TRUE(fs.fill()) << where;
+        outcome = write();
+        fs.clear();
+        expected = ENOSPC;
+      } else if (c == ECase::eReadOnlyFolder) {
+        ASSERT_TRUE(fs.setReadOnly(true)) << where;
+        outcome = write();
+        ASSERT_TRUE(fs.setReadOnly(false)) << where;
+        expected = EROFS;
+      } else {
+        const ECommitStep at = c == ECase::eNoSpaceInjected ? ECommitStep::eWrite : ECommitStep::eCreate;
+        const ECommitFault fault = c == ECase::eNoSpaceInjected ? ECommitFault::eNoSpace : ECommitFault::eRefused;
+        SetCommitFaultHook([&](ECommitStep s, const QString&) { return s == at ? fault : ECommitFault::eNone; });
+        outcome = write();
+        SetCommitFaultHook({});
+        expected = c == ECase::eNoSpaceInjected ? ENOSPC : EIO;
+      }
+      const QString reason = WriteFailureReason(expected, folder);
+      ASSERT_FALSE(reason.isEmpty()) << where;
+      EXPECT_FALSE(outcome.bWritten) << where;
+      EXPECT_EQ(outcome.strReason.toStdString(), reason.toStdString()) << where;
+      EXPECT_TRUE(outcome.strError.endsWith(reason)) << where << ": " << outcome.strError.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(path)) << where;
+    }
+  }
+  // A write that succeeds carries no reason.
+  QTemporaryDir plain;
+  std::vector<uint16_t> image(size_t(16) * 12 * 3, 30000);
+  const SResultWriteOutcome fine =
+      writeResultImageOutcome(plain.path() + QStringLiteral("/ok.jpg"), image.data(), 100, false, nullptr, 16, 12,
+                              QString(), nullptr, testsupport::CFreshResultWriterHost());
+  EXPECT_TRUE(fine.bWritten);
+  EXPECT_TRUE(fine.strReason.isEmpty() && fine.strError.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FileCommitWriters, ::testing::ValuesIn(kWriters),

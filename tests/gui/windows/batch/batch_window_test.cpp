@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <condition_variable>
@@ -26,6 +27,7 @@
 #include <thread>
 
 #include "core/parameters.h"
+#include "core/settings_file.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
 #include "files/image_files.h"
@@ -37,6 +39,7 @@
 #include "series/exposure_series.h"
 #include "services/app_services.h"
 #include "support/fresh_gui_hosts.h"
+#include "util/folder_access.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -97,7 +100,7 @@ class CFailedWrite : public CPendingResultWrite {
  public:
   SResultWriteOutcome Finish() override {
     ReportWriteFailure();
-    return {false, QStringLiteral("failed")};
+    return {false, QStringLiteral("failed"), QString()};
   }
 };
 
@@ -469,6 +472,29 @@ TEST_F(BatchWindow, AFailedWriteIsReportedAsAnErrorOfTheRun) {
   for (const auto& [line, level] : CRecordingProgressWindow::Lines())
     levelTwo = levelTwo || (line.startsWith("Dateifehler") && level == 2);
   EXPECT_TRUE(levelTwo);
+}
+
+// A disk that fills up while the folder still shows room: the run's error
+// line says why, from the writer's own answer, whether the file is written
+// at once or beside the next series.
+TEST_F(BatchWindow, AResultTheDiskRefusesSaysWhyInTheRunsLine) {
+  WriteJpeg(source + QStringLiteral("/IMG_1.jpg"), 1);
+  const QString full = WriteFailureReason(ENOSPC, target);
+  for (const bool defer : {false, true}) {
+    SCOPED_TRACE(defer ? "beside the next series" : "at once");
+    CRecordingProgressWindow::Lines().clear();
+    HDRBatchWindow& w = open(false, 0, [defer](CHost& h) { h.deferWrites = defer; });
+    scan(w);
+    SetCommitFaultHook([](ECommitStep s, const QString& path) {
+      return s == ECommitStep::eWrite && path.endsWith(QLatin1String("IMG_1.jpg")) ? ECommitFault::eNoSpace
+                                                                                   : ECommitFault::eNone;
+    });
+    run(w);
+    SetCommitFaultHook({});
+    EXPECT_TRUE(outputs().isEmpty());
+    EXPECT_EQ(countLines(QStringLiteral("Dateifehler: ") + target + QStringLiteral("/IMG_1.jpg - ") + full), 1);
+    window.reset();
+  }
 }
 
 TEST_F(BatchWindow, AutomaticAssignmentGroupsThreeAndDropsTheFourthAndTheExtremes) {
