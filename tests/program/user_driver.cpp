@@ -140,8 +140,10 @@ void CUser::look() {
 CUser::Step TypeFileName(const QString& path) {
   return [path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr,
-               QStringLiteral("a file dialog expected, got ") + modal->metaObject()->className())) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!Check(dialog != nullptr, QStringLiteral("a file dialog expected, got ") +
+                                      modal->metaObject()->className() +
+                                      (box ? QStringLiteral(" \"%1\"").arg(box->text()) : QString()))) {
       modal->close();
       return;
     }
