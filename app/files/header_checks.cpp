@@ -1,4 +1,5 @@
 #include "files/header_checks.h"
+#include "files/raw_preview.h"
 
 #include <FreeImage.h>
 
@@ -477,6 +478,7 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
                                                  qint64(bytes)))
     return false;
   if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
+  if (format == FIF_RAW && !RawThumbnailIsSound(data, bytes)) return false;
   FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(data), DWORD(bytes));
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
@@ -497,6 +499,7 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   if (format < 0 || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) return false;
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
+  if (format == FIF_RAW && !RawThumbnailIsSound(path)) return false;
   const QByteArray native = QFile::encodeName(path);
   return HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size);
 }

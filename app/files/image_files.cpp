@@ -246,6 +246,7 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
       }
     }
   }
+  if (format == FIF_RAW && !RawThumbnailIsSound(path)) return nullptr;
   FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
   // The library's TIFF reader gets EXIF rationals wrong and skips the GPS
   // directory: the file's own values replace and complete them.

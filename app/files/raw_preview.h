@@ -7,9 +7,17 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 struct FIBITMAP;
+
+// False for a RAW file whose uncompressed thumbnail declares a byte count
+// its dimensions disagree with, or that ends past the file: the RAW decoder
+// (also inside the image library's RAW reader, which reads the thumbnail on
+// every load) would write past its buffer. Such a file is refused as damaged.
+bool RawThumbnailIsSound(const QString& path);
+bool RawThumbnailIsSound(const uint8_t* data, size_t bytes);
 
 // Whether the RAW file carries an embedded preview the image library's
 // preview load would return (its header and thumbnail alone are read).

@@ -4,12 +4,63 @@
 #include <libraw/libraw.h>
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cstdint>
 #include <memory>
 
 #include "files/raw_preview.h"
 
+namespace {
+
+// The decoder with a look at how it would read the thumbnail, before it does.
+class CThumbnailCheck : public LibRaw {
+ public:
+  CThumbnailCheck() : LibRaw(0) {}
+  // An uncompressed thumbnail is read by its declared byte count into a
+  // buffer this decoder version sizes from the thumbnail's dimensions: a
+  // count beyond the dimensions' size (or past the end of the file) writes
+  // past that buffer. An interleaved 8- or 16-bit thumbnail is sound when
+  // the count is the dimensions' size, a planar one when one plane's count
+  // is at most one plane; other kinds of thumbnail are not judged.
+  bool sound(int64_t fileBytes) const {
+    const int64_t pixels = int64_t(imgdata.thumbnail.twidth) * int64_t(imgdata.thumbnail.theight);
+    const int64_t colours = libraw_internal_data.unpacker_data.thumb_misc >> 5 & 7;
+    const int64_t declared = imgdata.thumbnail.tlength;
+    const int64_t offset = libraw_internal_data.internal_data.toffset;
+    int64_t read = 0;
+    if (write_thumb == &CThumbnailCheck::ppm_thumb || write_thumb == &CThumbnailCheck::ppm16_thumb) {
+      const int64_t expected = pixels * colours * (write_thumb == &CThumbnailCheck::ppm16_thumb ? 2 : 1);
+      if (declared != 0 && declared != expected) return false;
+      read = expected;
+    } else if (write_thumb == &CThumbnailCheck::layer_thumb) {
+      if (declared > pixels) return false;
+      read = colours * pixels;
+    } else {
+      return true;
+    }
+    return read > 0 && offset >= 0 && offset + read <= fileBytes;
+  }
+};
+
+}  // namespace
+
+bool RawThumbnailIsSound(const QString& path) {
+  const auto raw = std::make_unique<CThumbnailCheck>();
+  // A file the decoder cannot open is never unpacked either.
+  if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) return true;
+  return raw->sound(QFileInfo(path).size());
+}
+
+bool RawThumbnailIsSound(const uint8_t* data, size_t bytes) {
+  const auto raw = std::make_unique<CThumbnailCheck>();
+  // The decoder only reads the bytes it is handed.
+  if (!data || raw->open_buffer(const_cast<uint8_t*>(data), bytes) != LIBRAW_SUCCESS) return true;
+  return raw->sound(int64_t(bytes));
+}
+
 bool RawHasEmbeddedPreview(const QString& path) {
+  if (!RawThumbnailIsSound(path)) return false;
   // The decoder object is large: on the heap.
   const auto raw = std::make_unique<LibRaw>(0);
   if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) return false;

@@ -15,6 +15,7 @@
 #include "app/exposure/dng_fixture.h"
 #include "app/home_folder.h"
 #include "app/exposure/exposure_test_support.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/raw_preview.h"
 #include "image/image_stats.h"
@@ -409,6 +410,59 @@ TEST_F(DecodeTest, ARawWithoutPreviewIsMeasuredOnItsOwnDecodeAsOnTheLibrarysPrev
   ASSERT_TRUE(WriteDng(path, withPreview));
   EXPECT_TRUE(RawHasEmbeddedPreview(path));
   EXPECT_FALSE(RawHasEmbeddedPreview(Path(QStringLiteral("missing.dng"))));
+}
+
+// A DNG whose preview the RAW decoder would read past its buffer (found by
+// fuzzing the decoder): the preview directory says "uncompressed" while its
+// byte count is that of the small JPEG it holds, read as interleaved
+// samples, or (the fuzzer's four bytes) as planes. Every road in refuses it
+// before the decoder reads the preview; the file as written opens.
+TEST_F(DecodeTest, ARawWhosePreviewSizeDisagreesWithItsDimensionsIsRefused) {
+  SDngFixture dng;
+  dng.previewJpeg = FlatJpeg(dng.previewWidth, dng.previewHeight, 120, 120, 120);
+  const QString sound = Path(QStringLiteral("sound.dng")), damaged = Path(QStringLiteral("damaged.dng"));
+  ASSERT_TRUE(WriteDng(sound, dng));
+  QFile in(sound);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray written = in.readAll();
+  in.close();
+  ASSERT_TRUE(RawThumbnailIsSound(sound));
+  FIBITMAP* opened = freeImageLoad(FIF_RAW, sound, RAW_DEFAULT);
+  EXPECT_NE(opened, nullptr);
+  if (opened) FreeImage_Unload(opened);
+
+  struct SByte {
+    qsizetype at;
+    char was, now;
+  };
+  // The preview directory's compression entry (tag 259, one short): 7 -> 1.
+  const QByteArray jpegEntry("\x03\x01\x03\x00\x01\x00\x00\x00\x07\x00", 10);
+  const std::vector<std::vector<SByte>> damages = {
+      {{written.indexOf(jpegEntry) + 8, 7, 1}},
+      {{58, 3, 1}, {3314, 48, 32}, {3316, 32, 78}, {3317, 78, 48}},
+  };
+  for (size_t d = 0; d < damages.size(); ++d) {
+    SCOPED_TRACE(d);
+    QByteArray bytes = written;
+    for (const SByte& b : damages[d]) {
+      ASSERT_TRUE(b.at >= 0 && b.at < bytes.size() && bytes[b.at] == b.was) << b.at;
+      bytes[b.at] = b.now;
+    }
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+    out.close();
+    EXPECT_FALSE(RawThumbnailIsSound(damaged));
+    EXPECT_FALSE(RawThumbnailIsSound(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    EXPECT_FALSE(RawHasEmbeddedPreview(damaged));
+    SImageHeaderSize size;
+    EXPECT_FALSE(ReadImageHeaderSize(FIF_RAW, damaged, &size));
+    for (const int flags : {int(RAW_DEFAULT), int(RAW_PREVIEW), int(FIF_LOAD_NOPIXELS)}) {
+      FIBITMAP* refused = freeImageLoad(FIF_RAW, damaged, flags);
+      EXPECT_EQ(refused, nullptr) << flags;
+      if (refused) FreeImage_Unload(refused);
+    }
+  }
 }
 
 // A RAW profile chosen for loading develops the fresh image with its values;
