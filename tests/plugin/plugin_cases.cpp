@@ -94,6 +94,7 @@ bool WaitFor(const std::string& path, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     if (Exists(path)) return true;
+    // The poll's interval: the wait is on the file.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return Exists(path);

@@ -1,15 +1,15 @@
-// Started on a photo, the user adds the exposure operator from the
-// catalogue, pushes its strength up, opens the geometry painter from the
-// operator's page, draws one area (an ellipse in the middle) and finishes:
-// the preview keeps the operator inside the ellipse only.
+// Started on a photo and a preset the user saved earlier whose chain holds
+// the exposure operator at its neutral setting, the user clicks that
+// preset's tile, pushes the operator's strength up, opens the geometry
+// painter from the operator's page, draws one area (an ellipse in the
+// middle) and finishes: the preview keeps the operator inside the ellipse
+// only.
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
-#include "kit/collapsible.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "windows/geometry/geometry_painter.h"
@@ -28,11 +28,17 @@ using namespace userpath;
 
 QString Photo() { return Work(QStringLiteral("areas.jpg")); }
 
+constexpr char kKernel[] = "MP_calcPixelExposureValue";
+
 QStringList Arguments(int) {
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(70 + x % 40, 80 + y % 30, 90));
   Check(photo.save(Photo(), "JPG", 95), QStringLiteral("the photo could not be written"));
+  // Both sliders in the middle (no change), the normal layer at full
+  // strength, no areas.
+  WriteUserPreset(QStringLiteral("Belichtung"), QLatin1String(kKernel),
+                  {{ePP_SLIDER, {0.5f}}, {ePP_SLIDER, {0.5f}}, {ePP_LAYER, {0.0f, 100.0f}}, {ePP_GEO, {}}});
   return {Photo()};
 }
 
@@ -51,36 +57,22 @@ int Grey(const QImage& image, QRect picture, double fx, double fy) {
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  // The preset's tile: the chain is the exposure operator alone, which
+  // leaves the photo as it is.
+  if (!ApplyUserPresetTile(w, QLatin1String(kKernel))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
-  const QImage original = GrabShown(preview);
+  const QImage original = SettledPreview(preview);
   const QRect picture = PictureIn(original);
   if (!Check(picture.width() > 100 && picture.height() > 60, QStringLiteral("the preview shows no photo"))) return;
 
-  // The exposure operator from the catalogue, double-clicked.
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelExposureValue"));
-  QListWidgetItem* item = nullptr;
-  for (int i = 0; i < catalogue->count() && !item; ++i)
-    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
-      item = catalogue->item(i);
-  if (!Check(item != nullptr, QStringLiteral("the exposure operator is not in the catalogue"))) return;
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
-
   // Its strength to the top: the whole picture brightens.
-  const int row = dock->m_pOperatorStackList->count() - 1;
-  QTest::qWait(300);
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
-  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
-    dock->m_pOperatorStackList->scrollToItem(entry);
-    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
-                      dock->m_pOperatorStackList->visualItemRect(entry).center());
-  }
-  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
+  const int k = SelectChainRow(*dock, QLatin1String(kKernel));
+  if (k < 0) return;
+  const SOperatorWidgets& page = dock->operatorWidgets(k);
   if (!Check(!page.vpSlider.isEmpty() && !page.vpGeometrySelectButton.isEmpty(),
              QStringLiteral("the operator's page has no slider or no geometry button")))
     return;

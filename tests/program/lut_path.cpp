@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QApplication>
 #include <QTest>
 
 #include "windows/preview/image_preview.h"
@@ -69,10 +70,11 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   ClickInScrollArea(box);
   QAbstractItemView* view = box->view();
   if (!WaitFor([&] { return view->isVisible(); }, QStringLiteral("the database box opens"), 5000)) return;
-  // An open list takes no click within the double-click time.
+  // A pacing pause: an open list takes no click within the double-click time.
   QTest::qWait(800);
   const QRect item = view->visualRect(box->model()->index(entry, 0));
   QTest::mouseMove(view->viewport(), item.center());
+  // A pacing pause between pointing and clicking.
   QTest::qWait(100);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   WaitFor([&] { return dock->GetLUTSize() == 2; }, QStringLiteral("the LUT is loaded"), 5000);
@@ -88,7 +90,9 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   // The closed list keeps the keyboard focus: a click on the picture takes
   // it back to the main window.
   QTest::mouseClick(winlookup::Preview(w), Qt::LeftButton);
-  QTest::qWait(200);
+  if (!WaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == &w; },
+               QStringLiteral("the main window has the keyboard focus"), 5000))
+    return;
   SaveProjectThroughShortcut(w, user, Project());
 }
 

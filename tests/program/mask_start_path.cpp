@@ -60,21 +60,6 @@ int Difference(const QImage& a, const QImage& b, QRect picture) {
   return most;
 }
 
-// The preview once it has shown the same picture for half a second.
-QImage Settled(QWidget* preview) {
-  QImage last;
-  WaitFor(
-      [&] {
-        const QImage now = GrabShown(preview);
-        const bool same = !last.isNull() && now == last;
-        last = now;
-        if (!same) QTest::qWait(500);
-        return same;
-      },
-      QStringLiteral("the preview settles"), 30000);
-  return last;
-}
-
 // The middle of the slider's handle where it stands now.
 QPoint HandleCentre(QSlider* slider) {
   QStyleOptionSlider option;
@@ -98,7 +83,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   if (!WaitFor([&] { return PictureIn(GrabShown(preview)).width() > 100; },
                QStringLiteral("the preview shows the photo"), 20000))
     return;
-  const QImage original = Settled(preview);
+  const QImage original = SettledPreview(preview);
   const QRect picture = PictureIn(original);
   Shot(QStringLiteral("photo"));
 
@@ -116,8 +101,9 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
   if (!AddOperatorFromCatalogue(w, *dock, item)) return;
   const int row = dock->m_pOperatorStackList->count() - 1;
+  // A fixed wait: the check below is that the added mask changed nothing.
   QTest::qWait(300);
-  const QImage added = Settled(preview);
+  const QImage added = SettledPreview(preview);
   Shot(QStringLiteral("mask_added"));
   Check(Difference(added, original, picture) <= 3,
         QStringLiteral("the added mask changed the preview by %1").arg(Difference(added, original, picture)));
@@ -159,14 +145,16 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   const QPoint onHandle = handle->mapTo(handle->window(), HandleCentre(handle));
   QWindow* window = handle->window()->windowHandle();
   QTest::mouseMove(window, onHandle);
+  // A pacing pause between pointing and the double click.
   QTest::qWait(50);
   QTest::mouseDClick(window, Qt::LeftButton, {}, onHandle);
   Check(
       WaitFor([&] { return show->relativeValue() == 0.0f && stored() == 0.0f; },
               QStringLiteral("the double click sets \"Maske anzeigen\" to 0"), 5000),
       QStringLiteral("\"Maske anzeigen\" stands at %1 after the double click").arg(double(show->relativeValue())));
-  QTest::qWait(300);
-  const QImage reset = Settled(preview);
+  WaitFor([&] { return Difference(GrabShown(preview), original, picture) <= 3; },
+          QStringLiteral("the preview shows the photo again"), 20000);
+  const QImage reset = SettledPreview(preview);
   Shot(QStringLiteral("mask_reset"));
   Check(Difference(reset, original, picture) <= 3,
         QStringLiteral("after the reset the preview differs by %1").arg(Difference(reset, original, picture)));

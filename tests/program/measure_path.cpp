@@ -33,6 +33,7 @@ CUser::Step Measure() {
       return;
     }
     (void)QTest::qWaitForWindowExposed(modal);
+    // A pacing pause before the first click into the new window.
     QTest::qWait(300);
     // The reference length is typed while the reference picture is shown.
     QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
@@ -68,10 +69,11 @@ CUser::Step Measure() {
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 10; ++i) {
       QTest::mouseMove(view, from + (to - from) * i / 10);
+      // A pacing pause: the drag moves at a hand's speed.
       QTest::qWait(10);
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    QTest::qWait(200);
+    (void)QTest::qWaitFor([&] { return std::abs(tool->m_pMeasuredLength->value() - 0.5) < 0.02; }, 5000);
     Shot(QStringLiteral("line_measured"));
     const double measured = tool->m_pMeasuredLength->value();
     Check(std::abs(measured - 0.5) < 0.02, QStringLiteral("the measured length shows %1, not 0.5").arg(measured));

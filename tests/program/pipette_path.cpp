@@ -1,16 +1,16 @@
-// Started on a photo of two colour halves, the user adds an operator with a
-// colour parameter from the catalogue, clicks its pipette and then the
-// photo's right half in the main preview: the parameter takes that half's
-// colour, and a second click on the left half takes the other one. A right
-// click ends the pick and leaves the pipette unchecked.
+// Started on a photo of two colour halves and a preset the user saved
+// earlier whose chain holds the white balance (an operator with a colour
+// parameter), the user clicks that preset's tile, opens the operator's page
+// from the chain, clicks its pipette and then the photo's right half in the
+// main preview: the parameter takes that half's colour, and a second click
+// on the left half takes the other one. A right click ends the pick and
+// leaves the pipette unchecked.
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
-#include "kit/collapsible.h"
 #include "kit/position_picker.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
@@ -26,12 +26,17 @@ using namespace userpath;
 
 QString Photo() { return Work(QStringLiteral("halves.png")); }
 
+constexpr char kKernel[] = "MP_calcPixelWhitebalance";
+
 QStringList Arguments(int) {
   QImage photo(600, 400, QImage::Format_RGB32);
   photo.fill(qRgb(40, 90, 200));
   for (int y = 0; y < photo.height(); ++y)
     for (int x = photo.width() / 2; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(210, 120, 30));
   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+  // A neutral grey point, the normal layer at full strength, no areas.
+  WriteUserPreset(QStringLiteral("Graupunkt"), QLatin1String(kKernel),
+                  {{ePP_COLOR, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}}, {ePP_LAYER, {0.0f, 100.0f}}, {ePP_GEO, {}}});
   return {Photo()};
 }
 
@@ -46,28 +51,14 @@ QRgb PreviewPixel(QLabel* label, QPoint at) {
   return pm.toImage().pixel(int(float(at.x()) * s), int(float(at.y()) * s));
 }
 
-// Waits until the preview has shown the same picture for half a second.
-void PreviewSettles(QLabel* label) {
-  qint64 last = -1;
-  WaitFor(
-      [&] {
-        const qint64 now = label->pixmap().cacheKey();
-        const bool same = now == last;
-        last = now;
-        if (!same) QTest::qWait(500);
-        return same;
-      },
-      QStringLiteral("the preview settles"), 30000);
-}
-
 // A click through the window, as the user's reaches the widget under it.
 void ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
   QWidget* top = widget->window();
   const QPoint p = widget->mapTo(top, at);
   QTest::mouseMove(top->windowHandle(), p);
+  // A pacing pause between pointing and clicking.
   QTest::qWait(50);
   QTest::mouseClick(top->windowHandle(), button, {}, p);
-  QTest::qWait(100);
 }
 
 void Drive(HDRMainWindow& w, CUser&, int) {
@@ -79,24 +70,14 @@ void Drive(HDRMainWindow& w, CUser&, int) {
                QStringLiteral("the preview shows the photo"), 20000))
     return;
 
-  // The first listed operator with a colour parameter, double-clicked.
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  QListWidgetItem* item = nullptr;
-  int k = -1;
-  for (int i = 0; i < catalogue->count() && !item; ++i) {
-    QListWidgetItem* candidate = catalogue->item(i);
-    const int index = dock->GetOperatorIndex(candidate->data(Qt::UserRole).toUInt());
-    if (!candidate->isHidden() && index >= 0 && !dock->operatorWidgets(index).vpColor.isEmpty()) {
-      item = candidate;
-      k = index;
-    }
-  }
-  if (!Check(item != nullptr, QStringLiteral("no operator with a colour parameter in the catalogue"))) return;
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  // The preset's tile, then the operator's row in the chain.
+  if (!ApplyUserPresetTile(w, QLatin1String(kKernel))) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
+  const int k = SelectChainRow(*dock, QLatin1String(kKernel));
+  if (k < 0) return;
+  if (!Check(!dock->operatorWidgets(k).vpColor.isEmpty(), QStringLiteral("the operator has no colour parameter")))
+    return;
   HDRPositionPicker* picker = dock->operatorWidgets(k).vpColor[0];
   QPushButton* pipette = picker->pipetteButton();
   if (!WaitFor([&] { return pipette->isVisible(); }, QStringLiteral("the operator's pipette shows"), 10000))
@@ -106,32 +87,36 @@ void Drive(HDRMainWindow& w, CUser&, int) {
       area->ensureWidgetVisible(pipette);
       break;
     }
-  QTest::qWait(200);
+  (void)QTest::qWaitFor([&] { return !pipette->visibleRegion().isEmpty(); }, 2000);
 
   // Pipette, then the right half of the photo.
   ClickThroughWindow(pipette, pipette->rect().center());
+  (void)QTest::qWaitFor([&] { return pipette->isChecked() && QApplication::overrideCursor(); }, 5000);
   if (!Check(pipette->isChecked() && QApplication::overrideCursor(), QStringLiteral("the pipette did not start")))
     return;
   Shot(QStringLiteral("pipette_active"));
   const QPoint right(preview->width() * 3 / 4, preview->height() / 2);
   const QPoint left(preview->width() / 4, preview->height() / 2);
-  PreviewSettles(preview);
+  (void)SettledPreview(preview);
   const QRgb rightColour = PreviewPixel(preview, right);
   Check(qRed(rightColour) > qRed(PreviewPixel(preview, left)) + 60,
         QStringLiteral("the preview does not show the two halves"));
   ClickThroughWindow(preview, right);
+  (void)QTest::qWaitFor([&] { return SpinColour(picker) == rightColour; }, 5000);
   Check(SpinColour(picker) == rightColour,
         QStringLiteral("the pipette took %1 for %2").arg(SpinColour(picker), 0, 16).arg(rightColour, 0, 16));
   Check(pipette->isChecked(), QStringLiteral("the pick ended after one click"));
-  PreviewSettles(preview);
+  (void)SettledPreview(preview);
   const QRgb leftColour = PreviewPixel(preview, left);
   ClickThroughWindow(preview, left);
+  (void)QTest::qWaitFor([&] { return SpinColour(picker) == leftColour; }, 5000);
   Check(SpinColour(picker) == leftColour,
         QStringLiteral("the second pick took %1 for %2").arg(SpinColour(picker), 0, 16).arg(leftColour, 0, 16));
   Shot(QStringLiteral("colour_picked"));
 
   // A right click ends the pick.
   ClickThroughWindow(preview, left, Qt::RightButton);
+  (void)QTest::qWaitFor([&] { return !pipette->isChecked(); }, 5000);
   Check(!pipette->isChecked(), QStringLiteral("the pipette stays checked after a right click"));
   Check(QApplication::overrideCursor() == nullptr, QStringLiteral("the pick cursor stays after a right click"));
 }

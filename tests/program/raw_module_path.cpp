@@ -73,6 +73,7 @@ CUser::Step DevelopWarm(CUser& user) {
     }
     (void)QTest::qWaitForWindowExposed(modal);
     if (!Idle()) return;
+    // A pacing pause: the screenshot shows the developed preview drawn.
     QTest::qWait(300);
     Shot(QStringLiteral("raw_window_open"));
     auto* group = modal->findChild<QAbstractButton*>(QStringLiteral("raw_select_group_0"));
@@ -102,7 +103,7 @@ CUser::Step DevelopWarm(CUser& user) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     WaitFor([&] { return presets->currentIndex() == row; }, QStringLiteral("\"%1\" is chosen").arg(text), 10000);
     Idle();
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return apply->isEnabled(); }, 5000);
     Shot(QStringLiteral("raw_sehr_warm"));
     Check(apply->isEnabled(), QStringLiteral("Apply is not offered after the preset"));
     // Apply; the camera's profile is to be saved with the warm values. The
@@ -124,7 +125,8 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("RAW Adjust Window"), DevelopWarm(user));
   ClickMenu(w, "rawModuleAct");
   user.checkDone(QStringLiteral("Bearbeiten › Raw Adjust Window"));
-  QTest::qWait(1000);
+  WaitFor([] { return QApplication::activeModalWidget() == nullptr && !VisibleTopLevel("CRawModule"); },
+          QStringLiteral("the RAW Adjust Window closes"), 20000);
   Shot(QStringLiteral("developed"));
   SaveResult(w, user, TypeFileName(warm), warm);
   const double after = RedOverBlue(warm);

@@ -48,6 +48,7 @@ CUser::Step PaintStroke() {
       return;
     }
     (void)QTest::qWaitForWindowExposed(modal);
+    // A pacing pause before the first key into the new window.
     QTest::qWait(300);
     Shot(QStringLiteral("selective_painter_open"));
     // The exposure mask, two down from the first entry.
@@ -75,12 +76,13 @@ CUser::Step PaintStroke() {
     for (int i = 1; i <= 30; ++i) {
       const double t = i / 30.0;
       QTest::mouseMove(view, at(kFrom + (kTo - kFrom) * t));
+      // A pacing pause: the stroke moves at a hand's speed.
       QTest::qWait(10);
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, at(kTo));
-    QTest::qWait(300);
-    Shot(QStringLiteral("stroke_painted"));
     const TSePa_MaskBuffer& mask = painter->Masks().GetMaskBuffer(painter->Masks().Selected());
+    (void)QTest::qWaitFor([&] { return mask.pState && mask.pState->bActive && mask.pState->bHasContent; }, 5000);
+    Shot(QStringLiteral("stroke_painted"));
     Check(mask.pState && mask.pState->bActive && mask.pState->bHasContent,
           QStringLiteral("the stroke left no active exposure mask"));
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
@@ -94,6 +96,8 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   if (!WaitFor([&] { return PreviewAt(w, kOnStroke) > 0; }, QStringLiteral("the post-processed preview"), 30000))
     return;
+  // A fixed wait: the check at the end is that the preview far from the
+  // stroke did not change, so the first preview has its time to finish.
   QTest::qWait(500);
   const int onBefore = PreviewAt(w, kOnStroke), farBefore = PreviewAt(w, kFar);
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));

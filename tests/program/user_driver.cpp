@@ -37,7 +37,10 @@
 #include "postprocessing/pp_dock.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
+#include "gui/mainwindow/preset_tile_click.h"
 #include "gui/mainwindow/window_lookup.h"
+#include "postprocessing/pp_list_widgets.h"
+#include "util/desktop_utils.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -155,7 +158,7 @@ CUser::Step TypeFileName(const QString& path) {
     Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the file dialog never became active"));
     // The dialog lists its folder while it opens; a name typed meanwhile can
     // be cleared by the list arriving, so a user who sees the field empty
-    // types it again.
+    // types it again. A pacing pause before the typing.
     QTest::qWait(300);
     for (int attempt = 0; attempt < 4 && dialog->isVisible(); ++attempt) {
       if (edit->text() != path) {
@@ -310,6 +313,7 @@ CUser::Step AcceptCompare(QString* title) {
       return;
     }
     (void)QTest::qWaitForWindowExposed(modal);
+    // A pacing pause: the user looks at the comparison before the click.
     QTest::qWait(300);
     if (title) *title = modal->windowTitle();
     Shot(QStringLiteral("compare_window"));
@@ -330,6 +334,8 @@ static void TypeAndReturn(QFileDialog* dialog, const QString& name) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, name);
+    // A fixed wait: the loop's check is that the dialog's folder list did
+    // not clear the name meanwhile.
     QTest::qWait(150);
   }
   if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
@@ -348,6 +354,7 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
     return;
   QAbstractItemView* list = box->view();
   (void)QTest::qWaitForWindowExposed(list->window());
+  // A pacing pause before pointing at the entry.
   QTest::qWait(200);
   const QRect item = list->visualRect(box->model()->index(wanted, 0));
   // The list takes no click in its first moments: the user points at the
@@ -374,6 +381,7 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
       return;
     }
     Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
+    // A pacing pause before the typing, as in TypeFileName.
     QTest::qWait(300);
     if (!type.isEmpty()) ChooseFileType(dialog, type);
     if (!refused.isEmpty()) {
@@ -399,7 +407,7 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
       if (!Check(dialog->isVisible(), QStringLiteral("the save dialog closed on an unknown ending"))) return;
     }
     TypeAndReturn(dialog, name);
-    QTest::qWait(500);
+    (void)QTest::qWaitFor([&] { return !dialog->isVisible(); }, 500);
     // After the refusal the dialog's button may no longer be the default
     // one that takes Return: the user clicks it.
     if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
@@ -419,7 +427,8 @@ bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString
   const bool ok =
       WaitFor([&] { return QFileInfo(written).isFile(); }, QStringLiteral("the result ") + written, 120000);
   user.checkDone(QStringLiteral("saving ") + QFileInfo(written).fileName());
-  QTest::qWait(300);
+  // The save has ended once its progress window has gone.
+  (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
   return ok;
 }
 
@@ -431,6 +440,21 @@ QImage GrabShown(QWidget* widget) {
       ->grabWindow(0, origin.x(), origin.y(), visible.width(), visible.height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage SettledPreview(QWidget* preview) {
+  QImage last;
+  WaitFor(
+      [&] {
+        const QImage now = GrabShown(preview);
+        const bool same = !last.isNull() && now == last;
+        last = now;
+        // A fixed wait: what follows checks that nothing changed in it.
+        if (!same) QTest::qWait(500);
+        return same;
+      },
+      QStringLiteral("the preview settles"), 30000);
+  return last;
 }
 
 QRect PictureIn(const QImage& image) {
@@ -493,7 +517,7 @@ void ClickInScrollArea(QWidget* widget) {
       area->ensureWidgetVisible(widget);
       break;
     }
-  QTest::qWait(100);
+  (void)QTest::qWaitFor([widget] { return !widget->visibleRegion().isEmpty(); }, 2000);
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
@@ -506,6 +530,7 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
     if (!modal || !modal->isVisible()) return;
     poll->stop();
     (void)QTest::qWaitForWindowExposed(modal);
+    // A pacing pause: the window is on the screen a moment before its answer.
     QTest::qWait(settleMs);
     if (answer(modal)) poll->deleteLater();
     else poll->start(100);
@@ -525,24 +550,85 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   // The expert mode shows the catalogue, the chain and the operator pages.
   if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
     QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
-  QTest::qWait(300);
+  (void)QTest::qWaitFor([&] { return !dock->m_pExpertModeButton || dock->m_pExpertModeButton->isChecked(); },
+                        5000);
   for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
     if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
       QTest::mouseClick(b, Qt::LeftButton);
-  QTest::qWait(500);
+  (void)QTest::qWaitFor([&] { return dock->m_pOperatorStackList->isVisible(); }, 5000);
   return dock;
 }
 
 bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item) {
   QListWidget* catalogue = dock.m_pPostProcessListWidget;
   catalogue->scrollToItem(item);
-  QTest::qWait(200);
+  (void)QTest::qWaitFor([&] { return catalogue->viewport()->rect().intersects(catalogue->visualItemRect(item)); },
+                        2000);
   const auto before = w.processing().currentChain()->m_vOperators.size();
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   return WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
                  QStringLiteral("the operator joins the chain"), 10000);
+}
+
+bool WriteUserPreset(const QString& displayName, const QString& kernel, const std::vector<SPresetRow>& rows) {
+  CPostProcessing preset;
+  preset.SetDisplayName(displayName);
+  SPPOperator op;
+  op.strKernel = kernel;
+  op.uiKernelHash = PPKernelHash(kernel);
+  op.bActive = true;
+  for (const SPresetRow& r : rows) {
+    SPPParameter row;
+    row.eType = r.kind;
+    for (size_t i = 0; i < r.values.size() && i < row.pfValues.size(); ++i) row.pfValues[i] = r.values[i];
+    op.vParameters.append(row);
+  }
+  preset.m_vOperators.append(op);
+  const QString folder = UserFolderPath();
+  QDir().mkpath(folder);
+  // Saved as the user's: the file carries the user category and a time stamp.
+  return Check(preset.SavePresetToPath(folder + QStringLiteral("vexopp_vu_000000.ini"), true),
+               QStringLiteral("the user's preset could not be written"));
+}
+
+bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return false;
+  if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return false;
+  HDRPresetGroupBox* tile = ClickPresetTile(presets, QStringLiteral("user"));
+  if (!Check(tile != nullptr, QStringLiteral("no tile of the user's own preset"))) return false;
+  const uint hash = PPKernelHash(kernel);
+  return WaitFor(
+      [&] {
+        const CPostProcessing* chain = w.processing().currentChain();
+        if (chain != tile->m_pPostProcessing) return false;
+        for (const SPPOperator& op : chain->m_vOperators)
+          if (op.uiKernelHash == hash) return true;
+        return false;
+      },
+      QStringLiteral("the preset's chain with ") + kernel + QStringLiteral(" becomes the current one"), 20000);
+}
+
+int SelectChainRow(HDRPostProcessingDockWidget& dock, const QString& kernel) {
+  const int wanted = dock.GetOperatorIndex(PPKernelHash(kernel));
+  _QListWidget* chain = dock.m_pOperatorStackList;
+  int row = -1;
+  if (!WaitFor(
+          [&] {
+            for (int i = 0; i < chain->count() && row < 0; ++i)
+              if (!chain->item(i)->isHidden() && dock.GetOperatorIndexOfRow(i) == wanted) row = i;
+            return wanted >= 0 && row >= 0 && chain->isVisible();
+          },
+          QStringLiteral("the chain shows a row of ") + kernel, 10000))
+    return -1;
+  QListWidgetItem* entry = chain->item(row);
+  chain->scrollToItem(entry);
+  QTest::mouseClick(chain->viewport(), Qt::LeftButton, {}, chain->visualItemRect(entry).center());
+  return wanted;
 }
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
@@ -552,6 +638,7 @@ bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
   if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QFileInfo(path).fileName(); },
                QStringLiteral("the photo opens: ") + path))
     return false;
+  // A pacing pause: the screenshot shows the opened photo drawn.
   QTest::qWait(300);
   Shot(QStringLiteral("opened"));
   return true;
@@ -590,6 +677,7 @@ void Drive() {
   // for, it is active at once; unasked, the wait would run its 5 s out.
   w->activateWindow();
   Check(QTest::qWaitForWindowActive(w), QStringLiteral("the main window does not become active"));
+  // A pacing pause before the first screenshot and input.
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
   // The welcome window may come with the first show (queued after it); the

@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
@@ -122,6 +123,9 @@ bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 void CheckMatchesPreview(HDRMainWindow& w, const QString& path);
 // The visible part of the widget as the screen shows it (what the user sees).
 QImage GrabShown(QWidget* widget);
+// The preview's grab once it has shown the same picture for half a second
+// (a chain just set may still be computing); the failure checked.
+QImage SettledPreview(QWidget* preview);
 // Where the photo lies in a grab of the preview: the part unlike its first pixel.
 QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
@@ -133,6 +137,24 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w);
 // Adds the catalogue entry's operator to the chain by a double click on it,
 // as a user does; false (the failure checked) when the chain does not grow.
 bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item);
+// One row of a preset's operator: its control kind and values, as the
+// operator's page stores them.
+struct SPresetRow {
+  int kind = 0;
+  std::vector<float> values;
+};
+// Writes, before the program starts, a preset the user saved in an earlier
+// session: one operator with the rows given. It is the one tile of the
+// user's own presets; false (the failure checked) when it was not written.
+bool WriteUserPreset(const QString& displayName, const QString& kernel, const std::vector<SPresetRow>& rows);
+// Clicks the tile of the user's own preset in the presets dock, as the user
+// takes an operator from a preset's chain, and waits until the chain holds
+// the kernel; false (the failure checked) when it does not.
+bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel);
+// Clicks the kernel's row in the dock's chain so that its page shows;
+// returns the operator's page index, -1 (the failure checked) when the
+// chain has no such row.
+int SelectChainRow(HDRPostProcessingDockWidget& dock, const QString& kernel);
 // Saves the project with its shortcut, the name typed into the project
 // dialog, and waits for the file; false when it was not written.
 bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path);

@@ -215,6 +215,7 @@ TEST_F(ProgressScope, ShortJobsNeverShowTheWindow) {
     t.start();
     while (t.elapsed() < 200) {
       ProgressSetValue(1, float(t.elapsed()) / 200.0f);
+      // Reports paced over 200 ms: the check after is that no window came.
       QThread::msleep(5);
     }
     QCoreApplication::processEvents();

@@ -47,6 +47,7 @@ bool WaitForFile(const QString& path, const QString& text, int timeoutMs) {
   t.start();
   while (t.elapsed() < timeoutMs) {
     if (ReadAll(path).contains(text)) return true;
+    // The poll's interval: the wait is on the file's text.
     QThread::msleep(50);
   }
   return false;

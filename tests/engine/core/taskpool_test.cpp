@@ -203,6 +203,8 @@ TEST(TaskPool, ABandsFailedAllocationReachesTheWaiterOnceEveryBandEnded) {
   std::atomic<int> ended{0};
   auto failing = [&](uint32_t, uint32_t, uint32_t band) {
     if (band == 2) throw std::bad_alloc();
+    // The other bands outlast the failing one: the check is that the waiter
+    // did not go on before they ended.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ended.fetch_add(1);
   };

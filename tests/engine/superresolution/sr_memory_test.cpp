@@ -428,6 +428,7 @@ TEST_F(SRMemoryTest, RenderSucceedsUnderALimitJustAboveItsPeak) {
     while (run.load()) {
       const double v = vmMiB();
       if (v > peak.load()) peak.store(v);
+      // The sampling interval.
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   });

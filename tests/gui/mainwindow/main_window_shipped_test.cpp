@@ -243,7 +243,9 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
     EXPECT_EQ(&shown, bench);
     QElapsedTimer clock;
     clock.start();
-    while ((clock.elapsed() < 600 || bench->stepFrames(0) < 3.0f) && clock.elapsed() < 60000) {
+    // Three frames take seconds here, minutes under a thread checker on a
+    // loaded machine: the cap only stops a run that never gets there.
+    while ((clock.elapsed() < 600 || bench->stepFrames(0) < 3.0f) && clock.elapsed() < 600000) {
       QTest::qWait(5);  // the run's ticks, and any other timer due, fire here
       ++samples;
       EXPECT_FALSE(dock->isPreviewTimerActive()) << "at " << bench->elapsedMs() << " ms of the run";

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "windows/exposure/exposure_dock.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/presets/preset_tile.h"
 #include "postprocessing/post_processing.h"

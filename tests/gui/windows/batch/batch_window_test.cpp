@@ -419,6 +419,8 @@ TEST_F(BatchWindow, StopAndCloseWaitForTheFilesStillBeingWritten) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
     if (close) {
       std::thread releaser([this] {
+        // Held while the close waits: the check is that it did not end
+        // before the write it waits for.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         m_pHost->release();
       });
@@ -450,6 +452,8 @@ TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
   w.startClicked();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
   std::thread releaser([this] {
+    // Held while the close waits: the check is that it did not end before
+    // the write it waits for.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     m_pHost->release();
   });
