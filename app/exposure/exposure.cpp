@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,15 @@ IExposure::~IExposure() {
   if (g_iExposureCount == 0) FreeExposureWorkBuffer();
 }
 
+namespace {
+std::atomic<int> g_iOutOfMemoryCount{0};
+}  // namespace
+
+void IExposure::NoteOutOfMemory() { g_iOutOfMemoryCount.fetch_add(1, std::memory_order_relaxed); }
+int IExposure::OutOfMemoryCount() { return g_iOutOfMemoryCount.load(std::memory_order_relaxed); }
+
 void IExposure::ReportOutOfMemory() {
+  NoteOutOfMemory();
   ExposureReport(0, ExposureTr("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
 }
 

@@ -34,6 +34,11 @@ class IExposure {
 
   // "Es steht nicht genügend Arbeitsspeicher zur Verfügung." (step 0, level 2).
   static void ReportOutOfMemory();
+  // Counts an out-of-memory failure (every report above counts itself); a
+  // caller that sees the count grow while it loaded knows why nothing came
+  // of it.
+  static void NoteOutOfMemory();
+  static int OutOfMemoryCount();
 
   // The current buffer and size: preview ones in preview mode.
   const uint16_t* CurrentBuffer() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
@@ -16,7 +17,16 @@
 CLoadThread::CLoadThread(const QString& path, bool loadPixels) : m_strPath(path), m_bLoadPixels(loadPixels) {}
 
 void CLoadThread::run() {
-  Load();
+  try {
+    Load();
+  } catch (const std::bad_alloc&) {
+    // A decoder's container that cannot grow: the file was not loaded for
+    // want of memory, which the caller reports once the thread is done.
+    m_pResult = nullptr;
+    IExposure::NoteOutOfMemory();
+    m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") +
+                   ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+  }
   MP_TsanRelease(this);  // the result, for the caller after the wait
 }
 

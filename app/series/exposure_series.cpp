@@ -75,6 +75,7 @@ bool CExposureSeries::AcquireMemoryReserve() {
   if (!m_pMemoryReserve) m_pMemoryReserve = std::malloc(SERIES_MEMORY_RESERVE_BYTES);
   ++m_iMemoryReserveCount;
   if (m_pMemoryReserve) return true;
+  IExposure::NoteOutOfMemory();
   ExposureReport(2, ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
   ReleaseMemoryReserve();
   return false;

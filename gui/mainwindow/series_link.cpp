@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
+#include "exposure/exposure.h"
 #include "instance/message_interpreter.h"
 #include "series/exposure_series.h"
 #include "services/app_services.h"
@@ -39,10 +41,25 @@ class CSeriesLink : public ISeriesLink {
       series->m_strName = m_series->m_strName;
     }
     series->StoreCalculationState();
-    series->LoadExposures(files);
-    if (series->Count() < 1 || !series->m_pRGB48) {
+    const int outOfMemory = IExposure::OutOfMemoryCount();
+    bool thrown = false;
+    try {
+      series->LoadExposures(files);
+    } catch (const std::bad_alloc&) {
+      // A container of the load that could not grow: the same end as a
+      // buffer that could not be had.
+      IExposure::ReportOutOfMemory();
+      thrown = true;
+    }
+    if (thrown || series->Count() < 1 || !series->m_pRGB48) {
       series.reset();
       AppServices().pNewestExposureSeries = previous;
+      // Files that did not fit the memory are not called unreadable.
+      if (IExposure::OutOfMemoryCount() != outOfMemory) {
+        if (error)
+          *error = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+        return false;
+      }
       return fail("Die Datei kann nicht als Bild gelesen werden.");
     }
     m_series = std::move(series);

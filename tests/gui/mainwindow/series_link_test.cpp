@@ -2,9 +2,14 @@
 // image series' one exposure with its result, the window shows that result,
 // the exposure group box and the exposure dock's weight preset act on it.
 #include <QSettings>
+#include <QImage>
 #include <QSignalSpy>
 
+#include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
@@ -19,6 +24,60 @@
 
 namespace mwtest {
 namespace {
+
+// The address space of the process held to what it uses now and a little
+// more, as a limit of the system would hold it; lifted again at the end.
+class CAddressSpaceLimit {
+ public:
+  explicit CAddressSpaceLimit(uint64_t moreBytes) {
+    ::getrlimit(RLIMIT_AS, &m_saved);
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+      std::fclose(f);
+    }
+    rlimit held = m_saved;
+    held.rlim_cur = rlim_t(uint64_t(pages) * uint64_t(::sysconf(_SC_PAGESIZE)) + moreBytes);
+    m_bHeld = pages > 0 && ::setrlimit(RLIMIT_AS, &held) == 0;
+  }
+  ~CAddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &m_saved); }
+  CAddressSpaceLimit(const CAddressSpaceLimit&) = delete;
+  CAddressSpaceLimit& operator=(const CAddressSpaceLimit&) = delete;
+  bool held() const { return m_bHeld; }
+
+ private:
+  rlimit m_saved{};
+  bool m_bHeld = false;
+};
+
+// A photo whose buffers the memory cannot hold is refused for want of
+// memory, not as unreadable, and the open photo stays as it was.
+TEST_F(MainWindowTest, APhotoTheMemoryCannotHoldIsRefusedForWantOfMemory) {
+  const QString big = workPath(QStringLiteral("big.jpg"));
+  {
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    image.fill(qRgb(90, 120, 150));
+    ASSERT_TRUE(image.save(big, "JPG", 80));
+  }
+  std::unique_ptr<ISeriesLink> link = CreateSeriesLink();
+  QString error;
+  ASSERT_TRUE(link->openImage(photo(64, 48), &error)) << error.toStdString();
+  bool opened = true;
+  {
+    // The 24 megapixels need 144 MB for their 16-bit picture alone.
+    const CAddressSpaceLimit limit(uint64_t(96) << 20);
+    ASSERT_TRUE(limit.held());
+    error.clear();
+    opened = link->openImage(big, &error);
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(error.toStdString(),
+            QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")
+                .toStdString());
+  EXPECT_EQ(link->exposureCount(), 1);
+  EXPECT_EQ(link->width(), 64);
+  EXPECT_EQ(link->height(), 48);
+}
 
 TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
   std::unique_ptr<ISeriesLink> link = CreateSeriesLink();
