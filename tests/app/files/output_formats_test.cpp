@@ -104,6 +104,7 @@ TEST(OutputFormats, TheWriterWritesEveryOfferedFormatAsItsCaptionSays) {
     offered << OutputFormatFilters(list).split(QStringLiteral(";;"));
   for (const bool fusion : {false, true})
     for (const SBatchFormat& f : BatchFormats(fusion)) offered << QLatin1String(f.caption);
+  ASSERT_FALSE(offered.isEmpty());
   for (const QString& caption : offered) {
     const SResultFormat* row = ResultFormatOf(QStringLiteral("name") + PatternEnding(caption));
     ASSERT_NE(row, nullptr) << caption.toStdString();
