@@ -243,16 +243,22 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
     EXPECT_EQ(&shown, bench);
     QElapsedTimer clock;
     clock.start();
-    // Three frames take seconds here, minutes under a thread checker on a
-    // loaded machine: the cap only stops a run that never gets there.
-    while ((clock.elapsed() < 600 || bench->stepFrames(0) < 3.0f) && clock.elapsed() < 600000) {
+    // Three frames of the run, whichever of its timed steps they fall in: a
+    // thread checker on a loaded machine fits two into the first step. The
+    // cap only stops a run that never gets there.
+    auto frames = [bench] {
+      float sum = 0.0f;
+      for (int k = 0; k < HDRBenchmarkWindow::kSteps; ++k) sum += bench->stepFrames(k);
+      return sum;
+    };
+    while ((clock.elapsed() < 600 || frames() < 3.0f) && clock.elapsed() < 600000) {
       QTest::qWait(5);  // the run's ticks, and any other timer due, fire here
       ++samples;
       EXPECT_FALSE(dock->isPreviewTimerActive()) << "at " << bench->elapsedMs() << " ms of the run";
       EXPECT_EQ(dock->previewsRunning(), 0);
       ASSERT_EQ(rendered(), before) << "a preview was rendered at " << bench->elapsedMs() << " ms of the run";
     }
-    EXPECT_GE(bench->stepFrames(0), 3.0f);
+    EXPECT_GE(frames(), 3.0f);
     bench->m_pExitButton->click();
   });
   winlookup::Action(w, "benchmarkAct")->trigger();
