@@ -12,6 +12,8 @@
 #include "files/output_formats.h"
 #include "files/result_writer.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 // The ending of a filter's first pattern: "TIFF 32-Bit (*.tif32 *.tif)" gives ".tif32".
@@ -31,13 +33,15 @@ const char* const kResultDialog =
     "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM "
     "16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)";
 
-QStringList BatchCaptions(bool fusionOnly) {
+// A batch box's captions joined as a dialog's filters; each caption names
+// the extension its row writes.
+QString BatchCaptions(bool fusionOnly) {
   QStringList captions;
   for (const SBatchFormat& f : BatchFormats(fusionOnly)) {
     EXPECT_EQ(PatternEnding(QLatin1String(f.caption)), QLatin1String(f.extension)) << f.caption;
     captions << QLatin1String(f.caption);
   }
-  return captions;
+  return captions.join(QStringLiteral(";;"));
 }
 
 }  // namespace
@@ -65,11 +69,9 @@ TEST(OutputFormats, DialogFiltersKeepTheirTextsAndOrder) {
 TEST(OutputFormats, BatchBoxesNameTheDialogsFormatsInTheirOrder) {
   QStringList processed = QString::fromLatin1(kResultDialog).split(QStringLiteral(";;"));
   processed.removeAll(QStringLiteral("PPM 16-Bit (*.ppm)"));
-  EXPECT_EQ(BatchCaptions(false), processed);
-  EXPECT_EQ(
-      BatchCaptions(true),
-      (QStringList{QStringLiteral("Radiance RGBE (*.hdr)"), QStringLiteral("Open EXR (*.exr)"),
-                   QStringLiteral("TIFF 32-Bit (*.tif32)"), QStringLiteral("Portable Floatmap 32-Bit (*.pfm)")}));
+  EXPECT_EQ(BatchCaptions(false), processed.join(QStringLiteral(";;")));
+  EXPECT_EQ(BatchCaptions(true), QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32);;"
+                                                "Portable Floatmap 32-Bit (*.pfm)"));
 }
 
 // "lastsaveformat.ini" holds these indexes: a stored one keeps its format.
