@@ -851,17 +851,9 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   const double estimate = options.memoryEstimateMB(working.width, working.height);
   float totalMB = 0.0f, availableMB = 0.0f;
   MP_UI_GetMemoryInfo(&totalMB, &availableMB);
-  if (estimate > double(std::max(availableMB, 1024.0f))) {
-    GUI::SPrompt p;
-    p.eKind = GUI::EPromptKind::eQuestion;
-    p.pParent = m_common.dialogParent();
-    p.strTitle = Tr("Speicher Warnung");
-    p.strText = Tr("Vexo Hoher Speicherbedarf - fortfahren?");
-    p.strAccept = Tr("Ja");
-    p.strReject = Tr("Nein");
-    p.bAcceptDefault = true;
-    if (!m_gui.prompt().ask(p).bAccepted) return;
-  }
+  if (estimate > double(std::max(availableMB, 1024.0f)) &&
+      !m_common.ask(Tr("Speicher Warnung"), Tr("Vexo Hoher Speicherbedarf - fortfahren?"), true))
+    return;
 
   // The preview-mode question comes before the source is chosen: leaving the
   // preview mode afterwards would still write the preview-size result.
