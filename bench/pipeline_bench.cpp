@@ -76,7 +76,7 @@ void BM_PreviewRun1MP(benchmark::State& state) {
   CPostProcessing& pp = Preset();
   for (auto _ : state) {
     CPostProcessing::AllocImageBuffer(src.data(), w, h, w, h, true);
-    const SPPRunResult r = pp.Process(w, h, true);
+    const SPPRunResult r = pp.Process(SPPRenderValues(), w, h, true);
     if (!r.completed()) state.SkipWithError("preview run did not complete");
   }
   state.counters["MP/s"] = benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
@@ -90,7 +90,7 @@ void BM_FullRun24MP(benchmark::State& state) {
     state.PauseTiming();
     CPostProcessing::AllocImageBuffer(src.data(), w, h, w, h, false);
     state.ResumeTiming();
-    const SPPRunResult r = pp.Process(w, h, false);
+    const SPPRunResult r = pp.Process(SPPRenderValues(), w, h, false);
     if (!r.completed()) state.SkipWithError("full run did not complete");
   }
   state.counters["MP/s"] = benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);

@@ -68,7 +68,8 @@ void BM_SliderToPreview1MP(benchmark::State& state) {
   QObject::connect(&dock, &IPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
     if (!pp.m_bChanged) return;
     double t = MP_GetTicks();
-    ok = CPostProcessing::AllocImageBuffer(src.data(), w, h, w, h, false) && pp.Process(w, h, false).completed();
+    ok = CPostProcessing::AllocImageBuffer(src.data(), w, h, w, h, false) &&
+         pp.Process(DockRecipe(dock.RenderValues()), w, h, false).completed();
     chainMs += MP_GetElapsedMs(t);
     t = MP_GetTicks();
     preview.setPixmap(QPixmap::fromImage(CPostProcessing::ImageBufferToPixmap(true, false)));

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint16_t> picture = Picture();
   for (const bool preview : {false, true}) {
     if (!CPostProcessing::AllocImageBuffer(picture.data(), kW, kH, kW, kH, preview)) return 0;
-    (void)pp.Process(kW, kH, preview);
+    (void)pp.Process(SPPRenderValues(), kW, kH, preview);
   }
   CPostProcessing::FreeImageBuffers();
   return 0;

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "postprocessing/pp_operator.h"
+#include "services/pp_recipe.h"
 
 struct MP_Params;
 class IPostProcessingSeries;
@@ -94,9 +95,10 @@ class CPostProcessing {
   int GetOperatorLayerMode(int k) const;
 
   // --- Run --------------------------------------------------------------------------
-  // Runs the chain on the normal (full run) or alternate (preview run)
-  // result image; width and height are the full image's size.
-  SPPRunResult Process(int width, int height, bool preview);
+  // Runs the chain with the recipe's values on the normal (full run) or
+  // alternate (preview run) result image; width and height are the full
+  // image's size. The chain keeps the recipe's film type.
+  SPPRunResult Process(const SPPRenderValues& values, int width, int height, bool preview);
   // True while a run is active.
   static bool IsProcessing();
 
@@ -104,12 +106,13 @@ class CPostProcessing {
   bool PreviousOperatorIsCPUOnly(int k) const;
   bool NextOperatorIsCPUOnly(int k) const;
 
-  // Stages around the chain.
-  void ReadFilmTypeFromDock();
-  void ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width, int height);
-  void ProcessMicroStructure(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width, int height);
-  void ProcessColorModule(uint16_t* image, int width, int height);
-  void ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image);
+  // Stages around the chain, each with the dock's or the window's values.
+  void ProcessFilmType(const SPPDockValues& dock, int fullWidth, int fullHeight, uint16_t* image, int width,
+                       int height);
+  void ProcessMicroStructure(const SPPDockValues& dock, int fullWidth, int fullHeight, bool preview,
+                             uint16_t* image, int width, int height);
+  void ProcessColorModule(const SPPWindowValues& window, uint16_t* image, int width, int height);
+  void ProcessLUT(const SPPDockValues& dock, int width, int height, uint16_t* image);
 
   // --- Result images (class-wide) ---------------------------------------------------
   // Fills the normal or alternate slot from the source, at the wanted size
@@ -156,8 +159,6 @@ class CPostProcessing {
   uint32_t m_auiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   bool m_bStructureFlag = false;
   int m_iFilmType = 0;
-  float m_fFilmTypeIntensity = 0.0f;
-  float m_fFilmTypeGrain = 0.0f;
   IPostProcessingSeries* m_pExposureSeries = nullptr;
   QString m_strSearchTagTranslated{QLatin1String("")};
   QString m_strSearchTag;

@@ -244,7 +244,7 @@ void CPostProcessing::RunDeNoise(RunState& run, const SPPOperator& op, MP_Params
             sameFamily ? false : F, after);
 }
 
-SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
+SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, int height, bool preview) {
   SPPRunResult refused;
   if (g_running.load()) {
     refused.eStatus = EPPRunStatus::Busy;
@@ -266,7 +266,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   uint16_t* const img = run.image;
   const int bw = run.width;
   const int bh = run.height;
-  IPostProcessingDockState& dock = AppServices().postProcessingDock();
+  const SPPDockValues& dock = values.dock;
   IPostProcessingMainWindow& mainWindow = AppServices().mainWindow();
   const bool hasMainWindow = AppServices().pMainWindow != nullptr;
 
@@ -287,12 +287,12 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
       mainWindow.updateWindowTitle();
     }
   }
-  MP_UI_SetGeometryMaskMode(AppServices().options().getMaskModeIndex());
-  ReadFilmTypeFromDock();
+  MP_UI_SetGeometryMaskMode(values.iMaskMode);
+  m_iFilmType = dock.iFilmType;
 
   const int panorama = MP_UI_GetPanoramaMode();
   if (bw < 32 || bh < 32) MP_UI_SetPanoramaMode(0);
-  const bool intensityOffCentre = std::fabs(dock.GetPPIntensity() - 0.5f) > 0.001f;
+  const bool intensityOffCentre = std::fabs(dock.fIntensity - 0.5f) > 0.001f;
 
   bool needsOriginal = false;
   for (const SPPOperator& op : m_vOperators)
@@ -302,11 +302,14 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
     sourceCopy = CopyOf(img, bw, bh);
     if (!sourceCopy) run.result.outOfMemory << QStringLiteral("source copy");
   }
-  AppServices().options().applyLuminanceWeights();
+  if (values.luminanceWeights) {
+    const std::array<float, 3>& l = *values.luminanceWeights;
+    MP_UI_SetLuminanceWeights(l[0], l[1], l[2]);
+  }
 
   if (MP_UI_GetFilmTypePrePost() == 0) {
     if (logRun) MP_Log("Process Filmtype (Pre) --------------------------------------------\r\n");
-    ProcessFilmType(width, height, preview, img, bw, bh);
+    ProcessFilmType(dock, width, height, img, bw, bh);
   }
   uint16_t* intensityBase = nullptr;
   if (intensityOffCentre) {
@@ -424,7 +427,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   MP_UI_ReleaseOperatorMaskBuffer(0);
   MP_UI_SetCalcForceMode(forcedMode);
   if (intensityBase) {
-    const float position = dock.GetPPIntensity();
+    const float position = dock.fIntensity;
     if (full && std::fabs(position - 0.5f) > 0.001f) {
       const double ti = MP_GetTicks();
       if (!quiet) MP_Log("PP-Intensity Blending ---------------------------------------------\r\n");
@@ -436,18 +439,18 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   if (full) ProgressSetValue(5, 1.0f);
   if (MP_UI_GetFilmTypePrePost() != 0) {
     if (logRun) MP_Log("Process Filmtype (Post) -------------------------------------------\r\n");
-    ProcessFilmType(width, height, preview, img, bw, bh);
+    ProcessFilmType(dock, width, height, img, bw, bh);
   }
-  ProcessMicroStructure(width, height, preview, img, bw, bh);
+  ProcessMicroStructure(dock, width, height, preview, img, bw, bh);
 
-  if (full && MP_NN_GetNeuronCount() > 0 && dock.IsNNActive()) {
+  if (full && MP_NN_GetNeuronCount() > 0 && dock.bNNActive) {
     const double tn = MP_GetTicks();
-    const int maskMode = dock.GetNetworkMaskMode();
+    const int maskMode = dock.iNetworkMaskMode;
     if (IPostProcessingSeries* series = AppServices().pSeries)
       series->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
     uint16_t* copy = CopyOf(img, bw, bh);
     if (copy) {
-      MP_NN_ApplyCurrent(copy, img, bw, bh, dock.GetNNIntensity(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f,
+      MP_NN_ApplyCurrent(copy, img, bw, bh, dock.fNNIntensity, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f,
                          1.0f, 1.0f, 1.0f, 1.0f, 49, 0.0f, 1.0f);
       MP_FreeLarge(copy);
     } else {
@@ -461,7 +464,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   if (full) ProgressSetValue(49, 0.0f);
 
   if (MP_UI_GetStencilActive()) {
-    const SStencilList* stencils = mainWindow.getStencils();
+    const SStencilList* stencils = values.window.stencils.get();
     if (stencils) {
       const double ts = MP_GetTicks();
       const int count = std::min(stencils->iCount, PP_MAX_STENCILS);
@@ -471,13 +474,13 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
     }
   }
   // The painted masks belong to this photo: a batch of others goes without.
-  if (!MP_UI_GetBatchMode()) {
+  if (!MP_UI_GetBatchMode() && values.window.selectivePaint) {
     const double tp = MP_GetTicks();
-    if (mainWindow.applySelectivePaint(img, bw, bh))
-      MP_Log("%11.4f ms SelectivePainter()\r\n", MP_GetElapsedMs(tp));
+    if (values.window.selectivePaint(img, bw, bh)) MP_Log("%11.4f ms SelectivePainter()\r\n", MP_GetElapsedMs(tp));
   }
-  if (full && !MP_UI_GetBatchMode() && MP_UI_GetColorModuleActive()) ProcessColorModule(img, bw, bh);
-  ProcessLUT(false, preview, bw, bh, img);
+  if (full && !MP_UI_GetBatchMode() && MP_UI_GetColorModuleActive())
+    ProcessColorModule(values.window, img, bw, bh);
+  ProcessLUT(dock, bw, bh, img);
 
   MP_FreeLarge(sourceCopy);
   if (full) m_bChanged = false;

@@ -223,23 +223,13 @@ void CPostProcessing::RunStageOperator(const char* name, MP_Params* P, uint16_t*
                                              0.0f, 0.0f, true, true);
 }
 
-void CPostProcessing::ReadFilmTypeFromDock() {
-  if (!AppServices().pPostProcessingDock) return;
-  const IPostProcessingDockState& dock = AppServices().postProcessingDock();
-  m_iFilmType = dock.GetFilmTypeIndex();
-  m_fFilmTypeIntensity = dock.GetFilmTypeIntensity();
-  m_fFilmTypeGrain = dock.GetFilmTypeGrain();
-}
-
-void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width,
-                                      int height) {
-  (void)preview;
-  if (m_iFilmType < 1 || !image) return;
-  const float* record = AppServices().postProcessingDock().GetFilmTypeRecord(m_iFilmType);
-  if (!record) return;
-  const float s = m_fFilmTypeIntensity;
+void CPostProcessing::ProcessFilmType(const SPPDockValues& dock, int fullWidth, int fullHeight, uint16_t* image,
+                                      int width, int height) {
+  if (dock.iFilmType < 1 || !image || !dock.filmTypeRecord) return;
+  const float* record = dock.filmTypeRecord->data();
+  const float s = dock.fFilmTypeIntensity;
   FilmValues f{};
-  f.grain = m_fFilmTypeGrain;
+  f.grain = dock.fFilmTypeGrain;
   for (int a = 0; a < PP_FILMTYPE_VALUES; ++a) {
     switch (kFilmBlend[a]) {
       case FilmBlend::Zero: f.v[a] = s * record[a]; break;
@@ -262,16 +252,15 @@ void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool previe
   }
 }
 
-void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool preview, uint16_t* image,
-                                            int width, int height) {
+void CPostProcessing::ProcessMicroStructure(const SPPDockValues& dock, int fullWidth, int fullHeight, bool preview,
+                                            uint16_t* image, int width, int height) {
   if (preview || !image) return;
   ProgressSetValue(44, 0.0f);
-  const IPostProcessingDockState& dock = AppServices().postProcessingDock();
-  const int mode = dock.GetVirtualDetailMaskMode();
+  const int mode = dock.iVirtualDetailMaskMode;
   if (m_pExposureSeries)
     m_pExposureSeries->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, 0, mode, 0.0f);
-  const uint32_t bits = dock.GetVirtualDetailCategories() & 0xFFu;
-  const std::array<float, 8> values = dock.GetVirtualDetailValues();
+  const uint32_t bits = dock.uiVirtualDetailCategories & 0xFFu;
+  const std::array<float, 8>& values = dock.afVirtualDetailValues;
   const int n = std::max(std::popcount(bits), 1);
   std::unique_ptr<MP_Params> P = NewStageBlock(fullWidth, fullHeight, width, height);
   int done = 0;
@@ -292,11 +281,10 @@ void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool 
   ProgressSetValue(44, 1.0f);
 }
 
-void CPostProcessing::ProcessColorModule(uint16_t* image, int width, int height) {
+void CPostProcessing::ProcessColorModule(const SPPWindowValues& window, uint16_t* image, int width, int height) {
   const double t0 = MP_GetTicks();
-  const SCMCalcParams* record = AppServices().mainWindow().createExternalCalcParams();
-  if (!record || !image) return;
-  SCMCalcParams params = *record;
+  if (!window.colorModule || !image) return;
+  SCMCalcParams params = *window.colorModule;
   params.calcMode = 0;
   params.width = width;
   params.height = height;
@@ -318,17 +306,15 @@ void CalcAdjustedLUT(int N, const float* lut, float* adjusted, const SLUTAdjustm
                       a.protectShadows, a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
 }
 
-void CPostProcessing::ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image) {
-  (void)preview;
-  IPostProcessingDockState& dock = AppServices().postProcessingDock();
-  if (skip || !dock.IsLUTActive() || MP_UI_GetColorModuleWindowOpen() || dock.GetLUTSize() <= 0) return;
-  const int N = dock.GetLUTSize();
-  const float* lut = dock.GetLUTData();
-  float* adjusted = dock.GetLUTCalcData();
+void CPostProcessing::ProcessLUT(const SPPDockValues& dock, int width, int height, uint16_t* image) {
+  if (!dock.bLUTActive || MP_UI_GetColorModuleWindowOpen() || dock.iLUTSize <= 0) return;
+  const int N = dock.iLUTSize;
+  const float* lut = dock.pLUT;
+  float* adjusted = dock.pLUTAdjusted;
   if (!lut || !adjusted || !image) return;
   const int keep = MP_UI_GetKeepBuffers();
   if (!keep || (keep == 1 && MP_UI_GetVideoFrameNr() == 0)) {
-    CalcAdjustedLUT(N, lut, adjusted, dock.GetLUTAdjustments());
+    CalcAdjustedLUT(N, lut, adjusted, dock.lutAdjustments);
   }
-  MP_calcLUTtoImage(width, height, N, adjusted, dock.GetLUTLayerMode(), image);
+  MP_calcLUTtoImage(width, height, N, adjusted, dock.iLUTLayerMode, image);
 }

@@ -3,8 +3,8 @@
 #include "services/exposure_host.h"
 
 namespace {
-IPostProcessingDockState g_defaultDock;
-IPostProcessingMainWindow g_defaultMainWindow;
+CNoWindowPostProcessingDock g_defaultDock;
+CNoWindowPostProcessingMainWindow g_defaultMainWindow;
 IPostProcessingOptions g_defaultOptions;
 IPPKernelRunner g_defaultRunner;
 CNoWindowExposureHost g_defaultExposureHost;

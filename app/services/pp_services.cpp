@@ -11,16 +11,14 @@ IPostProcessingOptions::~IPostProcessingOptions() = default;
 IPostProcessingSeries::~IPostProcessingSeries() = default;
 IPPKernelRunner::~IPPKernelRunner() = default;
 
-bool IPostProcessingDockState::HasOperatorKernel(const QString& kernel) const {
+bool CNoWindowPostProcessingDock::HasOperatorKernel(const QString& kernel) const {
   const QByteArray name = kernel.toLatin1();
   return MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) >= 0;
 }
 
-std::array<float, 8> IPostProcessingDockState::GetVirtualDetailValues() const {
-  return {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
-}
+SPPDockValues CNoWindowPostProcessingDock::RenderValues() const { return SPPDockValues(); }
 
-void IPostProcessingMainWindow::showCriticalError(const QString& title, const QString& text) {
+void CNoWindowPostProcessingMainWindow::showCriticalError(const QString& title, const QString& text) {
   std::cout << title.toLocal8Bit().constData() << ": " << text.toLocal8Bit().constData() << std::endl;
 }
 

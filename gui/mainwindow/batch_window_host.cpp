@@ -12,6 +12,8 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
+#include "mainwindow/processing_controller.h"
+#include "postprocessing/pp_dock_interface.h"
 #include "files/result_writer.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
@@ -66,9 +68,11 @@ class CWindowBatchHost : public IBatchHost {
   void applyLuminanceWeights() override {
     if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
   }
+  SPPRenderValues renderValues() const override { return m_window.processing().renderValues(); }
   void prepareShow() override {
     m_window.ensureSystemTexturesLoaded();
-    m_window.snapshotPanelState();
+    // The enlargement's values for the batch thread's render.
+    if (m_window.m_pPostProcessingDockWidget) m_window.m_pPostProcessingDockWidget->SnapshotPanelState();
   }
   int mainWindowHeight() const override { return m_window.height(); }
   QStringList operatorTexts() const override {

@@ -224,7 +224,6 @@ class HDRMainWindow : public QMainWindow,
 
   // IPostProcessingMainWindow
   void centerPreviewOnce() override;
-  const SCMCalcParams* createExternalCalcParams() const override;
   void enableSaveAction() override;
   int incrementChangeCounter() override;
   void deselectTimeline() override;
@@ -232,9 +231,6 @@ class HDRMainWindow : public QMainWindow,
   void finishPreviewChange(bool changed) override;
   void setPreviewChangePending(bool pending) override;
   bool hasStatistics() const override { return m_pHDRStatistic != nullptr; }
-  // The stencil painter's list, null without the painter.
-  const SStencilList* getStencils() const override;
-  bool applySelectivePaint(uint16_t* image, int width, int height) override;
   // The AI masks of the selective painter (Grey16, caller-owned): 0, -11
   // for "Abbrechen", else the engine's or the loader's code.
   int createAISkyMask(int width, int height, uint16_t* mask);
@@ -333,11 +329,6 @@ class HDRMainWindow : public QMainWindow,
 
  public:
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
-  // Hands the dock the panels' services: presets dock tiles, variant browser,
-  // image preview, options, undo and series.
-  // Takes the dock's values on the GUI thread before a render or batch run
-  // reads them from another thread.
-  void snapshotPanelState();
   // IPreviewOwner: the preview's zoom changed; the super-resolution panel follows it.
   void previewZoomChanged() override;
 

@@ -67,7 +67,6 @@ void HDRMainWindow::runBatchWindow(int mode, bool hidePresets) {
   if (m_pBatchWindow) {
     m_pBatchWindow->setBrowserMode(mode);
     m_pBatchWindow->setPresetSelectorHidden(hidePresets);
-    snapshotPanelState();  // the batch thread reads the dock's values, never its controls
     m_pBatchWindow->Show();
   }
   MP_ClearBuffer();

@@ -183,27 +183,8 @@ class CWindowPanelServices : public IPPPanelServices {
   HDRMainWindow& m_window;
 };
 
-const SCMCalcParams* HDRMainWindow::createExternalCalcParams() const {
-  auto* module = dynamic_cast<CColorModule*>(m_pColorModule);
-  return module ? module->CreateExternalCalcParams() : nullptr;
-}
-
 std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window) {
   return std::make_unique<CWindowPanelServices>(window);
-}
-
-const SStencilList* HDRMainWindow::getStencils() const {
-  auto* painter = qobject_cast<CStencilPainter*>(m_pStencilPainter);
-  return painter ? painter->GetStencils() : nullptr;
-}
-
-bool HDRMainWindow::applySelectivePaint(uint16_t* image, int width, int height) {
-  auto* painter = qobject_cast<CSelectivePainter*>(m_pSelectivePainter);
-  return painter && painter->ApplyTo(image, width, height);
-}
-
-void HDRMainWindow::snapshotPanelState() {
-  if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->SnapshotPanelState();
 }
 
 void HDRMainWindow::previewZoomChanged() {

@@ -27,6 +27,9 @@ void HDRMainWindow::createProcessingController() {
   views.rawDevelopment = m_pRAWDevelopmentWindow;
   views.cropWindow = m_pCropWindow;
   views.geometryPainter = m_pGeometryPainter;
+  views.stencilPainter = m_pStencilPainter;
+  views.selectivePainter = m_pSelectivePainter;
+  views.colorModule = m_pColorModule;
   views.dialogs = {m_pAboutWindow,        m_pShortcutWindow, m_pRawformatWindow, m_pTMStyleWindow,
                    m_pGrainDefaultWindow, m_pGradientWindow, m_pHistoryView};
   views.controlledWindows = {m_pBenchmarkWindow, m_pOptionsWindow, m_pAlgorithmBrowser};

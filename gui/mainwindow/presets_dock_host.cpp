@@ -8,6 +8,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
@@ -23,6 +24,7 @@ bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
   source->pSeries = series;
+  source->values = m_window.processing().renderValues();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 
 #include "core/buffers.h"
+#include "core/colormath.h"
 #include "core/engine.h"
 #include "core/taskpool.h"
 #include "core/parameters.h"
@@ -37,6 +39,9 @@
 #include "windows/sidedocks/side_docks.h"
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
+#include "windows/colormodule/color_module.h"
+#include "windows/selectivepainter/selective_painter.h"
+#include "windows/stencil/stencil_painter.h"
 #include "series/exposure_series.h"
 #include "series/series_analysis.h"
 #include "exposure/exposure_display.h"
@@ -384,6 +389,33 @@ int CProcessingController::postProcessingSteps() const {
   return (vd ? 2 : 1) + (nn ? 1 : 0);
 }
 
+SPPRenderValues CProcessingController::renderValues() const {
+  SPPRenderValues v;
+  v.dock = m_app.postProcessingDock().RenderValues();
+  if (MP_UI_GetStencilActive())
+    if (auto* painter = qobject_cast<CStencilPainter*>(m_views.stencilPainter))
+      if (const SStencilList* list = painter->GetStencils())
+        v.window.stencils = std::make_shared<SStencilList>(*list);
+  if (MP_UI_GetColorModuleActive())
+    if (auto* module = dynamic_cast<CColorModule*>(m_views.colorModule))
+      if (const SCMCalcParams* record = module->CreateExternalCalcParams()) v.window.colorModule = *record;
+  if (auto* painter = qobject_cast<CSelectivePainter*>(m_views.selectivePainter)) {
+    const QPointer<CSelectivePainter> alive(painter);
+    v.window.selectivePaint = [alive](uint16_t* image, int width, int height) {
+      return alive && alive->ApplyTo(image, width, height);
+    };
+  }
+  if (m_views.options) {
+    v.iMaskMode = m_views.options->getMaskModeIndex();
+    // The options hand their weights to the engine; the recipe keeps them.
+    m_views.options->applyLuminanceWeights();
+    std::array<float, 3> weights{};
+    MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    v.luminanceWeights = weights;
+  }
+  return v;
+}
+
 void CProcessingController::showPostProcessingResult(bool alternate) {
   const QImage image = CPostProcessing::ImageBufferToPixmap(true, alternate);
   if (!image.isNull()) m_views.preview->setPreviewPixmap(QPixmap::fromImage(image));
@@ -416,7 +448,7 @@ void CProcessingController::updateCurrentPostProcessing() {
       chain->SetExposureSeries(series());
       const QSize label = m_views.presetsDock->tileLabelSize();
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, label.width(), label.height(), true)) {
-        chain->Process(fullW, fullH, true);
+        chain->Process(renderValues(), fullW, fullH, true);
         m_views.presetsDock->updateTilePreview(tile);
       }
     }
@@ -428,7 +460,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     auto render = [&] {
       chain->SetExposureSeries(series());
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, w, h, false)) {
-        result = chain->Process(fullW, fullH, false);
+        result = chain->Process(renderValues(), fullW, fullH, false);
         ran = true;
       }
     };
@@ -481,7 +513,7 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
         chain->SetExposureSeries(series());
         const QSize label = m_views.presetsDock->tileLabelSize();
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, label.width(), label.height(), true)) {
-          chain->Process(fullW, fullH, true);
+          chain->Process(renderValues(), fullW, fullH, true);
           m_views.presetsDock->updateTilePreview(tile);
         }
       }
@@ -492,7 +524,7 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
       if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
         chain->SetExposureSeries(series());
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
-          chain->Process(fullW, fullH, tileOnly);
+          chain->Process(renderValues(), fullW, fullH, tileOnly);
           showPostProcessingResult(tileOnly);
           const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
           refreshHistogram(nullptr, true, size.width(), size.height(), true);
@@ -570,7 +602,7 @@ void CProcessingController::previewModeToggled(bool previewMode) {
       m_pCurrentChain->SetExposureSeries(series());
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), workingWidth(), workingHeight(), workingWidth(),
                                             workingHeight(), false))
-        m_pCurrentChain->Process(series()->width(), series()->height(), false);
+        m_pCurrentChain->Process(renderValues(), series()->width(), series()->height(), false);
       refreshCompareDock();
       m_views.postProcessingDock->ResetSRZoomPreset();
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "mainwindow/main_window_shell.h"
+#include "services/pp_recipe.h"
 #include "series/raw_value_block.h"
 
 class QAction;
@@ -58,6 +59,8 @@ struct SProcessingViews {
   IRawDevelopmentWindow* rawDevelopment = nullptr;
   ICropWindow* cropWindow = nullptr;
   IGeometryPainter* geometryPainter = nullptr;
+  // The tool windows whose state a render recipe carries.
+  IChildWindow *stencilPainter = nullptr, *selectivePainter = nullptr, *colorModule = nullptr;
   // What a project reset does to the tool windows: dialogs rejected when
   // shown, controlled windows closed when shown, modules and painters closed
   // always; the windows that keep a view of the series forget it.
@@ -109,6 +112,10 @@ class CProcessingController {
   SWorkingImage workingImage() const;
   // No delay for large images (above the preview megapixels), 500 ms else.
   unsigned progressDelay() const;
+  // GUI thread: the render recipe's values as the dock, the tool windows and
+  // the options stand now; every render of a chain (previews, the result,
+  // the preset tiles and the batch) runs with such a value.
+  SPPRenderValues renderValues() const;
   // The chain shown or last rendered; null after a reset or a return to the series stage.
   CPostProcessing* currentChain() const { return m_pCurrentChain; }
   void forgetCurrentChain() { m_pCurrentChain = nullptr; }

@@ -1,7 +1,7 @@
 // The post-processing dock's side of its panels: building them in the
-// constructor's order, the getters the pipeline and the main window read,
-// and the snapshot of those values for runs off the GUI thread.
-#include <QThread>
+// constructor's order, the getters the main window reads, and the dock's
+// part of a render recipe.
+#include <algorithm>
 
 #include "core/taskpool.h"
 #include "network/nn_model.h"
@@ -51,7 +51,6 @@ void HDRPostProcessingDockWidget::InitializePanels() {
   step("InitializeWebAnimArea", [this] { m_pToolWindowPanels->InitializeWebAnimArea(); });
   step("InitializeLUTArea", [this] { m_pLUTPanel->InitializeLUTArea(); });
   step("InitializeNNArea", [this] { m_pNNPanel->InitializeNNArea(); });
-  m_snapshot = Snapshot();
 }
 
 void HDRPostProcessingDockWidget::FillProtectMaskComboBox(QComboBox* combo) { ::FillProtectMaskComboBox(combo); }
@@ -87,8 +86,6 @@ void HDRPostProcessingDockWidget::ActivateColorModule() {
   if (m_pToolWindowPanels) m_pToolWindowPanels->ActivateColorModule();
 }
 
-bool HDRPostProcessingDockWidget::OnGuiThread() const { return QThread::currentThread() == thread(); }
-
 HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::Snapshot() const {
   SPanelState s;
   if (m_pFilmTypePanel && m_pFilmTypePanel->m_pFilmTypComboBox) {
@@ -116,19 +113,38 @@ HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::Snapshot()
 }
 
 HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::CurrentPanelState() const {
-  if (OnGuiThread()) return Snapshot();
-  std::lock_guard<std::mutex> lock(m_snapshotMutex);
-  return m_snapshot;
+  return Snapshot();
 }
 
 void HDRPostProcessingDockWidget::SnapshotPanelState() {
-  if (!OnGuiThread()) return;  // the controls are read on the GUI thread only
-  const SPanelState s = Snapshot();
-  {
-    std::lock_guard<std::mutex> lock(m_snapshotMutex);
-    m_snapshot = s;
-  }
   if (m_pSRPanel) m_pSRPanel->storeSnapshot();
+}
+
+SPPDockValues HDRPostProcessingDockWidget::RenderValues() const {
+  const SPanelState s = Snapshot();
+  SPPDockValues v;
+  v.iFilmType = s.iFilmType;
+  v.fFilmTypeIntensity = s.fFilmTypeIntensity;
+  v.fFilmTypeGrain = s.fFilmTypeGrain;
+  const float* record = s.iFilmType >= 1 ? GetFilmTypeRecord(s.iFilmType) : nullptr;
+  if (record) {
+    v.filmTypeRecord.emplace();
+    std::copy(record, record + PP_FILMTYPE_VALUES, v.filmTypeRecord->begin());
+  }
+  v.fIntensity = GetPPIntensity();
+  v.iVirtualDetailMaskMode = s.iVirtualDetailMaskMode;
+  v.uiVirtualDetailCategories = s.uiVirtualDetailCategories;
+  v.afVirtualDetailValues = s.afVirtualDetailValues;
+  v.bLUTActive = s.bLUTActive;
+  v.iLUTSize = GetLUTSize();
+  v.pLUT = GetLUTData();
+  v.pLUTAdjusted = GetLUTCalcData();
+  v.iLUTLayerMode = s.iLUTLayerMode;
+  v.lutAdjustments = MakeLUTAdjustments(s.afLUTSliders, s.iLUTColortoneColorspace);
+  v.bNNActive = s.bNNActive;
+  v.fNNIntensity = s.fNNIntensity;
+  v.iNetworkMaskMode = s.iNNMaskMode;
+  return v;
 }
 
 int HDRPostProcessingDockWidget::GetFilmTypeIndex() const { return CurrentPanelState().iFilmType; }
@@ -170,7 +186,7 @@ const float* HDRPostProcessingDockWidget::GetLUTData() const {
   return m_pLUTState ? m_pLUTState->m_pLUTData.get() : nullptr;
 }
 
-float* HDRPostProcessingDockWidget::GetLUTCalcData() {
+float* HDRPostProcessingDockWidget::GetLUTCalcData() const {
   return m_pLUTState ? m_pLUTState->m_pLUTCalcData.get() : nullptr;
 }
 
@@ -190,7 +206,7 @@ int HDRPostProcessingDockWidget::GetLUTColortoneColorspace() const {
 }
 
 float HDRPostProcessingDockWidget::GetLUTSliderValue(ELUTSlider slider) const {
-  if (m_pLUTState && OnGuiThread()) return m_pLUTState->slider(slider)->relativeValue();
+  if (m_pLUTState) return m_pLUTState->slider(slider)->relativeValue();
   return CurrentPanelState().afLUTSliders[size_t(slider)];
 }
 

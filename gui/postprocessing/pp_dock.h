@@ -14,7 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_definitions.h"
@@ -143,7 +142,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
 
   // --- IPostProcessingDockState -----------------------------------------------------
   bool HasOperatorKernel(const QString& kernel) const override;
-  float GetPPIntensity() const override;
+  // The dock's part of a render recipe, read from the controls.
+  SPPDockValues RenderValues() const override;
+  float GetPPIntensity() const;
 
   // --- IPPCategoryButtons -----------------------------------------------------------
   bool isCategoryChecked(int index) const override;
@@ -286,15 +287,14 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   bool IsVirtualDetailActive() const override;
   void ResetVirtualDetail() override;
   void ActivateColorModule() override;
-  // The pipeline's readers. On the GUI thread they read the controls; on any
-  // other thread (the batch run) the snapshot SnapshotPanelState took last.
-  int GetFilmTypeIndex() const override;
-  float GetFilmTypeIntensity() const override;
-  float GetFilmTypeGrain() const override;
-  const float* GetFilmTypeRecord(int filmType) const override;
-  int GetVirtualDetailMaskMode() const override;
-  uint32_t GetVirtualDetailCategories() const override;
-  std::array<float, 8> GetVirtualDetailValues() const override;
+  // The panels' values as the controls stand (GUI thread).
+  int GetFilmTypeIndex() const;
+  float GetFilmTypeIntensity() const;
+  float GetFilmTypeGrain() const;
+  const float* GetFilmTypeRecord(int filmType) const;
+  int GetVirtualDetailMaskMode() const;
+  uint32_t GetVirtualDetailCategories() const;
+  std::array<float, 8> GetVirtualDetailValues() const;
   // Writes strength, grey, red, yellow, green, cyan, blue and purple through
   // every pointer that is not null.
   void GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow, float* green, float* cyan,
@@ -308,12 +308,12 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void SelectLUTComboEntry(const QString& text);
   // LUT state: the loaded edge length and tables, the switch, output size,
   // layer mode, colour space and one getter per slider.
-  bool IsLUTActive() const override;
-  int GetLUTSize() const override;
-  const float* GetLUTData() const override;
-  float* GetLUTCalcData() override;
-  int GetLUTLayerMode() const override;
-  SLUTAdjustments GetLUTAdjustments() const override;
+  bool IsLUTActive() const;
+  int GetLUTSize() const;
+  const float* GetLUTData() const;
+  float* GetLUTCalcData() const;
+  int GetLUTLayerMode() const;
+  SLUTAdjustments GetLUTAdjustments() const;
   int GetLUTCalcSize() const;
   int GetLUTColortoneColorspace() const;
   float GetLUTSliderValue(ELUTSlider slider) const;
@@ -343,8 +343,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   // The network's switch, intensity and protected areas as the pipeline and
   // the main window read them.
   bool IsNNActive() const override;
-  float GetNNIntensity() const override;
-  int GetNetworkMaskMode() const override;
+  float GetNNIntensity() const;
+  int GetNetworkMaskMode() const;
   void UpdateNNArea();
   void ResetNN();
   void FillNNComboBox();
@@ -373,10 +373,10 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
     float fNNIntensity = 1.0f;
     int iNNMaskMode = 0;
   };
-  // GUI thread: the panel values as they stand now. SnapshotPanelState
-  // takes them, and the super-resolution panel's values, before a render
-  // or batch run starts on another thread.
+  // GUI thread: the panel values as they stand now.
   SPanelState CurrentPanelState() const;
+  // Takes the super-resolution panel's values for a batch run that reads
+  // them from another thread (the pipeline's values go in its recipe).
   void SnapshotPanelState() override;
 
  public Q_SLOTS:
@@ -503,7 +503,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QVBoxLayout* m_pTitleBarLayout = nullptr;
   QStringList m_slStartupLog;
   void InitializePanels();
-  bool OnGuiThread() const;
   SPanelState Snapshot() const;
   IPPPanelServices* m_pPanelServices = nullptr;
   ISRPanelHost* m_pSRPanelHost = nullptr;
@@ -517,6 +516,4 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   CToolWindowPanels* m_pToolWindowPanels = nullptr;
   CLUTPanel* m_pLUTPanel = nullptr;
   CNNPanel* m_pNNPanel = nullptr;
-  mutable std::mutex m_snapshotMutex;
-  SPanelState m_snapshot;
 };

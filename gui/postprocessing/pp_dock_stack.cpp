@@ -288,7 +288,7 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing* pp) {
                (pp ? pp->GetTranslatedDisplayName() : QString());
   setActiveTitle(false);
   m_pCurrentPostProcessing = pp;
-  if (pp) pp->ReadFilmTypeFromDock();
+  if (pp) pp->SetFilmType(GetFilmTypeIndex());
   FillStackFromRecords();
   // The built pages' pickers now; a page built later takes the same.
   m_bPickersSetUp = true;

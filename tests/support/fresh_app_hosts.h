@@ -12,6 +12,7 @@
 #include "files/result_writer.h"
 #include "progress/progress.h"
 #include "services/exposure_host.h"
+#include "services/pp_services.h"
 
 namespace testsupport {
 
@@ -45,5 +46,10 @@ class CFreshProgressScope : public IProgressScope {
 
 // The RAW import options' defaults, no video, dock or window bookkeeping.
 using CFreshExposureHost = CNoWindowExposureHost;
+
+// The catalogue's operators and neutral panels; a main window with nothing
+// to tell and no statistics.
+using CFreshPostProcessingDock = CNoWindowPostProcessingDock;
+using CFreshPostProcessingMainWindow = CNoWindowPostProcessingMainWindow;
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "files/result_writer.h"
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
+#include "services/app_services.h"
 #include "support/fresh_app_hosts.h"
 #include "support/fresh_kit_hosts.h"
 #include "util/desktop_utils.h"
@@ -71,6 +72,10 @@ class CFreshBatchHost : public IBatchHost {
     return saveHDRImage(path, width, height, bitmap);
   }
   void applyLuminanceWeights() override {}
+  // The installed dock's values (neutral without one), no tool windows or options.
+  SPPRenderValues renderValues() const override {
+    return DockRecipe(AppServices().postProcessingDock().RenderValues());
+  }
   void prepareShow() override {}
   int mainWindowHeight() const override { return 900; }
   QString productFolder() const override { return UserFolderPath(); }

@@ -279,7 +279,7 @@ float HDRBatchExposureWidget::matchScore(const CExposure* exposure) const {
 }
 
 void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel, const float* rows,
-                                           CPostProcessing* pipeline) {
+                                           CPostProcessing* pipeline, const SPPRenderValues& values) {
   if (!m_pSeries || m_pSeries->Count() == 0) return;
   if (recalcHDR || !m_pSeries->m_pPreviewRGB48) {
     m_pSeries->m_strName = kernel;
@@ -295,7 +295,7 @@ void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel
                                         m_pSeries->m_iPreviewHeight, m_pSeries->m_iPreviewWidth,
                                         m_pSeries->m_iPreviewHeight, true)) {
     pipeline->SetExposureSeries(m_pSeries);
-    pipeline->Process(m_pSeries->m_iWidth, m_pSeries->m_iHeight, true);
+    pipeline->Process(values, m_pSeries->m_iWidth, m_pSeries->m_iHeight, true);
     picture = CPostProcessing::ImageBufferToPixmap(false, true);
   }
   if (picture.isNull()) picture = m_pSeries->GetPixmap(s.width(), s.height());
@@ -616,7 +616,7 @@ void HDRBatchProcessThread::processSeries() {
           ProgressSetText(kStep, ThreadTr("Post Processing") + QStringLiteral(": ") + title, kProgressLevelNormal);
           if (w.m_pRunPipeline) {
             w.m_pRunPipeline->SetExposureSeries(series);
-            w.m_pRunPipeline->Process(series->m_iWidth, series->m_iHeight, false);
+            w.m_pRunPipeline->Process(w.m_runValues, series->m_iWidth, series->m_iHeight, false);
           }
           w.m_runTimes.presetMs += MP_GetElapsedMs(stage);
           // The name needs the last series' file on disk (or its failure).
@@ -1538,7 +1538,8 @@ void HDRBatchWindow::calculatePreview(quint32 index) {
       std::vector<float> rows(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES);
       m_pHost->fusionParameters(rows.data());
       w->updatePreview(m_bRecalcHDR, m_pHost->fusionKernel(), rows.data(),
-                       m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition));
+                       m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition),
+                       m_pHost->renderValues());
     }
   if (n > 0)
     m_pProgressBar->setValue(
@@ -1924,6 +1925,7 @@ void HDRBatchWindow::startBatch() {
   m_vRunRows.assign(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES, 0.0f);
   m_pHost->fusionParameters(m_vRunRows.data());
   m_pRunPipeline = m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition);
+  m_runValues = m_pHost->renderValues();
   m_writtenThisRun.clear();
   m_runTimes = {};
   m_pProcessThread = new HDRBatchProcessThread(this);

@@ -30,6 +30,7 @@
 #include "batch/batch_preview_decode.h"
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
+#include "services/pp_recipe.h"
 #include "windows/batch/batch.h"
 #include "windows/exposure/exposure_dock.h"
 
@@ -79,6 +80,8 @@ class IBatchHost {
                                                              SResultWriteOutcome* outcome) = 0;
   virtual bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) = 0;
   virtual void applyLuminanceWeights() = 0;
+  // GUI thread: the render recipe's values as the program's windows stand.
+  virtual SPPRenderValues renderValues() const = 0;
   // GUI thread: before the window shows (textures, snapshots of the docks).
   virtual void prepareShow() = 0;
   virtual int mainWindowHeight() const = 0;
@@ -161,7 +164,8 @@ class HDRBatchExposureWidget : public QGroupBox {
   float matchScore(const CExposure* exposure) const;
   // Recomputes the HDR image (when asked) and shows the series through the
   // pipeline (null: the fused image as it is).
-  void updatePreview(bool recalcHDR, const QString& kernel, const float* rows, CPostProcessing* pipeline);
+  void updatePreview(bool recalcHDR, const QString& kernel, const float* rows, CPostProcessing* pipeline,
+                     const SPPRenderValues& values);
   void collectFileList();
   void clearFileList() { m_vFiles.clear(); }
   VecSExp getFileList() const { return m_vFiles; }
@@ -490,6 +494,7 @@ class HDRBatchWindow : public IBatchWindow {
   std::vector<SBatchSlot> m_vSnapshot;
   QString m_strFormatSnapshot, m_strTargetSnapshot;
   CPostProcessing* m_pRunPipeline = nullptr;
+  SPPRenderValues m_runValues;  // the recipe of the run, taken when it starts
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;

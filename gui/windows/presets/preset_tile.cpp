@@ -107,7 +107,7 @@ void HDRPresetGroupBox::calculatePreview() {
   if (!CPostProcessing::AllocImageBuffer(source.pRgb48, source.iWidth, source.iHeight, m_pLabel->width(),
                                          m_pLabel->height(), true))
     return;
-  m_pPostProcessing->Process(source.iFullWidth, source.iFullHeight, true);
+  m_pPostProcessing->Process(source.values, source.iFullWidth, source.iFullHeight, true);
   updatePreview();
 }
 

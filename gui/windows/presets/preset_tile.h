@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "services/pp_recipe.h"
+
 class CPostProcessing;
 class HDRExposureLabel;
 class IPostProcessingSeries;
@@ -28,6 +30,7 @@ class IPresetTileHost {
     int iWidth = 0, iHeight = 0;       // its size
     int iFullWidth = 0, iFullHeight = 0;
     IPostProcessingSeries* pSeries = nullptr;
+    SPPRenderValues values;  // the recipe the previews render with
   };
   // False when no image is loaded.
   virtual bool previewSource(SPreviewSource* source) const = 0;

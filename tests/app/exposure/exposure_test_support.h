@@ -14,6 +14,7 @@
 
 #include "exposure/exposure_services.h"
 #include "services/pp_services.h"
+#include "support/fresh_app_hosts.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
 #include "support/fresh_app_hosts.h"
@@ -83,7 +84,7 @@ class FakeHost : public testsupport::CFreshExposureHost {
   int calculations = 0;
 };
 
-class FakeMainWindow : public IPostProcessingMainWindow {
+class FakeMainWindow : public testsupport::CFreshPostProcessingMainWindow {
  public:
   void showCriticalError(const QString& title, const QString& text) override {
     errors.push_back(title + QStringLiteral(": ") + text);

@@ -69,9 +69,9 @@ TEST_F(PipelineTest, AFailedAllocationIsReportedAndOnlyAbandonsTheRun) {
   EXPECT_EQ(w, -1);
   EXPECT_EQ(h, -1);
   CPostProcessing pp;
-  EXPECT_EQ(pp.Process(W, H, false).eStatus, EPPRunStatus::NoBuffer);
+  EXPECT_EQ(pp.Process(Recipe(), W, H, false).eStatus, EPPRunStatus::NoBuffer);
   // The alternate slot is untouched and still runs.
-  EXPECT_TRUE(pp.Process(W, H, true).completed());
+  EXPECT_TRUE(pp.Process(Recipe(), W, H, true).completed());
 }
 
 TEST_F(PipelineTest, DisplayImagesShowTheSlotsAndSetTheFrameColour) {

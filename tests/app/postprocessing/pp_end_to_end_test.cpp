@@ -117,7 +117,7 @@ TEST_F(PipelineTest, APresetFileRunsOnATiffAndChangesOnlyItsAreas) {
   EXPECT_EQ(pp.GetDisplayTitle(), QStringLiteral("Two Areas"));
 
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(loaded.data(), w, h, w, h, false));
-  const SPPRunResult result = pp.Process(w, h, false);
+  const SPPRunResult result = pp.Process(Recipe(), w, h, false);
   EXPECT_TRUE(result.completed()) << result.failed.join(QLatin1Char(',')).toStdString();
   int ow = 0, oh = 0;
   CPostProcessing::GetImageBufferSize(&ow, &oh);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/buffers.h"
+#include "core/colormath.h"
 #include "core/engine.h"
 #include "mp_types.h"
 #include "pp_run_fixture.h"
@@ -45,7 +46,7 @@ TEST_F(PipelineTest, RunsTheActiveOperatorsInOrderEachWithABlockFromZero) {
                      MakeOperator("MP_calcPixelUnderWater", {Slider(0.9f)}, false),
                      MakeOperator("MP_calcPixelMandelbrot", {Slider(0.6f)})};
   pp.m_bChanged = true;
-  const SPPRunResult result = pp.Process(W * 4, H * 4, false);
+  const SPPRunResult result = pp.Process(Recipe(), W * 4, H * 4, false);
   EXPECT_EQ(result.eStatus, EPPRunStatus::Completed);
   ASSERT_EQ(fakes.Names(), (Names{"MP_calcPixelUnderWater", "MP_calcPixelMandelbrot"}));
   const DriverCall& second = fakes.calls[1];
@@ -77,7 +78,7 @@ TEST_F(PipelineTest, CopiesAtMostElevenRowsIntoTheBlock) {
   for (int k = 0; k < 16; ++k) rows.push_back(Row{ePP_GEO, std::vector<float>(256, 0.75f)});
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", rows)};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(fakes.calls.size(), 1u);
   for (int r = 0; r < MP_MAX_PARAMETER; ++r) EXPECT_FLOAT_EQ(fakes.calls[0].rows[size_t(r)][0], 0.75f);
   EXPECT_TRUE(tailIntact);
@@ -106,7 +107,7 @@ TEST_F(PipelineTest, HandsTheNeighbourFlagsToTheKernelRunner) {
   EXPECT_FALSE(pp.PreviousOperatorIsCPUOnly(5));  // Warp at 4, the neutral one skipped
   EXPECT_TRUE(pp.NextOperatorIsCPUOnly(5));       // the pre-smoothing pass of 6 runs first
   EXPECT_FALSE(pp.PreviousOperatorIsCPUOnly(7));  // Warp at 6
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelWarp", "MP_calcPixelPlastics", "MP_calcPixelSharpen",
                                    "MP_calcPixelWarp", "MP_calcPixelUnderWater", "MP_calcPixelLocalContrast",
                                    "MP_calcPixelWarp", "MP_calcPixelPlastics", "MP_calcPixelbwpoint"}));
@@ -134,7 +135,7 @@ TEST_F(PipelineTest, PreSmoothingRunsLocalContrastFirstWithTheOperatorsOpacityAn
   op.iprecalcSmooth = 1;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.1f)}), op};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(),
             (Names{"MP_calcPixelUnderWater", "MP_calcPixelLocalContrast", "MP_calcPixelUnderWater"}));
   const RunnerCall& smooth = runner.calls[1];
@@ -175,7 +176,7 @@ TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
   MP_UI_SetTM3dLevel(2);
   MP_UI_SetTonemappingMultipleMode(0);
   const int smoothing = MP_UI_GetPrecalcSmooth();
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(),
             (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage",
                    "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}));
@@ -198,7 +199,7 @@ TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
   MP_UI_SetTM3dLevel(0);
   MP_UI_SetTonemappingMultipleMode(1);
   pp.m_vOperators[0].vParameters[1].pfValues[0] = 0.5f;
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeandiff"}));
   EXPECT_NEAR(runner.calls[0].rows[1][0], 0.326f, 0.0005f);
   EXPECT_NEAR(runner.calls[1].rows[1][0], 0.413f, 0.0005f);
@@ -217,7 +218,7 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   CPostProcessing pp;
   pp.m_vOperators = {
       MakeOperator("MP_calcPixelDeNoiseUHD", {Slider(0.6f), Slider(1.5f), Slider(0.3f), LayerRow(5.0f, 80.0f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseHD"}));
   EXPECT_EQ(runner.calls[0].rows[3][0], 0.0f);  // channel check: mode 5 is no channel mode
   EXPECT_FLOAT_EQ(runner.calls[0].scale, 0.75f);
@@ -228,14 +229,14 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   EXPECT_FLOAT_EQ(runner.calls[1].scale, 0.25f);
 
   runner.calls.clear();
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelDeNoiseUHD"}));
   EXPECT_EQ(runner.calls[0].stepId, -1);
 
   runner.calls.clear();
   pp.m_vOperators = {
       MakeOperator("MP_calcPixelDeNoiseLumHD", {Slider(0.6f), Slider(0.5f), Slider(0.0f), LayerRow(38.0f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD"}));
   EXPECT_FLOAT_EQ(runner.calls[0].rows[3][0], 38.0f);  // a channel mode is kept
   EXPECT_FLOAT_EQ(runner.calls[1].rows[1][0], 0.25f);
@@ -245,7 +246,7 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   runner.calls.clear();
   pp.m_vOperators = {MakeOperator("MP_calcPixelDeNoiseLumIterHD",
                                   {Slider(0.01f), Slider(0.8f), Slider(1.0f), Slider(0.0f), LayerRow(5.0f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.calls.size(), 67u);
   EXPECT_FLOAT_EQ(runner.calls[1].rows[1][0], 0.4f);
   EXPECT_FLOAT_EQ(runner.calls[66].rows[0][0], 0.01f * std::pow(0.9659f, 66.0f));
@@ -284,7 +285,7 @@ TEST_F(PipelineTest, MaskOperatorsLimitTheFollowingOperatorsUntilTheMaskIsRemove
                      MakeOperator("MP_calcPixelMaskRemove", {Slider(0.5f)}),
                      MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)})};
   const int forcedBefore = MP_UI_GetCalcForceMode();
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(forcedDuringRun, MP_CALCMODE_CPU);
   EXPECT_EQ(MP_UI_GetCalcForceMode(), forcedBefore);
   EXPECT_EQ(MP_UI_GetOperatorMaskRGB(), nullptr);
@@ -308,12 +309,12 @@ TEST_F(PipelineTest, IntensityBlendingOnlyInFullRunsAndOffCentre) {
   for (const auto& [position, gain] : cases) {
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
     dock.ppIntensity = position;
-    pp.Process(W, H, false);
+    pp.Process(Recipe(), W, H, false);
     EXPECT_EQ(Result()[0], picture[0] + gain) << position;
   }
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, true));
   dock.ppIntensity = 0.0f;
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_EQ(Result(true)[0], picture[0] + 1000);
 }
 
@@ -324,7 +325,7 @@ TEST_F(PipelineTest, EmptyStackStillRunsTheStages) {
   services().pPostProcessingDock = &dock;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)}, false)};
-  EXPECT_TRUE(pp.Process(W, H, false).completed());
+  EXPECT_TRUE(pp.Process(Recipe(), W, H, false).completed());
   ASSERT_EQ(fakes.Names(), (Names{"MP_calcPixelAddMicroStructure", "MP_calcPixelAddMicroStructure"}));
   EXPECT_FLOAT_EQ(fakes.calls[0].rows[0][0], 0.0f);
   EXPECT_NEAR(fakes.calls[1].rows[0][0], 0.2545f, 0.0001f);
@@ -337,7 +338,7 @@ TEST_F(PipelineTest, EmptyStackStillRunsTheStages) {
   EXPECT_EQ(step44, (std::vector<float>{0.0f, 0.5f, 1.0f, 1.0f}));
   // A preview run has no micro structure.
   fakes.calls.clear();
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_TRUE(fakes.calls.empty());
 }
 
@@ -347,7 +348,7 @@ TEST_F(PipelineTest, ProgressUsesStepsFiveFortyFourAndFortyNineAndPreviewsReport
   SPPOperator a = MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)});
   a.strName = QStringLiteral("Unterwasser");
   pp.m_vOperators = {a, MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   std::vector<std::tuple<int, std::string, float>> seen;
   for (const SMessage& m : scope.messages) seen.emplace_back(int(m.uiStepId), m.strText.toStdString(), m.fValue);
   EXPECT_EQ(seen, (std::vector<std::tuple<int, std::string, float>>{{5, "Unterwasser", 0.0f},
@@ -362,7 +363,7 @@ TEST_F(PipelineTest, ProgressUsesStepsFiveFortyFourAndFortyNineAndPreviewsReport
 
   scope.messages.clear();
   fakes.calls.clear();
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_TRUE(scope.messages.empty());
   EXPECT_EQ(fakes.calls[0].stepId, -1);
 }
@@ -380,7 +381,7 @@ TEST_F(PipelineTest, CancelStopsTheChainAndIsReportedAndCleared) {
                      MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)}),
                      MakeOperator("MP_calcPixelMandelbrot", {Slider(0.5f)})};
   MP_UI_SetCancelRequest(1);  // an old request: a full run starts afresh
-  const SPPRunResult result = pp.Process(W, H, false);
+  const SPPRunResult result = pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(result.eStatus, EPPRunStatus::Cancelled);
   EXPECT_EQ(fakes.Names(), (Names{"MP_calcPixelUnderWater"}));
   EXPECT_EQ(MP_UI_GetCancelRequest(), 0);
@@ -400,11 +401,11 @@ TEST_F(PipelineTest, ASecondRunFromAProgressEventIsRefused) {
   bool reallocated = true;
   scope.onMessage = [&] {
     if (!nested.empty()) return;
-    nested.push_back(other.Process(W, H, false).eStatus);
-    nested.push_back(other.Process(W, H, true).eStatus);
+    nested.push_back(other.Process(Recipe(), W, H, false).eStatus);
+    nested.push_back(other.Process(Recipe(), W, H, true).eStatus);
     reallocated = CPostProcessing::AllocImageBuffer(picture.data(), W, H, 10, 10, false);
   };
-  EXPECT_TRUE(pp.Process(W, H, false).completed());
+  EXPECT_TRUE(pp.Process(Recipe(), W, H, false).completed());
   EXPECT_EQ(nested, (std::vector<EPPRunStatus>{EPPRunStatus::Busy, EPPRunStatus::Busy}));
   EXPECT_FALSE(reallocated);
   EXPECT_EQ(fakes.calls.size(), 1u);
@@ -421,20 +422,20 @@ TEST_F(PipelineTest, ReportsMemoryShortageAndOtherOperatorFailures) {
   };
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  SPPRunResult r = pp.Process(W, H, false);
+  SPPRunResult r = pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(r.eStatus, EPPRunStatus::OutOfMemory);
   EXPECT_EQ(r.outOfMemory, QStringList{QStringLiteral("MP_calcPixelUnderWater")});
 
   // Any other failure of an operator.
   pp.m_vOperators = {MakeOperator("MP_calcPixelPainting", {Slider(0.5f)})};
   testing::internal::CaptureStdout();
-  r = pp.Process(W, H, false);
+  r = pp.Process(Recipe(), W, H, false);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(r.eStatus, EPPRunStatus::OperatorFailed);
   EXPECT_EQ(r.failed, QStringList{QStringLiteral("MP_calcPixelPainting")});
 
   CPostProcessing::FreeImageBuffers();
-  EXPECT_EQ(pp.Process(W, H, false).eStatus, EPPRunStatus::NoBuffer);
+  EXPECT_EQ(pp.Process(Recipe(), W, H, false).eStatus, EPPRunStatus::NoBuffer);
 }
 
 TEST_F(PipelineTest, SmallBuffersRunWithoutPanoramaModeAndRestoreIt) {
@@ -447,11 +448,11 @@ TEST_F(PipelineTest, SmallBuffersRunWithoutPanoramaModeAndRestoreIt) {
   MP_UI_SetPanoramaMode(1);
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(fakes.calls.size(), 1u);
   EXPECT_EQ(fakes.calls[0].panorama, 0);
   EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
-  pp.Process(W, H, true);  // the alternate image is 48 x 36
+  pp.Process(Recipe(), W, H, true);  // the alternate image is 48 x 36
   EXPECT_EQ(fakes.calls[1].panorama, 1);
 }
 
@@ -465,16 +466,26 @@ TEST_F(PipelineTest, FullRunsTellTheMainWindowAndTheStatistics) {
   services().pOptions = &options;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  for (int i = 0; i < 3; ++i) pp.Process(W, H, false);
+  SPPRenderValues recipe = Recipe();
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  recipe.luminanceWeights = std::array<float, 3>{0.5f, 0.25f, 0.25f};
+  for (int i = 0; i < 3; ++i) pp.Process(recipe, W, H, false);
   EXPECT_EQ(window.changes, 3);
   EXPECT_EQ(window.events, (std::vector<std::string>{"center", "save", "title", "center", "save", "title",
                                                      "center", "save", "deselect", "title"}));
   EXPECT_EQ(MP_UI_GetGeometryMaskMode(), 2);
-  EXPECT_EQ(options.luminanceApplied, 3);
+  // The recipe's luminance weights reach the engine.
+  float lr = 0, lg = 0, lb = 0;
+  MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+  MP_UI_SetLuminanceWeights(r, g, b);
+  EXPECT_FLOAT_EQ(lr, 0.5f);
+  EXPECT_FLOAT_EQ(lg, 0.25f);
+  EXPECT_FLOAT_EQ(lb, 0.25f);
   ASSERT_EQ(window.counters.size(), 3u);
   EXPECT_EQ(window.counters[0].first, QStringLiteral("m_iHighestPPCalcTime"));
   pp.m_bChanged = true;
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_EQ(window.changes, 3);  // previews leave the window alone
   EXPECT_TRUE(pp.m_bChanged);
 }
@@ -493,7 +504,7 @@ TEST_F(PipelineTest, OriginalImageOperatorsReadTheUnprocessedCopy) {
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)}),
                      MakeOperator("MP_calcPixelOriginalBlend", {Slider(0.5f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(seenSource, picture);
   EXPECT_FALSE(runner.calls[1].inPlace);
   EXPECT_EQ(Result(), picture);

@@ -57,7 +57,7 @@ TEST_F(FilmTypeTest, RunsTheOperatorsWhoseValuesAreAwayFromNeutral) {
   dock.filmRecord[8] = 0.7f;   // red palette
   dock.filmGrain = 0.4f;
   CPostProcessing pp;
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelColorPalette", "MP_calcPixelGradationLagrange",
                                    "MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain"}));
   const RunnerCall& palette = runner.calls[0];
@@ -84,12 +84,12 @@ TEST_F(FilmTypeTest, FilmTypeZeroRunsNothingAndIntensityZeroOnlyGrainAndPoints) 
   dock.filmGrain = 0.2f;
   dock.filmType = 0;
   CPostProcessing pp;
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_TRUE(runner.calls.empty());
 
   dock.filmType = 3;
   dock.filmIntensity = 0.0f;
-  pp.Process(W, H, true);  // previews run the film type as well
+  pp.Process(Recipe(), W, H, true);  // previews run the film type as well
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheEngineSwitch) {
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
   MP_UI_SetFilmTypePrePost(0);
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelVignette", "MP_calcPixelUnderWater"}));
   EXPECT_FLOAT_EQ(runner.calls[0].rows[0][0], 0.7f);
   // The tint goes where the vignette reads it (cells 0..2 of row 4), white:
@@ -108,7 +108,7 @@ TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheEngineSwitch) {
   EXPECT_FLOAT_EQ(runner.calls[0].rows[4][4], 0.0f);
   runner.calls.clear();
   MP_UI_SetFilmTypePrePost(1);
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelUnderWater", "MP_calcPixelVignette"}));
 }
 
@@ -165,9 +165,9 @@ TEST_F(PipelineTest, NetworkStepAppliesTheNetworkByItsMaskInFullRuns) {
   g_NNCurrentSizes.se = 3;
   g_networkCalls.clear();
   MP_NN_SetApplyCurrentHookForTests(&RecordNetwork);
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_TRUE(g_networkCalls.empty());
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   MP_NN_SetApplyCurrentHookForTests(nullptr);
   g_NNCurrentSizes.se = 0;
   ASSERT_EQ(g_networkCalls.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(PipelineTest, OperatorsReadTheSeriesDepthMap) {
   CPostProcessing pp;
   pp.SetExposureSeries(&series);
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   ASSERT_EQ(fakes.calls.size(), 1u);
   EXPECT_EQ(fakes.calls[0].depthWidth, 2);
   EXPECT_EQ(fakes.calls[0].depthHeight, 1);
@@ -211,7 +211,7 @@ TEST_F(PipelineTest, StencilsAreAppliedInTheListsOrderInBothRuns) {
   MP_UI_SetStencilActive(1);
   CPostProcessing pp;
   for (bool preview : {false, true}) {
-    pp.Process(W, H, preview);
+    pp.Process(Recipe(), W, H, preview);
     const std::vector<uint16_t> out = Result(preview);
     const size_t target = (size_t(H / 2) * W + W / 4) * 3;
     const size_t source = (size_t(H / 2) * W + 3 * W / 4) * 3;
@@ -238,13 +238,13 @@ TEST_F(PipelineTest, ColourModuleStepInFullRunsOutsideBatchMode) {
   services().pMainWindow = &window;
   MP_UI_SetColorModuleActive(1);
   CPostProcessing pp;
-  pp.Process(W, H, true);
+  pp.Process(Recipe(), W, H, true);
   EXPECT_EQ(Result(true), picture);
   MP_UI_SetBatchMode(1);
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(Result(), picture);
   MP_UI_SetBatchMode(0);
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   const std::vector<uint16_t> out = Result();
   for (size_t i = 0; i < out.size(); i += 3 * 37) {
     const int before = std::max({picture[i], picture[i + 1], picture[i + 2]});
@@ -268,10 +268,10 @@ TEST_F(PipelineTest, LutStepAppliesTheAdjustedLutUnlessTheColourModuleIsOpen) {
   services().pPostProcessingDock = &dock;
   MP_UI_SetColorModuleWindowOpen(1);
   CPostProcessing pp;
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   EXPECT_EQ(Result(), picture);
   MP_UI_SetColorModuleWindowOpen(0);
-  pp.Process(W, H, false);
+  pp.Process(Recipe(), W, H, false);
   const std::vector<uint16_t> out = Result();
   for (size_t i = 0; i < out.size(); i += 97) EXPECT_NEAR(out[i], 65535 - picture[i], 2) << i;
   EXPECT_FLOAT_EQ(dock.lutCalc[0], 1.0f);

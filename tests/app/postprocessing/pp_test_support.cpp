@@ -161,10 +161,46 @@ std::vector<std::pair<int, float>> RecordingScope::Values(int stepId) const {
 
 bool FakeDock::HasOperatorKernel(const QString& kernel) const {
   if (std::find(unknownKernels.begin(), unknownKernels.end(), kernel) != unknownKernels.end()) return false;
-  return IPostProcessingDockState::HasOperatorKernel(kernel);
+  return CNoWindowPostProcessingDock().HasOperatorKernel(kernel);
 }
 
-const float* FakeDock::GetFilmTypeRecord(int index) const { return index >= 1 ? filmRecord.data() : nullptr; }
+SPPDockValues FakeDock::RenderValues() const {
+  SPPDockValues v;
+  v.iFilmType = filmType;
+  v.fFilmTypeIntensity = filmIntensity;
+  v.fFilmTypeGrain = filmGrain;
+  if (filmType >= 1) v.filmTypeRecord = filmRecord;
+  v.fIntensity = ppIntensity;
+  v.iNetworkMaskMode = networkMaskMode;
+  v.iVirtualDetailMaskMode = detailMaskMode;
+  v.uiVirtualDetailCategories = detailCategories;
+  v.afVirtualDetailValues = detailValues;
+  v.bLUTActive = lutActive;
+  v.iLUTSize = lutSize;
+  v.pLUT = lut.empty() ? nullptr : lut.data();
+  v.pLUTAdjusted = lutCalc.empty() ? nullptr : lutCalc.data();
+  v.iLUTLayerMode = lutLayerMode;
+  v.bNNActive = nnActive;
+  v.fNNIntensity = nnIntensity;
+  return v;
+}
+
+SPPWindowValues FakeMainWindow::RenderValues() const {
+  SPPWindowValues v;
+  if (hasStencils) v.stencils = std::make_shared<SStencilList>(stencils);
+  if (hasColorModule) v.colorModule = colorModule;
+  return v;
+}
+
+SPPRenderValues Recipe() {
+  SPPRenderValues v;
+  v.dock = AppServices().postProcessingDock().RenderValues();
+  if (const auto* window = dynamic_cast<const FakeMainWindow*>(AppServices().pMainWindow))
+    v.window = window->RenderValues();
+  if (const auto* options = dynamic_cast<const FakeOptions*>(AppServices().pOptions))
+    v.iMaskMode = options->maskMode;
+  return v;
+}
 
 // --- Building stacks -----------------------------------------------------------------------
 

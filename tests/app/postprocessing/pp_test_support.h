@@ -110,22 +110,8 @@ class RecordingScope : public testsupport::CFreshProgressScope {
 class FakeDock : public IPostProcessingDockState {
  public:
   bool HasOperatorKernel(const QString& kernel) const override;
-  int GetFilmTypeIndex() const override { return filmType; }
-  float GetFilmTypeIntensity() const override { return filmIntensity; }
-  float GetFilmTypeGrain() const override { return filmGrain; }
-  const float* GetFilmTypeRecord(int index) const override;
-  float GetPPIntensity() const override { return ppIntensity; }
-  int GetNetworkMaskMode() const override { return networkMaskMode; }
-  int GetVirtualDetailMaskMode() const override { return detailMaskMode; }
-  uint32_t GetVirtualDetailCategories() const override { return detailCategories; }
-  std::array<float, 8> GetVirtualDetailValues() const override { return detailValues; }
-  bool IsLUTActive() const override { return lutActive; }
-  int GetLUTSize() const override { return lutSize; }
-  const float* GetLUTData() const override { return lut.empty() ? nullptr : lut.data(); }
-  float* GetLUTCalcData() override { return lutCalc.empty() ? nullptr : lutCalc.data(); }
-  int GetLUTLayerMode() const override { return lutLayerMode; }
-  bool IsNNActive() const override { return nnActive; }
-  float GetNNIntensity() const override { return nnIntensity; }
+  // The fields below as the dock's part of a recipe.
+  SPPDockValues RenderValues() const override;
 
   std::vector<QString> unknownKernels;  // names the dock does not define
   int filmType = 0;
@@ -140,7 +126,7 @@ class FakeDock : public IPostProcessingDockState {
   bool lutActive = false;
   int lutSize = 0;
   std::vector<float> lut;
-  std::vector<float> lutCalc;
+  mutable std::vector<float> lutCalc;
   int lutLayerMode = 0;
   bool nnActive = false;
   float nnIntensity = 1.0f;
@@ -155,13 +141,11 @@ class FakeMainWindow : public IPostProcessingMainWindow {
   void updateWindowTitle() override { events.push_back("title"); }
   void finishPreviewChange(bool changed) override { events.push_back(changed ? "finish:1" : "finish:0"); }
   void setPreviewChangePending(bool pending) override { events.push_back(pending ? "pending:1" : "pending:0"); }
-  const SStencilList* getStencils() const override { return hasStencils ? &stencils : nullptr; }
-  const SCMCalcParams* createExternalCalcParams() const override {
-    return hasColorModule ? &colorModule : nullptr;
-  }
   bool hasStatistics() const override { return statistics; }
   void addToCounter(const QString& counter, int value) override { counters.emplace_back(counter, value); }
   void showCriticalError(const QString& title, const QString& text) override { errors.emplace_back(title, text); }
+  // The stencils and the colour module below as the window's part of a recipe.
+  SPPWindowValues RenderValues() const;
 
   std::vector<std::string> events;
   int changes = 0;
@@ -181,6 +165,11 @@ class FakeOptions : public IPostProcessingOptions {
   int maskMode = 0;
   int luminanceApplied = 0;
 };
+
+// The recipe of a run as the windows the test installed would give it: the
+// installed dock's part (neutral without one), the installed fake main
+// window's stencils and colour module, the fake options' mask mode.
+SPPRenderValues Recipe();
 
 // --- Building stacks -----------------------------------------------------------------------
 

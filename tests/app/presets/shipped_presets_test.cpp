@@ -23,7 +23,7 @@ TEST_F(PipelineTest, EveryShippedPresetLoadsAndRuns) {
     EXPECT_FALSE(preset.m_strDisplayName.isEmpty());
     categories << preset.m_strCategory;
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, true));
-    const SPPRunResult result = preset.Process(W, H, true);
+    const SPPRunResult result = preset.Process(SPPRenderValues(), W, H, true);
     EXPECT_TRUE(result.completed()) << result.failed.join(',').toStdString();
     EXPECT_NE(Result(true), picture);
   }

@@ -14,7 +14,7 @@ class CountingScope : public testsupport::CFreshProgressScope {
   std::vector<int> steps;
 };
 
-class CountingWindow : public IPostProcessingMainWindow {
+class CountingWindow : public testsupport::CFreshPostProcessingMainWindow {
  public:
   int incrementChangeCounter() override { return ++changes; }
   int changes = 0;
@@ -26,10 +26,9 @@ class CountingWindow : public IPostProcessingMainWindow {
 TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
   CScopedAppServices context;
   const SAppServices& s = context.services;
-  EXPECT_FLOAT_EQ(s.postProcessingDock().GetPPIntensity(), 0.5f);
-  EXPECT_FALSE(s.postProcessingDock().IsLUTActive());
+  EXPECT_FLOAT_EQ(s.postProcessingDock().RenderValues().fIntensity, 0.5f);
+  EXPECT_FALSE(s.postProcessingDock().RenderValues().bLUTActive);
   EXPECT_EQ(s.mainWindow().incrementChangeCounter(), 0);
-  EXPECT_EQ(s.mainWindow().getStencils(), nullptr);
   EXPECT_EQ(s.options().getMaskModeIndex(), 0);
   EXPECT_EQ(s.pSeries, nullptr);
   EXPECT_EQ(ActiveProgressScope(), nullptr);

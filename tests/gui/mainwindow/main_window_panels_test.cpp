@@ -147,7 +147,7 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
   panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(2.0f));
   panel.SRZoomSliderChanged();
   panel.m_pSRQualityAliasButton[1]->click();
-  w.snapshotPanelState();
+  winlookup::PostProcessingDock(w)->SnapshotPanelState();  // as the batch window does when it shows
   // The user changes the panel while the batch runs.
   panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(3.0f));
   panel.SRZoomSliderChanged();

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 
+#include "mainwindow/processing_controller.h"
 #include "app/project/write_limit.h"
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
@@ -107,7 +108,8 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(series->previewRgb48(), series->previewWidth(),
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));
-    EXPECT_EQ(int(chain->Process(series->width(), series->height(), true).eStatus), int(EPPRunStatus::Completed))
+    EXPECT_EQ(int(chain->Process(w.processing().renderValues(), series->width(), series->height(), true).eStatus),
+              int(EPPRunStatus::Completed))
         << how;
   }
   EXPECT_EQ(errorPrompts(), 0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "mainwindow/processing_controller.h"
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
 #include "postprocessing/panel_tools.h"
@@ -71,8 +72,9 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return resultAtSpot(w) > 100; }, 10000)) << resultAtSpot(w);
-  ASSERT_NE(w.getStencils(), nullptr);
-  EXPECT_EQ(w.getStencils()->iCount, 1);
+  const SPPRenderValues recipe = w.processing().renderValues();
+  ASSERT_NE(recipe.window.stencils, nullptr);
+  EXPECT_EQ(recipe.window.stencils->iCount, 1);
 
   // The dock's switch takes the corrections out of the result again.
   dock->toolWindowPanels()->m_pStencilActiveButton->click();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/app_services.h"
 #include "framework/operator_args.h"
 #include "kit/hdrslider.h"
 #include "postprocessing/post_processing.h"
@@ -109,7 +110,8 @@ TEST_F(MaskControlsTest, AMaskFromTheListStartsAtItsDefinitionAndLeavesThePictur
     }
     // At their starts the mask's sliders leave the picture as it is.
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-    ASSERT_TRUE(pp.Process(W, H, false).completed());
+    ASSERT_TRUE(
+        pp.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false).completed());
     const uint16_t* out = CPostProcessing::GetImageBuffer();
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(std::memcmp(out, picture.data(), picture.size() * sizeof(uint16_t)), 0) << "the mask shows";
@@ -198,7 +200,9 @@ TEST_F(MaskControlsTest, AStoredInvertFractionReadsBackAsTheSwitchItMeant) {
   CPostProcessing* chains[2] = {&written, &read};
   for (int n = 0; n < 2; ++n) {
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-    ASSERT_TRUE(chains[n]->Process(W, H, false).completed());
+    ASSERT_TRUE(chains[n]
+                    ->Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false)
+                    .completed());
     results[n].assign(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + picture.size());
   }
   EXPECT_EQ(results[0], results[1]);

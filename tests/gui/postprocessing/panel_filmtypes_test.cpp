@@ -212,17 +212,23 @@ TEST_F(FilmTypePanelTest, BrowserRendersEveryFilmTypeAndTakesTheChoice) {
   EXPECT_EQ(panel->m_pFilmTypComboBox->currentIndex(), 2);
 }
 
-TEST_F(FilmTypePanelTest, ValuesReadOffTheGuiThreadComeFromTheSnapshot) {
+// A render recipe carries the chosen film type with its record and keeps
+// them while the user goes on changing the panel.
+TEST_F(FilmTypePanelTest, TheRecipeCarriesTheChosenFilmTypeAndItsRecord) {
   MakeDockWith(Doc(Entry("Neutral") + Entry("Warm")));
+  const SPPDockValues before = dock->RenderValues();
+  EXPECT_EQ(before.iFilmType, 0);
+  EXPECT_FALSE(before.filmTypeRecord.has_value());
   panel->m_pFilmTypComboBox->setCurrentIndex(1);
-  int seen = -1;
-  std::thread before([&] { seen = dock->GetFilmTypeIndex(); });
-  before.join();
-  EXPECT_EQ(seen, 0);  // the snapshot of construction
-  dock->SnapshotPanelState();
-  std::thread after([&] { seen = dock->GetFilmTypeIndex(); });
-  after.join();
-  EXPECT_EQ(seen, 1);
+  const SPPDockValues after = dock->RenderValues();
+  EXPECT_EQ(after.iFilmType, 1);
+  EXPECT_FLOAT_EQ(after.fFilmTypeIntensity, panel->m_pFilmTypIntensitySlider->relativeValue());
+  EXPECT_FLOAT_EQ(after.fFilmTypeGrain, panel->m_pFilmTypGrainingSlider->relativeValue());
+  const float* record = dock->GetFilmTypeRecord(1);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(after.filmTypeRecord.has_value());
+  for (int i = 0; i < PP_FILMTYPE_VALUES; ++i) EXPECT_FLOAT_EQ((*after.filmTypeRecord)[size_t(i)], record[i]) << i;
+  EXPECT_EQ(before.iFilmType, 0);
 }
 
 TEST_F(FilmTypePanelTest, LayerModeBrowserRendersEveryBlendModeOfTheCurrentRow) {

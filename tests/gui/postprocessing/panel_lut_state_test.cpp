@@ -248,33 +248,24 @@ TEST_F(LUTDockTest, StylesComboGivesFilePathsAndSelectsSilently) {
   EXPECT_EQ(spy.count(), 0);
 }
 
-// A run on another thread (the batch) reads the values taken on the GUI
-// thread, never the controls, which the user may be changing.
-TEST_F(LUTDockTest, OtherThreadsReadTheSnapshot) {
+// A run (the batch's too) reads the LUT values of its recipe, taken on the
+// GUI thread, never the controls, which the user may be changing.
+TEST_F(LUTDockTest, TheRecipeKeepsTheLUTValuesAsTheyStoodWhenTaken) {
   HDRSlider* s = lut->slider(ELUTSlider::Contrast);
   s->setSliderValue(s->maximum());
   lut->m_pLUTColortoneColorspaceComboBox->setCurrentIndex(1);
-  dock->SnapshotPanelState();
+  const SPPDockValues taken = dock->RenderValues();
   s->setSliderValue(s->minimum());
   lut->m_pLUTActiveButton->setChecked(false);
-  float contrast = -1.0f, adjusted = -1.0f;
-  bool active = false;
-  int space = -1;
-  std::thread([&] {
-    contrast = dock->GetLUTContrast();
-    adjusted = dock->GetLUTAdjustments().contrast;
-    active = dock->IsLUTActive();
-    space = dock->GetLUTColortoneColorspace();
-    dock->SnapshotPanelState();  // refused off the GUI thread
-  }).join();
-  EXPECT_FLOAT_EQ(contrast, 1.0f);
-  EXPECT_FLOAT_EQ(adjusted, 1.0f);
-  EXPECT_TRUE(active);
-  EXPECT_EQ(space, 1);
-  EXPECT_FLOAT_EQ(dock->GetLUTContrast(), 0.0f);  // the GUI thread sees the control
-  dock->SnapshotPanelState();
-  std::thread([&] { active = dock->IsLUTActive(); }).join();
-  EXPECT_FALSE(active);
+  EXPECT_FLOAT_EQ(taken.lutAdjustments.contrast, 1.0f);
+  EXPECT_EQ(taken.lutAdjustments.colortoneColorspace, 1);
+  EXPECT_TRUE(taken.bLUTActive);
+  EXPECT_EQ(taken.pLUT, dock->GetLUTData());
+  EXPECT_EQ(taken.pLUTAdjusted, dock->GetLUTCalcData());
+  EXPECT_EQ(taken.iLUTSize, dock->GetLUTSize());
+  const SPPDockValues now = dock->RenderValues();
+  EXPECT_FLOAT_EQ(now.lutAdjustments.contrast, 0.0f);
+  EXPECT_FALSE(now.bLUTActive);
 }
 
 TEST_F(LUTDockTest, VirtualDetailValuesThroughPointers) {

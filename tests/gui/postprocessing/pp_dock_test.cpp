@@ -332,7 +332,7 @@ TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
   QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
     if (!pp.m_bChanged) return;
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-    pp.Process(W, H, false);
+    pp.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false);
     shown.assign(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + W * H * 3);
   });
   HDRSlider* s = Slider(*dock, 0, 0);
@@ -343,7 +343,7 @@ TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
   CPostProcessing same;
   same.m_vOperators = pp.m_vOperators;
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-  same.Process(W, H, false);
+  same.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false);
   const std::vector<uint16_t> expected(CPostProcessing::GetImageBuffer(),
                                        CPostProcessing::GetImageBuffer() + W * H * 3);
   EXPECT_EQ(shown, expected);

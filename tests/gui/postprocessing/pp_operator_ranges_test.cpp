@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "services/app_services.h"
 #include "core/buffers.h"
 #include "framework/blend_modes.h"
 #include "framework/dispatcher.h"
@@ -450,7 +451,8 @@ TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns)
   constexpr int W = 48, H = 36;
   std::vector<uint16_t> picture = Picture(W, H);
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-  const SPPRunResult result = preset.Process(W, H, false);
+  const SPPRunResult result =
+      preset.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false);
   EXPECT_TRUE(result.completed()) << "skipped: " << result.outOfMemory.join(QLatin1Char(',')).toStdString()
                                   << " failed: " << result.failed.join(QLatin1Char(',')).toStdString();
   int w = 0, h = 0;

@@ -137,7 +137,8 @@ TEST_F(OperatorRowsTest, APresetWithAnOperatorOfEachFamilyLoadsAndRuns) {
   } release;
 
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
-  const SPPRunResult result = preset.Process(W, H, false);
+  const SPPRunResult result =
+      preset.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false);
   EXPECT_TRUE(result.completed()) << "skipped: " << result.outOfMemory.join(QLatin1Char(',')).toStdString()
                                   << " failed: " << result.failed.join(QLatin1Char(',')).toStdString();
   int w = 0, h = 0;

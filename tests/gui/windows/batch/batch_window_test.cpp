@@ -24,8 +24,11 @@
 #include <functional>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "operators/colour/lut_create.h"
+#include "postprocessing/post_processing.h"
 #include "core/parameters.h"
 #include "core/settings_file.h"
 #include "exposure/exposure.h"
@@ -139,6 +142,10 @@ class CHost : public testsupport::CFreshBatchHost {
   QString currentOperatorText() const override { return dockOperator; }
   void selectOperatorText(const QString& text) override { dockOperator = text; }
   QWidget* rawDevelopmentWindow() const override { return raw; }
+  CPostProcessing* presetPipeline(int position) const override {
+    return pipeline ? pipeline : CFreshBatchHost::presetPipeline(position);
+  }
+  SPPRenderValues renderValues() const override { return recipe ? *recipe : CFreshBatchHost::renderValues(); }
 
   void hold(const QString& path) {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -164,6 +171,8 @@ class CHost : public testsupport::CFreshBatchHost {
   QStringList operators;
   QString dockOperator;
   QWidget* raw = nullptr;
+  CPostProcessing* pipeline = nullptr;
+  std::optional<SPPRenderValues> recipe;
 
  private:
   QString m_strFolder;
@@ -278,6 +287,36 @@ TEST_F(BatchWindow, RunsEveryTickedSeriesLastFirstWithoutReplacingFiles) {
   // The run ends in the defaults: no series, the start button ready.
   EXPECT_EQ(w.m_pStartButton->text(), QStringLiteral("Starten"));
   EXPECT_TRUE(w.m_pStartButton->isEnabled());
+}
+
+// The run renders with the recipe its host gives when it starts, taken on
+// the GUI thread: an inverting LUT in it reaches every written result.
+TEST_F(BatchWindow, TheRecipeTakenAtTheStartReachesEveryResult) {
+  for (int i = 1; i <= 2; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i, 200);
+  CPostProcessing chain;  // no operators: the recipe's stages alone
+  std::vector<float> lut(2 * 2 * 2 * 3), adjusted(lut.size());
+  MP_LUTIdentity(2, lut.data());
+  for (float& v : lut) v = 1.0f - v;
+  SPPRenderValues recipe;
+  recipe.dock.bLUTActive = true;
+  recipe.dock.iLUTSize = 2;
+  recipe.dock.pLUT = lut.data();
+  recipe.dock.pLUTAdjusted = adjusted.data();
+  HDRBatchWindow& w = open(false, 0, [&](CHost& h) {
+    h.pipeline = &chain;
+    h.recipe = recipe;
+  });
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
+  run(w);
+  ASSERT_EQ(outputs(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+  for (const QString& name : outputs()) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage result(target + QLatin1Char('/') + name);
+    ASSERT_FALSE(result.isNull());
+    const QRgb centre = result.pixel(result.width() / 2, result.height() / 2);
+    EXPECT_NEAR(qGray(centre), 255 - 200, 12);
+  }
 }
 
 TEST_F(BatchWindow, StopDuringTheThirdOfFiveFinishesItAndKeepsTheFirstTwoTicked) {
