@@ -30,8 +30,12 @@ FREE_IMAGE_FILTER FilterOf(int index) {
 void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
                        float* targetHeight) {
   IExposureHost& host = ExposureHost();
-  const SRawDevelopmentOptions o = host.rawDevelopmentOptions();
-  const bool filterMode = host.isFilterMode();
+  ImportScaleTarget(host.rawDevelopmentOptions(), host.isFilterMode(), w0, h0, scale, fixedWidth, fixedHeight,
+                    targetWidth, targetHeight);
+}
+
+void ImportScaleTarget(const SRawDevelopmentOptions& o, bool filterMode, int w0, int h0, float scale,
+                       int fixedWidth, int fixedHeight, float* targetWidth, float* targetHeight) {
   const double percent = filterMode ? 100.0 : o.scalePercent;
   float factor = std::sqrt(float(percent * 0.01));
   if (scale > 0.0f) factor *= scale;
@@ -72,18 +76,24 @@ void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHei
 }
 
 FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) {
+  IExposureHost& host = ExposureHost();
+  return RescaleImportedBitmap(host.rawDevelopmentOptions(), host.isFilterMode(), bitmap, scale, fixedWidth,
+                               fixedHeight);
+}
+
+FIBITMAP* RescaleImportedBitmap(const SRawDevelopmentOptions& o, bool filterMode, FIBITMAP* bitmap, float scale,
+                                int fixedWidth, int fixedHeight) {
   if (!bitmap) return nullptr;
   const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
   float tw = 0.0f, th = 0.0f;
-  ImportScaleTarget(w0, h0, scale, fixedWidth, fixedHeight, &tw, &th);
+  ImportScaleTarget(o, filterMode, w0, h0, scale, fixedWidth, fixedHeight, &tw, &th);
   if (std::fabs(float(w0) - tw) < 1.0f && std::fabs(float(h0) - th) < 1.0f) return bitmap;
   // A JPEG still waiting for its pixels is decoded in full first.
   bitmap = MaterializeBitmap(bitmap);
   if (!bitmap) return nullptr;
   const double start = MP_GetTicks();
   std::cout << "ReScaling Image: " << w0 << "," << h0 << " -> " << int(tw) << "," << int(th) << std::endl;
-  FIBITMAP* scaled =
-      FreeImage_Rescale(bitmap, int(tw), int(th), FilterOf(ExposureHost().rawDevelopmentOptions().scaleFilter));
+  FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(tw), int(th), FilterOf(o.scaleFilter));
   if (scaled) {
     std::cout << "Clone Metadata" << std::endl;
     FreeImage_CloneMetadata(scaled, bitmap);

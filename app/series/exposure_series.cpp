@@ -194,7 +194,7 @@ void CExposureSeries::UpdateMaster() {
       if (real[j]->AvgLuminance > real[j + 1]->AvgLuminance) std::swap(real[j], real[j + 1]);
   const int count = int(real.size());
   int index = count / 2;
-  const int mode = ExposureHost().masterMode();
+  const int mode = MasterMode();
   if (mode >= 1 && mode <= 3) {
     float lo = 0.0f, hi = 0.0f;
     bool any = false;

@@ -5,9 +5,10 @@
 // image (the IExposure part) that the main window shows and the
 // post-processing pipeline starts from.
 //
-// Opening a photo: put its path into a VecSExp and call LoadExposures; the
-// series decodes, rescales, adds and prepares it and computes the result
-// (CalculateHDR), reporting through the progress interface.
+// Opening a photo: put its path into an open request and call LoadExposures;
+// the series decodes, rescales, adds and prepares it and computes the result
+// (CalculateHDR) under the request's options, reporting through the progress
+// interface.
 
 #include <QString>
 
@@ -21,6 +22,8 @@
 #include "series/raw_value_block.h"
 
 class CExposureSeries;
+struct SOpenRequest;
+struct SRawDevelopmentOptions;
 
 // Fusion parameter rows, laid out as the p rows of MP_Params.
 inline constexpr int SERIES_PARAM_ROWS = 11;
@@ -74,6 +77,10 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   bool HasCalculationStateChanged(bool reset);
 
   // --- Loading and the result
+  // Loads the request's files under its options; the records keep their
+  // bitmaps' hand-over state as the loading left it.
+  void LoadExposures(SOpenRequest& request);
+  // The same under the exposure host's options (a program without windows).
   void LoadExposures(VecSExp& files);
   // The bitmap scaled by the RAW import options (or to the fixed size); the
   // input itself when nothing changes or scaling fails.
@@ -178,6 +185,11 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
 
  private:
   void Transform(int job, bool swapSizes, const char* logName);
+  // The open request while LoadExposures runs, else the exposure host's answers.
+  SRawDevelopmentOptions RawOptions() const;
+  int WeightPreset() const;
+  int MasterMode() const;
+  const SOpenRequest* m_pOpenRequest = nullptr;
   void SetGlobalWeightsCongruence(bool withLuminance);
 };
 

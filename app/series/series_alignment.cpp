@@ -99,7 +99,7 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
                             bool genetic, CExposure* only) {
   ProgressAddStep(kAlignStep, false);
   ProgressSetTitle(TitleTr("Bildausrichtung"));
-  MP_UI_SetAlignQuality(ExposureHost().rawDevelopmentOptions().alignmentQuality);
+  MP_UI_SetAlignQuality(RawOptions().alignmentQuality);
   MP_Params block;
   std::memset(&block, 0, sizeof block);
   InitExposureParams(&block, 0, 0.0f);
@@ -363,7 +363,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradientSize, float gradien
   MP_UI_SetAlignMTBSize(4);
   const int width = m_iWidth, height = m_iHeight, pw = m_iPreviewWidth, ph = m_iPreviewHeight;
   AppServices().options().applyLuminanceWeights();
-  MP_UI_SetAutoDeGhost(ExposureHost().rawDevelopmentOptions().deGhostLocal ? 1 : 0);
+  MP_UI_SetAutoDeGhost(RawOptions().deGhostLocal ? 1 : 0);
   MP_UI_SetDeGhostLocalMethod(0);
 
   std::vector<uint8_t> reference;

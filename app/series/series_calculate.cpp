@@ -73,7 +73,8 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
   MP_UI_SetCalculationRunning(1);
   scope.running = true;
   IExposureHost& host = ExposureHost();
-  if (host.hasExposureDock()) CalcGlobalHDRWeights(host.weightPresetIndex());
+  const int preset = WeightPreset();
+  if (preset >= 0) CalcGlobalHDRWeights(preset);
   MP_UI_SetFloatConversionEV(0.0f);
   MP_UI_SetHDRFloatFlag(0);
   const bool keep = MP_UI_GetKeepBuffers() != 0;
@@ -81,7 +82,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
   if (!keep) {
     ProgressAddStep(3, false);
     ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Bildvorbereitung"));
-    MP_CalcHDRCurveLUT(host.rawDevelopmentOptions().deGhostBlend);
+    MP_CalcHDRCurveLUT(RawOptions().deGhostBlend);
   }
 
   int first = 0, last = 1;

@@ -14,6 +14,7 @@
 #include "files/import_scale.h"
 #include "progress/progress.h"
 #include "series/exposure_series.h"
+#include "series/open_request.h"
 #include "services/app_services.h"
 
 void CExposureSeries::RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
@@ -25,12 +26,47 @@ FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, float scale, int fixed
   return RescaleImportedBitmap(bitmap, scale, fixedWidth, fixedHeight);
 }
 
+SRawDevelopmentOptions CExposureSeries::RawOptions() const {
+  return m_pOpenRequest ? m_pOpenRequest->raw : ExposureHost().rawDevelopmentOptions();
+}
+
+int CExposureSeries::WeightPreset() const {
+  if (m_pOpenRequest) return m_pOpenRequest->weightPreset;
+  IExposureHost& host = ExposureHost();
+  return host.hasExposureDock() ? host.weightPresetIndex() : -1;
+}
+
+int CExposureSeries::MasterMode() const {
+  return m_pOpenRequest ? m_pOpenRequest->masterMode : ExposureHost().masterMode();
+}
+
 void CExposureSeries::LoadExposures(VecSExp& files) {
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  IExposureHost& host = ExposureHost();
+  SOpenRequest request;
+  request.files = std::move(files);
+  request.raw = host.rawDevelopmentOptions();
+  request.filterMode = host.isFilterMode();
+  request.weightPreset = WeightPreset();
+  request.masterMode = host.masterMode();
+  LoadExposures(request);
+  files = std::move(request.files);
+}
+
+void CExposureSeries::LoadExposures(SOpenRequest& request) {
+  // Nested loads (none today) would keep the outer request.
+  const SOpenRequest* outer = m_pOpenRequest;
+  m_pOpenRequest = &request;
+  struct SRestore {
+    const SOpenRequest*& slot;
+    const SOpenRequest* value;
+    ~SRestore() { slot = value; }
+  } restore{m_pOpenRequest, outer};
+  VecSExp& files = request.files;
+  const SRawDevelopmentOptions& o = request.raw;
   clearCalibrationFrames();
   if (o.framesGroup) {
-    LoadDarkFrame();
-    LoadFlatFrame();
+    LoadDarkFrameFrom(o.darkFramePath);
+    LoadFlatFrameFrom(o.flatFramePath);
   }
   ProgressAddStep(1, false);
   ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Ladevorgang"));
@@ -81,10 +117,10 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
                     << "  Quotient: " << q << " -> Scale: " << -1 << " -> Aspect fixed: " << fixedAspect
                     << " - Actual: " << actualAspect << std::endl;
         if (q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
-          bitmap = RescaleImage(bitmap, -1.0f, fixedWidth, fixedHeight);
-        else bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+          bitmap = RescaleImportedBitmap(o, request.filterMode, bitmap, -1.0f, fixedWidth, fixedHeight);
+        else bitmap = RescaleImportedBitmap(o, request.filterMode, bitmap, -1.0f, -1, -1);
       } else {
-        bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+        bitmap = RescaleImportedBitmap(o, request.filterMode, bitmap, -1.0f, -1, -1);
       }
       record.pBitmap = bitmap;
       if (bitmap && fixedWidth == -1 && fixedHeight == -1) {
@@ -125,7 +161,7 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
 
 void CExposureSeries::PrepareExposures(CExposure* only) {
   AppServices().options().applyLuminanceWeights();
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  const SRawDevelopmentOptions o = RawOptions();
   // The sliders' relative positions: the lower half is compressed onto 0.2 .. 0.5.
   auto relative = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
   const bool align = o.AlignmentRequested();

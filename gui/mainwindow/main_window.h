@@ -311,6 +311,8 @@ class HDRMainWindow : public QMainWindow,
   void readyExposureHost() override { installExposureHost(); }
   void syncOperatorDock() override;
   IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_pRAWDevelopmentWindow; }
+  int exposureWeightPreset() const override;
+  int exposureMasterMode() const override;
   void runRawDevelopment() override { rawDevelopment(); }
   void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
   QString runImageStacking() override { return stackImages(); }

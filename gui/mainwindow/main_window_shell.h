@@ -144,6 +144,9 @@ class IOpenTools {
   // The HDR operator dock takes the RAW development window's values.
   virtual void syncOperatorDock() = 0;
   virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
+  // The exposure dock's weight preset (0..4, -1 without the dock) and master mode.
+  virtual int exposureWeightPreset() const = 0;
+  virtual int exposureMasterMode() const = 0;
   virtual void runRawDevelopment() = 0;
   // The stacking workflow: the stacked image's path, empty when none was written.
   virtual QString runImageStacking() = 0;

@@ -30,6 +30,7 @@
 #include "mainwindow/window_boxes.h"
 #include "windows/preview/image_preview.h"
 #include "series/exposure_series.h"
+#include "series/open_request.h"
 #include "windows/options/options_window.h"
 
 #include <FreeImage.h>
@@ -200,7 +201,14 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   }
   m_work.readyExposureHost();
   m_tools.syncOperatorDock();
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  // Everything the loading reads of the windows, read once here.
+  SOpenRequest request;
+  request.files = vSExp;
+  request.raw = development ? development->options() : SRawDevelopmentOptions();
+  request.filterMode = m_common.filterMode();
+  request.weightPreset = m_tools.exposureWeightPreset();
+  request.masterMode = m_tools.exposureMasterMode();
+  const SRawDevelopmentOptions& o = request.raw;
   int steps = 3;
   if (o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails)) ++steps;
   if (o.optimizeGroup) ++steps;
@@ -214,7 +222,7 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   bool ok = false;
   {
     CProgressLinkScope scope(m_common.progress(), steps, 0);
-    ok = loaded->openExposures(vSExp, &error);
+    ok = loaded->openExposures(request, &error);
   }
   if (!ok) {
     if (m_common.progress().errorReported()) return false;

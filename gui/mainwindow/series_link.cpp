@@ -10,6 +10,7 @@
 #include "exposure/exposure.h"
 #include "instance/message_interpreter.h"
 #include "series/exposure_series.h"
+#include "series/open_request.h"
 #include "services/app_services.h"
 
 namespace {
@@ -20,7 +21,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 // needs it), so an unused link never becomes the current series.
 class CSeriesLink : public ISeriesLink {
  public:
-  bool openExposures(VecSExp& files, QString* error) override {
+  bool openExposures(SOpenRequest& request, QString* error) override {
+    const VecSExp& files = request.files;
     auto fail = [&](const char* text) {
       if (error) *error = Tr(text);
       return false;
@@ -44,7 +46,7 @@ class CSeriesLink : public ISeriesLink {
     const int outOfMemory = IExposure::OutOfMemoryCount();
     bool thrown = false;
     try {
-      series->LoadExposures(files);
+      series->LoadExposures(request);
     } catch (const std::bad_alloc&) {
       // A container of the load that could not grow: the same end as a
       // buffer that could not be had.

@@ -1,9 +1,12 @@
 #include "windows/common/series.h"
 
+#include "series/open_request.h"
+
 ISeriesLink::~ISeriesLink() = default;
 
 bool ISeriesLink::openImage(const QString& path, QString* error) {
-  VecSExp files(1);
-  files[0].strPath = path;
-  return openExposures(files, error);
+  SOpenRequest request;
+  request.files.resize(1);
+  request.files[0].strPath = path;
+  return openExposures(request, error);
 }

@@ -15,6 +15,7 @@
 #include "services/pp_services.h"
 
 class CExposureSeries;
+struct SOpenRequest;
 
 class ISeriesLink : public IPostProcessingSeries {
  public:
@@ -25,8 +26,8 @@ class ISeriesLink : public IPostProcessingSeries {
   // the first file it can use and reports the others. False with a
   // user-readable reason when nothing was loaded; the series is then left
   // as it was.
-  virtual bool openExposures(VecSExp& files, QString* error) = 0;
-  // The same for one file.
+  virtual bool openExposures(SOpenRequest& request, QString* error) = 0;
+  // The same for one file under a freshly started program's options.
   bool openImage(const QString& path, QString* error);
 
   virtual int exposureCount() const = 0;

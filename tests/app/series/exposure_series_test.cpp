@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "image/image_stats.h"
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
+#include "series/open_request.h"
 #include "exposure/exposure_display.h"
 
 using namespace extest;
@@ -72,6 +74,34 @@ TEST_F(SeriesTest, APhotoOpensIntoAnExposureAndAResult) {
   EXPECT_TRUE(scope.Has(QStringLiteral("HDR-Berechnung abgeschlossen")));
   EXPECT_FALSE(ExposurePreviewMode());
   EXPECT_EQ(host.calculations, 1);
+}
+
+// The loading scales and weights by the open request; the exposure host's
+// answers (another scale, the dock's other preset) are not read.
+TEST_F(SeriesTest, TheLoadingTakesItsOptionsFromTheOpenRequest) {
+  struct SCase {
+    double hostPercent, requestPercent;
+    int width, height;
+  };
+  host.dock = true;
+  host.preset = 0;  // leaves the weights at their 0.5
+  for (const SCase& c : {SCase{100.0, 25.0, 60, 40}, SCase{25.0, 100.0, 120, 80}}) {
+    host.options.scalePercent = c.hostPercent;
+    SOpenRequest request;
+    request.files = {SExp{WritePng(QStringLiteral("p%1.png").arg(c.requestPercent), 120, 80)}};
+    request.raw.scalePercent = c.requestPercent;
+    request.weightPreset = 2;  // by luminance
+    CExposureSeries series;
+    series.LoadExposures(request);
+    ASSERT_EQ(series.Count(), 1) << c.requestPercent;
+    EXPECT_EQ(series.m_iWidth, c.width) << c.requestPercent;
+    EXPECT_EQ(series.m_iHeight, c.height) << c.requestPercent;
+    // The preset ran (the host's would have left 0.5) and gave its weight.
+    const float weight = series.GetExposure(0)->GlobalWeight;
+    EXPECT_GT(std::fabs(weight - 0.5f), 0.05f) << c.requestPercent;
+    series.CalcGlobalHDRWeights(2);
+    EXPECT_FLOAT_EQ(series.GetExposure(0)->GlobalWeight, weight) << c.requestPercent;
+  }
 }
 
 TEST_F(SeriesTest, ASecondFileIsRefusedWithBothMessagesAndFreed) {

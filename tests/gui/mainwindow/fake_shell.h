@@ -94,6 +94,8 @@ class FakeShell : public IControllerHost,
   void readyExposureHost() override {}
   void syncOperatorDock() override {}
   IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
+  int exposureWeightPreset() const override { return iWeightPreset; }
+  int exposureMasterMode() const override { return 2; }
   void runRawDevelopment() override {}
   void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
     series = std::move(loaded);
@@ -123,7 +125,14 @@ class FakeShell : public IControllerHost,
   void ensureSystemTexturesLoaded() override {}
 
   QWidget widget;
-  IRawDevelopmentWindow development{nullptr};
+  // The RAW development window's options as a test sets them.
+  class CDevelopment : public IRawDevelopmentWindow {
+   public:
+    CDevelopment() : IRawDevelopmentWindow(nullptr) {}
+    SRawDevelopmentOptions options() const override { return raw; }
+    SRawDevelopmentOptions raw;
+  } development;
+  int iWeightPreset = -1;  // the exposure dock's preset, -1 without the dock
   std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
   ISuperResolutionOptions options;
   testsupport::CFreshProgressLink progressLink;

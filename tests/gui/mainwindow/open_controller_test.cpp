@@ -8,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,20 @@ TEST_F(OpenControllerTest, AReadablePictureBecomesTheSeriesAfterTheCurrentOneIsC
   ASSERT_TRUE(controller.loadExposureLatitude({photo(32, 32, QStringLiteral("second.png"))}, false));
   EXPECT_EQ(shell.iCloseAsked, 2);
   EXPECT_EQ(shell.series->width(), 32);
+}
+
+// The loading takes the RAW development window's scale and the exposure
+// dock's weight preset as the controller read them before it started.
+TEST_F(OpenControllerTest, TheLoadingTakesTheWindowsOptionsReadAtTheStart) {
+  shell.development.raw.scalePercent = 25.0;  // half the width and height
+  shell.iWeightPreset = 2;                    // by luminance
+  ASSERT_TRUE(controller.loadImage(photo(128, 96), true));
+  ASSERT_NE(shell.series, nullptr);
+  EXPECT_EQ(shell.series->width(), 64);
+  EXPECT_EQ(shell.series->height(), 48);
+  // The preset ran: the weight is no longer the fresh 0.5.
+  ASSERT_NE(shell.series->exposure(0), nullptr);
+  EXPECT_GT(std::fabs(shell.series->exposure(0)->GlobalWeight - 0.5f), 0.05f);
 }
 
 TEST_F(OpenControllerTest, UnreadableFilesAreReportedAndChangeNothing) {
