@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/buffers.h"
-#include "services/exposure_host.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 
@@ -45,8 +44,6 @@ void LoadDarkFrameFrom(const QString& path) {
 void LoadFlatFrameFrom(const QString& path) {
   LoadFrame(path, &g_frames.pFlat, &g_frames.iFlatWidth, &g_frames.iFlatHeight, "LoadFlatFrame -> ");
 }
-void LoadDarkFrame() { LoadDarkFrameFrom(ExposureHost().rawDevelopmentOptions().darkFramePath); }
-void LoadFlatFrame() { LoadFlatFrameFrom(ExposureHost().rawDevelopmentOptions().flatFramePath); }
 
 void clearCalibrationFrames() {
   std::free(g_frames.pDark);

@@ -18,11 +18,9 @@ struct SCalibrationFrames {
 // The program's frames (the main window's in the text).
 SCalibrationFrames& CalibrationFrames();
 
-// Load the frame from the RAW import options' path at the file's own size;
-// a path that cannot be read leaves the frame unloaded (size 0). A previous
-// frame is not freed: clear first.
-void LoadDarkFrame();
-void LoadFlatFrame();
+// Load the frame from the path (the RAW import options' one) at the file's
+// own size; a path that cannot be read leaves the frame unloaded (size 0). A
+// previous frame is not freed: clear first.
 void LoadDarkFrameFrom(const QString& path);
 void LoadFlatFrameFrom(const QString& path);
 void clearCalibrationFrames();
