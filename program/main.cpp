@@ -32,6 +32,7 @@
 #include "kit/global_state.h"
 #include "mainwindow/main_window_factory.h"
 #include "opencl/opencl_manager.h"
+#include "options/options_store.h"
 #include "progress/progress_scope.h"
 #include "project/project_file.h"
 #include "runtime/runtime_settings.h"
@@ -216,6 +217,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   // is built; until then a service reads as on a freshly started program.
   SAppServices appServices;
   appServices.progressWindowFactory = &HDRProgressWindow::create;
+  // The program's settings: the options window edits them, everything else reads them.
+  COptionsStore settings;
+  appServices.pSettings = &settings;
   GUI::SGuiServices guiServices;
   InstallAppServices(&appServices);
   GUI::InstallGuiServices(&guiServices);
@@ -236,7 +240,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
 
   int result = 0;
   {
-    std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app);
+    std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app, settings);
     QSplashScreen* splashWindow = splash.get();
     QMainWindow* mainWindow = window.get();
     QTimer::singleShot(VEXO_SPLASH_MS, splashWindow, &QWidget::close);

@@ -24,6 +24,7 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
+#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -258,7 +259,7 @@ bool CExposureBatch::PrepareFromReduced(FIBITMAP* bitmap, const uint16_t* image,
   if (!CExposureBatch::AllocateBuffers()) return false;
   // What the full decode sets for an 8-bit picture.
   MP_UI_SetLoadTypeFlag(0);
-  AppServices().options().applyLuminanceWeights();
+  ApplyLuminanceWeights(AppServices().pSettings);
   MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(width),
                      float(height), 0.0f, 0.0f, float(width), float(height), image, m_pPreviewRGB48);
   std::free(m_pRGB48);

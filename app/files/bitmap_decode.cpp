@@ -15,6 +15,7 @@
 #include "core/taskpool.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -281,14 +282,14 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
                   size_t(end - first) * rowValues * sizeof(uint16_t));
     });
     MP_UI_SetLoadTypeFlag(0);
-    AppServices().options().applyLuminanceWeights();
+    ApplyLuminanceWeights(AppServices().pSettings);
     return true;
   }
   QString reason;
   const bool ok = DecodeJpegFileToRGB48(path, destination, w, h, &reason);
   if (!ok && error) *error = reason;
   MP_UI_SetLoadTypeFlag(0);
-  AppServices().options().applyLuminanceWeights();
+  ApplyLuminanceWeights(AppServices().pSettings);
   return ok;
 }
 
@@ -349,5 +350,5 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
     default: break;
   }
   if (temporary) FreeImage_Unload(temporary);
-  AppServices().options().applyLuminanceWeights();
+  ApplyLuminanceWeights(AppServices().pSettings);
 }

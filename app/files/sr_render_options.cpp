@@ -83,7 +83,7 @@ double SRMemoryEstimate(const SSRPanelValues& v, int width, int height) {
 
 ISuperResolutionOptions::~ISuperResolutionOptions() = default;
 
-SSRPanelValues ISuperResolutionOptions::snapshot() const {
+SSRPanelValues CFreshSROptions::snapshot() const {
   SSRPanelValues v;
   v.strPresetName =
       QStringLiteral(" 6 - ") + QCoreApplication::translate("HDRPostProcessingDockWidget", "SR Qualitylevel 5");
@@ -102,7 +102,7 @@ SRZoomArgs ISuperResolutionOptions::renderArgumentsAtZoom(uint16_t* image, int w
 
 QString ISuperResolutionOptions::presetName() const { return snapshot().strPresetName; }
 
-double ISuperResolutionOptions::memoryEstimateMB(int width, int height) const {
+double CFreshSROptions::memoryEstimateMB(int width, int height) const {
   return SRMemoryEstimate(snapshot(), width, height);
 }
 

@@ -88,7 +88,7 @@ class ISuperResolutionOptions {
  public:
   virtual ~ISuperResolutionOptions();
   // The panel's values now; call on the GUI thread.
-  virtual SSRPanelValues snapshot() const;
+  virtual SSRPanelValues snapshot() const = 0;
 
   // Saving: the factor comes from the target width.
   SRZoomArgs renderArguments(uint16_t* image, int width, int height) const;
@@ -97,7 +97,14 @@ class ISuperResolutionOptions {
   // The quality-preset combo box's current text.
   QString presetName() const;
   // The render's memory need in MiB for the image on display.
-  virtual double memoryEstimateMB(int width, int height) const;
+  virtual double memoryEstimateMB(int width, int height) const = 0;
+};
+
+// A freshly opened panel's values: what a render takes while no panel is built.
+class CFreshSROptions : public ISuperResolutionOptions {
+ public:
+  SSRPanelValues snapshot() const override;
+  double memoryEstimateMB(int width, int height) const override;
 };
 
 // The fresh panel's arguments for a factor.

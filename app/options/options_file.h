@@ -1,8 +1,8 @@
 #pragma once
 // The program options file "options.ini" in the user folder: its 70 keys in
 // write order, the value each key holds and how a load treats a missing key.
-// The options window keeps the live values in its controls; it hands them to
-// this file as one record and takes a loaded record back.
+// The record is also the program's settings while it runs (options_store.h):
+// its last fields are settings of the run that the file does not hold.
 
 #include <QString>
 
@@ -58,6 +58,12 @@ struct SOptionsValues {
   bool batchAutoAddExtension = false;
   bool videoSettingsReset = true;
   bool videoTimelineReduced = false;
+
+  // Not in the file: they live for one run.
+  std::array<float, 3> luminanceWeights{0.5f, 0.5f, 0.5f};  // red, green, blue slider positions 0..1
+  int mainImageRefreshInterval = 500;                       // ms, 50..10000
+
+  bool operator==(const SOptionsValues&) const = default;
 };
 
 // What a load found besides the values: the keys whose presence triggers

@@ -14,6 +14,7 @@
 #include "image/image_stats.h"
 #include "operators/masks/mask_blend.h"
 #include "series/exposure_series.h"
+#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -582,7 +583,7 @@ void RunRawSteps(const Block& block, int width, int height, uint16_t* destinatio
   MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
   p.kernel_exponent = MP_UI_GetKernelExponent();
   p.loopstep = MP_UI_GetLoopStep();
-  if (any) AppServices().options().applyLuminanceWeights();
+  if (any) ApplyLuminanceWeights(AppServices().pSettings);
 
   IPPKernelRunner& runner = AppServices().kernelRunner();
   float done = 0.0f;
@@ -606,7 +607,7 @@ void RunRawSteps(const Block& block, int width, int height, uint16_t* destinatio
         MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
       done += RawStepWeight(step, block);
     }
-    if (any && (step.number == 32 || step.number == 100)) AppServices().options().applyLuminanceWeights();
+    if (any && (step.number == 32 || step.number == 100)) ApplyLuminanceWeights(AppServices().pSettings);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "mp_params.h"
 #include "progress/progress.h"
 #include "series/exposure_series.h"
+#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -132,7 +133,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
       }
     }
     uint16_t* destination = pass == 0 ? m_pPreviewRGB48 : m_pRGB48;
-    AppServices().options().applyLuminanceWeights();
+    ApplyLuminanceWeights(AppServices().pSettings);
     if (log)
       std::cout << "Resolution (" << w << "," << h << ") - Megapixel: " << (double(w) * h / 1e6)
                 << " - Preview scaling: " << scale << std::endl;

@@ -5,7 +5,6 @@
 namespace {
 CNoWindowPostProcessingDock g_defaultDock;
 CNoWindowPostProcessingMainWindow g_defaultMainWindow;
-IPostProcessingOptions g_defaultOptions;
 IPPKernelRunner g_defaultRunner;
 CNoWindowExposureHost g_defaultExposureHost;
 
@@ -19,7 +18,6 @@ IPostProcessingDockState& SAppServices::postProcessingDock() const {
 IPostProcessingMainWindow& SAppServices::mainWindow() const {
   return pMainWindow ? *pMainWindow : g_defaultMainWindow;
 }
-IPostProcessingOptions& SAppServices::options() const { return pOptions ? *pOptions : g_defaultOptions; }
 IPPKernelRunner& SAppServices::kernelRunner() const { return pKernelRunner ? *pKernelRunner : g_defaultRunner; }
 IExposureHost& SAppServices::exposureHost() const {
   return pExposureHost ? *pExposureHost : g_defaultExposureHost;

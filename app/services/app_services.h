@@ -1,6 +1,6 @@
 #pragma once
 // The services the app layer reads from the windows above it: the
-// post-processing dock's controls, the main window, the options window, the
+// post-processing dock's controls, the main window, the settings, the
 // current image series, the active progress scope, the kernel runner, the
 // windows' side of the exposures and the maker of progress windows.
 //
@@ -13,6 +13,7 @@
 
 #include "services/pp_services.h"
 
+class COptionsStore;
 class CExposureSeries;
 class IExposureHost;
 class IProgressScope;
@@ -25,7 +26,7 @@ using ProgressWindowFactory = IProgressWindow* (*)(const QString& title);
 struct SAppServices {
   IPostProcessingDockState* pPostProcessingDock = nullptr;
   IPostProcessingMainWindow* pMainWindow = nullptr;
-  IPostProcessingOptions* pOptions = nullptr;
+  const COptionsStore* pSettings = nullptr;  // the program's settings (options_store.h)
   IPostProcessingSeries* pSeries = nullptr;  // the program's current series
   IProgressScope* pProgressScope = nullptr;  // the active scope (one at a time)
   IPPKernelRunner* pKernelRunner = nullptr;  // every operator call of the pipeline
@@ -39,7 +40,6 @@ struct SAppServices {
   // The owner, or the fresh-program default.
   IPostProcessingDockState& postProcessingDock() const;
   IPostProcessingMainWindow& mainWindow() const;
-  IPostProcessingOptions& options() const;
   IPPKernelRunner& kernelRunner() const;
   IExposureHost& exposureHost() const;
 };

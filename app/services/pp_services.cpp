@@ -7,7 +7,6 @@
 
 IPostProcessingDockState::~IPostProcessingDockState() = default;
 IPostProcessingMainWindow::~IPostProcessingMainWindow() = default;
-IPostProcessingOptions::~IPostProcessingOptions() = default;
 IPostProcessingSeries::~IPostProcessingSeries() = default;
 IPPKernelRunner::~IPPKernelRunner() = default;
 

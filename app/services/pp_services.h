@@ -76,17 +76,6 @@ class CNoWindowPostProcessingMainWindow : public IPostProcessingMainWindow {
   void showCriticalError(const QString& title, const QString& text) override;
 };
 
-// --- Options window ---------------------------------------------------------------------
-
-class IPostProcessingOptions {
- public:
-  virtual ~IPostProcessingOptions();
-  // Current index of the mask-mode combo box (options key "mask/vrmode").
-  virtual int getMaskModeIndex() const { return 0; }
-  // Passes the luminance-weight sliders to the engine.
-  virtual void applyLuminanceWeights() {}
-};
-
 // --- Image series -----------------------------------------------------------------------
 
 class IPostProcessingSeries {

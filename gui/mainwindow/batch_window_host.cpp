@@ -65,9 +65,7 @@ class CWindowBatchHost : public IBatchHost {
     return saveHDRImage(path, width, height, bitmap);
   }
   QString productFolder() const override { return UserFolderPath(); }
-  void applyLuminanceWeights() override {
-    if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
-  }
+  void applyLuminanceWeights() override { ApplyLuminanceWeights(m_window.settings()); }
   SPPRenderValues renderValues() const override { return m_window.processing().renderValues(); }
   void prepareShow() override {
     m_window.ensureSystemTexturesLoaded();
@@ -100,15 +98,8 @@ class CWindowBatchHost : public IBatchHost {
     IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
-  bool autoAddExtension() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
-    return options && options->m_pBatchAutoAddExtensionCheckBox &&
-           options->m_pBatchAutoAddExtensionCheckBox->isChecked();
-  }
-  bool recursiveDefault() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
-    return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();
-  }
+  bool autoAddExtension() const override { return m_window.settings().batchAutoAddExtension; }
+  bool recursiveDefault() const override { return m_window.settings().batchRecursive; }
 
  private:
   QListWidget* operators() const {

@@ -170,8 +170,7 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
       // the master exposure against the HDR image.
       SCompareImages images;
       const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
-      const IOptionsWindow* options = window->optionsWindow();
-      const bool gamma = options && options->currentValues().gammaView;
+      const bool gamma = window->settings().gammaView;
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
         images.pAfter = window->getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
@@ -188,7 +187,9 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
 ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
   return new HDRTimelineDockWidget(title, parent);
 }
-IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent) { return new HDROptionsWindow(parent); }
+IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
+  return new HDROptionsWindow(parent, settings);
+}
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
   if (auto* main = mainWindowOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main));

@@ -36,6 +36,7 @@
 #include "windows/srcompare/sr_compare_window.h"
 #include "windows/timeline/timeline.h"
 
+class COptionsStore;
 class CPostProcessing;
 class HDRMainWindow;
 class HDRPresetGroupBox;
@@ -119,7 +120,7 @@ class CMainWindowChildren {
   virtual IPostProcessingDockWidget* createPostProcessingDock(QWidget* parent, const QString& title);
   virtual ICompareDock* createCompareDock(QWidget* parent);
   virtual ITimelineDock* createTimelineDock(QWidget* parent, const QString& title);
-  virtual IOptionsWindow* createOptionsWindow(QWidget* parent);
+  virtual IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore& settings);
   virtual IRawDevelopmentWindow* createRawDevelopmentWindow(QWidget* parent);
   virtual IBatchWindow* createBatchWindow(QWidget* parent);
   virtual ICropWindow* createCropWindow(QWidget* parent);

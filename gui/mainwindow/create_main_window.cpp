@@ -7,11 +7,11 @@
 
 namespace GUI {
 
-std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments) {
+std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments, COptionsStore& settings) {
   QStringList paths;
   for (const QString& a : startArguments)
     if (!a.startsWith(QLatin1Char('-'))) paths << a;
-  auto window = std::make_unique<HDRMainWindow>(0, paths, QSysInfo::prettyProductName());
+  auto window = std::make_unique<HDRMainWindow>(0, paths, QSysInfo::prettyProductName(), nullptr, &settings);
   return window;
 }
 

@@ -8,10 +8,12 @@
 
 #include <memory>
 
+class COptionsStore;
 class HDRMainWindow;
 
 namespace GUI {
 
-std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments);
+// The window edits and reads `settings`, kept alive by the caller.
+std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments, COptionsStore& settings);
 
 }  // namespace GUI

@@ -103,13 +103,12 @@ void CExportController::openInExternalEditor(const QStringList& written) {
     m_common.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
     return;
   }
-  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
+  IOptionsWindow* options = m_settings.optionsWindow();
   if (!options) return;
-  QString program = options->externalEditorPath();
+  QString program = CurrentEditorProgram(m_settings.settings());
   if (program.isEmpty()) {
-    options->selectExternalClicked();
-    options->applyClicked();
-    program = options->externalEditorPath();
+    options->chooseExternalEditor();
+    program = CurrentEditorProgram(m_settings.settings());
   }
   if (program.isEmpty()) return;
   m_common.countUse(QStringLiteral("m_iExposureSeriesExported"), 1);
@@ -148,15 +147,13 @@ class CFullSizeForExport {
 
 // The options' results folder, else the remembered dialog folder.
 QString CExportController::resultsStartFolder() const {
-  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
-  const QString results = options ? options->getResultsPath() : QString();
+  const QString results = StandardPath(m_settings.settings(), eResultsPath);
   return results.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : results;
 }
 
 // The chosen file's folder is remembered unless the options name a results folder.
 void CExportController::rememberUnlessResultsFolder(const QString& path) {
-  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
-  if (!path.isEmpty() && (!options || options->getResultsPath().isEmpty()))
+  if (!path.isEmpty() && StandardPath(m_settings.settings(), eResultsPath).isEmpty())
     m_settings.rememberDialogPath(path, kLastDialogKey, true);
 }
 
@@ -548,10 +545,8 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
     folder = ExportFolderOfSource(m_work.sourcePath().isEmpty() ? master : m_work.sourcePath());
     MainWindowLog(QStringLiteral("MasterPath: ") + folder);
-    if (HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow())) {
-      const SOptionsValues values = options->currentValues();
-      name = ExportBaseName(name, values.exportPrefix, values.exportSuffix);
-    }
+    const SOptionsValues values = m_settings.settings();
+    name = ExportBaseName(name, values.exportPrefix, values.exportSuffix);
     MainWindowLog(QStringLiteral("MasterName: ") + name);
   }
   QString target = SendToTarget(folder, name, extension, filter, QDateTime::currentDateTime());
@@ -578,16 +573,15 @@ void CExportController::sendResultImageTo() {
     m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
-  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
-  QString program = options ? options->externalEditorPath() : QString();
+  IOptionsWindow* options = m_settings.optionsWindow();
+  QString program = CurrentEditorProgram(m_settings.settings());
   if (!m_common.filterMode() && program.isEmpty()) {
     if (!options) return;
-    options->selectExternalClicked();
-    options->applyClicked();
-    program = options->externalEditorPath();
+    options->chooseExternalEditor();
+    program = CurrentEditorProgram(m_settings.settings());
     if (program.isEmpty()) return;
   }
-  const SOptionsValues values = options ? options->currentValues() : SOptionsValues();
+  const SOptionsValues values = m_settings.settings();
   saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
 }
 
@@ -602,7 +596,7 @@ void CExportController::sendResultImageToNoAction(int index) {
 }
 
 void CExportController::sendResultImageToNo(int index) {
-  if (HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow())) options->setExternalEditorIndex(index);
+  if (IOptionsWindow* options = m_settings.optionsWindow()) options->setExternalEditorIndex(index);
   sendResultImageTo();
 }
 
@@ -616,9 +610,7 @@ void CExportController::sendResultImageToLumora() {
   // No sibling program listed: nothing to send to.
   const QString program = SiblingProgramAt({m_lSiblingNames, m_lSiblingPrograms}, m_pSiblingBox->currentIndex());
   if (program.isEmpty()) return;
-  const SOptionsValues values = OptionsOf(m_settings.optionsWindow())
-                                    ? OptionsOf(m_settings.optionsWindow())->currentValues()
-                                    : SOptionsValues();
+  const SOptionsValues values = m_settings.settings();
   saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
 }
 

@@ -23,9 +23,7 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void syncRawDevelopmentWindow() override {
     if (w.m_pRAWDevelopmentWindow) w.m_pRAWDevelopmentWindow->syncFromOperatorDock();
   }
-  bool securityQueries() const override {
-    return !w.m_pOptionsWindow || w.m_pOptionsWindow->isSecurityQueryChecked();
-  }
+  bool securityQueries() const override { return w.settings().autoSafeBox; }
   void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
   bool seriesDynamicRange(float* value) const override {
     if (!w.series()) return false;

@@ -109,7 +109,7 @@ using LargeArray = std::unique_ptr<T[], SLargeFree<T>>;
 // stacking began.
 class CEngineRestore {
  public:
-  CEngineRestore(HDROptionsWindow* options, bool armed) : m_pOptions(options), m_bArmed(armed) {
+  CEngineRestore(IOptionsWindow* options, bool armed) : m_pOptions(options), m_bArmed(armed) {
     MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
     m_iLogging = MP_UI_GetLogging();
   }
@@ -126,7 +126,7 @@ class CEngineRestore {
   CEngineRestore& operator=(const CEngineRestore&) = delete;
 
  private:
-  HDROptionsWindow* m_pOptions;
+  IOptionsWindow* m_pOptions;
   bool m_bArmed;
   float m_fWeights[3] = {};
   int m_iLogging = 0;
@@ -138,7 +138,7 @@ class CImageStacking {
  public:
   explicit CImageStacking(HDRMainWindow& w)
       : m_w(w),
-        m_pOptionsWindow(dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow)),
+        m_pOptionsWindow(w.m_pOptionsWindow),
         m_options(productFolder() + QStringLiteral("laststackingoptions.ini")) {}
 
   QString run();
@@ -155,7 +155,7 @@ class CImageStacking {
   QString saveResults(const SStackSums& sums);
 
   HDRMainWindow& m_w;
-  HDROptionsWindow* m_pOptionsWindow;
+  IOptionsWindow* m_pOptionsWindow;
   CStackingOptions m_options;
   bool m_bUseLast = false;
   int m_iType = kStackNothing;
@@ -209,7 +209,7 @@ QStringList CImageStacking::askFiles() {
                             "LIGHTframes auswählen"};
   if (m_iType < kStackBias || m_iType > kStackLightUnnamed) return {};
   QString start = m_w.loadLastDialogPath(kDialogKey);
-  const QString single = m_pOptionsWindow ? m_pOptionsWindow->getSingleImagesPath() : QString();
+  const QString single = StandardPath(m_w.settings(), eSingleImagesPath);
   if (!single.isEmpty()) start = single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QFileDialog dialog(&m_w, Tr(captions[m_iType]), start, m_w.m_sImageFileFilter);
@@ -222,7 +222,7 @@ QStringList CImageStacking::askFiles() {
   p.pDialog = &dialog;
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   QStringList files = a.bAccepted ? dialog.selectedFiles() : QStringList();
-  const QString series = m_pOptionsWindow ? m_pOptionsWindow->getStandardPath(1) : QString();
+  const QString series = StandardPath(m_w.settings(), eSeriesPath);
   if (!files.isEmpty() && series.isEmpty()) m_w.saveLastDialogPath(files.front(), kDialogKey, true);
   CleanStackFrameList(files);
   return files;
@@ -332,7 +332,7 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
       const CReadOnlySettings formats(formatFile);
       index = formats.value(QStringLiteral("lastSavedStackFormat"), 2u).toUInt();
     }
-    const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+    const QString results = StandardPath(m_w.settings(), eResultsPath);
     const QString start = results.isEmpty() ? m_w.loadLastDialogPath(kDialogKey) : results;
     Console(start);
     const QString name = StackDefaultName(sums.firstPath, sums.count, suffix, Tr("MyImage"));

@@ -34,6 +34,7 @@
 #include "kit/screen.h"
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
+#include "windows/options/options_window.h"
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/open_controller.h"
@@ -75,9 +76,11 @@ void HDRMainWindow::timed(const char* step, const std::function<void()>& work) {
 // --- Construction -------------------------------------------------------------------------
 
 HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, const QString& operatingSystem,
-                             std::unique_ptr<CMainWindowChildren> children)
+                             std::unique_ptr<CMainWindowChildren> children, COptionsStore* settings)
     : QMainWindow(nullptr),
       m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
+      m_pOwnSettings(settings ? nullptr : std::make_unique<COptionsStore>()),
+      m_pSettings(settings ? settings : m_pOwnSettings.get()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
   m_pChildren->setMainWindow(this);
@@ -109,7 +112,10 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_pGuiServices->pMainWindow = this;
   m_pPreviousMainWindow = AppServices().pMainWindow;
   m_pPreviousSeries = AppServices().pSeries;
+  m_pPreviousSettings = AppServices().pSettings;
   AppServices().pMainWindow = this;
+  AppServices().pSettings = m_pSettings;
+  m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
   m_pExport = std::make_unique<CExportController>(*this, *this, *this, *this, *this, *m_pGuiServices);
   m_pOpen = std::make_unique<COpenController>(*this, *this, *this, *this, *this, *m_pGuiServices);
 
@@ -142,9 +148,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     GUI::InitIconTheme();
   });
   timed("createOptionsWindow", [this] {
-    m_pOptionsWindow = m_pChildren->createOptionsWindow(this);
-    m_pGuiServices->pOptions = m_pOptionsWindow;
-    AppServices().pOptions = m_pOptionsWindow;
+    m_pOptionsWindow = m_pChildren->createOptionsWindow(this, *m_pSettings);
+    m_pGuiServices->pOptions = m_pOptionsLink.get();
   });
   timed("createToolBars", [this] {
     createUI();
@@ -417,10 +422,10 @@ HDRMainWindow::~HDRMainWindow() {
   if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
-  if (AppServices().pOptions == m_pOptionsWindow) AppServices().pOptions = nullptr;
+  if (AppServices().pSettings == m_pSettings) AppServices().pSettings = m_pPreviousSettings;
   GUI::SGuiServices& gui = *m_pGuiServices;
   if (gui.pMainWindow == this) gui.pMainWindow = m_previousGuiServices.pMainWindow;
-  if (gui.pOptions == m_pOptionsWindow) gui.pOptions = m_previousGuiServices.pOptions;
+  if (gui.pOptions == m_pOptionsLink.get()) gui.pOptions = m_previousGuiServices.pOptions;
   if (gui.pInfoDock == m_pInfoDockWidget) gui.pInfoDock = m_previousGuiServices.pInfoDock;
 }
 
@@ -595,7 +600,7 @@ void HDRMainWindow::OnImageCrop() {
 
 void HDRMainWindow::rawModule() {
   // The automatic undo level comes first: it is kept even when the window is cancelled.
-  if (m_pOptionsWindow && m_pOptionsWindow->isAutoUndoRAWChecked()) setUndo();
+  if (settings().autoUndoRAW) setUndo();
   addToCounter(QStringLiteral("m_iRawWindowOpened"), 1);
   MP_ClearBuffer();
   m_pImagePreview->saveZoomAndScroll();
@@ -623,7 +628,7 @@ bool HDRMainWindow::saveProjectIfEnabled(const QString& path) {
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ToolTip:
-      if (m_pOptionsWindow && !m_pOptionsWindow->isToolTipsEnabled()) return true;
+      if (!m_pSettings->values().toolTips) return true;
       break;
     case QEvent::Wheel:
       if (qobject_cast<QComboBox*>(watched) && !qobject_cast<GUI::CComboBox*>(watched)) {
@@ -752,7 +757,7 @@ void HDRMainWindow::properties() {
 }
 
 void HDRMainWindow::resetInterfaceSettings() {
-  if (m_pOptionsWindow->isSecurityQueryChecked() &&
+  if (settings().autoSafeBox &&
       !askYesNo(Tr("Interface zurücksetzen"),
                 Tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;
@@ -764,7 +769,7 @@ void HDRMainWindow::resetInterfaceSettings() {
 }
 
 void HDRMainWindow::resetGfxCalcSettings() {
-  if (m_pOptionsWindow->isSecurityQueryChecked() &&
+  if (settings().autoSafeBox &&
       !askYesNo(Tr("Berechnungseinstellungen zurücksetzen"),
                 Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;

@@ -27,6 +27,7 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
+#include "options/options_store.h"
 #include "windows/timeline/timeline_host.h"
 #include "services/pp_services.h"
 #include "series/raw_value_block.h"
@@ -95,8 +96,10 @@ class HDRMainWindow : public QMainWindow,
  public:
   // startPaths: the start's file arguments (empty without arguments).
   // children: null for the fresh-program children.
+  // settings: the program's settings store, kept alive by the caller (null:
+  // the window keeps its own).
   HDRMainWindow(int openCLError, const QStringList& startPaths, const QString& operatingSystem,
-                std::unique_ptr<CMainWindowChildren> children = nullptr);
+                std::unique_ptr<CMainWindowChildren> children = nullptr, COptionsStore* settings = nullptr);
   ~HDRMainWindow() override;
 
   // --- Accessors -------------------------------------------------------------------------
@@ -104,6 +107,8 @@ class HDRMainWindow : public QMainWindow,
   CProcessingController& processing() { return *m_pProcessing; }
   const CProcessingController& processing() const { return *m_pProcessing; }
   QString userFolderPath() const { return m_sUserFolder; }
+  // The program's settings (what the options window last handed over).
+  SOptionsValues settings() const override { return m_pSettings->values(); }
   QString getHomePath() const { return m_sHomePath; }
   QString getOperatingSystemText() const { return m_sOperatingSystem; }
   QString getOpenCLDeviceText() const { return m_sOpenCLDevice; }
@@ -734,6 +739,10 @@ class HDRMainWindow : public QMainWindow,
   void startBatchProcessing(bool hidePresets);
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
+  std::unique_ptr<COptionsStore> m_pOwnSettings;
+  COptionsStore* m_pSettings = nullptr;
+  // The kit's reading of the settings (the security and information questions).
+  std::unique_ptr<GUI::IOptionsLink> m_pOptionsLink;
   std::unique_ptr<CExportController> m_pExport;
   std::unique_ptr<COpenController> m_pOpen;
   void createProcessingController();
@@ -747,6 +756,7 @@ class HDRMainWindow : public QMainWindow,
   GUI::SGuiServices* m_pGuiServices = nullptr;
   GUI::SGuiServices m_previousGuiServices;
   IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
+  const COptionsStore* m_pPreviousSettings = nullptr;
   IPostProcessingSeries* m_pPreviousSeries = nullptr;
 
   // --- Actions, menus, tool bars (borrowed; owned through Qt's parent chain) -------------------

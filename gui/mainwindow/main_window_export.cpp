@@ -46,8 +46,6 @@ int AskChoice(QWidget* owner, const QString& text, const QString& informative, c
                    greenChoice);
 }
 
-HDROptionsWindow* Options(IOptionsWindow* window) { return OptionsOf(window); }
-
 }  // namespace
 
 // --- Shared steps -----------------------------------------------------------------------
@@ -245,9 +243,9 @@ void HDRMainWindow::loadSelectedExternalProgram() { m_pExport->attachSiblingBox(
 void HDRMainWindow::SelectedLumoraComboBoxChanged(int index) { m_pExport->siblingChosen(index); }
 
 void HDRMainWindow::updateSendToActionTexts() {
-  if (!m_pOptionsWindow) return;
-  for (int i = 0; i < 12; ++i)
-    sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
+  const SOptionsValues values = settings();
+  for (int i = 0; i < kExternalEditorCount; ++i)
+    sendResultImageToNoActs[size_t(i)]->setText(values.editorNames[size_t(i)]);
 }
 
 void HDRMainWindow::connectExportActions() {
@@ -281,8 +279,7 @@ int HDRMainWindow::saveComposingImage(QString& fileName, const uint16_t* image, 
 }
 
 QStringList HDRMainWindow::selectImageFiles() {
-  HDROptionsWindow* options = Options(m_pOptionsWindow);
-  const QString single = options ? options->getSingleImagesPath() : QString();
+  const QString single = StandardPath(settings(), eSingleImagesPath);
   QString start = single.isEmpty() ? loadLastDialogPath(kDialogKey) : single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   GUI::SPrompt p;
@@ -433,27 +430,28 @@ int HDRMainWindow::copyDepthMapFromFocusFusion(int width, int height, uint16_t* 
 namespace {
 // The last dialog folder, or the presets folder while the options keep a
 // folder for single images.
-QString TextureDatabaseFolder(HDRMainWindow& window, IOptionsWindow* options) {
-  if (options && !options->getSingleImagesPath().isEmpty()) return options->getPresetsPath();
+QString TextureDatabaseFolder(HDRMainWindow& window) {
+  const SOptionsValues settings = window.settings();
+  if (!StandardPath(settings, eSingleImagesPath).isEmpty()) return StandardPath(settings, ePresetsPath);
   return window.loadLastDialogPath(kDialogKey);
 }
 }  // namespace
 
 QString HDRMainWindow::selectTextureDatabaseSaveFile() {
-  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString start = TextureDatabaseFolder(*this);
   const QString name =
       AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Texturdatenbank speichern"),
               start + QStringLiteral("/") + Tr("My Texturdatabase"), Tr("Texture Database (*.tdb)"));
-  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+  if (!name.isEmpty() && StandardPath(settings(), eSingleImagesPath).isEmpty())
     saveLastDialogPath(name, kDialogKey, true);
   return name;
 }
 
 QString HDRMainWindow::selectTextureDatabaseLoadFile() {
-  const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
+  const QString start = TextureDatabaseFolder(*this);
   const QString name = AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Texturdatenbank einladen"), start,
                                Tr("Texture Database (*.tdb)"));
-  if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
+  if (!name.isEmpty() && StandardPath(settings(), eSingleImagesPath).isEmpty())
     saveLastDialogPath(name, kDialogKey, true);
   return name;
 }

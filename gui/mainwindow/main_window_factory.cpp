@@ -40,12 +40,13 @@ class CReleaseOnShow final : public QObject {
 }  // namespace
 
 std::unique_ptr<QMainWindow> CreateMainWindow(const QStringList& arguments, int errorFlag,
-                                              const QString& operatingSystem, HDRApplication& application) {
+                                              const QString& operatingSystem, HDRApplication& application,
+                                              COptionsStore& settings) {
   // The window reads the OpenCL state and the system label from the engine
   // and the start-up log itself.
   (void)errorFlag;
   (void)operatingSystem;
-  std::unique_ptr<HDRMainWindow> window = GUI::CreateVexoMainWindow(arguments);
+  std::unique_ptr<HDRMainWindow> window = GUI::CreateVexoMainWindow(arguments, settings);
   // A second start's paths arrive as a list; those that came while the
   // window was built follow once it shows.
   QObject::connect(&application, &HDRApplication::argumentsAvailable, window.get(),

@@ -101,8 +101,7 @@ void CWindowResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& 
 }
 
 SFileFormatOptions CWindowResultWriterHost::fileFormatOptions() const {
-  const IOptionsWindow* options = static_cast<const IWindowSettings&>(m_window).optionsWindow();
-  return FileFormatOptionsOf(options ? options->currentValues() : SOptionsValues());
+  return FileFormatOptionsOf(static_cast<const IWindowSettings&>(m_window).settings());
 }
 
 bool CWindowResultWriterHost::seriesFusionSource(MP_FloatConversionRecord* record) const {
@@ -123,7 +122,7 @@ bool CWindowResultWriterHost::seriesFusionSource(MP_FloatConversionRecord* recor
 }
 
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
-  static const ISuperResolutionOptions defaults;
+  static const CFreshSROptions defaults;
   if (m_pSROptions) return *m_pSROptions;
   if (m_pPostProcessingDockWidget)
     if (const ISuperResolutionOptions* panel = m_pPostProcessingDockWidget->superResolutionOptions())
@@ -167,15 +166,9 @@ class CWindowSRPanelHost : public ISRPanelHost {
     return ::loadImageToRGB48(path, width, height, target, &fileWidth, &fileHeight, true);
   }
   QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
-  QString resultsPath() const override {
-    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
-  }
-  QString presetsPath() const override {
-    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
-  }
-  bool confirmRemovals() const override {
-    return !m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->isSecurityQueryChecked();
-  }
+  QString resultsPath() const override { return StandardPath(m_window.settings(), eResultsPath); }
+  QString presetsPath() const override { return StandardPath(m_window.settings(), ePresetsPath); }
+  bool confirmRemovals() const override { return m_window.settings().autoSafeBox; }
   double availableMemoryMB() const override {
     float total = 0.0f, available = 0.0f;
     MP_UI_GetMemoryInfo(&total, &available);

@@ -290,7 +290,7 @@ void HDRMainWindow::showFilterModeMessage(int kind) {
 // 1 for "Ja"; -1 for "Nein" or a box closed otherwise (the caller then keeps
 // the work); 0 when nothing was asked.
 int HDRMainWindow::askDiscardChanges(int) {
-  if (m_bExampleProjectLoaded || !m_pOptionsWindow->isSecurityQueryChecked()) return 0;
+  if (m_bExampleProjectLoaded || !settings().autoSafeBox) return 0;
   return askYesNo(Tr("Warnung"), Tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"), false) ? 1 : -1;
 }
 
@@ -367,7 +367,7 @@ QString HDRMainWindow::selectImageFile() { return selectCalibrationFrameFile(Tr(
 
 QString HDRMainWindow::selectCalibrationFrameFile(const QString& caption) {
   QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
-  const QString single = m_pOptionsWindow->getSingleImagesPath();
+  const QString single = StandardPath(settings(), eSingleImagesPath);
   if (!single.isEmpty()) folder = single;
   if (folder.isEmpty()) folder = PicturesFolder();
   if (!m_sSourcePath.isEmpty()) folder = m_sSourcePath;
@@ -378,7 +378,7 @@ QString HDRMainWindow::selectCalibrationFrameFile(const QString& caption) {
 
 QString HDRMainWindow::selectMaskImageFile(QString& startFolder, bool remember) {
   QString folder = startFolder;
-  const QString single = m_pOptionsWindow->getSingleImagesPath();
+  const QString single = StandardPath(settings(), eSingleImagesPath);
   if (remember && folder.isEmpty()) {
     folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
     if (!single.isEmpty()) folder = single;
@@ -394,7 +394,7 @@ QString HDRMainWindow::selectMaskImageFile(QString& startFolder, bool remember) 
 
 QString HDRMainWindow::selectCurveFileToLoad() {
   QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
-  const QString presets = m_pOptionsWindow->getPresetsPath();
+  const QString presets = StandardPath(settings(), ePresetsPath);
   if (!presets.isEmpty()) folder = presets;
   if (folder.isEmpty()) folder = m_sUserFolder;
   const QString file =
@@ -405,7 +405,7 @@ QString HDRMainWindow::selectCurveFileToLoad() {
 
 QString HDRMainWindow::selectCurveFileToSave() {
   QString folder = loadLastDialogPath(QStringLiteral("lastDialogPath"));
-  const QString presets = m_pOptionsWindow->getPresetsPath();
+  const QString presets = StandardPath(settings(), ePresetsPath);
   if (!presets.isEmpty()) folder = presets;
   if (folder.isEmpty()) folder = m_sUserFolder;
   GUI::SPrompt p;

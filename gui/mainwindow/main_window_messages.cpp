@@ -28,11 +28,7 @@ class CWindowMessageTarget final : public IMessageTarget {
   void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
   // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
   // fresh program).
-  bool autoRawDevelopmentOnImport() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
-    return !options || !options->m_pAutoRawDevOnImportCheckBox ||
-           options->m_pAutoRawDevOnImportCheckBox->isChecked();
-  }
+  bool autoRawDevelopmentOnImport() const override { return w.settings().autoRawDevOnImport; }
   void saveRawGroupStates() override { w.m_pRAWDevelopmentWindow->saveGroupStates(); }
   void uncheckAllRawGroups() override { w.m_pRAWDevelopmentWindow->uncheckAllGroups(); }
   void restoreRawGroupStates() override { w.m_pRAWDevelopmentWindow->restoreGroupStates(); }

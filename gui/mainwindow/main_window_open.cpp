@@ -70,7 +70,7 @@ void HDRMainWindow::sendResultToHostApplication() {
   const bool previewBefore = m_pRuntime->m_bPreviewMode;
   m_pImagePreview->saveZoomAndScroll();
   if (previewBefore) m_pImagePreview->m_pPreviewModeButton->toggle();
-  if (auto* options = dynamic_cast<HDROptionsWindow*>(m_pOptionsWindow)) options->setExternalEditorIndex(editor);
+  if (m_pOptionsWindow) m_pOptionsWindow->setExternalEditorIndex(editor);
   sendResultImageTo();
   if (m_pRuntime->m_bPreviewMode != previewBefore) m_pImagePreview->m_pPreviewModeButton->toggle();
   m_pImagePreview->restoreZoomAndScroll();

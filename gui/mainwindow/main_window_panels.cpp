@@ -77,8 +77,8 @@ class CWindowPanelServices : public IPPPanelServices {
   void saveLastDialogPath(const QString& file) override {
     m_window.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   }
-  QString presetsPath() const override { return options() ? options()->getPresetsPath() : QString(); }
-  QString resultsPath() const override { return options() ? options()->getResultsPath() : QString(); }
+  QString presetsPath() const override { return StandardPath(m_window.settings(), ePresetsPath); }
+  QString resultsPath() const override { return StandardPath(m_window.settings(), eResultsPath); }
   void saveZoomAndScroll() override {
     if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
   }
@@ -97,14 +97,8 @@ class CWindowPanelServices : public IPPPanelServices {
   CStencilPainter* stencilPainter() const override {
     return qobject_cast<CStencilPainter*>(m_window.m_pStencilPainter);
   }
-  bool isAutoUndoStencilChecked() const override {
-    const HDROptionsWindow* o = options();
-    return o && o->m_pAutoUndoStencilCheckBox && o->m_pAutoUndoStencilCheckBox->isChecked();
-  }
-  bool isAutoUndoColorModuleChecked() const override {
-    const HDROptionsWindow* o = options();
-    return o && o->m_pAutoUndoColorModuleCheckBox && o->m_pAutoUndoColorModuleCheckBox->isChecked();
-  }
+  bool isAutoUndoStencilChecked() const override { return m_window.settings().autoUndoStencil; }
+  bool isAutoUndoColorModuleChecked() const override { return m_window.settings().autoUndoColorModule; }
   bool hasSelectivePainter() const override { return selectivePainter() != nullptr; }
   bool showSelectivePainter(const uint16_t* image, int width, int height) override {
     CSelectivePainter* painter = selectivePainter();
@@ -175,9 +169,6 @@ class CWindowPanelServices : public IPPPanelServices {
   CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
   HDRPresetsDockWidget* presets() const {
     return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget);
-  }
-  const HDROptionsWindow* options() const {
-    return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow);
   }
 
   HDRMainWindow& m_window;

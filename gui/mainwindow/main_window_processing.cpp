@@ -23,7 +23,7 @@ void HDRMainWindow::createProcessingController() {
   views.timelineDock = m_pTimelineDock;
   views.preview = m_pImagePreview;
   views.imageToolBar = toolBarImage;
-  views.options = m_pOptionsWindow;
+  views.settings = m_pSettings;
   views.rawDevelopment = m_pRAWDevelopmentWindow;
   views.cropWindow = m_pCropWindow;
   views.geometryPainter = m_pGeometryPainter;

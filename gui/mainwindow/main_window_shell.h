@@ -19,6 +19,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/progress_scope.h"
+#include "options/options_file.h"
 
 class QWidget;
 class HDRImagePreview;
@@ -128,6 +129,8 @@ class IWindowSettings {
  public:
   virtual ~IWindowSettings() = default;
   virtual IOptionsWindow* optionsWindow() const = 0;
+  // The program's settings, as the options window last handed them over.
+  virtual SOptionsValues settings() const = 0;
   virtual QString lastDialogPath(const QString& key) const = 0;
   virtual void rememberDialogPath(const QString& path, const QString& key, bool isFile) = 0;
   // The open dialogs' filters (images or videos) and the last chosen one.

@@ -221,19 +221,18 @@ void HDRMainWindow::createUI() {
   m_pLumoraComboBox->setMaxVisibleItems(30);
 
   m_pSendToMenu = new QMenu();
-  for (int i = 0; i < 12; ++i) {
+  const SOptionsValues values = settings();
+  for (int i = 0; i < kExternalEditorCount; ++i) {
     auto* act = new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageTo_menu")),
-                            m_pOptionsWindow ? m_pOptionsWindow->getExternalEditorName(i) : QString(), this);
+                            values.editorNames[size_t(i)], this);
     act->setObjectName(QStringLiteral("sendResultImageToNo%1Act").arg(i + 1));
     sendResultImageToNoActs[size_t(i)] = act;
     m_pSendToMenu->addAction(act);
   }
   sendResultImageToAct->setMenu(m_pSendToMenu);
   if (m_pOptionsWindow)
-    connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this, [this] {
-      for (int i = 0; i < 12; ++i)
-        sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
-    });
+    connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this,
+            &HDRMainWindow::updateSendToActionTexts);
   connectExportActions();
 }
 

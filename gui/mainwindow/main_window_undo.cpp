@@ -53,11 +53,9 @@ class CWindowUndoHost : public IUndoHost {
     if (m_bPaused) w.m_pPresetsDockWidget->updatePreviews(true);
     m_bPaused = false;
   }
-  int maxUndoLevels() const override { return w.m_pOptionsWindow->getUndoAmount(); }
-  double minFreeUndoSpaceGB() const override { return w.m_pOptionsWindow->getUndoSafetyMemGB(); }
-  bool securityQueries() const override {
-    return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked();
-  }
+  int maxUndoLevels() const override { return UndoAmount(w.settings()); }
+  double minFreeUndoSpaceGB() const override { return w.settings().undoSafetyMem; }
+  bool securityQueries() const override { return w.settings().autoSafeBox; }
 
  private:
   HDRMainWindow& w;

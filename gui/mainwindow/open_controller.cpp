@@ -67,8 +67,7 @@ QString COpenController::startFolder(const QString& optionFolder) const {
 }
 
 QString COpenController::optionFolder(int standardPath) const {
-  const HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
-  return options ? options->getStandardPath(standardPath) : QString();
+  return StandardPath(m_settings.settings(), standardPath);
 }
 
 // One file through the image open dialog; the chosen filter and (without an
@@ -332,8 +331,7 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
       return;
     m_bVideoWarningArmed = false;
   }
-  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
-  const QString single = options ? options->getSingleImagesPath() : QString();
+  const QString single = StandardPath(m_settings.settings(), eSingleImagesPath);
   QString start = single.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
   GUI::SPrompt p;

@@ -44,13 +44,9 @@ QString CMainWindowPresetsHost::lastDialogPath() const {
   return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath"));
 }
 
-QString CMainWindowPresetsHost::resultsPath() const {
-  return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getResultsPath() : QString();
-}
+QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_window.settings(), eResultsPath); }
 
-QString CMainWindowPresetsHost::presetsPath() const {
-  return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
-}
+QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_window.settings(), ePresetsPath); }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_window.m_pPostProcessingDockWidget);

@@ -343,7 +343,7 @@ void CProcessingController::updateDockWidgets(unsigned mode) {
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
   m_views.operatorDock->updateDynamicsLabel();
   if (m_views.preview && m_views.preview->m_pStatusBarWidget)
-    m_views.preview->m_pStatusBarWidget->setVisible(m_views.options->isStatusBarEnabled());
+    m_views.preview->m_pStatusBarWidget->setVisible(SettingsOf(m_views.settings).statusBar);
 }
 
 void CProcessingController::refreshCompareDock() {
@@ -405,10 +405,11 @@ SPPRenderValues CProcessingController::renderValues() const {
       return alive && alive->ApplyTo(image, width, height);
     };
   }
-  if (m_views.options) {
-    v.iMaskMode = m_views.options->getMaskModeIndex();
-    // The options hand their weights to the engine; the recipe keeps them.
-    m_views.options->applyLuminanceWeights();
+  const SOptionsValues settings = SettingsOf(m_views.settings);
+  v.iMaskMode = settings.vrMaskMode;
+  if (m_views.settings) {
+    // The engine normalises the settings' weights; the recipe keeps its result.
+    ApplyLuminanceWeights(settings);
     std::array<float, 3> weights{};
     MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
     v.luminanceWeights = weights;
@@ -474,7 +475,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     if (ran && result.eStatus == EPPRunStatus::Busy) m_bUpdatePending = true;
     bool refresh = !keep;
     if (keep) {
-      const double interval = double(m_views.options->mainImageRefreshInterval());
+      const double interval = double(SettingsOf(m_views.settings).mainImageRefreshInterval);
       const double factor = std::max(1.0, double(w) * double(h) / 8294400.0);
       refresh = MP_GetElapsedMs(m_dLastPreviewRefresh) >= interval * factor;
     }
@@ -835,7 +836,7 @@ bool CProcessingController::resetProject() {
   if (!series()) return true;
   m_work.forgetVideo();
   MP_UI_SetVideoFrameNr(0);
-  m_views.options->applyLuminanceWeights();
+  ApplyLuminanceWeights(m_views.settings);
   MP_UI_SetExposureEditMode(0);
   step("endPaintMode()");
   m_views.operatorDock->syncFromRawDevelopmentWindow();
@@ -843,7 +844,7 @@ bool CProcessingController::resetProject() {
   if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_work.keepCurrentWork()) return false;
   if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
   m_work.forgetHandOver();
-  if (m_views.options->isResetVirtualDetailChecked()) m_views.postProcessingDock->ResetVirtualDetail();
+  if (SettingsOf(m_views.settings).resetVirtualDetail) m_views.postProcessingDock->ResetVirtualDetail();
   m_views.postProcessingDock->ResetSRChangedFlags();
   step("Reset Areas");
   m_shell.armPreviewCentring();
@@ -947,11 +948,8 @@ class CWindowExposureHost : public IExposureHost {
   float sigmoidRelativeValue() const override {
     return m_views.operatorDock ? m_views.operatorDock->sigmoidRelativeValue() : 0.5f;
   }
-  // The options' view-gamma box; off the GUI thread as it last was there.
-  bool viewGammaChecked() const override {
-    if (!OnGuiThread()) return m_bLastViewGamma;
-    return m_bLastViewGamma = m_views.options && m_views.options->currentValues().gammaView;
-  }
+  // The options' view-gamma box, from any thread.
+  bool viewGammaChecked() const override { return SettingsOf(m_views.settings).gammaView; }
   // The usage counter keeps the largest value; counted on the GUI thread.
   void reportLargestImageLoaded(int64_t pixels) override {
     if (OnGuiThread())
@@ -968,7 +966,6 @@ class CWindowExposureHost : public IExposureHost {
   SAppServices& m_app;
   int m_iCalculations = 0;
   mutable int m_iLastPresetIndex = 0, m_iLastMasterMode = 2;
-  mutable bool m_bLastViewGamma = false;
 };
 
 }  // namespace

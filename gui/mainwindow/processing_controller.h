@@ -23,6 +23,7 @@ class QAction;
 class QToolBar;
 class CExposure;
 class CExposureSeries;
+class COptionsStore;
 class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
@@ -55,7 +56,7 @@ struct SProcessingViews {
   ITimelineDock* timelineDock = nullptr;
   HDRImagePreview* preview = nullptr;
   QToolBar* imageToolBar = nullptr;
-  IOptionsWindow* options = nullptr;
+  const COptionsStore* settings = nullptr;  // null: a fresh program's settings
   IRawDevelopmentWindow* rawDevelopment = nullptr;
   ICropWindow* cropWindow = nullptr;
   IGeometryPainter* geometryPainter = nullptr;

@@ -50,5 +50,3 @@ int AskChoice(GUI::IPrompt& prompt, QWidget* owner, const QString& text, const Q
   prompt.ask(p);
   return int(buttons.indexOf(box.clickedButton()));
 }
-
-HDROptionsWindow* OptionsOf(IOptionsWindow* window) { return dynamic_cast<HDROptionsWindow*>(window); }

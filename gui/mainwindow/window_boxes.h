@@ -6,8 +6,6 @@
 #include <QStringList>
 
 class QWidget;
-class HDROptionsWindow;
-class IOptionsWindow;
 namespace GUI {
 class IPrompt;
 }
@@ -23,6 +21,3 @@ QString QuestionSheet(int minWidth);
 // index of the chosen button, -1 for cancel or close.
 int AskChoice(GUI::IPrompt& prompt, QWidget* owner, const QString& text, const QString& informative,
               const QStringList& choices, int minWidth, int leftOfCentre, int greenChoice = -1);
-
-// The options window of the shipped program (null for another one).
-HDROptionsWindow* OptionsOf(IOptionsWindow* window);

@@ -21,9 +21,7 @@ class CWindowHistoryViewHost : public IHistoryViewHost {
     w.CreateHistoryLists(projects, images, true, true, true);
   }
   void clearHistory() override { w.clearHistory(); }
-  bool askBeforeClearing() const override {
-    return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked();
-  }
+  bool askBeforeClearing() const override { return w.settings().autoSafeBox; }
 
  private:
   HDRMainWindow& w;
@@ -73,8 +71,7 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
   }
   void saveMask(int width, int height, const uint16_t* mask) override { w.saveMaskImage(width, height, mask); }
   QString dialogFolder() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
-    const QString folder = options ? options->getStandardPath(0) : QString();
+    const QString folder = StandardPath(w.settings(), eProjectsPath);
     return folder.isEmpty() ? w.loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
   }
   void keepDialogFolder(const QString& file) override {
@@ -93,11 +90,7 @@ class CWindowRawModuleHost : public IRawModuleHost {
   void fillProtectMasks(QComboBox* list) override {
     if (w.m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
-  bool neverSaveProfile() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
-    return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
-           options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
-  }
+  bool neverSaveProfile() const override { return w.settings().autoRAWNeverSaveProfile; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
   // Profiles live under the user's home.
   QString profileHome() const override { return QString(); }

@@ -1426,6 +1426,10 @@ unsigned CSRPanel::GetSRMaterials() const {
   return v;
 }
 
+double CSRPanel::memoryEstimateMB(int width, int height) const {
+  return SRMemoryEstimate(snapshot(), width, height);
+}
+
 SSRPanelValues CSRPanel::snapshot() const {
   if (QThread::currentThread() == thread()) return ReadControls();
   std::lock_guard<std::mutex> lock(m_snapshotMutex);

@@ -78,6 +78,7 @@ class CSRPanel : public QGroupBox, public ISuperResolutionOptions {
   // On the GUI thread the controls as they stand; on any other thread the
   // values storeSnapshot took last on the GUI thread (no widget is read).
   SSRPanelValues snapshot() const override;
+  double memoryEstimateMB(int width, int height) const override;
   void storeSnapshot();
 
   // --- Option getters ---------------------------------------------------------------

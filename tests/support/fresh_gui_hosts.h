@@ -19,6 +19,7 @@
 #include "core/taskpool.h"
 #include "windows/batch/batch_window.h"
 #include "windows/benchmark/benchmark_window.h"
+#include "windows/common/child_window.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/presets/preset_gallery.h"
 #include "windows/presets/presets_dock.h"
@@ -155,6 +156,17 @@ class CFreshRawModuleHost : public IRawModuleHost {
 };
 
 // No system or device text, no usage code kept, the engine's timer.
+// An options window that edits nothing: the settings stay as the test sets them.
+class CFreshOptionsWindow : public IOptionsWindow {
+ public:
+  using IOptionsWindow::IOptionsWindow;
+  bool wasApplied() const override { return false; }
+  void resetAndApply(int, int, int, int, int, int) override {}
+  void setExternalEditorIndex(int) override {}
+  void chooseExternalEditor() override {}
+  void setLuminanceWeights(float, float, float) override {}
+};
+
 class CFreshBenchmarkHost : public IBenchmarkHost {
  public:
   QString operatingSystemText() const override { return QString(); }

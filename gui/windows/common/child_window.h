@@ -1,7 +1,7 @@
 #pragma once
-// The tool windows the main window runs, and the options window as the main
-// window and the kit read it. Each default answers as a freshly started
-// program; the windows of this folder implement them.
+// The tool windows the main window runs, and the actions of the options
+// window. Each default answers as a freshly started program; the windows of
+// this folder implement them.
 
 #include <QString>
 
@@ -42,38 +42,25 @@ class IWelcomeWindow : public IChildWindow {
   QString m_strWelcomeText;
 };
 
-// The program options; the live store of the settings the shell reads.
-class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink, public IPostProcessingOptions {
+// The options window: the editor of the program's settings. The settings
+// themselves are read from the store it edits (options/options_store.h); the
+// shell calls these actions of the window.
+class IOptionsWindow : public IChildWindow {
   Q_OBJECT
  public:
   explicit IOptionsWindow(QWidget* parent);
-  bool isSecurityQueryChecked() const override { return m_bSecurityQueries; }
-  bool isInformationChecked() const override { return true; }
-  virtual bool isToolTipsEnabled() const { return m_bToolTips; }
-  virtual bool isStatusBarEnabled() const { return true; }
-  virtual QString getExternalEditorName(int index) const {
-    (void)index;
-    return QString();
-  }
-  virtual QString getSingleImagesPath() const { return QString(); }
-  virtual QString getPresetsPath() const { return QString(); }
-  virtual QString getResultsPath() const { return QString(); }
-  // The controls' values as the options file holds them.
-  virtual SOptionsValues currentValues() const { return SOptionsValues(); }
-  // Set by every apply of the window.
-  virtual bool wasApplied() const { return false; }
-  virtual void resetAndApply(int a, int b, int calc, int d, int e, int f) {}
-  // Main-image refresh interval in ms (50..10000).
-  virtual int mainImageRefreshInterval() const { return 500; }
-  virtual bool isAutoUndoRAWChecked() const { return false; }
-  // Most undo levels kept (1, 5, 10, 20, 50 or any) and the free disk space
-  // in GB below which old levels go (a tenth of the user folder's disk).
-  virtual int getUndoAmount() const { return 134217727; }
-  virtual double getUndoSafetyMemGB() const;
-  virtual bool isResetVirtualDetailChecked() const { return false; }
-  void applyLuminanceWeights() override {}
-  bool m_bSecurityQueries = true;
-  bool m_bToolTips = true;
+  // Set by every apply of the window, cleared when it is shown.
+  virtual bool wasApplied() const = 0;
+  // The defaults of the pages whose flag is not 0 (program, export,
+  // calculation, file formats, automatics, interface), then an apply.
+  virtual void resetAndApply(int program, int exportPage, int calc, int fileFormat, int automatics,
+                             int interfacePage) = 0;
+  // Makes entry `index` (0..11) the current external editor.
+  virtual void setExternalEditorIndex(int index) = 0;
+  // Lets the user choose the current editor's program, then applies.
+  virtual void chooseExternalEditor() = 0;
+  // Sets the three luminance-weight sliders (positions 0..1).
+  virtual void setLuminanceWeights(float red, float green, float blue) = 0;
  Q_SIGNALS:
   // The editor names changed (OK, Cancel, a rename): the send-to texts follow.
   void externalEditorNamesChanged();

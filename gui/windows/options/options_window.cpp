@@ -38,20 +38,6 @@
 #include "progress/progress.h"
 #include "runtime/runtime_settings.h"
 
-void CLuminanceSnapshot::set(float red, float green, float blue) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_fRed = red;
-  m_fGreen = green;
-  m_fBlue = blue;
-}
-
-void CLuminanceSnapshot::get(float* red, float* green, float* blue) const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  *red = m_fRed;
-  *green = m_fGreen;
-  *blue = m_fBlue;
-}
-
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDROptionsWindow", key); }
@@ -80,7 +66,6 @@ constexpr const char* kPathTips[kStandardPathCount] = {"PATH_PROJECTS", "PATH_SE
                                                        "PATH_RESULTS", "PATH_PRESETS"};
 constexpr const char* kDefaultEditorNames[4] = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
                                                 "Bildbearbeiter ELE11"};
-constexpr int kUndoAmounts[6] = {1, 5, 10, 20, 50, 134217727};
 constexpr double kRefreshPresets[4][4] = {
     {50, 250, 50, 50}, {250, 500, 300, 250}, {2000, 1000, 750, 500}, {10000, 5000, 10000, 10000}};
 
@@ -251,7 +236,8 @@ Spec PictureSpec(int width, int height, const char* tip, QLabel** member) {
 
 QString HDROptionsWindow::OptionsFilePath() { return COptionsFile::DefaultPath(); }
 
-HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
+HDROptionsWindow::HDROptionsWindow(QWidget* parent, COptionsStore& settings)
+    : IOptionsWindow(parent), m_settings(settings) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -318,6 +304,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : IOptionsWindow(parent) {
   applyClicked();
   m_pConfirmButton->setFocus(Qt::OtherFocusReason);
   createInfoPanel();
+  m_bBuilt = true;
+  publish();
 }
 
 HDROptionsWindow::~HDROptionsWindow() {
@@ -1043,6 +1031,9 @@ SOptionsValues HDROptionsWindow::currentValues() const {
   v.batchAutoAddExtension = m_pBatchAutoAddExtensionCheckBox->isChecked();
   v.videoSettingsReset = m_pVideoSettingsResetCheckBox->isChecked();
   v.videoTimelineReduced = m_pVideoTimelineReducedCheckBox->isChecked();
+  v.luminanceWeights = {m_pLuminanceRSlider->relativeValue(), m_pLuminanceGSlider->relativeValue(),
+                        m_pLuminanceBSlider->relativeValue()};
+  v.mainImageRefreshInterval = int(m_pActualizeMainImageBox->value());
   return v;
 }
 
@@ -1119,6 +1110,7 @@ void HDROptionsWindow::loadSettings() {
     MP_UI_SetUndoStored(0);
     anythingChanged();
   }
+  publish();
 }
 
 void HDROptionsWindow::applyClicked() {
@@ -1134,6 +1126,7 @@ void HDROptionsWindow::applyClicked() {
   MP_UI_SetUndoStored(0);
   anythingChanged();
   m_pApplyButton->setEnabled(false);
+  publish();
 }
 
 void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calc, bool fileFormat, bool automatics,
@@ -1221,6 +1214,7 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calc, boo
     GUI::SetDoubleSpinBoxValue(m_pActualizeFocusPeakingBox, 500, false);
     m_pActualizeFPSCheckBox->setChecked(false);
   }
+  publish();
 }
 
 void HDROptionsWindow::resetAndApply(int program, int exportPage, int calc, int fileFormat, int automatics,
@@ -1344,74 +1338,35 @@ void HDROptionsWindow::anythingChanged() {
   if (cleared) showNotice(Tr("Unzulässiger Export exe Pfad gefunden"));
   m_pFFwebpQualitySlider->setSliderEnabled(!m_pFFwebpLosslessCheckBox->isChecked());
   m_pApplyButton->setEnabled(true);
+  publish();
 }
 
-// --- read-out -----------------------------------------------------------------------
+// --- actions ----------------------------------------------------------------------
 
-QString HDROptionsWindow::getStandardPath(int index) const {
-  if (index < 0 || index >= kStandardPathCount) return QString();
-  const QString path = m_pStandardPathEdit[index]->text();
-  if (path.isEmpty() || QFileInfo(path).isDir()) return path;
-  return QDir::currentPath();
-}
-
-QString HDROptionsWindow::getExternalEditorName(int index) const {
-  if (index < 0 || index >= kExternalEditorCount) return QString();
-  return m_strExternalEditorName[std::size_t(index)];
-}
-
-QString HDROptionsWindow::getExternalEditorPath(int index) const {
-  if (index < 0 || index >= kExternalEditorCount) return QString();
-  const QString path = m_pExternalEditorEdit[index]->text();
-  const QFileInfo file(path);
-  // A program on this system is an executable file; ".exe" files are kept
-  // for set-ups carried over from elsewhere.
-  if (!file.isFile()) return QString();
-  if (file.isExecutable() || path.right(4).toLower() == QLatin1String(".exe")) return path;
-  return QString();
+void HDROptionsWindow::publish() {
+  if (m_bBuilt) m_settings.set(currentValues());
 }
 
 void HDROptionsWindow::setExternalEditorIndex(int index) {
   if (index < 0 || index >= kExternalEditorCount) return;
   m_iExternalEditorIndex = index;
   for (int i = 0; i < kExternalEditorCount; ++i) m_pExternalEditorCheckBox[i]->setChecked(i == index);
+  publish();
 }
 
-int HDROptionsWindow::getUndoAmount() const {
-  const int index = m_pUndoMaxAmount->currentIndex();
-  return index >= 0 && index < 6 ? kUndoAmounts[index] : 1;
+void HDROptionsWindow::chooseExternalEditor() {
+  selectExternalClicked();
+  applyClicked();
 }
-
-double HDROptionsWindow::getUndoSafetyMemGB() const { return m_pUndoSafetyMemSpinBox->value(); }
-
-bool HDROptionsWindow::isSecurityQueryChecked() const { return m_pAutoSafeBoxCheckBox->isChecked(); }
-bool HDROptionsWindow::isInformationChecked() const { return m_pAutoInfoBoxCheckBox->isChecked(); }
-bool HDROptionsWindow::isToolTipsEnabled() const { return m_pToolTipsCheckBox->isChecked(); }
-bool HDROptionsWindow::isStatusBarEnabled() const { return m_pStatusbarCheckBox->isChecked(); }
-int HDROptionsWindow::mainImageRefreshInterval() const { return int(m_pActualizeMainImageBox->value()); }
-bool HDROptionsWindow::isAutoUndoRAWChecked() const { return m_pAutoUndoRAWCheckBox->isChecked(); }
-bool HDROptionsWindow::isResetVirtualDetailChecked() const { return m_pResetVirtualDetailCheckBox->isChecked(); }
-int HDROptionsWindow::getMaskModeIndex() const { return m_pVRMaskComboBox->currentIndex(); }
 
 // --- calculation settings -----------------------------------------------------------
-
-void HDROptionsWindow::refreshSnapshots() {
-  m_luminance.set(m_pLuminanceRSlider->relativeValue(), m_pLuminanceGSlider->relativeValue(),
-                  m_pLuminanceBSlider->relativeValue());
-}
-
-void HDROptionsWindow::applyLuminanceWeights() {
-  float r = 0, g = 0, b = 0;
-  m_luminance.get(&r, &g, &b);
-  MP_UI_SetLuminanceWeights(r, g, b);
-}
 
 void HDROptionsWindow::setLuminanceWeights(float red, float green, float blue) {
   m_pLuminanceRSlider->setRelativeValue(red);
   m_pLuminanceGSlider->setRelativeValue(green);
   m_pLuminanceBSlider->setRelativeValue(blue);
-  refreshSnapshots();
-  applyLuminanceWeights();
+  publish();
+  ApplyLuminanceWeights(m_settings.values());
 }
 
 void HDROptionsWindow::luminancePresetSelected() {
@@ -1451,10 +1406,7 @@ void HDROptionsWindow::luminanceSliderUpdated() {
   luminanceUpdated();
 }
 
-void HDROptionsWindow::luminanceUpdated() {
-  refreshSnapshots();
-  anythingChanged();
-}
+void HDROptionsWindow::luminanceUpdated() { anythingChanged(); }
 
 void HDROptionsWindow::CompressionLevelChanged() {
   MP_UI_SetCompressionLevel(int(m_pCompressionSlider->relativeValue() * 5.0f));
@@ -1498,6 +1450,7 @@ void HDROptionsWindow::actualizeRateClicked() {
     m_pActualizePSFDisplayBox->setValue(kRefreshPresets[i][2]);
     m_pActualizeFocusPeakingBox->setValue(kRefreshPresets[i][3]);
   }
+  publish();
 }
 
 // --- paths and editors -----------------------------------------------------------------
@@ -1534,7 +1487,8 @@ void HDROptionsWindow::selectPathClicked() {
 
 QString HDROptionsWindow::pathFileProposal() const {
   QString folder = QDir::currentPath();
-  if (!getStandardPath(3).isEmpty()) folder = getStandardPath(4);
+  const SOptionsValues values = currentValues();
+  if (!StandardPath(values, eResultsPath).isEmpty()) folder = StandardPath(values, ePresetsPath);
   return folder + QStringLiteral("/") + Tr("My Path Export Filename");
 }
 

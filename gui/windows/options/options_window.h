@@ -1,21 +1,16 @@
 #pragma once
-// The program's settings dialog and the live store of the program options:
-// the rest of the program reads the options from its controls through the
-// accessors below. "options.ini" in the user folder holds 70 of them
+// The program's settings dialog. It edits the program's settings store
+// (options_store.h): whenever a control changes, the settings are loaded or
+// applied, the store takes the controls' values, and the rest of the program
+// reads them there. "options.ini" in the user folder holds 70 of them
 // (options_file.h); the window loads it at construction and writes it at
 // every apply.
-//
-// Worker threads never read the controls: the luminance weights and the
-// progress-display mode they need are kept in a snapshot that the controls'
-// signals refresh on the GUI thread.
 
 #include <QString>
 
 #include <array>
-#include <memory>
-#include <mutex>
 
-#include "options/options_file.h"
+#include "options/options_store.h"
 #include "windows/common/child_window.h"
 
 class QCheckBox;
@@ -33,22 +28,22 @@ class CLineEdit;
 class CPushButton;
 }  // namespace GUI
 
-// The weights a worker thread hands to the engine.
-class CLuminanceSnapshot {
+// The kit's questions read their switches from the settings.
+class CSettingsOptionsLink final : public GUI::IOptionsLink {
  public:
-  void set(float red, float green, float blue);
-  void get(float* red, float* green, float* blue) const;
+  explicit CSettingsOptionsLink(const COptionsStore& settings) : m_settings(settings) {}
+  bool isSecurityQueryChecked() const override { return m_settings.values().autoSafeBox; }
+  bool isInformationChecked() const override { return m_settings.values().autoInfoBox; }
 
  private:
-  mutable std::mutex m_mutex;
-  float m_fRed = 0.5f, m_fGreen = 0.5f, m_fBlue = 0.5f;
+  const COptionsStore& m_settings;
 };
 
 class HDROptionsWindow : public IOptionsWindow {
   Q_OBJECT
 
  public:
-  explicit HDROptionsWindow(QWidget* parent);
+  HDROptionsWindow(QWidget* parent, COptionsStore& settings);
   ~HDROptionsWindow() override;
 
   // Where the options file lies (the user folder's "options.ini" unless a
@@ -57,33 +52,15 @@ class HDROptionsWindow : public IOptionsWindow {
   // The file-dialog filter of the external-editor program chooser.
   static QString ExternalProgramFilter();
 
-  // --- read-out -------------------------------------------------------------
-  QString getStandardPath(int index) const;
-  QString getSingleImagesPath() const override { return getStandardPath(2); }
-  QString getResultsPath() const override { return getStandardPath(3); }
-  QString getPresetsPath() const override { return getStandardPath(4); }
-  QString getExternalEditorName(int index) const override;
-  QString getExternalEditorPath(int index) const;
-  QString externalEditorPath() const { return getExternalEditorPath(m_iExternalEditorIndex); }
-  void setExternalEditorIndex(int index);
-  int getUndoAmount() const override;
-  double getUndoSafetyMemGB() const override;
-  bool isSecurityQueryChecked() const override;
-  bool isInformationChecked() const override;
-  bool isToolTipsEnabled() const override;
-  bool isStatusBarEnabled() const override;
+  // --- actions ----------------------------------------------------------------
   bool wasApplied() const override { return m_bApplied; }
   void resetAndApply(int program, int exportPage, int calc, int fileFormat, int automatics,
                      int interfacePage) override;
-  int mainImageRefreshInterval() const override;
-  bool isAutoUndoRAWChecked() const override;
-  bool isResetVirtualDetailChecked() const override;
-  int getMaskModeIndex() const override;
-  // Safe from any thread: hands the snapshot of the weight sliders to the engine.
-  void applyLuminanceWeights() override;
-  void setLuminanceWeights(float red, float green, float blue);
-  // The controls' values as the options file holds them.
-  SOptionsValues currentValues() const override;
+  void setExternalEditorIndex(int index) override;
+  void chooseExternalEditor() override;
+  void setLuminanceWeights(float red, float green, float blue) override;
+  // The controls' values as the settings store holds them.
+  SOptionsValues currentValues() const;
 
   void loadSettings();
   void setDefaults(bool program, bool exportPage, bool calc, bool fileFormat, bool automatics, bool interfacePage);
@@ -202,9 +179,11 @@ class HDROptionsWindow : public IOptionsWindow {
   void applyValues(const SOptionsValues& values);
   void showNotice(const QString& key);
   void updateExportNameControls();
-  void refreshSnapshots();
+  // Hands the controls' values to the store.
+  void publish();
   QString pathFileProposal() const;
 
-  CLuminanceSnapshot m_luminance;
+  COptionsStore& m_settings;
+  bool m_bBuilt = false;
   QString m_strSavedInfoText;
 };

@@ -460,28 +460,29 @@ TEST_F(PipelineTest, FullRunsTellTheMainWindowAndTheStatistics) {
   FakeDriverRegistry fakes{"MP_calcPixelUnderWater"};
   FakeMainWindow window;
   window.statistics = true;
-  FakeOptions options;
-  options.maskMode = 2;
+  const CLuminanceRestore restore;
+  COptionsStore settings;
+  settings.set(MarkedSettings(2));
   services().pMainWindow = &window;
-  services().pOptions = &options;
+  services().pSettings = &settings;
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  SPPRenderValues recipe = Recipe();
-  float r = 0, g = 0, b = 0;
-  MP_UI_GetLuminanceWeights(&r, &g, &b);
-  recipe.luminanceWeights = std::array<float, 3>{0.5f, 0.25f, 0.25f};
+  // The recipe carries the settings' mask mode and weights; the run hands
+  // them to the engine.
+  const SPPRenderValues recipe = Recipe();
+  EXPECT_EQ(recipe.iMaskMode, 2);
+  ASSERT_TRUE(recipe.luminanceWeights.has_value());
+  MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
   for (int i = 0; i < 3; ++i) pp.Process(recipe, W, H, false);
   EXPECT_EQ(window.changes, 3);
   EXPECT_EQ(window.events, (std::vector<std::string>{"center", "save", "title", "center", "save", "title",
                                                      "center", "save", "deselect", "title"}));
   EXPECT_EQ(MP_UI_GetGeometryMaskMode(), 2);
-  // The recipe's luminance weights reach the engine.
-  float lr = 0, lg = 0, lb = 0;
-  MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
-  MP_UI_SetLuminanceWeights(r, g, b);
-  EXPECT_FLOAT_EQ(lr, 0.5f);
-  EXPECT_FLOAT_EQ(lg, 0.25f);
-  EXPECT_FLOAT_EQ(lb, 0.25f);
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  EXPECT_FLOAT_EQ(r, 0.2f);
+  EXPECT_FLOAT_EQ(g, 0.3f);
+  EXPECT_FLOAT_EQ(b, 0.5f);
   ASSERT_EQ(window.counters.size(), 3u);
   EXPECT_EQ(window.counters[0].first, QStringLiteral("m_iHighestPPCalcTime"));
   pp.m_bChanged = true;

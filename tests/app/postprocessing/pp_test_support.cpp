@@ -197,8 +197,14 @@ SPPRenderValues Recipe() {
   v.dock = AppServices().postProcessingDock().RenderValues();
   if (const auto* window = dynamic_cast<const FakeMainWindow*>(AppServices().pMainWindow))
     v.window = window->RenderValues();
-  if (const auto* options = dynamic_cast<const FakeOptions*>(AppServices().pOptions))
-    v.iMaskMode = options->maskMode;
+  const COptionsStore* settings = AppServices().pSettings;
+  v.iMaskMode = SettingsOf(settings).vrMaskMode;
+  if (settings) {
+    ApplyLuminanceWeights(settings);
+    std::array<float, 3> weights{};
+    MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    v.luminanceWeights = weights;
+  }
   return v;
 }
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "colormodule/cm_effects.h"
+#include "core/colormath.h"
 #include "mp_params.h"
 #include "postprocessing/post_processing.h"
+#include "options/options_store.h"
 #include "services/pp_services.h"
 #include "progress/progress.h"
 #include "services/app_services.h"
@@ -158,18 +160,31 @@ class FakeMainWindow : public IPostProcessingMainWindow {
   std::vector<std::pair<QString, QString>> errors;
 };
 
-class FakeOptions : public IPostProcessingOptions {
+// Puts the engine's luminance weights back when a test ends.
+class CLuminanceRestore {
  public:
-  int getMaskModeIndex() const override { return maskMode; }
-  void applyLuminanceWeights() override { ++luminanceApplied; }
-  int maskMode = 0;
-  int luminanceApplied = 0;
+  CLuminanceRestore() { MP_UI_GetLuminanceWeights(&m_w[0], &m_w[1], &m_w[2]); }
+  ~CLuminanceRestore() { MP_UI_SetLuminanceWeights(m_w[0], m_w[1], m_w[2]); }
+  CLuminanceRestore(const CLuminanceRestore&) = delete;
+  CLuminanceRestore& operator=(const CLuminanceRestore&) = delete;
+
+ private:
+  float m_w[3] = {};
 };
 
 // The recipe of a run as the windows the test installed would give it: the
 // installed dock's part (neutral without one), the installed fake main
-// window's stencils and colour module, the fake options' mask mode.
+// window's stencils and colour module, the installed settings' mask mode and
+// luminance weights (the engine's normalised weights, as the program's).
 SPPRenderValues Recipe();
+
+// Settings whose mask mode and luminance weights differ from a fresh program's.
+inline SOptionsValues MarkedSettings(int maskMode) {
+  SOptionsValues v;
+  v.vrMaskMode = maskMode;
+  v.luminanceWeights = {0.2f, 0.3f, 0.5f};
+  return v;
+}
 
 // --- Building stacks -----------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include "framework/dispatcher.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
+#include "options/options_store.h"
 #include "series/exposure_series.h"
 #include "series/raw_adjust_chain.h"
 
@@ -51,12 +52,6 @@ class BlockRunner : public IPPKernelRunner {
     return n;
   }
   std::vector<SCall> calls;
-};
-
-class CountingOptions : public IPostProcessingOptions {
- public:
-  void applyLuminanceWeights() override { ++applied; }
-  int applied = 0;
 };
 
 class TitleScope : public RecordingScope {
@@ -98,7 +93,12 @@ class RawAdjustTest : public ExposureTest {
   void SetUp() override {
     ExposureTest::SetUp();
     m_context.services.pKernelRunner = &blocks;
-    m_context.services.pOptions = &options;
+    MP_UI_GetLuminanceWeights(&m_engineWeights[0], &m_engineWeights[1], &m_engineWeights[2]);
+    MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
+    SOptionsValues v;
+    v.luminanceWeights = {0.2f, 0.3f, 0.5f};
+    settings.set(v);
+    m_context.services.pSettings = &settings;
     m_context.services.pProgressScope = &titled;
     series.m_iWidth = W;
     series.m_iHeight = H;
@@ -123,9 +123,23 @@ class RawAdjustTest : public ExposureTest {
     return p;
   }
 
+  void TearDown() override {
+    MP_UI_SetLuminanceWeights(m_engineWeights[0], m_engineWeights[1], m_engineWeights[2]);
+    ExposureTest::TearDown();
+  }
+
+  // The engine holds the settings' luminance weights (0.2, 0.3, 0.5), not
+  // the even ones set before the run.
+  static bool SettingsWeightsInForce() {
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    return std::fabs(r - 0.2f) < 1e-6f && std::fabs(g - 0.3f) < 1e-6f && std::fabs(b - 0.5f) < 1e-6f;
+  }
+
   CExposureSeries series;
   BlockRunner blocks;
-  CountingOptions options;
+  COptionsStore settings;
+  float m_engineWeights[3] = {};
   TitleScope titled;
   std::vector<uint16_t> picture;
 };
@@ -240,7 +254,7 @@ TEST(RawAdjustSteps, ThumbnailsShrinkUntilOneSideReachesItsLimit) {
 TEST_F(RawAdjustTest, TheNeutralBlockLeavesTheImageAndCallsNothing) {
   EXPECT_EQ(Develop(Neutral()), picture);
   EXPECT_TRUE(blocks.calls.empty());
-  EXPECT_EQ(options.applied, 0);
+  EXPECT_FALSE(SettingsWeightsInForce());
   EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 1.0f);
   // In place the same; missing buffers change nothing.
   std::vector<uint16_t> inPlace = picture;
@@ -332,7 +346,7 @@ TEST_F(RawAdjustTest, EveryValueSetRunsEveryStepInOrder) {
   const std::vector<uint16_t> out = Develop(b);
   EXPECT_EQ(blocks.Names(), order);
   EXPECT_NE(out, picture);
-  EXPECT_EQ(options.applied, 3);
+  EXPECT_TRUE(SettingsWeightsInForce());
 }
 
 TEST_F(RawAdjustTest, BrillianceMixesTheImageBeforeTheStepBackIn) {
@@ -405,7 +419,7 @@ TEST_F(RawAdjustTest, ProgressRangesFollowTheWeightsAndLuminanceWeightsAreApplie
   EXPECT_FLOAT_EQ(blocks.calls[0].scale, 0.5f * 131.2f / total);
   EXPECT_FLOAT_EQ(blocks.calls[1].base, 0.5f + 131.2f / (total * 2.0f));
   EXPECT_FLOAT_EQ(blocks.calls[1].scale, 0.5f * 10.2f / total);
-  EXPECT_EQ(options.applied, 3);
+  EXPECT_TRUE(SettingsWeightsInForce());
   blocks.calls.clear();
   Develop(b);
   EXPECT_EQ(blocks.calls[0].step, -1);

@@ -3,6 +3,7 @@
 
 #include "exposure/exposure_services.h"
 #include "progress/progress.h"
+#include "options/options_store.h"
 #include "services/app_services.h"
 #include "support/fresh_app_hosts.h"
 
@@ -29,7 +30,7 @@ TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
   EXPECT_FLOAT_EQ(s.postProcessingDock().RenderValues().fIntensity, 0.5f);
   EXPECT_FALSE(s.postProcessingDock().RenderValues().bLUTActive);
   EXPECT_EQ(s.mainWindow().incrementChangeCounter(), 0);
-  EXPECT_EQ(s.options().getMaskModeIndex(), 0);
+  EXPECT_EQ(SettingsOf(s.pSettings).vrMaskMode, 0);
   EXPECT_EQ(s.pSeries, nullptr);
   EXPECT_EQ(ActiveProgressScope(), nullptr);
   // The exposures read the RAW import defaults; no progress window is made.

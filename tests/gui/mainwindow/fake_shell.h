@@ -80,6 +80,7 @@ class FakeShell : public IControllerHost,
   IProgressLink& progress() override { return progressLink; }
   void countUse(const QString& counter, int value) override { counts[counter] += value; }
   IOptionsWindow* optionsWindow() const override { return nullptr; }
+  SOptionsValues settings() const override { return settingsValues; }
   QString lastDialogPath(const QString&) const override { return QString(); }
   void rememberDialogPath(const QString&, const QString&, bool) override {}
   bool closeProject() override {
@@ -134,7 +135,8 @@ class FakeShell : public IControllerHost,
   } development;
   int iWeightPreset = -1;  // the exposure dock's preset, -1 without the dock
   std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
-  ISuperResolutionOptions options;
+  CFreshSROptions options;
+  SOptionsValues settingsValues;
   testsupport::CFreshProgressLink progressLink;
   bool bFilter = false, bSaveFails = false;
   HDRImagePreview* pPreview = nullptr;

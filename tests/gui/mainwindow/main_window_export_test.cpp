@@ -63,7 +63,7 @@ QByteArray PdfContent(const QByteArray& pdf) {
 
 // The panel's render settings with a memory need that never asks: the
 // question depends on the machine's free memory, not on what is tested here.
-class SmallRenderOptions : public ISuperResolutionOptions {
+class SmallRenderOptions : public CFreshSROptions {
  public:
   double memoryEstimateMB(int, int) const override { return 0.0; }
 };

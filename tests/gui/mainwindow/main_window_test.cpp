@@ -92,11 +92,13 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
   EXPECT_NE(GUI::GuiServices().pInfoDock, nullptr);
   EXPECT_EQ(AppServices().pMainWindow, window.get());
+  EXPECT_NE(AppServices().pSettings, nullptr);
   dropWindow();
   EXPECT_EQ(GUI::GuiServices().pMainWindow, nullptr);
   EXPECT_EQ(GUI::GuiServices().pInfoDock, nullptr);
   EXPECT_EQ(GUI::GuiServices().pOptions, nullptr);
   EXPECT_EQ(AppServices().pMainWindow, nullptr);
+  EXPECT_EQ(AppServices().pSettings, nullptr);
   EXPECT_EQ(AppServices().pExposureHost, nullptr);
 }
 

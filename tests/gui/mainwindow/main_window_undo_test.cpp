@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <functional>
+
 #include "windows/timeline/timeline_dock.h"
 #include <QGroupBox>
 
@@ -20,6 +22,7 @@
 #include "kit/pushbutton.h"
 #include "postprocessing/pp_dock.h"
 #include "project/project_file.h"
+#include "support/fresh_gui_hosts.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_module.h"
 #include "window_lookup.h"
@@ -28,25 +31,23 @@ using namespace mwtest;
 
 namespace {
 
-class LimitOptions : public IOptionsWindow {
- public:
-  using IOptionsWindow::IOptionsWindow;
-  int getUndoAmount() const override { return iAmount; }
-  double getUndoSafetyMemGB() const override { return 0.0; }
-  bool isAutoUndoRAWChecked() const override { return bAutoUndoRAW; }
-  int iAmount = 134217727;
-  bool bAutoUndoRAW = false;
-};
-
 class UndoChildren : public TestChildren {
  public:
-  std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
-  IOptionsWindow* createOptionsWindow(QWidget* parent) override {
-    options = new LimitOptions(parent);
-    options->m_bSecurityQueries = false;
-    return options;
+  UndoChildren() {
+    set([](SOptionsValues& v) { v.autoSafeBox = false; });
   }
-  LimitOptions* options = nullptr;
+  std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
+  // A stand-in window: the test sets the settings itself (no security
+  // questions, any number of undo levels, no free-space limit).
+  IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore&) override {
+    return new testsupport::CFreshOptionsWindow(parent);
+  }
+  void set(const std::function<void(SOptionsValues&)>& change) {
+    SOptionsValues v = settings.values();
+    change(v);
+    settings.set(v);
+  }
+  COptionsStore settings;
 };
 
 class MainWindowUndo : public MainWindowTest {
@@ -56,7 +57,9 @@ class MainWindowUndo : public MainWindowTest {
     kids = children.get();
     undo = children.get();
     dropPolishRequests();
-    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    COptionsStore* settings = &children->settings;
+    window =
+        std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children), settings);
     return *window;
   }
   UndoChildren* undo = nullptr;
@@ -143,7 +146,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
   ASSERT_NE(dock, nullptr);
   auto* button = dock->findChild<QPushButton*>(QStringLiteral("pp_raw_open"));
   ASSERT_NE(button, nullptr);
-  undo->options->bAutoUndoRAW = true;
+  undo->set([](SOptionsValues& v) { v.autoUndoRAW = true; });
   // Nothing loaded: no window (an unscripted one fails the test) and no level.
   button->click();
   EXPECT_EQ(w.undo().undoLevel(), -1);
@@ -155,7 +158,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
     int level;  // the newest level after the window was cancelled
   };
   for (const SCase& c : {SCase{true, 0}, SCase{false, 0}, SCase{true, 1}}) {
-    undo->options->bAutoUndoRAW = c.autoUndo;
+    undo->set([&](SOptionsValues& v) { v.autoUndoRAW = c.autoUndo; });
     int shown = 0;
     prompt.queueWindow(
         [&](QDialog& d) {
@@ -239,7 +242,7 @@ TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
 
 TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   HDRMainWindow& w = buildUndo();
-  undo->options->iAmount = 5;
+  undo->set([](SOptionsValues& v) { v.undoAmountIndex = 1; });  // 5 levels
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   for (int i = 0; i < 5; ++i) w.setUndo();
   ASSERT_EQ(w.undo().undoLevel(), 4);

@@ -46,12 +46,11 @@ class ProcessingControllerTest : public MainWindowTest {
     v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
     v.compareDock = new ICompareDock(w);
     v.timelineDock = new ITimelineDock(QStringLiteral("Zeitleiste"), w);
-    v.options = new IOptionsWindow(w);
     v.rawDevelopment = new IRawDevelopmentWindow(w);
     v.cropWindow = new ICropWindow(w);
     v.imageToolBar = new QToolBar(w);
     v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
-    v.controlledWindows = {v.options};
+    v.controlledWindows = {new testsupport::CFreshOptionsWindow(w)};
     v.modules = {v.cropWindow};
     SProcessingActions& p = actions;
     for (QAction** a : {&p.rawModule,

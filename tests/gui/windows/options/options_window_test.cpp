@@ -1,7 +1,6 @@
 // The options window: the file a first start writes, loading and cancelling,
-// the user's OpenCL choice across starts, the values other code reads, the
-// luminance and progress snapshots that worker threads read, and the export
-// name rules.
+// the user's OpenCL choice across starts, the settings it hands to the store
+// that the rest of the program reads, and the export name rules.
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,7 +11,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <cmath>
+#include <functional>
 
 #include "core/colormath.h"
 #include "core/engine.h"
@@ -45,7 +45,7 @@ class OptionsWindow : public ::testing::Test {
   }
   HDROptionsWindow& build() {
     window.reset();
-    window = std::make_unique<HDROptionsWindow>(nullptr);
+    window = std::make_unique<HDROptionsWindow>(nullptr, settings);
     return *window;
   }
   QSettings file() const { return QSettings(HDROptionsWindow::OptionsFilePath(), QSettings::IniFormat); }
@@ -56,8 +56,11 @@ class OptionsWindow : public ::testing::Test {
     f.write(bytes);
   }
 
+  SOptionsValues values() const { return settings.values(); }
+
   GUI::CScopedGuiServices gui;
   GUI::CScriptedPrompt prompt;
+  COptionsStore settings;
   std::unique_ptr<HDROptionsWindow> window;
 };
 
@@ -115,20 +118,23 @@ TEST_F(OptionsWindow, LoadsStoredValuesAndCancelRestoresThemFromTheFile) {
   HDROptionsWindow& w = build();
   EXPECT_EQ(w.m_iExternalEditorIndex, 0);
   EXPECT_TRUE(w.m_pExternalEditorCheckBox[0]->isChecked());
-  EXPECT_EQ(w.getExternalEditorName(4), QStringLiteral("Mine"));
+  EXPECT_EQ(values().editorNames[4], QStringLiteral("Mine"));
   EXPECT_EQ(w.m_pExternalEditorCheckBox[4]->text(), QStringLiteral("Mine"));
-  EXPECT_FALSE(w.isSecurityQueryChecked());
-  EXPECT_TRUE(w.isInformationChecked()) << "a missing key loads it ticked";
-  EXPECT_EQ(w.getUndoAmount(), 10);
-  EXPECT_EQ(w.getMaskModeIndex(), 1);
+  EXPECT_FALSE(values().autoSafeBox);
+  EXPECT_TRUE(values().autoInfoBox) << "a missing key loads it ticked";
+  EXPECT_EQ(UndoAmount(values()), 10);
+  EXPECT_EQ(values().vrMaskMode, 1);
 
   w.m_strExternalEditorName[4] = QStringLiteral("Changed");
   w.m_pExportPrefixEdit->setText(QStringLiteral("other"));
   w.m_pVRMaskComboBox->setCurrentIndex(0);
+  EXPECT_EQ(values().vrMaskMode, 0) << "a change reaches the settings at once";
+  EXPECT_EQ(values().exportPrefix, QStringLiteral("other"));
   w.cancelClicked();
-  EXPECT_EQ(w.getExternalEditorName(4), QStringLiteral("Mine"));
+  EXPECT_EQ(values().editorNames[4], QStringLiteral("Mine"));
   EXPECT_EQ(w.m_pExportPrefixEdit->text(), QStringLiteral("pre"));
-  EXPECT_EQ(w.getMaskModeIndex(), 1);
+  EXPECT_EQ(values().exportPrefix, QStringLiteral("pre"));
+  EXPECT_EQ(values().vrMaskMode, 1);
 }
 
 TEST_F(OptionsWindow, UndoAmountsByIndex) {
@@ -136,19 +142,57 @@ TEST_F(OptionsWindow, UndoAmountsByIndex) {
   const int expected[] = {1, 5, 10, 20, 50, 134217727};
   for (int i = 0; i < 6; ++i) {
     w.m_pUndoMaxAmount->setCurrentIndex(i);
-    EXPECT_EQ(w.getUndoAmount(), expected[i]) << i;
+    EXPECT_EQ(UndoAmount(values()), expected[i]) << i;
   }
 }
 
-TEST_F(OptionsWindow, WorkersReadTheLuminanceSnapshotNotTheSliders) {
+// A control's change reaches the settings and is announced once; the same
+// values again announce nothing.
+TEST_F(OptionsWindow, ControlChangesReachTheSettingsWithOneSignal) {
+  HDROptionsWindow& w = build();
+  int changes = 0;
+  QObject::connect(&settings, &COptionsStore::changed, [&] { ++changes; });
+  struct SCase {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool(const SOptionsValues&)> seen;
+  } cases[] = {
+      {"jpeg quality",
+       [&] {
+         w.m_pFFjpgQualitySlider->setSliderValue(50);
+         QMetaObject::invokeMethod(w.m_pFFjpgQualitySlider, "valueUpdated");
+       },
+       [](const SOptionsValues& v) { return std::fabs(v.jpgQuality - 40.0f / 90.0f) < 1e-4f; }},
+      {"png compression", [&] { w.m_pFFpngCompressionComboBox->setCurrentIndex(3); },
+       [](const SOptionsValues& v) { return v.pngCompression == 3; }},
+      {"view gamma", [&] { w.m_pGammaViewCheckBox->setChecked(true); },
+       [](const SOptionsValues& v) { return v.gammaView; }},
+      {"results folder", [&] { w.m_pStandardPathEdit[eResultsPath]->setText(QDir::homePath()); },
+       [](const SOptionsValues& v) { return StandardPath(v, eResultsPath) == QDir::homePath(); }},
+      {"batch recursion", [&] { w.m_pBatchRecsursiveCheckBox->setChecked(true); },
+       [](const SOptionsValues& v) { return v.batchRecursive; }},
+      {"editor index", [&] { w.setExternalEditorIndex(3); },
+       [](const SOptionsValues& v) { return v.editorIndex == 3; }},
+  };
+  for (const SCase& c : cases) {
+    changes = 0;
+    c.change();
+    EXPECT_TRUE(c.seen(values())) << c.what;
+    EXPECT_GE(changes, 1) << c.what;
+  }
+  changes = 0;
+  w.anythingChanged();
+  EXPECT_EQ(changes, 0) << "nothing changed, nothing announced";
+}
+
+TEST_F(OptionsWindow, TheSettingsCarryTheLuminanceWeightsToTheEngine) {
   HDROptionsWindow& w = build();
   w.m_pLuminancePresetsComboBox->setCurrentIndex(3);  // HDTV
   EXPECT_EQ(w.m_pLuminanceRSlider->intValue(), 21);
   EXPECT_EQ(w.m_pLuminanceGSlider->intValue(), 72);
   EXPECT_EQ(w.m_pLuminanceBSlider->intValue(), 7);
   float r = 0, g = 0, b = 0;
-  std::thread worker([&] { w.applyLuminanceWeights(); });
-  worker.join();
+  ApplyLuminanceWeights(&settings);
   MP_UI_GetLuminanceWeights(&r, &g, &b);
   EXPECT_NEAR(r, 0.21f, 1e-6f);
   EXPECT_NEAR(g, 0.72f, 1e-6f);
@@ -156,7 +200,7 @@ TEST_F(OptionsWindow, WorkersReadTheLuminanceSnapshotNotTheSliders) {
 
   // The defaults land on "Linear": 33/33/33.
   w.resetAndApply(0, 0, 1, 0, 0, 0);
-  w.applyLuminanceWeights();
+  ApplyLuminanceWeights(&settings);
   MP_UI_GetLuminanceWeights(&r, &g, &b);
   EXPECT_NEAR(r, 1.0f / 3.0f, 1e-6f);
   EXPECT_NEAR(b, 1.0f / 3.0f, 1e-6f);
@@ -238,11 +282,11 @@ TEST_F(OptionsWindow, EditorSlotsPathsAndNotices) {
   ASSERT_TRUE(script.open(QIODevice::WriteOnly));
   script.close();
   w.m_pExternalEditorEdit[5]->setText(script.fileName());
-  EXPECT_TRUE(w.getExternalEditorPath(5).isEmpty());
+  EXPECT_TRUE(ExternalEditorPath(values(), 5).isEmpty());
   script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-  EXPECT_EQ(w.getExternalEditorPath(5), script.fileName());
+  EXPECT_EQ(ExternalEditorPath(values(), 5), script.fileName());
   w.setExternalEditorIndex(5);
-  EXPECT_EQ(w.externalEditorPath(), script.fileName());
+  EXPECT_EQ(CurrentEditorProgram(values()), script.fileName());
   // The program chooser lists this platform's programs: on Linux no "*.exe".
   prompt.queueText(script.fileName());
   w.m_pExternalEditorSelectButton[5]->click();
@@ -260,9 +304,9 @@ TEST_F(OptionsWindow, EditorSlotsPathsAndNotices) {
   EXPECT_TRUE(w.m_pExternalEditorRenameButton[4]->isEnabled());
 
   // Standard paths: empty stays empty, a vanished folder gives the working folder.
-  EXPECT_TRUE(w.getStandardPath(2).isEmpty());
+  EXPECT_TRUE(StandardPath(values(), eSingleImagesPath).isEmpty());
   w.m_pStandardPathEdit[2]->setText(QDir::homePath() + QStringLiteral("/gone"));
-  EXPECT_EQ(w.getStandardPath(2), QDir::currentPath());
+  EXPECT_EQ(StandardPath(values(), eSingleImagesPath), QDir::currentPath());
 }
 
 TEST_F(OptionsWindow, SafetyQueryWarningOnlyWhileShown) {
@@ -281,9 +325,9 @@ TEST_F(OptionsWindow, SafetyQueryWarningOnlyWhileShown) {
 
 TEST_F(OptionsWindow, RefreshPresetsAndDefaultIntervals) {
   HDROptionsWindow& w = build();
-  EXPECT_EQ(w.mainImageRefreshInterval(), 2000);
+  EXPECT_EQ(values().mainImageRefreshInterval, 2000);
   w.m_pActualizeRateButton[0]->click();
-  EXPECT_EQ(w.mainImageRefreshInterval(), 50);
+  EXPECT_EQ(values().mainImageRefreshInterval, 50);
   EXPECT_EQ(w.m_pActualizeProgressBarBox->value(), 250);
   w.m_pActualizeRateButton[3]->click();
   EXPECT_EQ(w.m_pActualizeFocusPeakingBox->value(), 10000);
