@@ -22,6 +22,7 @@
 #include "kit/hdrslider.h"
 #include "kit/spinbox.h"
 #include "mainwindow/main_window.h"
+#include "program/options_steps.h"
 #include "program/user_driver.h"
 #include "windows/options/options_window.h"
 
@@ -52,15 +53,9 @@ QStringList Arguments(int) {
 // then "OK".
 void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompression) {
   user.expect(QStringLiteral("options window"), [quality, pngCompression](QWidget* modal) {
-    auto* options = qobject_cast<HDROptionsWindow*>(modal);
-    if (!Check(options != nullptr,
-               QStringLiteral("the options window expected, got ") + modal->metaObject()->className()))
-      return modal->close(), void();
-    (void)QTest::qWaitForWindowExposed(options);
-    QTabWidget* tabs = options->m_pTabWidget;
-    const int page = tabs ? tabs->indexOf(options->m_pFileFormatPage) : -1;
-    if (!Check(page >= 0, QStringLiteral("the options have no file-format page"))) return options->close(), void();
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+    HDROptionsWindow* options =
+        ShowOptionsPage(modal, &HDROptionsWindow::m_pFileFormatPage, QStringLiteral("file-format"));
+    if (!options) return;
     QSpinBox* box = options->m_pFFjpgQualitySlider->m_pSpinBox;
     if (!WaitFor([box] { return box && box->isVisible(); }, QStringLiteral("the JPEG quality box shows"), 10000))
       return options->close(), void();

@@ -13,6 +13,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
+#include "program/options_steps.h"
 #include "program/user_driver.h"
 #include "util/desktop_utils.h"
 #include "windows/options/options_window.h"
@@ -36,15 +37,9 @@ QStringList Arguments(int) {
 // The program page's results line: clicked, emptied and typed, then "OK".
 void SetResultsFolder(HDRMainWindow& w, CUser& user, const QString& folder) {
   user.expect(QStringLiteral("options window"), [folder](QWidget* modal) {
-    auto* options = qobject_cast<HDROptionsWindow*>(modal);
-    if (!Check(options != nullptr,
-               QStringLiteral("the options window expected, got ") + modal->metaObject()->className()))
-      return modal->close(), void();
-    (void)QTest::qWaitForWindowExposed(options);
-    QTabWidget* tabs = options->m_pTabWidget;
-    const int page = tabs ? tabs->indexOf(options->m_pProgramPage) : -1;
-    if (!Check(page >= 0, QStringLiteral("the options have no program page"))) return options->close(), void();
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+    HDROptionsWindow* options =
+        ShowOptionsPage(modal, &HDROptionsWindow::m_pProgramPage, QStringLiteral("program"));
+    if (!options) return;
     GUI::CLineEdit* line = options->m_pStandardPathEdit[eResultsPath];
     if (!WaitFor([line] { return line && line->isVisible(); }, QStringLiteral("the results line shows"), 10000))
       return options->close(), void();
