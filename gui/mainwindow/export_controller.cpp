@@ -40,6 +40,7 @@
 #include "instance/hand_over_file.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
+#include "kit/hdrslider.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
