@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "core/taskpool.h"
+#include "exposure/exposure_services.h"
 #include "image/resample.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
@@ -431,7 +432,9 @@ int CSequencePlayer::frameCount() const {
 bool CSequencePlayer::frameSize(int* width, int* height) const {
   CExposureSeries* s = series();
   if (!s) return false;
-  const bool preview = CRuntimeSettings::Instance()->m_bPreviewMode;
+  // The size of the buffers the series hands out: they follow the
+  // exposures' own preview switch, which can differ from the runtime one.
+  const bool preview = ExposurePreviewMode();
   *width = preview ? s->m_iPreviewWidth : s->m_iWidth;
   *height = preview ? s->m_iPreviewHeight : s->m_iHeight;
   return *width > 0 && *height > 0;
