@@ -37,21 +37,28 @@ struct SRemoveAtEnd {
   ~SRemoveAtEnd() { ::unlink(path.constData()); }
 };
 
+// A temporary folder holding a photo named with the Latin-1 byte 0xE9, and
+// the folder the links go to.
+class CommandLineArguments : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(WriteBytes(photo, "the photo")); }
+
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray photo = folder + "/caf\xE9.jpg";
+  const SRemoveAtEnd removed{photo};
+  const QString links = dir.filePath(QStringLiteral("links"));
+};
+
 }  // namespace
 
 // A file named with the Latin-1 byte 0xE9 is reached through a link that
 // shows the name as the user reads it; names Qt can carry stay as given,
 // and a missing file in another encoding is left to be reported as missing.
-TEST(CommandLineArguments, ANameInLatin1IsReachedThroughALinkNamedAsTheUserReadsIt) {
-  QTemporaryDir dir;
-  const QByteArray folder = QFile::encodeName(dir.path());
-  const QByteArray latin1 = folder + "/caf\xE9.jpg";
-  const SRemoveAtEnd removed{latin1};
-  ASSERT_TRUE(WriteBytes(latin1, "the photo"));
-  const QString links = dir.filePath(QStringLiteral("links"));
+TEST_F(CommandLineArguments, ANameInLatin1IsReachedThroughALinkNamedAsTheUserReadsIt) {
   const QByteArray utf8 = folder + "/caf\xC3\xA9 2.jpg";
 
-  const QStringList args = Read({latin1, utf8, "-rawdevelopment", folder + "/gone\xE9.jpg"}, links);
+  const QStringList args = Read({photo, utf8, "-rawdevelopment", folder + "/gone\xE9.jpg"}, links);
   ASSERT_EQ(args.size(), 4);
   EXPECT_EQ(QFileInfo(args[0]).fileName(), QString::fromLatin1("caf\xE9.jpg"));
   EXPECT_TRUE(args[0].startsWith(links + QLatin1Char('/')));
@@ -66,13 +73,7 @@ TEST(CommandLineArguments, ANameInLatin1IsReachedThroughALinkNamedAsTheUserReads
 
 // The sweep removes earlier starts' links and their emptied folders, keeps
 // this start's link, what was saved beside a link, and what links lead to.
-TEST(CommandLineArguments, TheSweepRemovesOnlyEarlierLinks) {
-  QTemporaryDir dir;
-  const QByteArray folder = QFile::encodeName(dir.path());
-  const QByteArray photo = folder + "/caf\xE9.jpg";
-  const SRemoveAtEnd removed{photo};
-  ASSERT_TRUE(WriteBytes(photo, "the photo"));
-  const QString links = dir.filePath(QStringLiteral("links"));
+TEST_F(CommandLineArguments, TheSweepRemovesOnlyEarlierLinks) {
   const QString earlier = Read({photo}, links).front();
   const QString saved = Read({photo}, links).front();
   const QString current = Read({photo}, links).front();
