@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vector>
+
+#include "files/output_formats.h"
+
 QString ExportExtensionForFormat(int index) {
-  if (index >= 0 && index < int(kExportExtensions.size())) return QLatin1String(kExportExtensions[size_t(index)]);
+  const std::vector<const SOutputFormat*> formats = OutputFormatList(EFormatList::eExport);
+  if (index >= 0 && index < int(formats.size())) return QLatin1String(formats[size_t(index)]->ending);
   return QStringLiteral(".tiff");
 }
 

@@ -7,10 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
-// The options' "Exportformat:" entries by index; any other index keeps ".tiff".
-inline constexpr std::array<const char*, 3> kExportExtensions{".tif", ".jpg", ".tiff"};
+// The ending of the options' "Exportformat:" entry at an index (the export
+// list of the output formats); any other index keeps ".tiff".
 QString ExportExtensionForFormat(int index);
 
 // The system temporary folder + "/VexoLumoraExport/".

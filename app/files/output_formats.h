@@ -18,8 +18,12 @@ enum class EFormatList {
   eSeriesExport,    // the exported exposure series
   eBatchProcessed,  // the batch's format box with post-processing
   eBatchFusion,     // the batch's format box for fusion only
+  eLutHald,         // the LUT saved as a Hald image
+  eTrainingSeries,  // the numbered pictures of a network's training
+  eTrainingImage,   // a training pair's before or after image
+  eExport,          // the options' export format for other programs ("external/saveformat" stores the place)
 };
-inline constexpr int kFormatListCount = 6;
+inline constexpr int kFormatListCount = 10;
 
 // One output format.
 struct SOutputFormat {

@@ -19,6 +19,7 @@
 #include "core/engine.h"
 #include "files/bitmap_decode.h"
 #include "files/image_files.h"
+#include "files/output_formats.h"
 #include "image/display.h"
 #include "image/resample.h"
 #include "kit/combobox.h"
@@ -316,11 +317,13 @@ void CLUTPanel::lutSaveHaldButtonClicked() {
   p.pParent = &m_dock;
   p.strTitle = Tr("LUT als Hald-Bild speichern");
   p.strValue = folder + QLatin1Char('/') + m_dock.m_sLUTTitle + QStringLiteral("_Hald-") + QString::number(n);
-  p.strFilters = QStringLiteral("TIF 8-Bit (*.tif);;PNG 16-Bit (*.png)");
-  p.strSelectedFilter = QStringLiteral("TIF 8-Bit (*.tif)");
+  p.strFilters = OutputFormatFilters(EFormatList::eLutHald);
+  p.strSelectedFilter = OutputFormatFilterOf(QStringLiteral(".tif"));
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   if (!a.bAccepted || a.strText.isEmpty()) return;
-  const QString file = WithEnding(a.strText, a.strFilter, {QStringLiteral(".tif"), QStringLiteral(".png")});
+  QStringList endings;
+  for (const SOutputFormat* f : OutputFormatList(EFormatList::eLutHald)) endings << QLatin1String(f->ending);
+  const QString file = WithEnding(a.strText, a.strFilter, endings);
   if (results.isEmpty()) services().saveLastDialogPath(file);
   CLUTState& s = *m_dock.lutState();
   MP_HaldIdentityImage(n, image.get());

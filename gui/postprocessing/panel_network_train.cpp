@@ -14,6 +14,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
+#include "files/output_formats.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -94,8 +95,8 @@ void CNNPanel::TrainNNButtonClicked() {
     p.pParent = &m_dock;
     p.strTitle = Tr("NN Bildsequenz speichern");
     p.strValue = DialogFolder(false) + QStringLiteral("/") + Tr("NN Bildsequenz");
-    p.strFilters = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg)");
-    p.strSelectedFilter = QStringLiteral("Jpeg 8-Bit (*.jpg)");
+    p.strFilters = OutputFormatFilters(EFormatList::eTrainingSeries);
+    p.strSelectedFilter = OutputFormatFilterOf(QStringLiteral(".jpg"));
     const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
     sequence = a.bAccepted ? a.strText : QString();
     if (!sequence.isEmpty() && services().resultsPath().isEmpty()) services().saveLastDialogPath(sequence);
@@ -286,8 +287,8 @@ void CNNPanel::SaveTrainingImage(bool source) {
   p.pParent = &m_dock;
   p.strTitle = source ? Tr("NN Vorher Bild speichern") : Tr("NN Nachher Bild speichern");
   p.strValue = DialogFolder(false) + QStringLiteral("/") + (source ? Tr("NN Vorher Bild") : Tr("NN Nachher Bild"));
-  p.strFilters = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
-  p.strSelectedFilter = QStringLiteral("TIF 8-Bit (*.tif)");
+  p.strFilters = OutputFormatFilters(EFormatList::eTrainingImage);
+  p.strSelectedFilter = OutputFormatFilterOf(QStringLiteral(".tif"));
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   if (!a.bAccepted || a.strText.isEmpty()) return;
   if (services().resultsPath().isEmpty()) services().saveLastDialogPath(a.strText);

@@ -26,6 +26,7 @@
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "mp_types.h"
+#include "files/output_formats.h"
 #include "kit/combobox.h"
 #include "kit/control_table.h"
 #include "kit/hdrslider.h"
@@ -48,6 +49,15 @@ bool Large() { return GUI::IsLargeScreen(); }
 int Sz(int a, int b) { return Large() ? b : a; }
 // 250 + S/3 with S the screen's width step.
 int SliderWidth() { return 250 + GUI::ScreenWidthStep() / 3; }
+
+// The "Exportformat:" entries: the export list's filters (translated) with
+// their endings as data.
+std::vector<GUI::SControlItem> ExportFormatItems() {
+  std::vector<GUI::SControlItem> items;
+  for (const SOutputFormat* f : OutputFormatList(EFormatList::eExport))
+    items.push_back({.pszText = f->filter, .data = QString::fromLatin1(f->ending)});
+  return items;
+}
 
 struct SLanguage {
   const char* name;
@@ -548,9 +558,7 @@ void HDROptionsWindow::buildExportPage() {
                       {.eKind = EControl::eComboBox,
                        .pszTip = "tooltip Exportformat",
                        .iWidth = Sz(130, 180),
-                       .vItems = {{"TIF 8-Bit (*.tif)", QStringLiteral(".tif")},
-                                  {"Jpeg 8-Bit (*.jpg)", QStringLiteral(".jpg")},
-                                  {"TIFF 16-Bit (*.tiff)", QStringLiteral(".tiff")}},
+                       .vItems = ExportFormatItems(),
                        .iCurrent = 2,
                        .target = &m_pExportFormatComboBox,
                        .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}},
@@ -1315,9 +1323,7 @@ void HDROptionsWindow::anythingChanged() {
   if (!prefix.isEmpty()) note += prefix + QStringLiteral("_");
   note += Tr("Dateiname");
   if (!suffix.isEmpty()) note += QStringLiteral("_") + suffix;
-  static const char* kExtensions[] = {".tif", ".jpg", ".tiff"};
-  const int format = m_pExportFormatComboBox->currentIndex();
-  if (format >= 0 && format < 3) note += QLatin1String(kExtensions[format]);
+  note += m_pExportFormatComboBox->currentData().toString();
   m_pSuffixNoteLabel->setText(note + QStringLiteral("</b>"));
 
   for (int i = 0; i < kExternalEditorCount; ++i)

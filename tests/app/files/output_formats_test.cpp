@@ -57,6 +57,12 @@ TEST(OutputFormats, DialogFiltersKeepTheirTextsAndOrder) {
       {EFormatList::eSeriesCreate,
        "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"},
       {EFormatList::eSeriesExport, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"},
+      {EFormatList::eLutHald, "TIF 8-Bit (*.tif);;PNG 16-Bit (*.png)"},
+      {EFormatList::eTrainingSeries, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg)"},
+      {EFormatList::eTrainingImage,
+       "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"},
+      // "external/saveformat" stores the place: 0 ".tif", 1 ".jpg", 2 ".tiff".
+      {EFormatList::eExport, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff)"},
   };
   for (const auto& c : cases) EXPECT_EQ(OutputFormatFilters(c.list), QLatin1String(c.filters)) << int(c.list);
   EXPECT_EQ(OutputFormatFilterOf(QStringLiteral(".tiff")), QStringLiteral("TIFF 16-Bit (*.tiff)"));
@@ -101,9 +107,9 @@ TEST(OutputFormats, StoredIndexesKeepTheirFormats) {
 // at the depth its caption names.
 TEST(OutputFormats, TheWriterWritesEveryOfferedFormatAsItsCaptionSays) {
   QStringList offered;
-  for (EFormatList list : {EFormatList::eResultDialog, EFormatList::eSmallSave, EFormatList::eSeriesCreate,
-                           EFormatList::eSeriesExport})
-    offered << OutputFormatFilters(list).split(QStringLiteral(";;"));
+  for (int list = 0; list < kFormatListCount; ++list)
+    if (EFormatList(list) != EFormatList::eBatchProcessed && EFormatList(list) != EFormatList::eBatchFusion)
+      offered << OutputFormatFilters(EFormatList(list)).split(QStringLiteral(";;"));
   for (const bool fusion : {false, true})
     for (const SBatchFormat& f : BatchFormats(fusion)) offered << QLatin1String(f.caption);
   ASSERT_FALSE(offered.isEmpty());

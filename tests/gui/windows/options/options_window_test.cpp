@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "core/colormath.h"
 #include "core/engine.h"
@@ -260,6 +261,25 @@ TEST_F(OptionsWindow, ExportNameIsCleanedAndPreviewed) {
   w.m_pUseOriginalPathCheckBox->setChecked(false);
   w.anythingChanged();
   EXPECT_TRUE(w.m_pExportPrefixEdit->isHidden());
+}
+
+// The export box offers its formats in the stored order ("external/saveformat"
+// keeps the index) and the name preview ends in the chosen one's ending.
+TEST_F(OptionsWindow, ExportFormatBoxNamesItsFormatsAndTheirEndings) {
+  HDROptionsWindow& w = build();
+  const struct {
+    const char* text;
+    const char* ending;
+  } items[] = {{"TIF 8-Bit (*.tif)", ".tif"}, {"Jpeg 8-Bit (*.jpg)", ".jpg"}, {"TIFF 16-Bit (*.tiff)", ".tiff"}};
+  ASSERT_EQ(w.m_pExportFormatComboBox->count(), int(std::size(items)));
+  w.m_pExportPrefixEdit->setText(QString());
+  for (int i = 0; i < int(std::size(items)); ++i) {
+    EXPECT_EQ(w.m_pExportFormatComboBox->itemText(i), QLatin1String(items[i].text)) << i;
+    w.m_pExportFormatComboBox->setCurrentIndex(i);
+    EXPECT_EQ(w.m_pSuffixNoteLabel->text(),
+              QStringLiteral("-> <b>Dateiname_VEXO%1</b>").arg(QLatin1String(items[i].ending)))
+        << i;
+  }
 }
 
 TEST_F(OptionsWindow, EditorSlotsPathsAndNotices) {
