@@ -86,88 +86,69 @@ void HDRPostProcessingDockWidget::ActivateColorModule() {
   if (m_pToolWindowPanels) m_pToolWindowPanels->ActivateColorModule();
 }
 
-HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::Snapshot() const {
-  SPanelState s;
-  if (m_pFilmTypePanel && m_pFilmTypePanel->m_pFilmTypComboBox) {
-    s.iFilmType = m_pFilmTypePanel->GetFilmTypeIndex();
-    s.fFilmTypeIntensity = m_pFilmTypePanel->m_pFilmTypIntensitySlider->relativeValue();
-    s.fFilmTypeGrain = m_pFilmTypePanel->m_pFilmTypGrainingSlider->relativeValue();
-  }
-  if (m_pVirtualDetailPanel && m_pVirtualDetailPanel->m_pVirtualDetailComboBox) {
-    s.iVirtualDetailMaskMode = m_pVirtualDetailPanel->GetVirtualDetailMaskMode();
-    s.uiVirtualDetailCategories = m_pVirtualDetailPanel->GetVirtualDetailCategories();
-    s.afVirtualDetailValues = m_pVirtualDetailPanel->VirtualDetailValues();
-  }
-  if (m_pLUTState) {
-    s.bLUTActive = m_pLUTState->IsLUTActive();
-    s.iLUTLayerMode = m_pLUTState->GetLUTLayerMode();
-    s.iLUTColortoneColorspace = m_pLUTState->GetLUTColortoneColorspace();
-    s.afLUTSliders = m_pLUTState->SliderValues();
-  }
-  if (m_pNNPanel && m_pNNPanel->m_pNNActiveButton) {
-    s.bNNActive = m_pNNPanel->IsNNActive();
-    s.fNNIntensity = m_pNNPanel->GetNNIntensity();
-    s.iNNMaskMode = m_pNNPanel->GetNNProtectMode();
-  }
-  return s;
-}
-
-HDRPostProcessingDockWidget::SPanelState HDRPostProcessingDockWidget::CurrentPanelState() const {
-  return Snapshot();
-}
-
 void HDRPostProcessingDockWidget::SnapshotPanelState() {
   if (m_pSRPanel) m_pSRPanel->storeSnapshot();
 }
 
 SPPDockValues HDRPostProcessingDockWidget::RenderValues() const {
-  const SPanelState s = Snapshot();
+  // A dock without one of the panels keeps that panel's own start values.
   SPPDockValues v;
-  v.iFilmType = s.iFilmType;
-  v.fFilmTypeIntensity = s.fFilmTypeIntensity;
-  v.fFilmTypeGrain = s.fFilmTypeGrain;
-  const float* record = s.iFilmType >= 1 ? GetFilmTypeRecord(s.iFilmType) : nullptr;
+  v.fFilmTypeGrain = 0.2f;
+  v.bLUTActive = true;
+  v.bNNActive = true;
+  if (m_pFilmTypePanel && m_pFilmTypePanel->m_pFilmTypComboBox) {
+    v.iFilmType = m_pFilmTypePanel->GetFilmTypeIndex();
+    v.fFilmTypeIntensity = m_pFilmTypePanel->m_pFilmTypIntensitySlider->relativeValue();
+    v.fFilmTypeGrain = m_pFilmTypePanel->m_pFilmTypGrainingSlider->relativeValue();
+  }
+  const float* record = v.iFilmType >= 1 ? GetFilmTypeRecord(v.iFilmType) : nullptr;
   if (record) {
     v.filmTypeRecord.emplace();
     std::copy(record, record + PP_FILMTYPE_VALUES, v.filmTypeRecord->begin());
   }
   v.fIntensity = GetPPIntensity();
-  v.iVirtualDetailMaskMode = s.iVirtualDetailMaskMode;
-  v.uiVirtualDetailCategories = s.uiVirtualDetailCategories;
-  v.afVirtualDetailValues = s.afVirtualDetailValues;
-  v.bLUTActive = s.bLUTActive;
+  if (m_pVirtualDetailPanel && m_pVirtualDetailPanel->m_pVirtualDetailComboBox) {
+    v.iVirtualDetailMaskMode = m_pVirtualDetailPanel->GetVirtualDetailMaskMode();
+    v.uiVirtualDetailCategories = m_pVirtualDetailPanel->GetVirtualDetailCategories();
+    v.afVirtualDetailValues = m_pVirtualDetailPanel->VirtualDetailValues();
+  }
   v.iLUTSize = GetLUTSize();
   v.pLUT = GetLUTData();
   v.pLUTAdjusted = GetLUTCalcData();
-  v.iLUTLayerMode = s.iLUTLayerMode;
-  v.lutAdjustments = MakeLUTAdjustments(s.afLUTSliders, s.iLUTColortoneColorspace);
-  v.bNNActive = s.bNNActive;
-  v.fNNIntensity = s.fNNIntensity;
-  v.iNetworkMaskMode = s.iNNMaskMode;
+  if (m_pLUTState) {
+    v.bLUTActive = m_pLUTState->IsLUTActive();
+    v.iLUTLayerMode = m_pLUTState->GetLUTLayerMode();
+    v.lutAdjustments = MakeLUTAdjustments(m_pLUTState->SliderValues(), m_pLUTState->GetLUTColortoneColorspace());
+  } else {
+    v.lutAdjustments = MakeLUTAdjustments(DefaultLUTSliderValues(), 0);
+  }
+  if (m_pNNPanel && m_pNNPanel->m_pNNActiveButton) {
+    v.bNNActive = m_pNNPanel->IsNNActive();
+    v.fNNIntensity = m_pNNPanel->GetNNIntensity();
+    v.iNetworkMaskMode = m_pNNPanel->GetNNProtectMode();
+  }
   return v;
 }
 
-int HDRPostProcessingDockWidget::GetFilmTypeIndex() const { return CurrentPanelState().iFilmType; }
+int HDRPostProcessingDockWidget::GetFilmTypeIndex() const { return RenderValues().iFilmType; }
 
-float HDRPostProcessingDockWidget::GetFilmTypeIntensity() const { return CurrentPanelState().fFilmTypeIntensity; }
+float HDRPostProcessingDockWidget::GetFilmTypeIntensity() const { return RenderValues().fFilmTypeIntensity; }
 
-float HDRPostProcessingDockWidget::GetFilmTypeGrain() const { return CurrentPanelState().fFilmTypeGrain; }
+float HDRPostProcessingDockWidget::GetFilmTypeGrain() const { return RenderValues().fFilmTypeGrain; }
 
 const float* HDRPostProcessingDockWidget::GetFilmTypeRecord(int filmType) const {
   // The records are read once at construction and never change.
   return m_pFilmTypePanel ? m_pFilmTypePanel->GetFilmTypeRecord(filmType) : nullptr;
 }
 
-int HDRPostProcessingDockWidget::GetVirtualDetailMaskMode() const {
-  return CurrentPanelState().iVirtualDetailMaskMode;
-}
+int HDRPostProcessingDockWidget::GetVirtualDetailMaskMode() const { return RenderValues().iVirtualDetailMaskMode; }
 
 uint32_t HDRPostProcessingDockWidget::GetVirtualDetailCategories() const {
-  return CurrentPanelState().uiVirtualDetailCategories;
+  return RenderValues().uiVirtualDetailCategories;
 }
 
 std::array<float, 8> HDRPostProcessingDockWidget::GetVirtualDetailValues() const {
-  return CurrentPanelState().afVirtualDetailValues;
+  return RenderValues().afVirtualDetailValues;
 }
 
 QString HDRPostProcessingDockWidget::GetLUTFilePath(int index) const {
@@ -178,7 +159,7 @@ void HDRPostProcessingDockWidget::SelectLUTComboEntry(const QString& text) {
   if (m_pLUTState) ::SelectLUTComboEntry(m_pLUTState->m_pLUTComboBox, text);
 }
 
-bool HDRPostProcessingDockWidget::IsLUTActive() const { return CurrentPanelState().bLUTActive; }
+bool HDRPostProcessingDockWidget::IsLUTActive() const { return RenderValues().bLUTActive; }
 
 int HDRPostProcessingDockWidget::GetLUTSize() const { return m_pLUTState ? m_pLUTState->m_iLUTSize : 0; }
 
@@ -190,31 +171,28 @@ float* HDRPostProcessingDockWidget::GetLUTCalcData() const {
   return m_pLUTState ? m_pLUTState->m_pLUTCalcData.get() : nullptr;
 }
 
-int HDRPostProcessingDockWidget::GetLUTLayerMode() const { return CurrentPanelState().iLUTLayerMode; }
+int HDRPostProcessingDockWidget::GetLUTLayerMode() const { return RenderValues().iLUTLayerMode; }
 
-SLUTAdjustments HDRPostProcessingDockWidget::GetLUTAdjustments() const {
-  const SPanelState s = CurrentPanelState();
-  return MakeLUTAdjustments(s.afLUTSliders, s.iLUTColortoneColorspace);
-}
+SLUTAdjustments HDRPostProcessingDockWidget::GetLUTAdjustments() const { return RenderValues().lutAdjustments; }
 
 int HDRPostProcessingDockWidget::GetLUTCalcSize() const {
   return m_pLUTState ? m_pLUTState->GetLUTCalcSize() : 17;
 }
 
 int HDRPostProcessingDockWidget::GetLUTColortoneColorspace() const {
-  return CurrentPanelState().iLUTColortoneColorspace;
+  return RenderValues().lutAdjustments.colortoneColorspace;
 }
 
 float HDRPostProcessingDockWidget::GetLUTSliderValue(ELUTSlider slider) const {
   if (m_pLUTState) return m_pLUTState->slider(slider)->relativeValue();
-  return CurrentPanelState().afLUTSliders[size_t(slider)];
+  return DefaultLUTSliderValues()[size_t(slider)];
 }
 
-bool HDRPostProcessingDockWidget::IsNNActive() const { return CurrentPanelState().bNNActive; }
+bool HDRPostProcessingDockWidget::IsNNActive() const { return RenderValues().bNNActive; }
 
-float HDRPostProcessingDockWidget::GetNNIntensity() const { return CurrentPanelState().fNNIntensity; }
+float HDRPostProcessingDockWidget::GetNNIntensity() const { return RenderValues().fNNIntensity; }
 
-int HDRPostProcessingDockWidget::GetNetworkMaskMode() const { return CurrentPanelState().iNNMaskMode; }
+int HDRPostProcessingDockWidget::GetNetworkMaskMode() const { return RenderValues().iNetworkMaskMode; }
 
 void HDRPostProcessingDockWidget::UpdateNNArea() {
   if (m_pNNPanel) m_pNNPanel->UpdateNNArea();

@@ -358,23 +358,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QString m_sLUTTitle;
   QString m_sLUTImagePath;
 
-  struct SPanelState {
-    int iFilmType = 0;
-    float fFilmTypeIntensity = 1.0f;
-    float fFilmTypeGrain = 0.2f;
-    int iVirtualDetailMaskMode = 0;
-    uint32_t uiVirtualDetailCategories = 0;
-    std::array<float, 8> afVirtualDetailValues{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
-    bool bLUTActive = true;
-    int iLUTLayerMode = 0;
-    int iLUTColortoneColorspace = 0;
-    LUTSliderValues afLUTSliders = DefaultLUTSliderValues();
-    bool bNNActive = true;
-    float fNNIntensity = 1.0f;
-    int iNNMaskMode = 0;
-  };
-  // GUI thread: the panel values as they stand now.
-  SPanelState CurrentPanelState() const;
   // Takes the super-resolution panel's values for a batch run that reads
   // them from another thread (the pipeline's values go in its recipe).
   void SnapshotPanelState() override;
@@ -503,7 +486,6 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   QVBoxLayout* m_pTitleBarLayout = nullptr;
   QStringList m_slStartupLog;
   void InitializePanels();
-  SPanelState Snapshot() const;
   IPPPanelServices* m_pPanelServices = nullptr;
   ISRPanelHost* m_pSRPanelHost = nullptr;
   std::unique_ptr<CLUTState> m_pLUTState;
