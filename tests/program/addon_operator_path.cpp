@@ -1,8 +1,11 @@
-// An add-on package with one operator definition is installed into the user
-// folder by the add-on import before the program starts (the program shows
-// no menu that starts the import). Started on a photo, the user opens the
-// post-processing dock: the add-on's operator stands in the catalogue; a
-// double click adds it to the chain and the preview changes.
+// An add-on package with one operator definition and one preset that holds
+// that operator is installed into the user folder by the add-on import
+// before the program starts (the program shows no menu that starts the
+// import). Started on a photo, the user opens the post-processing dock and
+// clicks the add-on's preset tile: the add-on's operator stands in the
+// dock's chain under its own name and the preview changes against the
+// user's preset with an empty chain.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +20,6 @@
 #include <cstdlib>
 
 #include "content/addons.h"
-#include "kit/collapsible.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
@@ -34,6 +36,9 @@ constexpr char kKernel[] = "MP_calcPixelReExposePicture";
 
 QString Photo() { return Work(QStringLiteral("bright.jpg")); }
 
+const QString kWithout = QStringLiteral("Ohne");
+const QString kAddonPreset = QStringLiteral("Darker Preset");
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).path());
   QFile f(path);
@@ -41,7 +46,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // The package: its description, one definition file with an operator
-// that exposes the picture anew, no presets and no textures.
+// that exposes the picture anew, one preset with that operator at its
+// starting values and no textures.
 QString WritePackage() {
   const QString folder = Work(QStringLiteral("package/"));
   const QString description = folder + QStringLiteral("Darker.luaddon");
@@ -67,6 +73,9 @@ QString WritePackage() {
       "<slider visible=\"1\" min=\"0\" max=\"100\" default=\"0.0\"/></operator></operators>";
   Check(WriteFile(folder + QStringLiteral("xml/darker.xml"), definition),
         QStringLiteral("the definition file could not be written"));
+  const QString kernel = QLatin1String(kKernel);
+  WritePresetFile(folder + QStringLiteral("presets/Darker_1.ini"), kAddonPreset, QStringLiteral("artistic"),
+                  {{kernel, StartRows(definition, kernel)}});
   return description;
 }
 
@@ -79,6 +88,7 @@ QStringList Arguments(int) {
   const SAddonMessage outcome = addons.importAddon(WritePackage());
   Check(outcome.icon == SAddonMessage::EIcon::eInformation,
         QStringLiteral("the package was not imported: ") + outcome.title + QStringLiteral(" ") + outcome.text);
+  WriteUserPreset(0, kWithout, {});
   return {Photo()};
 }
 
@@ -97,23 +107,18 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
-  QTest::qWait(500);
-  const QImage before = GrabShown(preview);
+  // The photo without any operator.
+  if (!ApplyPresetTile(w, kWithout)) return;
+  const QImage before = SettledPreview(preview);
 
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  const uint hash = PPKernelHash(QLatin1String(kKernel));
-  QListWidgetItem* item = nullptr;
-  for (int i = 0; i < catalogue->count() && !item; ++i)
-    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
-      item = catalogue->item(i);
-  if (!Check(item != nullptr, QStringLiteral("the add-on's operator is not in the catalogue"))) return;
-  Check(!item->text().isEmpty(), QStringLiteral("the add-on's operator has no name in the catalogue"));
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  catalogue->scrollToItem(item);
-  QTest::qWait(300);
-  Shot(QStringLiteral("addon_in_catalogue"));
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  // The add-on's preset: its operator joins the dock's chain.
+  if (!ApplyPresetTile(w, kAddonPreset)) return;
+  const int k = SelectChainRow(*dock, QLatin1String(kKernel));
+  if (k < 0) return;
+  QListWidgetItem* row = dock->m_pOperatorStackList->currentItem();
+  Check(row != nullptr && row->text().contains(QCoreApplication::translate("PPOperators.xml", "Nachbelichten")),
+        QStringLiteral("the chain's row of the add-on's operator is not called \"Nachbelichten\""));
+  Shot(QStringLiteral("addon_in_chain"));
   WaitFor([&] { return Difference(GrabShown(preview), before) > 3.0; },
           QStringLiteral("the add-on's operator changes the preview (difference %1)")
               .arg(Difference(GrabShown(preview), before)),
@@ -121,6 +126,6 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("addon_applied"));
 }
 
-VEXO_USER_PATH({QStringLiteral("addon_operator"), &Arguments, &Drive, nullptr});
-
 }  // namespace
+
+VEXO_USER_PATH({QStringLiteral("addon_operator"), &Arguments, &Drive, nullptr});

@@ -1,12 +1,13 @@
-// Started on a colourful photo, the user adds "Maske - Luminanz" from the
-// operator list: the preview still shows the photo, no mask laid over it.
-// Pushing "Maske anzeigen" to its right end greys the preview with the mask;
-// a double click on the slider's handle sets it back to 0 and the photo
-// shows as before.
+// Started on a colourful photo and two presets the user saved earlier, one
+// with an empty chain and one holding "Maske - Luminanz" at its starting
+// values, the user clicks the empty one and then the mask's: the preview
+// still shows the photo, no mask laid over it. Pushing "Maske anzeigen" on
+// the operator's page to its right end greys the preview with the mask; a
+// double click on the slider's handle sets it back to 0 and the photo shows
+// as before.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,7 +20,6 @@
 #include <utility>
 
 #include "gui/mainwindow/window_lookup.h"
-#include "kit/collapsible.h"
 #include "kit/hdrslider.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/post_processing.h"
@@ -34,6 +34,10 @@ using namespace userpath;
 
 QString Photo() { return Work(QStringLiteral("colours.png")); }
 
+constexpr char kKernel[] = "MP_calcPixelMaskLuminance";
+const QString kWithout = QStringLiteral("Ohne");
+const QString kWithMask = QStringLiteral("Maske");
+
 // Red rising to the right, blue to the bottom: no two places alike and no
 // place grey, so a grey mask over it shows everywhere.
 QStringList Arguments(int) {
@@ -42,6 +46,8 @@ QStringList Arguments(int) {
     for (int x = 0; x < photo.width(); ++x)
       photo.setPixel(x, y, qRgb(20 + x * 215 / 600, 60, 230 - y * 200 / 400));
   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+  WriteUserPreset(0, kWithout, {});
+  WriteUserPreset(1, kWithMask, {{QLatin1String(kKernel), StartRows(QLatin1String(kKernel))}});
   return {Photo()};
 }
 
@@ -80,6 +86,8 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
+  // The photo without any operator.
+  if (!ApplyPresetTile(w, kWithout)) return;
   if (!WaitFor([&] { return PictureIn(GrabShown(preview)).width() > 100; },
                QStringLiteral("the preview shows the photo"), 20000))
     return;
@@ -87,20 +95,8 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   const QRect picture = PictureIn(original);
   Shot(QStringLiteral("photo"));
 
-  // "Maske - Luminanz" from the operator list, double-clicked.
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelMaskLuminance"));
-  QListWidgetItem* item = nullptr;
-  for (int i = 0; i < catalogue->count() && !item; ++i)
-    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
-      item = catalogue->item(i);
-  if (!Check(item != nullptr && item->text() == QCoreApplication::translate("PPOperators.xml", "Maske - Luminanz"),
-             QStringLiteral("\"Maske - Luminanz\" is not in the operator list")))
-    return;
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
-  const int row = dock->m_pOperatorStackList->count() - 1;
+  // The preset with "Maske - Luminanz": its row in the chain.
+  if (!ApplyPresetTile(w, kWithMask)) return;
   // A fixed wait: the check below is that the added mask changed nothing.
   QTest::qWait(300);
   const QImage added = SettledPreview(preview);
@@ -111,12 +107,18 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   // Its page: "Maske anzeigen" shown, at 0.
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
-  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
-    dock->m_pOperatorStackList->scrollToItem(entry);
-    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
-                      dock->m_pOperatorStackList->visualItemRect(entry).center());
-  }
-  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
+  const int k = SelectChainRow(*dock, QLatin1String(kKernel));
+  if (k < 0) return;
+  const int row = [&] {
+    for (int i = 0; i < dock->m_pOperatorStackList->count(); ++i)
+      if (dock->GetOperatorIndexOfRow(i) == k) return i;
+    return -1;
+  }();
+  if (!Check(row >= 0 && dock->m_pOperatorStackList->item(row)->text().contains(
+                             QCoreApplication::translate("PPOperators.xml", "Maske - Luminanz")),
+             QStringLiteral("the chain has no row \"Maske - Luminanz\"")))
+    return;
+  const SOperatorWidgets& page = dock->operatorWidgets(k);
   HDRSlider* show = nullptr;
   int showRow = -1;
   for (int i = 0; i < page.vpSlider.size() && !show; ++i)

@@ -103,11 +103,11 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
-VEXO_USER_PATH({QStringLiteral("measure"),
-                [](int) {
-                  QImage photo(kW, kH, QImage::Format_RGB32);
-                  photo.fill(qRgb(120, 110, 100));
-                  Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
-                  return QStringList{Photo()};
-                },
-                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});
+VEXO_SHIPPED_WINDOW({QStringLiteral("measure"),
+                     [](int) {
+                       QImage photo(kW, kH, QImage::Format_RGB32);
+                       photo.fill(qRgb(120, 110, 100));
+                       Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+                       return QStringList{Photo()};
+                     },
+                     [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

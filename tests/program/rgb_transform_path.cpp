@@ -1,17 +1,17 @@
-// Started on a photo, the user adds "RGB Transformation" from the catalogue:
-// the preview stays as it was. The red gamma slider dragged to its right end
+// Started on a photo and two presets the user saved earlier, one with an
+// empty chain and one holding "RGB Transformation" at its starting values,
+// the user clicks the empty one and then the other: the preview stays as
+// it was. The red gamma slider dragged to its right end
 // turns the picture red; a double click on its handle puts it back to its
 // start, and the preview shows the photo as before.
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "kit/collapsible.h"
 #include "kit/hdrslider.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
@@ -28,11 +28,17 @@ using namespace userpath;
 
 QString Photo() { return Work(QStringLiteral("levels.jpg")); }
 
+constexpr char kKernel[] = "MP_calcPixelRGBTransform";
+const QString kWithout = QStringLiteral("Ohne");
+const QString kWithTransform = QStringLiteral("RGB");
+
 QStringList Arguments(int) {
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(60 + x % 80, 70 + y % 60, 110));
   Check(photo.save(Photo(), "JPG", 95), QStringLiteral("the photo could not be written"));
+  WriteUserPreset(0, kWithout, {});
+  WriteUserPreset(1, kWithTransform, {{QLatin1String(kKernel), StartRows(QLatin1String(kKernel))}});
   return {Photo()};
 }
 
@@ -74,22 +80,15 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
-  QTest::qWait(500);
-  const SMean original = Middle(GrabShown(preview));
+  // The photo without any operator.
+  if (!ApplyPresetTile(w, kWithout)) return;
+  const SMean original = Middle(SettledPreview(preview));
   if (!Check(original.red > 0, QStringLiteral("the preview shows no photo"))) return;
 
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  const uint hash = PPKernelHash(QStringLiteral("MP_calcPixelRGBTransform"));
-  QListWidgetItem* item = nullptr;
-  for (int i = 0; i < catalogue->count() && !item; ++i)
-    if (catalogue->item(i)->data(Qt::UserRole).toUInt() == hash && !catalogue->item(i)->isHidden())
-      item = catalogue->item(i);
-  if (!Check(item != nullptr, QStringLiteral("RGB Transformation is not in the catalogue"))) return;
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
-  QTest::qWait(1500);
-  const SMean added = Middle(GrabShown(preview));
+  if (!ApplyPresetTile(w, kWithTransform)) return;
+  // A fixed wait: the check below is that the added operator changed nothing.
+  QTest::qWait(300);
+  const SMean added = Middle(SettledPreview(preview));
   Check(std::abs(added.red - original.red) <= 2 && std::abs(added.green - original.green) <= 2,
         QStringLiteral("the added operator changes the preview: red %1 -> %2, green %3 -> %4")
             .arg(original.red)
@@ -99,15 +98,11 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("added"));
 
   // The operator's page: its red gamma slider (the second) to the right end.
-  const int row = dock->m_pOperatorStackList->count() - 1;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
-  if (QListWidgetItem* entry = dock->m_pOperatorStackList->item(row)) {
-    dock->m_pOperatorStackList->scrollToItem(entry);
-    QTest::mouseClick(dock->m_pOperatorStackList->viewport(), Qt::LeftButton, {},
-                      dock->m_pOperatorStackList->visualItemRect(entry).center());
-  }
-  const SOperatorWidgets& page = dock->operatorWidgets(dock->GetOperatorIndexOfRow(row));
+  const int k = SelectChainRow(*dock, QLatin1String(kKernel));
+  if (k < 0) return;
+  const SOperatorWidgets& page = dock->operatorWidgets(k);
   if (!Check(page.vpSlider.size() == 9, QStringLiteral("the page has not the nine sliders"))) return;
   HDRSlider* gamma = page.vpSlider[1];
   _QSlider* handle = gamma->m_pSlider;

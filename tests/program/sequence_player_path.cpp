@@ -137,6 +137,6 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("player_closed"));
 }
 
-VEXO_USER_PATH({QStringLiteral("sequence_player"), nullptr, &Drive, nullptr});
+VEXO_SHIPPED_WINDOW({QStringLiteral("sequence_player"), nullptr, &Drive, nullptr});
 
 }  // namespace

@@ -129,4 +129,4 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 
 }  // namespace
 
-VEXO_USER_PATH({QStringLiteral("stacking"), WriteFrames, Drive, nullptr});
+VEXO_SHIPPED_WINDOW({QStringLiteral("stacking"), WriteFrames, Drive, nullptr});

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -25,16 +26,20 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "mainwindow/main_window.h"
 #include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
+#include "operators/families.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
 #include "gui/mainwindow/preset_tile_click.h"
@@ -547,50 +552,126 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
                QStringLiteral("the post-processing dock")))
     return nullptr;
-  // The expert mode shows the catalogue, the chain and the operator pages.
+  // The expert mode shows the chain and the operator pages. No control on
+  // the screen switches the dock to it (only a project of an earlier
+  // version does): the strict guard lists this click.
   if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
     QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
   (void)QTest::qWaitFor([&] { return !dock->m_pExpertModeButton || dock->m_pExpertModeButton->isChecked(); },
                         5000);
-  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
-    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
-      QTest::mouseClick(b, Qt::LeftButton);
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarChoosenEffectsButton");
+      b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
   (void)QTest::qWaitFor([&] { return dock->m_pOperatorStackList->isVisible(); }, 5000);
   return dock;
 }
 
-bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item) {
-  QListWidget* catalogue = dock.m_pPostProcessListWidget;
-  catalogue->scrollToItem(item);
-  (void)QTest::qWaitFor([&] { return catalogue->viewport()->rect().intersects(catalogue->visualItemRect(item)); },
-                        2000);
-  const auto before = w.processing().currentChain()->m_vOperators.size();
-  const QPoint at = catalogue->visualItemRect(item).center();
-  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  return WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
-                 QStringLiteral("the operator joins the chain"), 10000);
+namespace {
+
+// The slider's start as its page sets it: the relative default taken to
+// the slider's integer steps.
+float SliderStart(const SPPControlDefinition& c) {
+  const int min = c.iMin, max = std::max(c.iMin, c.iMax);
+  if (max == min) return 0.0f;
+  const int at = std::clamp(min + int(float(max - min) * float(c.dDefault)), min, max);
+  return float(at - min) / float(max - min);
+}
+
+std::vector<SPresetRow> StartRowsOf(SPPDefinitionFile& file, const QString& kernel) {
+  for (SPPOperatorDefinition& def : file.operators) {
+    if (def.strKernel != kernel || !def.bLoadable) continue;
+    std::vector<SPresetRow> rows;
+    for (const SPPControlDefinition* c : PPControlsByRow(def)) {
+      switch (c->eKind) {
+        case EPPControl::eSlider: rows.push_back({ePP_SLIDER, {SliderStart(*c)}}); break;
+        case EPPControl::ePosition: rows.push_back({ePP_POSITION, {c->fX, c->fY}}); break;
+        case EPPControl::eLine: rows.push_back({ePP_LINE, {c->fX1, c->fY1, c->fX2, c->fY2}}); break;
+        // The normal layer at full strength.
+        case EPPControl::eCombo: rows.push_back({ePP_LAYER, {0.0f, 100.0f}}); break;
+        case EPPControl::eGeometry: rows.push_back({ePP_GEO, {}}); break;
+        default: Fail(QStringLiteral("a start row of this control kind is not written: ") + kernel); return {};
+      }
+    }
+    return rows;
+  }
+  Fail(QStringLiteral("no definition of ") + kernel);
+  return {};
+}
+
+}  // namespace
+
+std::vector<SPresetRow> StartRows(const QByteArray& definitions, const QString& kernel) {
+  SPPDefinitionFile file = ReadOperatorDefinitions(definitions);
+  return StartRowsOf(file, kernel);
+}
+
+std::vector<SPresetRow> StartRows(const QString& kernel) {
+  QFile shipped(QStringLiteral(":/operators/PPOperators.xml"));
+  if (!Check(shipped.open(QIODevice::ReadOnly), QStringLiteral("the shipped operator definitions cannot be read")))
+    return {};
+  SPPDefinitionFile file = ReadOperatorDefinitions(shipped.readAll());
+  // The start values come from the operators' argument tables, as the dock
+  // takes them; registering the operators again changes nothing.
+  MP_RegisterAllOperators();
+  PPApplyArgumentTables(file);
+  return StartRowsOf(file, kernel);
+}
+
+bool WritePresetFile(const QString& path, const QString& displayName, const QString& category,
+                     const std::vector<SPresetOperator>& operators) {
+  CPostProcessing preset;
+  preset.SetDisplayName(displayName);
+  preset.SetCategory(category);
+  for (const SPresetOperator& o : operators) {
+    SPPOperator op;
+    op.strKernel = o.kernel;
+    op.uiKernelHash = PPKernelHash(o.kernel);
+    op.bActive = true;
+    for (const SPresetRow& r : o.rows) {
+      SPPParameter row;
+      row.eType = r.kind;
+      for (size_t i = 0; i < r.values.size() && i < row.pfValues.size(); ++i) row.pfValues[i] = r.values[i];
+      op.vParameters.append(row);
+    }
+    preset.m_vOperators.append(op);
+  }
+  QDir().mkpath(QFileInfo(path).path());
+  // A user's file carries the user category and a time stamp.
+  return Check(preset.SavePresetToPath(path, category.isEmpty()),
+               QStringLiteral("the preset could not be written: ") + path);
+}
+
+bool WriteUserPreset(int number, const QString& displayName, const std::vector<SPresetOperator>& operators) {
+  return WritePresetFile(
+      UserFolderPath() + QStringLiteral("vexopp_vu_%1.ini").arg(number, 6, 10, QLatin1Char('0')), displayName,
+      QString(), operators);
 }
 
 bool WriteUserPreset(const QString& displayName, const QString& kernel, const std::vector<SPresetRow>& rows) {
-  CPostProcessing preset;
-  preset.SetDisplayName(displayName);
-  SPPOperator op;
-  op.strKernel = kernel;
-  op.uiKernelHash = PPKernelHash(kernel);
-  op.bActive = true;
-  for (const SPresetRow& r : rows) {
-    SPPParameter row;
-    row.eType = r.kind;
-    for (size_t i = 0; i < r.values.size() && i < row.pfValues.size(); ++i) row.pfValues[i] = r.values[i];
-    op.vParameters.append(row);
-  }
-  preset.m_vOperators.append(op);
-  const QString folder = UserFolderPath();
-  QDir().mkpath(folder);
-  // Saved as the user's: the file carries the user category and a time stamp.
-  return Check(preset.SavePresetToPath(folder + QStringLiteral("vexopp_vu_000000.ini"), true),
-               QStringLiteral("the user's preset could not be written"));
+  return WriteUserPreset(0, displayName, {{kernel, rows}});
+}
+
+bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return false;
+  HDRPresetGroupBox* tile = nullptr;
+  if (!WaitFor(
+          [&] {
+            for (HDRPresetGroupBox* t : presets->m_pPresetGroupBoxes)
+              if (t->m_pPostProcessing->m_strDisplayName == displayName) tile = t;
+            return presets->isVisible() && tile != nullptr;
+          },
+          QStringLiteral("the presets dock with the tile \"") + displayName + QStringLiteral("\"")))
+    return false;
+  presets->m_pScrollArea->ensureWidgetVisible(tile);
+  // Only a tile on the screen is one the user can click.
+  if (!WaitFor([&] { return tile->m_pLabel->isVisible() && !tile->m_pLabel->visibleRegion().isEmpty(); },
+               QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
+    return false;
+  QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+  return WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+                 QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
+                 20000);
 }
 
 bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
@@ -666,6 +747,64 @@ std::map<QString, SScenario>& Scenarios() {
 
 const SScenario* g_pScenario = nullptr;
 
+std::set<QString>& ShippedWindows() {
+  static std::set<QString> names;
+  return names;
+}
+
+// Fails the run when a press, double click, key or wheel turn reaches the
+// post-processing dock's operator catalogue, which no mode shows, or, with
+// VEXO_USER_PATH_STRICT set, any widget the screen does not show: no user
+// can give that input, so a path that does reaches a part of the program
+// no user reaches.
+class CReachGuard : public QObject {
+ public:
+  explicit CReachGuard(HDRMainWindow& w)
+      : QObject(&w), m_bStrict(!qEnvironmentVariableIsEmpty("VEXO_USER_PATH_STRICT")) {
+    if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w)))
+      m_catalogue = {dock->m_pPostProcessListWidget, dock->m_pTonemappingListWidget};
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::Wheel: break;
+      default: return false;
+    }
+    if (!receiver->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(receiver);
+    // An event its receiver leaves goes on to the parents, as a copy with
+    // the same time stamp: only the first receiver is the one given it.
+    const ulong stamp = static_cast<QInputEvent*>(event)->timestamp();
+    const bool passedOn = event->type() == m_eLastType && stamp == m_uiLastStamp && m_pLastReceiver &&
+                          widget->isAncestorOf(m_pLastReceiver);
+    m_eLastType = event->type();
+    m_uiLastStamp = stamp;
+    m_pLastReceiver = widget;
+    if (passedOn || widget->isVisible()) return false;
+    bool inCatalogue = false;
+    for (const QPointer<QWidget>& list : m_catalogue)
+      inCatalogue |= list && (list == widget || list->isAncestorOf(widget));
+    if (!inCatalogue && !m_bStrict) return false;
+    QString chain;
+    for (QWidget* p = widget; p; p = p->parentWidget())
+      chain += QStringLiteral(" < %1 \"%2\"").arg(QLatin1String(p->metaObject()->className()), p->objectName());
+    Fail(QStringLiteral("input (event %1) reaches a widget the screen does not show:").arg(int(event->type())) +
+         chain);
+    return false;
+  }
+
+ private:
+  const bool m_bStrict;
+  std::vector<QPointer<QWidget>> m_catalogue;
+  QEvent::Type m_eLastType = QEvent::None;
+  ulong m_uiLastStamp = 0;
+  QPointer<QWidget> m_pLastReceiver;
+};
+
 void Drive() {
   HDRMainWindow* w = MainWindow();
   if (!w) {
@@ -693,6 +832,8 @@ void Drive() {
     WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; },
             QStringLiteral("the welcome window closes"), 10000);
   }
+  if (!ShippedWindows().count(g_pScenario->name))
+    QCoreApplication::instance()->installEventFilter(new CReachGuard(*w));
   CUser user;
   g_pScenario->drive(*w, user, Run().session);
   user.checkDone(QStringLiteral("the session"));
@@ -739,6 +880,11 @@ std::vector<QByteArray>& ByteArguments() {
 }  // namespace
 
 void AddByteArgument(const QByteArray& argument) { ByteArguments().push_back(argument); }
+
+bool RegisterShippedWindow(SScenario scenario) {
+  ShippedWindows().insert(scenario.name);
+  return RegisterScenario(std::move(scenario));
+}
 
 bool RegisterScenario(SScenario scenario) {
   const QString name = scenario.name;

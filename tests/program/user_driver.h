@@ -30,7 +30,6 @@ class QFileDialog;
 class QByteArray;
 class QImage;
 class QRect;
-class QListWidgetItem;
 class QWidget;
 
 namespace userpath {
@@ -131,22 +130,43 @@ QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
 // Shows the post-processing dock through its tool button, in expert mode with
-// the catalogue and the chain open, as a user sets it up to edit operators.
+// the chain open, as a user sets it up to edit operators.
 // Null (the failure checked) when the dock does not come up.
 HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w);
-// Adds the catalogue entry's operator to the chain by a double click on it,
-// as a user does; false (the failure checked) when the chain does not grow.
-bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item);
 // One row of a preset's operator: its control kind and values, as the
 // operator's page stores them.
 struct SPresetRow {
   int kind = 0;
   std::vector<float> values;
 };
+// One operator of a preset and its rows.
+struct SPresetOperator {
+  QString kernel;
+  std::vector<SPresetRow> rows;
+};
+// The operator's rows at its starting values, as the dock's page starts
+// them: from the definitions the program ships (completed from the
+// operators' argument tables) or from the given definition file's bytes (an
+// add-on's), each slider at the position its page starts at. Empty (the
+// failure checked) when no definition has the kernel or a control kind is
+// one this step does not write.
+std::vector<SPresetRow> StartRows(const QString& kernel);
+std::vector<SPresetRow> StartRows(const QByteArray& definitions, const QString& kernel);
+// Writes a preset file with the operators given, as the program saves one;
+// false (the failure checked) when it was not written.
+bool WritePresetFile(const QString& path, const QString& displayName, const QString& category,
+                     const std::vector<SPresetOperator>& operators);
 // Writes, before the program starts, a preset the user saved in an earlier
 // session: one operator with the rows given. It is the one tile of the
 // user's own presets; false (the failure checked) when it was not written.
 bool WriteUserPreset(const QString& displayName, const QString& kernel, const std::vector<SPresetRow>& rows);
+// The same for one of several presets of the user, numbered from 0 (the
+// number orders the files); the chain may be empty.
+bool WriteUserPreset(int number, const QString& displayName, const std::vector<SPresetOperator>& operators);
+// Clicks the shown tile of the preset of that name in the presets dock and
+// waits until its chain is the current one; false (the failure checked)
+// when no such tile is shown or its chain does not become current.
+bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName);
 // Clicks the tile of the user's own preset in the presets dock, as the user
 // takes an operator from a preset's chain, and waits until the chain holds
 // the kernel; false (the failure checked) when it does not.
@@ -176,6 +196,13 @@ struct SScenario {
   std::function<void(HDRMainWindow&, CUser&, int session)> quit;
 };
 bool RegisterScenario(SScenario scenario);
+// A window no menu, visible button, shortcut or drop leads to, tested on the
+// program as shipped through the slot or hidden button behind it: not a
+// user path, so exempt from the guard that fails a user path whose press,
+// double click, key or wheel turn reaches the dock's operator catalogue
+// (which no mode shows) or, with VEXO_USER_PATH_STRICT set in the
+// environment, any widget the screen does not show.
+bool RegisterShippedWindow(SScenario scenario);
 // From a scenario's arguments: one more argument as bytes, for a name no
 // QString carries; it follows the arguments returned.
 void AddByteArgument(const QByteArray& argument);
@@ -190,3 +217,7 @@ void QuitThroughMenu(HDRMainWindow& w, CUser& user);
 #define VEXO_USER_PATH(...)                                                 \
   static const bool VEXO_USER_PATH_CONCAT(g_userPathRegistered, __LINE__) = \
       ::userpath::RegisterScenario(__VA_ARGS__)
+// VEXO_SHIPPED_WINDOW({...SScenario...}); registers a shipped-window test.
+#define VEXO_SHIPPED_WINDOW(...)                                                 \
+  static const bool VEXO_USER_PATH_CONCAT(g_shippedWindowRegistered, __LINE__) = \
+      ::userpath::RegisterShippedWindow(__VA_ARGS__)

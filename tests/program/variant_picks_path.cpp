@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QImage>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,7 +19,6 @@
 #include <memory>
 
 #include "gui/mainwindow/window_lookup.h"
-#include "kit/collapsible.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "kit/tooltip.h"
@@ -39,6 +37,10 @@ namespace {
 using namespace userpath;
 
 constexpr int kW = 1200, kH = 800;
+
+// An operator whose page has a layer mode, in a preset the user saved.
+constexpr char kLayerKernel[] = "MP_calcPixelAirbag";
+const QString kLayerPreset = QStringLiteral("Airbag");
 
 struct SMean {
   double r = 0, g = 0, b = 0;
@@ -213,22 +215,15 @@ void Drive(HDRMainWindow& w, CUser& user) {
   // The blend mode of an operator: the browse button beside its layer-mode
   // box, the mode that differs most from the last one drawn.
   if (ShowOperatorDock(w) != dock) return;
-  QListWidget* catalogue = dock->m_pPostProcessListWidget;
-  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
-    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  QListWidgetItem* item = nullptr;
-  int k = -1;
-  for (int i = 0; i < catalogue->count() && !item; ++i) {
-    QListWidgetItem* candidate = catalogue->item(i);
-    const int index = dock->GetOperatorIndex(candidate->data(Qt::UserRole).toUInt());
-    if (!candidate->isHidden() && index >= 0 && !dock->operatorWidgets(index).vpComboBox.isEmpty() &&
-        !dock->operatorWidgets(index).vpComboBox[0]->isHidden())
-      item = candidate, k = index;
-  }
-  if (!Check(item != nullptr, QStringLiteral("no operator with a layer mode in the catalogue"))) return;
-  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
+  // The user's preset with the operator, then its row in the chain.
+  if (!ApplyPresetTile(w, kLayerPreset)) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
+  const int k = SelectChainRow(*dock, QLatin1String(kLayerKernel));
+  if (k < 0) return;
+  if (!Check(!dock->operatorWidgets(k).vpComboBox.isEmpty() && !dock->operatorWidgets(k).vpComboBox[0]->isHidden(),
+             QStringLiteral("the operator's page has no layer mode")))
+    return;
   QComboBox* modes = dock->operatorWidgets(k).vpComboBox[0];
   QPushButton* browse = nullptr;
   const QString tip = GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip LayerMode Browser Button");
@@ -270,20 +265,22 @@ void WriteCube(const QString& folder, const char* title, const char* rows) {
 
 }  // namespace
 
-VEXO_USER_PATH({QStringLiteral("variant_picks"),
-                [](int) {
-                  QImage photo(kW, kH, QImage::Format_RGB32);
-                  for (int y = 0; y < kH; ++y)
-                    for (int x = 0; x < kW; ++x)
-                      photo.setPixel(x, y, qRgb(200 + x * 40 / kW, 60 + y * 60 / kH, 30 + (x / 40 % 2) * 40));
-                  const QString path = Work(QStringLiteral("warm.png"));
-                  Check(photo.save(path, "PNG"), QStringLiteral("the photo could not be written"));
-                  const QString folder = HDRPostProcessingDockWidget::GetLUTDatabasePath();
-                  QDir().mkpath(folder);
-                  // cool swaps red and blue, mono rotates the channels, warm keeps them.
-                  WriteCube(folder, "cool", "0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n");
-                  WriteCube(folder, "mono", "0 0 0\n0 1 0\n0 0 1\n0 1 1\n1 0 0\n1 1 0\n1 0 1\n1 1 1\n");
-                  WriteCube(folder, "warm", "0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
-                  return QStringList{path};
-                },
-                [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
+VEXO_USER_PATH(
+    {QStringLiteral("variant_picks"),
+     [](int) {
+       QImage photo(kW, kH, QImage::Format_RGB32);
+       for (int y = 0; y < kH; ++y)
+         for (int x = 0; x < kW; ++x)
+           photo.setPixel(x, y, qRgb(200 + x * 40 / kW, 60 + y * 60 / kH, 30 + (x / 40 % 2) * 40));
+       const QString path = Work(QStringLiteral("warm.png"));
+       Check(photo.save(path, "PNG"), QStringLiteral("the photo could not be written"));
+       const QString folder = HDRPostProcessingDockWidget::GetLUTDatabasePath();
+       QDir().mkpath(folder);
+       // cool swaps red and blue, mono rotates the channels, warm keeps them.
+       WriteCube(folder, "cool", "0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n");
+       WriteCube(folder, "mono", "0 0 0\n0 1 0\n0 0 1\n0 1 1\n1 0 0\n1 1 0\n1 0 1\n1 1 1\n");
+       WriteCube(folder, "warm", "0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
+       WriteUserPreset(0, kLayerPreset, {{QLatin1String(kLayerKernel), StartRows(QLatin1String(kLayerKernel))}});
+       return QStringList{path};
+     },
+     [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
