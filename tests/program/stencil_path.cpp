@@ -101,6 +101,16 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible(); }, QStringLiteral("the post-processing dock"))) return;
   CToolWindowPanels* tools = dock->toolWindowPanels();
+  // The section shows once its tool-bar switch is on (off on a first start).
+  if (!tools->m_pStencilCollapsible->isVisible()) {
+    QPushButton* toggle = dock->toolbarButton("m_pToolbarStencilPainterButton");
+    if (Check(toggle != nullptr && toggle->isVisible(),
+              QStringLiteral("no tool-bar switch for the stencil section")))
+      QTest::mouseClick(toggle, Qt::LeftButton);
+    if (!WaitFor([&] { return tools->m_pStencilCollapsible->isVisible(); },
+                 QStringLiteral("the stencil section shows"), 5000))
+      return;
+  }
   if (!tools->m_pStencilCollapsible->IsOpened()) {
     QTest::mouseClick(tools->m_pStencilCollapsible, Qt::LeftButton, {}, QPoint(20, 8));
     if (!WaitFor([&] { return tools->m_pStencilCollapsible->IsOpened(); },
