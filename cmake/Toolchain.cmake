@@ -104,6 +104,17 @@ else()
   set(vexo_unity_default OFF)
 endif()
 option(VEXO_UNITY "Compile the test suites, app and the widget libraries in unity batches" ${vexo_unity_default})
+# The operator families keep one compile per source where they are optimised;
+# in a quick fuzz build (VEXO_FUZZ_QUICK, -O0) they compile in batches as
+# well. -DVEXO_UNITY_OPERATORS=ON in a gcc build lets scripts/unity_groups.py
+# check their batches.
+if(VEXO_FUZZ AND VEXO_FUZZ_QUICK)
+  set(vexo_unity_operators_default ON)
+else()
+  set(vexo_unity_operators_default OFF)
+endif()
+option(VEXO_UNITY_OPERATORS "Compile the operator families in unity batches (with VEXO_UNITY)"
+       ${vexo_unity_operators_default})
 
 # vexo_unity_group(<target> <n> <source>...): batch <n> of <target>, its
 # sources relative to the target's folder (cmake/UnityGroups.cmake, which

@@ -12,6 +12,9 @@ conflicting declaration). A source that conflicts with a header another
 source of its batch brought in compiles on its own. Repeats until every
 batch compiles, then leaves the table for the next build. A source the
 table does not name (a new file) compiles on its own until the next run.
+A target the build does not compile in batches keeps its batches of the
+table: the operator families batch only with -DVEXO_UNITY_OPERATORS=ON
+(a fuzz build's default), so configure the gcc build with it for them.
 """
 import concurrent.futures
 import json
@@ -27,6 +30,7 @@ TABLE = os.path.join(ROOT, "cmake", "UnityGroups.cmake")
 # named relative to in the table.
 FOLDERS = {
     "vexo_app": "app",
+    "vexo_engine_operators": "engine",
     "vexo_gui_kit": "gui",
     "vexo_gui_windows": "gui",
     "vexo_gui_mainwindow": "gui",
@@ -138,10 +142,27 @@ def write(tables):
     open(TABLE, "w").write("\n".join(out) + "\n")
 
 
+def read_table():
+    """The batches the table holds now, per target, as absolute paths."""
+    tables, target = {}, None
+    if not os.path.exists(TABLE):
+        return tables
+    for line in open(TABLE):
+        head = re.match(r"vexo_unity_group\((\S+) \d+", line)
+        if head:
+            target = head.group(1)
+            tables.setdefault(target, []).append([])
+        elif target and line.startswith("  "):
+            tables[target][-1].append(os.path.join(folder(target), line.strip().rstrip(")")))
+    return tables
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
-    sources, _ = read_commands(build)
-    targets = sorted(t for t in sources if t in FOLDERS)
+    sources, batches = read_commands(build)
+    table = read_table()
+    targets = sorted(t for t in sources if t in FOLDERS and (t in batches or t not in table))
+    kept = {t: g for t, g in table.items() if t not in targets}
     files = {t: sorted(sources[t]) for t in targets}
     # What earlier runs learnt, kept in the build folder.
     learnt = os.path.join(build, "unity_conflicts.json")
@@ -154,7 +175,7 @@ def main():
     for round_ in range(1, 30):
         for same in defined.values():
             conflicts |= {tuple(sorted((a, b))) for a in same for b in same if a < b}
-        write({t: group(files[t], conflicts, alone) for t in targets})
+        write({**kept, **{t: group(files[t], conflicts, alone) for t in targets}})
         subprocess.run(["cmake", build], check=True, stdout=subprocess.DEVNULL)
         _, batches = read_commands(build)
         jobs = [b for t in targets for b in batches.get(t, [])]
