@@ -845,8 +845,11 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   float totalMB = 0.0f, availableMB = 0.0f;
   MP_UI_GetMemoryInfo(&totalMB, &availableMB);
   if (estimate > double(std::max(availableMB, 1024.0f)) &&
-      !m_common.ask(Tr("Speicher Warnung"), Tr("Vexo Hoher Speicherbedarf - fortfahren?"), true))
+      !m_common.ask(Tr("Speicher Warnung"), Tr("Vexo Hoher Speicherbedarf - fortfahren?"), true)) {
+    // The save ends here: the tiles' previews run again as before.
+    restartPreviews();
     return;
+  }
 
   // The preview-mode question comes before the source is chosen: leaving the
   // preview mode afterwards would still write the preview-size result.

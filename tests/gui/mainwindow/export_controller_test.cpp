@@ -21,6 +21,7 @@
 #include "fake_shell.h"
 #include "mw_fixture.h"
 #include "stub_editor.h"
+#include "windows/presets/presets.h"
 #include "windows/preview/image_preview.h"
 #include "support/fresh_gui_hosts.h"
 
@@ -150,6 +151,40 @@ TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
   const QImage copied = clipboard->image();
   ASSERT_EQ(copied.size(), QSize(7, 5));
   EXPECT_EQ(copied.pixelColor(3, 2), QColor(Qt::red));
+}
+
+// A save the user stops at the memory question ends without any other
+// effect: the preset tiles' previews, stopped for the save, run again.
+class CRecordingTiles : public IPresetsDock {
+ public:
+  CRecordingTiles() : IPresetsDock(QStringLiteral("Presets"), nullptr) {}
+  void stopPreviewTimer() override { calls << QStringLiteral("stop"); }
+  void updatePreviews(bool onlySelected) override { calls << QStringLiteral("update %1").arg(onlySelected); }
+  QStringList calls;
+};
+
+class CRenderNeedsMore : public CFreshSROptions {
+ public:
+  double memoryEstimateMB(int, int) const override { return 1e12; }
+};
+
+class CShellWithTiles : public FakeShell {
+ public:
+  IPresetsDock* presetTiles() override { return &tiles; }
+  bool tilePreviewsRunning() const override { return true; }
+  const ISuperResolutionOptions& renderOptions() const override { return hungry; }
+  CRecordingTiles tiles;
+  CRenderNeedsMore hungry;
+};
+
+TEST_F(ExportControllerTest, ASaveDeclinedForItsMemoryNeedRestartsTheTilePreviews) {
+  CShellWithTiles tiled;
+  CExportController saving{tiled, tiled, tiled, tiled, tiled, m_gui.services};
+  saving.saveResult(workPath(QStringLiteral("result.jpg")), false);
+  ASSERT_EQ(tiled.boxes.size(), 1);  // the question, answered no
+  EXPECT_TRUE(tiled.boxes[0].contains(QStringLiteral("Speicher"))) << tiled.boxes[0].toStdString();
+  EXPECT_EQ(tiled.tiles.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("update 1")}));
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("result.jpg"))));
 }
 
 }  // namespace
