@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 #include "core/parameters.h"
 #include "core/tsan_annotations.h"
 #include "image/box_blur.h"
+#include "mp_types.h"
 #include "operators/hdr/align_passes.h"
 #include "operators/hdr/deghost.h"
 #include "operators/hdr/exposure_match.h"
@@ -21,6 +23,19 @@ std::atomic<int> g_startCounter{0};
 
 void CAlignmentThread::run() {
   m_iStartOrder = g_startCounter.fetch_add(1);
+  try {
+    RunJob();
+  } catch (const std::bad_alloc&) {
+    // A container or a task of the job that could not allocate: the job
+    // ends for want of memory, as an engine buffer that cannot be had,
+    // instead of ending the process from its thread.
+    IExposure::NoteOutOfMemory();
+    m_iResult = MP_OUTOFMEMORY;
+  }
+  MP_TsanRelease(this);  // the results, for the starter after the wait
+}
+
+void CAlignmentThread::RunJob() {
   switch (m_iJob) {
     case JOB_CROP:
     case JOB_CROP_REBUILD:
@@ -109,7 +124,6 @@ void CAlignmentThread::run() {
       // The texture jobs belong to the content subsystem.
       break;
   }
-  MP_TsanRelease(this);  // the results, for the starter after the wait
 }
 
 CAlignmentThreadPool::CAlignmentThreadPool() : m_iMaxThreads(MP_UI_GetMultiThreadCompression() ? 64 : 1) {}

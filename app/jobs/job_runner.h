@@ -85,6 +85,9 @@ class CAlignmentThread : public QThread {
 
  protected:
   void run() override;
+
+ private:
+  void RunJob();
 };
 
 class CAlignmentThreadPool {

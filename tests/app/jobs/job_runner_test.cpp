@@ -1,11 +1,14 @@
-// The job runner: batches of 64 (or 1), order, unknown jobs, nested pools.
+// The job runner: batches of 64 (or 1), order, unknown jobs, nested pools,
+// a job that runs out of memory.
 
 #include <QThread>
 
 #include <algorithm>
+#include <new>
 
 #include "core/parameters.h"
 #include "core/tsan_annotations.h"
+#include "exposure/exposure.h"
 #include "app/exposure/exposure_test_support.h"
 #include "jobs/job_runner.h"
 
@@ -68,4 +71,21 @@ TEST_F(JobRunnerTest, PoolsNestInsideJobs) {
   }
   ASSERT_EQ(starters.size(), 4u);
   for (auto& s : starters) EXPECT_EQ(s->batches, std::vector<int>{8});
+}
+
+// A job whose allocation throws ends for want of memory (counted as such)
+// instead of ending the process from its thread; the jobs beside it keep
+// their results.
+TEST_F(JobRunnerTest, AJobThatCannotAllocateEndsForWantOfMemory) {
+  MP_UI_SetMultiThreadCompression(1);
+  const int before = IExposure::OutOfMemoryCount();
+  CAlignmentThreadPool pool;
+  CAlignmentThread* failing = pool.AddJob(JOB_SAVE_SIDE_FILES);
+  failing->m_work = [](CAlignmentThread&) -> int { throw std::bad_alloc(); };
+  CAlignmentThread* working = pool.AddJob(JOB_SAVE_SIDE_FILES);
+  working->m_work = [](CAlignmentThread&) { return 4; };
+  pool.RunAll();
+  EXPECT_EQ(failing->m_iResult, -1);  // MP_OUTOFMEMORY
+  EXPECT_EQ(working->m_iResult, 4);
+  EXPECT_EQ(IExposure::OutOfMemoryCount(), before + 1);
 }
