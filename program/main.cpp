@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "core/platform.h"
 #include "core/taskpool.h"
 #include "instance/command_line.h"
 #include "instance/hdr_application.h"
@@ -122,6 +123,7 @@ bool AskStartDespiteLock(const QString& lockPath) {
 #endif
 
 int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
+  MP_OS_ReserveLessUnderLimit();
   const double startMark = MP_GetTicks();
   const QString key = SingleInstanceKey();
   HDRApplication app(argc, argv, key, UserFolderPath());

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/platform.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "progress/progress.h"
 
@@ -40,6 +42,19 @@ void CLoadThread::Load() {
   }
   if (!m_bLoadPixels) {
     m_pResult = LOADER_PROBE_OK;
+    return;
+  }
+  // A picture whose open the memory cannot hold is refused before any of
+  // it is decoded, for want of memory; one beyond the engine's picture size
+  // is left to the loader's refusal, which names that limit.
+  SImageHeaderSize declared;
+  const uint64_t available = MP_OS_AvailableMemoryBytes();
+  if (available > 0 && ReadImageHeaderSize(fif, m_strPath, &declared) &&
+      uint64_t(std::max(declared.width, 0)) * uint64_t(std::max(declared.height, 0)) <= MaxDecodePixels() &&
+      OpenWorkingSetBytes(declared) > available) {
+    IExposure::NoteOutOfMemory();
+    m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") +
+                   ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
     return;
   }
   const double start = MP_GetTicks();

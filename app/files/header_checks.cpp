@@ -311,6 +311,11 @@ uint64_t DecodeBytesNeeded(const SImageHeaderSize& size) {
   return size.bitmapBytes + pixels * 6u;
 }
 
+uint64_t OpenWorkingSetBytes(const SImageHeaderSize& size) {
+  const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
+  return pixels * 48u + (uint64_t(256) << 20);
+}
+
 bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes,
                       QString* message) {
   const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));

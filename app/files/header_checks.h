@@ -52,6 +52,12 @@ uint64_t MaxDecodePixels();
 // buffer it is converted into.
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);
 
+// Memory an open of the picture takes at its peak, in bytes: the decode,
+// the exposure's buffers and previews, the series' result and the window's
+// views of it (measured on the program: 1.26 GB beyond the idle window for
+// 24 megapixels, 0.75 GB for 12; about 44 bytes a pixel and 230 MB besides).
+uint64_t OpenWorkingSetBytes(const SImageHeaderSize& size);
+
 // Whether a picture of this size may be decoded with `maxPixels` and
 // `availableBytes` of memory (0: unknown, not checked). False with a message
 // naming the size and the limit it exceeds.

@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -362,6 +364,45 @@ TEST(InterpolationTable, CurvesGiveTheirEndpointsAndMidpoints) {
   testing::internal::CaptureStdout();
   MP_UI_CalcZoomTable(1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP_UI_CalcZoomTable: 1\r\n");
+}
+
+// Under an address-space limit the available memory is what the limit
+// leaves beyond the address space in use, however much the machine has;
+// without one it is the machine's again.
+TEST(SystemInformation, AnAddressSpaceLimitBoundsTheAvailableMemory) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+  if (saved.rlim_cur != RLIM_INFINITY) GTEST_SKIP() << "the test runs under an address-space limit already";
+  EXPECT_FALSE(MP_OS_AddressSpaceLimited());
+  EXPECT_EQ(MP_OS_AddressSpaceLeftBytes(), UINT64_MAX);
+  const uint64_t unlimited = MP_OS_AvailableMemoryBytes();
+  long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  ASSERT_GT(pages, 0);
+  const uint64_t used = uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
+  rlimit held = saved;
+  held.rlim_cur = rlim_t(used + (uint64_t(200) << 20));
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
+  const bool limited = MP_OS_AddressSpaceLimited();
+  const uint64_t left = MP_OS_AddressSpaceLeftBytes();
+  const uint64_t available = MP_OS_AvailableMemoryBytes();
+  float availableMB = 0.0f;
+  MP_UI_GetMemoryInfo(nullptr, &availableMB);
+  held.rlim_cur = rlim_t(used / 2);  // below what is in use: nothing left, and known
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
+  const uint64_t exhausted = MP_OS_AvailableMemoryBytes();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
+  EXPECT_TRUE(limited);
+  EXPECT_LE(left, uint64_t(200) << 20);
+  EXPECT_GT(left, uint64_t(150) << 20);  // the test's own mappings moved a little
+  EXPECT_LE(available, left + (uint64_t(8) << 20));
+  EXPECT_LT(available, unlimited);
+  EXPECT_EQ(availableMB, 1024.0f);  // the figure the windows show keeps its floor
+  EXPECT_EQ(exhausted, 1u);
+  EXPECT_FALSE(MP_OS_AddressSpaceLimited());
 }
 
 TEST(SystemInformation, MemoryAndDiskQueries) {
