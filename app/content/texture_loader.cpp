@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -208,7 +209,12 @@ class CTextureJob final : public QRunnable {
   }
   void run() override {
     MP_TsanAcquire(this);
-    m_work();
+    try {
+      m_work();
+    } catch (const std::bad_alloc&) {
+      // The file's decode could not allocate: its slot stays without
+      // pixels, as when the texture's own buffer cannot be had.
+    }
     MP_TsanRelease(m_pDone);
   }
 

@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "batch/batch_rules.h"
 #include "core/align_params.h"
@@ -362,7 +363,15 @@ void HDRBatchLoadThread::unloadBitmap() {
 }
 
 void HDRBatchLoadThread::run() {
-  decode();
+  try {
+    decode();
+  } catch (const std::bad_alloc&) {
+    // No room for the decode ahead: the run decodes the file itself when
+    // it reaches it, and reports there what it cannot have.
+    IExposure::NoteOutOfMemory();
+    std::vector<uint16_t>().swap(m_full);
+    m_bFullDecoded = false;
+  }
   MP_TsanRelease(this);  // the bitmap, for the GUI thread after the wait
 }
 
@@ -495,7 +504,14 @@ class CBatchDecodeAhead {
 }  // namespace
 
 void HDRBatchProcessThread::run() {
-  processSeries();
+  try {
+    processSeries();
+  } catch (const std::bad_alloc&) {
+    // An allocation of the run that failed beyond the engine's own checks:
+    // the run ends for want of memory, reported as an engine buffer that
+    // cannot be had is, instead of ending the program from its thread.
+    IExposure::ReportOutOfMemory();
+  }
   MP_TsanRelease(this);  // the run's results, for the GUI thread after the wait
 }
 

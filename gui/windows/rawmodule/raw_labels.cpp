@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "core/progress.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
+#include "exposure/exposure.h"
 #include "image/display.h"
 #include "image/resample.h"
 #include "kit/crop_presets.h"
@@ -79,8 +81,14 @@ void CRawModuleCalcThread::run() {
   if (m_pSeries && s.pData && d.pData && s.iWidth > 0 && s.iHeight > 0 && s.iWidth == d.iWidth &&
       s.iHeight == d.iHeight) {
     const SRawModuleData::ValueBlock values = m_Job.sData.Values;
-    m_pSeries->CalcRAWAdjustOnBuffer(values, s.iWidth, s.iHeight, s.pData, const_cast<uint16_t*>(d.pData), -1,
-                                     0.0f, 1.0f, 1.0f);
+    try {
+      m_pSeries->CalcRAWAdjustOnBuffer(values, s.iWidth, s.iHeight, s.pData, const_cast<uint16_t*>(d.pData), -1,
+                                       0.0f, 1.0f, 1.0f);
+    } catch (const std::bad_alloc&) {
+      // A task of the adjustment that could not allocate: the picture stays
+      // as far as it got, as with a buffer the engine cannot have.
+      IExposure::NoteOutOfMemory();
+    }
   }
   MP_TsanRelease(this);  // the picture and this thread, for the GUI thread after the wait
 }
