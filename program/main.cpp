@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -122,8 +123,34 @@ bool AskStartDespiteLock(const QString& lockPath) {
 #define VEXO_SPLASH_MS 2500
 #endif
 
+// Address space the window takes from its construction until it stands
+// idle: measured 121 MB (105 MB of it while it is built), with or without
+// the OpenCL runtime; some room above that for the first steps.
+constexpr uint64_t kWindowAddressSpaceBytes = uint64_t(160) << 20;
+
+namespace {
+
+// Address space the start takes from the entry until the window is built:
+// measured 192 MB on 13 cores without the OpenCL runtime, 104 MB of it the
+// 8 MB stacks of the engine's pool threads. Below it the pool cannot start
+// its threads and the engine's first tasks would wait for ever.
+uint64_t StartAddressSpaceBytes() { return (uint64_t(96) + uint64_t(QThread::idealThreadCount()) * 8u) << 20; }
+
+// Says on stderr why the start cannot go on under the address-space limit.
+void TellTheLimitIsTooLow(const char* what, uint64_t neededBytes) {
+  std::fprintf(stderr, "Vexo cannot start: the address-space limit leaves %llu MB, the %s needs %llu MB.\n",
+               static_cast<unsigned long long>(MP_OS_AddressSpaceLeftBytes() >> 20), what,
+               static_cast<unsigned long long>(neededBytes >> 20));
+}
+
+}  // namespace
+
 int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   MP_OS_ReserveLessUnderLimit();
+  if (MP_OS_AddressSpaceLeftBytes() < StartAddressSpaceBytes()) {
+    TellTheLimitIsTooLow("start", StartAddressSpaceBytes());
+    return 1;
+  }
   const double startMark = MP_GetTicks();
   const QString key = SingleInstanceKey();
   HDRApplication app(argc, argv, key, UserFolderPath());
@@ -239,6 +266,22 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128, 256})
     programIcon.addFile(QStringLiteral(":/program/vexo_%1.png").arg(size));
   QApplication::setWindowIcon(programIcon);
+
+  // Under an address-space limit that leaves less than the window takes,
+  // building it would end in an allocation inside Qt that cannot be undone
+  // (a half-built widget does not unwind): the start says so and ends.
+  if (MP_OS_AddressSpaceLeftBytes() < kWindowAddressSpaceBytes) {
+    TellTheLimitIsTooLow("window", kWindowAddressSpaceBytes);
+    RestoreStdoutFromStartupLog();
+    MP_UI_ReleaseEngine();
+    CRuntimeSettings::Destroy();
+    OpenCLManager::destroyInstance();
+    CGlobalState::Destroy();
+    splash.reset();
+    GUI::InstallGuiServices(nullptr);
+    InstallAppServices(nullptr);
+    return 1;
+  }
 
   int result = 0;
   {
