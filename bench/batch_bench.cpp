@@ -212,14 +212,12 @@ class CBenchHost : public testsupport::CFreshBatchHost {
   CPostProcessing* presetPipeline(int) const override { return &Preset(); }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& master) override {
-    return writeResultImageOutcome(path, image, 95, false, nullptr, width, height, master, nullptr,
-                                   testsupport::CFreshResultWriterHost());
+    return testsupport::WriteFresh(path, image, 95, false, nullptr, width, height, master, nullptr);
   }
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& master,
                                                      SResultWriteOutcome* outcome) override {
-    return prepareResultImage(path, image, 95, false, nullptr, width, height, master, nullptr,
-                              testsupport::CFreshResultWriterHost(), outcome);
+    return testsupport::PrepareFresh(path, image, 95, false, nullptr, width, height, master, nullptr, outcome);
   }
   QString productFolder() const override { return Folder(QStringLiteral("product")) + QLatin1Char('/'); }
 };

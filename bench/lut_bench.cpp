@@ -169,8 +169,8 @@ void BM_HaldExportVexo(benchmark::State& state) {
       MP_HaldIdentityImage(256, image.data());
       CalcAdjustedLUT(kN, Lut().data(), adjusted.data(), SLUTAdjustments());
       MP_calcLUTtoImage(Z, Z, kN, adjusted.data(), 0, image.data());
-      if (!writeResultImage(HaldPath(), image.data(), 100, false, nullptr, Z, Z, QString(), nullptr,
-                            testsupport::CFreshResultWriterHost()))
+      if (!testsupport::WriteFresh(HaldPath(), image.data(), 100, false, nullptr, Z, Z, QString(), nullptr)
+               .bWritten)
         state.SkipWithError("the Hald image was not written");
     });
   state.counters["ms"] = ms / double(state.iterations());

@@ -72,10 +72,10 @@ QString Target() { return QDir::tempPath() + QStringLiteral("/vexo_progress_benc
 // One save of the picture; inside the link as the save slot opens it.
 bool Save(bool withProgress, int* percent) {
   const std::vector<uint16_t>& p = bench::Picture24MP();
-  testsupport::CFreshResultWriterHost host;
   if (!withProgress)
-    return writeResultImage(Target(), p.data(), 100, false, nullptr, bench::kPictureWidth, bench::kPictureHeight,
-                            QString(), nullptr, host);
+    return testsupport::WriteFresh(Target(), p.data(), 100, false, nullptr, bench::kPictureWidth,
+                                   bench::kPictureHeight, QString(), nullptr)
+        .bWritten;
   CProgressWindowLink link;
   link.open(1, 0);
   link.addStep(4, false);
@@ -83,8 +83,9 @@ bool Save(bool withProgress, int* percent) {
   link.setTitle(QStringLiteral("Bild speichern"));
   auto* scope = dynamic_cast<HDRProgressThread*>(ActiveProgressScope());
   const bool ok = scope && scope->window() &&
-                  writeResultImage(Target(), p.data(), 100, false, nullptr, bench::kPictureWidth,
-                                   bench::kPictureHeight, QString(), nullptr, host);
+                  testsupport::WriteFresh(Target(), p.data(), 100, false, nullptr, bench::kPictureWidth,
+                                          bench::kPictureHeight, QString(), nullptr)
+                      .bWritten;
   if (scope && percent) *percent = int(scope->overallProgress() * 100.0f + 0.5f);
   link.close();
   return ok;

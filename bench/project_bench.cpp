@@ -284,10 +284,10 @@ void BM_ZstdDecompress(benchmark::State& state) {
 // over the target, which vips does not.
 void WriteResult(benchmark::State& state, const char* file, int quality) {
   const std::vector<uint16_t>& p = Picture();
-  testsupport::CFreshResultWriterHost host;
   for (auto _ : state)
-    if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth,
-                          bench::kPictureHeight, QString(), nullptr, host)) {
+    if (!testsupport::WriteFresh(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth,
+                                 bench::kPictureHeight, QString(), nullptr)
+             .bWritten) {
       state.SkipWithError("not written");
       break;
     }

@@ -259,8 +259,6 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
 
 }  // namespace
 
-IResultWriterHost::~IResultWriterHost() = default;
-
 SFileFormatOptions FileFormatOptionsOf(const SOptionsValues& v) {
   SFileFormatOptions o;
   o.iTifCompression = v.tifCompression;
@@ -430,35 +428,8 @@ void CloneMetadataAt(FIBITMAP* source, FIBITMAP* destination, int masterDpi) {
 
 }  // namespace
 
-void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host) {
-  CloneMetadataAt(source, destination, host.masterOutputDpi());
-}
-
-SResultSaveRequest ResultSaveRequest(const QString& path, int quality, bool hdrSource, const float* floatImage,
-                                     const QString& masterPath, const SCropData* crop,
-                                     const IResultWriterHost& host) {
-  SResultSaveRequest r;
-  r.path = path;
-  r.quality = quality;
-  r.options = host.fileFormatOptions();
-  r.masterPath = masterPath;
-  // Asked only where a master's metadata are copied, as the writer did.
-  const SResultFormat* format = ResultFormatOf(path);
-  if (format && format->masterMetadata && !masterPath.isEmpty()) r.masterDpi = host.masterOutputDpi();
-  r.crop = crop;
-  r.paintSubtitle = [&host](QPainter& painter, const SCropData& record) { host.paintSubtitle(painter, record); };
-  r.hdrSource = hdrSource;
-  r.floatImage = floatImage;
-  r.fusionSource = [&host](MP_FloatConversionRecord* record) { return host.seriesFusionSource(record); };
-  return r;
-}
-
-bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
-                      const float* floatImage, int width, int height, const QString& masterPath,
-                      const SCropData* crop, const IResultWriterHost& host) {
-  return writeResultImageOutcome(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop,
-                                 host)
-      .bWritten;
+void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, int masterDpi) {
+  CloneMetadataAt(source, destination, masterDpi);
 }
 
 namespace {
@@ -659,25 +630,8 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
 
 CPendingResultWrite::~CPendingResultWrite() = default;
 
-SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
-                                            bool hdrSource, const float* floatImage, int width, int height,
-                                            const QString& masterPath, const SCropData* crop,
-                                            const IResultWriterHost& host) {
-  return writeResult(ResultSaveRequest(path, quality, hdrSource, floatImage, masterPath, crop, host), image, width,
-                     height);
-}
-
 SResultWriteOutcome writeResult(const SResultSaveRequest& request, const uint16_t* image, int width, int height) {
   return WriteResult(request, image, width, height, nullptr);
-}
-
-std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, const uint16_t* image, int quality,
-                                                        bool hdrSource, const float* floatImage, int width,
-                                                        int height, const QString& masterPath,
-                                                        const SCropData* crop, const IResultWriterHost& host,
-                                                        SResultWriteOutcome* outcome) {
-  return prepareResult(ResultSaveRequest(path, quality, hdrSource, floatImage, masterPath, crop, host), image,
-                       width, height, outcome);
 }
 
 std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& request, const uint16_t* image,
@@ -710,7 +664,7 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
 
 bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,
                             const int16_t* weightAdjust, int width, int height, bool alpha,
-                            const QString& masterPath, const IResultWriterHost& host) {
+                            const QString& masterPath, int masterDpi) {
   MP_ClearBuffer();
   Bitmap master(loadMasterForMetadata(masterPath));
   const QString lower = path.toLower();
@@ -754,7 +708,7 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
     }
     return scratch;
   };
-  cloneMetadata(master.get(), carrier.get(), host);
+  cloneMetadata(master.get(), carrier.get(), masterDpi);
   int errorNumber = 0;
   const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE, &errorNumber);
   if (!ok) ReportOutcome(false, path, errorNumber);

@@ -69,22 +69,6 @@ struct SFileFormatOptions {
 // The file-format controls among the options file's values.
 SFileFormatOptions FileFormatOptionsOf(const SOptionsValues& values);
 
-// The writer's surroundings, read at every save: the file-format options,
-// the master exposure, the crop window's subtitle painter and the series'
-// fusion source.
-class IResultWriterHost {
- public:
-  virtual ~IResultWriterHost();
-  virtual SFileFormatOptions fileFormatOptions() const = 0;
-  // The master exposure's output resolution, or 0 without a series or master.
-  virtual int masterOutputDpi() const = 0;
-  // Paints the subtitle of the record in white onto a black picture.
-  virtual void paintSubtitle(QPainter& painter, const SCropData& crop) const = 0;
-  // Fills the series' image, weight map and weight corrections at the size
-  // the preview flag selects; false without a series.
-  virtual bool seriesFusionSource(MP_FloatConversionRecord* record) const = 0;
-};
-
 // One row of the output-format table, chosen by the end of a file name.
 using SResultFormat = SOutputFormat;
 // The row for a path (case ignored), or null for an ending the writer does
@@ -116,11 +100,6 @@ struct SResultSaveRequest {
   std::function<bool(MP_FloatConversionRecord*)> fusionSource;
 };
 
-// The request the surroundings give for these arguments, read once now.
-SResultSaveRequest ResultSaveRequest(const QString& path, int quality, bool hdrSource, const float* floatImage,
-                                     const QString& masterPath, const SCropData* crop,
-                                     const IResultWriterHost& host);
-
 // Crop rectangle in pixels (x2, y2 exclusive); returns the height.
 int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2, int* y1, int* y2, int* cropWidth,
                  int* cropHeight);
@@ -136,23 +115,14 @@ struct SResultWriteOutcome {
   QString strReason;
 };
 
-// Writes the image; true when a file was written. An unknown ending is
-// reported as an error and writes nothing. A failed write leaves whatever
-// was at the target before untouched.
-bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
-                      const float* floatImage, int width, int height, const QString& masterPath,
-                      const SCropData* crop, const IResultWriterHost& host);
-// The same, with the error text of a failure for the caller to show.
-SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
-                                            bool hdrSource, const float* floatImage, int width, int height,
-                                            const QString& masterPath, const SCropData* crop,
-                                            const IResultWriterHost& host);
-
-// Writes the image as the request says, with the error text of a failure.
+// Writes the image as the request says; written, or not with the error
+// text of a failure for the caller to show. An unknown ending is reported as
+// an error and writes nothing. A failed write leaves whatever was at the
+// target before untouched.
 SResultWriteOutcome writeResult(const SResultSaveRequest& request, const uint16_t* image, int width, int height);
 
 // A result whose pixels are ready for the encoder: Finish encodes and
-// writes the file and reports the outcome as writeResultImageOutcome does.
+// writes the file and reports the outcome as writeResult does.
 // It runs no engine work, so any one thread may call it, once, while the
 // engine works on something else.
 class CPendingResultWrite {
@@ -161,24 +131,18 @@ class CPendingResultWrite {
   virtual SResultWriteOutcome Finish() = 0;
 };
 
-// writeResultImageOutcome up to the encoder: for a file encoded from a
-// bitmap of the writer's own (every format but 8 and 16-bit TIFF, which
-// are encoded from the image's rows) the encoding and the write are left
-// to the returned pending write, and the image may change as soon as this
-// returns. Otherwise, and on a failure before that point, the file is
-// written or refused here, the outcome is in `outcome` and null returned.
-std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, const uint16_t* image, int quality,
-                                                        bool hdrSource, const float* floatImage, int width,
-                                                        int height, const QString& masterPath,
-                                                        const SCropData* crop, const IResultWriterHost& host,
-                                                        SResultWriteOutcome* outcome);
-
-// prepareResultImage for a request.
+// writeResult up to the encoder: for a file encoded from a bitmap of the
+// writer's own (every format but 8 and 16-bit TIFF, which are encoded from
+// the image's rows) the encoding and the write are left to the returned
+// pending write, and the image may change as soon as this returns.
+// Otherwise, and on a failure before that point, the file is written or
+// refused here, the outcome is in `outcome` and null returned.
 std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& request, const uint16_t* image,
                                                    int width, int height, SResultWriteOutcome* outcome);
 
-// Metadata, profile and resolution of the source into the destination.
-void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host);
+// Metadata, profile and resolution of the source into the destination; a
+// master output resolution above 0 replaces the source's.
+void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, int masterDpi);
 void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination);
 // "OriginatingProgram" and "ProgramVersion" as IPTC tags.
 void setProgramMetadata(FIBITMAP* bitmap);
@@ -190,7 +154,8 @@ FIBITMAP* loadMasterForMetadata(const QString& masterPath);
 // true when written. The caller keeps the bitmap.
 bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap);
 // Saves an exposure as an RGBA TIFF (".tif" 8 bits, ".tiff" 16 bits) whose
-// alpha is the clamped weight sum (or opaque), with the master's metadata.
+// alpha is the clamped weight sum (or opaque), with the master's metadata
+// (and its output resolution when above 0).
 bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const uint16_t* weightMap,
                             const int16_t* weightAdjust, int width, int height, bool alpha,
-                            const QString& masterPath, const IResultWriterHost& host);
+                            const QString& masterPath, int masterDpi);

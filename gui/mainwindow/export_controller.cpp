@@ -232,9 +232,8 @@ void CExportController::createExposureSeries(const QString& pathIn) {
     job.path = path;
     job.previewScalingFactor = MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
     SSyntheticHooks hooks;
-    const auto writer = m_stage.resultWriter();
-    hooks.write = [&writer](const QString& name, const uint16_t* image, int w, int h) {
-      writeResultImage(name, image, 100, false, nullptr, w, h, QString(), nullptr, *writer);
+    hooks.write = [this](const QString& name, const uint16_t* image, int w, int h) {
+      writeResult(m_stage.resultSaveRequest(name, QString()), image, w, h);
     };
     hooks.progress = [this](float v) { m_common.progress().setValue(18, v); };
     hooks.log = [](const QString& line) { MainWindowLog(line.trimmed()); };
@@ -271,14 +270,14 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
     const int n = series->exposureCount();
     const bool full = MP_UI_GetScalingFactor() < 1.0f;
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    const auto writer = m_stage.resultWriter();
+    const int masterDpi = m_stage.resultSaveRequest(base + ending, master).masterDpi;
     for (int i = 0; i < n; ++i) {
       CExposure* e = series->exposure(i);
       const QString name = SyntheticSeriesFileName(base, i, ending);
       saveWithMasterMetadata(name, full ? e->m_pRGB48 : e->m_pPreviewRGB48,
                              full ? e->m_pWeightMap : e->m_pPreviewWeightMap,
                              full ? e->m_pWeightAdjust : e->m_pPreviewWeightAdjust, series->width(),
-                             series->height(), i != 0, master, *writer);
+                             series->height(), i != 0, master, masterDpi);
       MainWindowLog(QStringLiteral("Exportiere ") + name);
       m_common.progress().setValue(4, float(i + 1) / float(n));
       written << QDir::toNativeSeparators(name);
@@ -425,14 +424,15 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(14, false);
     m_common.progress().setTitle(TrTitle("Web-Animation"));
-    const auto writer = m_stage.resultWriter();
     QDir().mkpath(folder + QStringLiteral("/ImageSequence"));
     for (int f = 0; f < kAnimationFrameCount; ++f) {
       ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
       MP_MT_zoomPictureRect(float(fs.width()), float(fs.height()), float(fs.width()), float(src.width),
                             float(src.height), 0.0f, 0.0f, float(src.width), float(src.height), work.p, frame.p);
-      writeResultImage(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), frame.p, quality, false, nullptr,
-                       fs.width(), fs.height(), QString(), nullptr, *writer);
+      SResultSaveRequest request =
+          m_stage.resultSaveRequest(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), QString());
+      request.quality = quality;
+      writeResult(request, frame.p, fs.width(), fs.height());
       m_common.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
     }
     SWebPageTexts texts;
@@ -486,7 +486,6 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(14, false);
     m_common.progress().setTitle(TrTitle("Video"));
-    const auto writer = m_stage.resultWriter();
     QDir().mkpath(m_common.userFolder());
     for (int f = 0; f < kAnimationFrameCount; ++f) {
       ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
@@ -498,8 +497,10 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
         std::copy_n(small.p + size_t(y) * size_t(picture.width()) * 3, size_t(picture.width()) * 3,
                     frame.p + (size_t(picture.y() + y) * kMovieWidth + size_t(picture.x())) * 3);
       const QString file = m_common.userFolder() + QString::asprintf("%04d.jpg", f);
-      writeResultImage(file, frame.p, quality, false, nullptr, kMovieWidth, kMovieHeight, QString(), &crop,
-                       *writer);
+      SResultSaveRequest request = m_stage.resultSaveRequest(file, QString());
+      request.quality = quality;
+      request.crop = &crop;
+      writeResult(request, frame.p, kMovieWidth, kMovieHeight);
       frameFiles << file;
       m_common.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
     }
@@ -677,7 +678,7 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
     m_common.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
   } else {
     for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
-    writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, *m_stage.resultWriter());
+    writeResult(m_stage.resultSaveRequest(name, base), grey.p, width, height);
   }
   m_common.progress().setValue(4, 1.0f);
 }
@@ -713,7 +714,7 @@ int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   SBuffer image(values);
   if (pixels && image.p) {
     for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
-    writeResultImage(fileName, image.p, 100, false, nullptr, w, h, QString(), nullptr, *m_stage.resultWriter());
+    writeResult(m_stage.resultSaveRequest(fileName, QString()), image.p, w, h);
   }
   return 0;
 }
@@ -746,8 +747,7 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
   }
   if (fileName.isEmpty()) return -8;
   if (image && width > 0 && height > 0)
-    writeResultImage(fileName, image, 100, false, nullptr, width, height, QString(), nullptr,
-                     *m_stage.resultWriter());
+    writeResult(m_stage.resultSaveRequest(fileName, QString()), image, width, height);
   return 0;
 }
 
@@ -767,12 +767,15 @@ std::unique_ptr<CPendingResultWrite> CExportController::prepareRenderedResult(
   if (!image || width < 1 || height < 1) return nullptr;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
-  const auto writer = m_stage.resultWriter();
+  SResultSaveRequest request = m_stage.resultSaveRequest(fileName, masterPath);
+  request.quality = quality;
+  request.crop = crop;
+  request.hdrSource = hdrSource;
   return renderAndWrite(
       m_stage.renderOptions().renderArgumentsAtZoom(image, width, height),
       [&](const SEnlargement& rendered) -> std::optional<SResultSaveRequest> {
         if (rendered.code != MP_SUCCESS) return std::nullopt;
-        return ResultSaveRequest(fileName, quality, hdrSource, nullptr, masterPath, crop, *writer);
+        return request;
       },
       outcome);
 }
@@ -890,7 +893,6 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
 
   const SRZoomArgs args = options.renderArguments(source, sw, sh);
   const QString formatFile = m_common.userFolder() + QStringLiteral("lastsaveformat.ini");
-  const auto writer = m_stage.resultWriter();
   bool renderFailed = false;
   std::optional<CProgressLinkScope> writeScope;
   auto requestFor = [&](const SEnlargement& rendered) -> std::optional<SResultSaveRequest> {
@@ -957,7 +959,9 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
     m_common.progress().setText(4, Tr("Speichern wird vorbereitet."), 0);
     m_common.progress().setTitle(TrTitle("Bild speichern"));
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    return ResultSaveRequest(fileName, 100, hdrSource, nullptr, master, nullptr, *writer);
+    SResultSaveRequest request = m_stage.resultSaveRequest(fileName, master);
+    request.hdrSource = hdrSource;
+    return request;
   };
   SResultWriteOutcome outcome;
   std::unique_ptr<CPendingResultWrite> pending =

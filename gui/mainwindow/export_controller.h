@@ -104,7 +104,7 @@ class CExportController {
   // The outcome says whether a file was written (a failed enlargement writes none).
   SResultWriteOutcome renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
                                           int width, int height, const QString& masterPath, const SCropData* crop);
-  // The same up to the encoder (prepareResultImage): the pending write, or
+  // The same up to the encoder (prepareResult): the pending write, or
   // null with the final outcome in `outcome`.
   std::unique_ptr<CPendingResultWrite> prepareRenderedResult(const QString& fileName, uint16_t* image, int quality,
                                                              bool hdrSource, int width, int height,

@@ -76,8 +76,7 @@ void CHistoryController::addEntry(bool isProject) {
       if (allocated) {
         MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
                               source, preview.data());
-        writeResultImage(store.previewWriteName(n), preview.data(), 100, false, nullptr, tw, th, QString(),
-                         nullptr, m_host.resultWriterHost());
+        writeResult(m_host.resultSaveRequest(store.previewWriteName(n)), preview.data(), tw, th);
       }
     }
   }

@@ -13,7 +13,7 @@
 class IControllerHost;
 class IChildWindow;
 class IProgressLink;
-class IResultWriterHost;
+struct SResultSaveRequest;
 class ISeriesLink;
 class CProjectController;
 struct SAppServices;
@@ -27,7 +27,8 @@ class IHistoryHost {
   // The open series (null without one) and the picture shown (RGB48, borrowed).
   virtual ISeriesLink* series() const = 0;
   virtual const uint16_t* currentImage(int* width, int* height) const = 0;
-  virtual const IResultWriterHost& resultWriterHost() const = 0;
+  // A save of `path` as the window stands (file-format options and the rest).
+  virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
   // The history view (null when it is not built).
   virtual IChildWindow* historyView() const = 0;
   // The tile previews of the post-processing stage.

@@ -346,8 +346,10 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
         HDRMainWindow::CProgressScope scope(m_w, 1, 0);
         scope.progress().addStep(4, false);
         scope.progress().setTitle(TrTitle("Gestapeltes Bild wird gespeichert..."));
-        ok = writeResultImage(path, result16.get(), 100, true, resultFloat.get(), sums.width, sums.height,
-                              sums.firstPath, nullptr, CWindowResultWriterHost(m_w));
+        SResultSaveRequest request = WindowSaveRequest(m_w, path, sums.firstPath);
+        request.hdrSource = true;
+        request.floatImage = resultFloat.get();
+        ok = writeResult(request, result16.get(), sums.width, sums.height).bWritten;
       }
       // Only a file that was written is offered for loading.
       if (ok) written = ResultDiskPath(path);

@@ -301,7 +301,7 @@ class HDRMainWindow : public QMainWindow,
   IPresetsDock* presetTiles() override { return m_pPresetsDockWidget; }
   bool tilePreviewsRunning() const override;
   const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
-  std::unique_ptr<IResultWriterHost> resultWriter() const override;
+  SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const override;
   ISRCompareWindow* compareWindow() override { return m_pSRCompareWindow; }
   void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
   IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }

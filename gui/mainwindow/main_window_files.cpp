@@ -87,28 +87,18 @@ CExposure* MasterWithResolution(const HDRMainWindow& window) {
   return master;
 }
 
-}  // namespace
-
 // The resolution the enlargement panel keeps on the master exposure: the
 // photo's own, or what the user typed there or chose by a resolution preset.
-int CWindowResultWriterHost::masterOutputDpi() const {
-  const CExposure* master = MasterWithResolution(m_window);
+int MasterOutputDpi(const HDRMainWindow& window) {
+  const CExposure* master = MasterWithResolution(window);
   return master ? master->m_iDestDPI : 0;
 }
 
-void CWindowResultWriterHost::paintSubtitle(QPainter& painter, const SCropData& crop) const {
-  PaintSubTitleToImage(painter, crop);
-}
-
-SFileFormatOptions CWindowResultWriterHost::fileFormatOptions() const {
-  return FileFormatOptionsOf(static_cast<const IWindowSettings&>(m_window).settings());
-}
-
-bool CWindowResultWriterHost::seriesFusionSource(MP_FloatConversionRecord* record) const {
-  ISeriesLink* series = m_window.series();
+bool SeriesFusionSource(const HDRMainWindow& window, MP_FloatConversionRecord* record) {
+  ISeriesLink* series = window.series();
   const CExposure* master = series ? series->master() : nullptr;
   if (!series || !master) return false;
-  const bool preview = static_cast<const IImageStage&>(m_window).previewModeOn();
+  const bool preview = static_cast<const IImageStage&>(window).previewModeOn();
   const uint16_t* image = preview ? series->previewRgb48() : series->rgb48();
   const uint16_t* weights = preview ? master->m_pPreviewWeightMap : master->m_pWeightMap;
   const int16_t* adjust = preview ? master->m_pPreviewWeightAdjust : master->m_pWeightAdjust;
@@ -119,6 +109,22 @@ bool CWindowResultWriterHost::seriesFusionSource(MP_FloatConversionRecord* recor
   record->pWeightMap = weights;
   record->pWeightAdjust = adjust;
   return record->iWidth > 0 && record->iHeight > 0;
+}
+
+}  // namespace
+
+SResultSaveRequest WindowSaveRequest(const HDRMainWindow& window, const QString& path, const QString& masterPath) {
+  SResultSaveRequest r;
+  r.path = path;
+  r.options = FileFormatOptionsOf(static_cast<const IWindowSettings&>(window).settings());
+  r.masterPath = masterPath;
+  // Read only where the master's metadata come along: reading it loads them.
+  const SResultFormat* format = ResultFormatOf(path);
+  if (format && format->masterMetadata && !masterPath.isEmpty()) r.masterDpi = MasterOutputDpi(window);
+  r.paintSubtitle = [](QPainter& painter, const SCropData& crop) { PaintSubTitleToImage(painter, crop); };
+  // The series as it stands when the writer fuses it.
+  r.fusionSource = [&window](MP_FloatConversionRecord* record) { return SeriesFusionSource(window, record); };
+  return r;
 }
 
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {

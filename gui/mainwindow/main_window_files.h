@@ -1,6 +1,6 @@
 #pragma once
 // The window's own project loader and saver behind IProjectFiles, and the
-// result writer's view of the window (file-format options, master exposure).
+// save request the window gives the result writer.
 
 #include <memory>
 
@@ -28,18 +28,10 @@ QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, 
                 const QString& filters = QString(), const QString& selectedFilter = QString(),
                 bool knownEndingsOnly = false);
 
-class CWindowResultWriterHost : public IResultWriterHost {
- public:
-  explicit CWindowResultWriterHost(const HDRMainWindow& window) : m_window(window) {}
-  // The options window's file-format page as it stands.
-  SFileFormatOptions fileFormatOptions() const override;
-  int masterOutputDpi() const override;
-  // The crop window's subtitle painter.
-  void paintSubtitle(QPainter& painter, const SCropData& crop) const override;
-  // The open series' image with the master's weight maps, at the size the
-  // preview flag selects.
-  bool seriesFusionSource(MP_FloatConversionRecord* record) const override;
-
- private:
-  const HDRMainWindow& m_window;
-};
+// A save of `path` as the window stands now: the options window's
+// file-format page, the master's output resolution (read where the format
+// takes the master's metadata), the crop window's subtitle painter and the
+// open series' image with the master's weight maps, at the size the preview
+// flag selects, as the fusion source.
+SResultSaveRequest WindowSaveRequest(const HDRMainWindow& window, const QString& path,
+                                     const QString& masterPath = QString());

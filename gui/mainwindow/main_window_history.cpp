@@ -13,12 +13,12 @@
 
 class CWindowHistoryHost : public IHistoryHost {
  public:
-  explicit CWindowHistoryHost(HDRMainWindow& window) : w(window), m_writer(window) {}
+  explicit CWindowHistoryHost(HDRMainWindow& window) : w(window) {}
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
-  const IResultWriterHost& resultWriterHost() const override { return m_writer; }
+  SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
   IChildWindow* historyView() const override { return w.m_pHistoryView; }
   void pausePreviews() override {
     m_bPaused = w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
@@ -32,7 +32,6 @@ class CWindowHistoryHost : public IHistoryHost {
 
  private:
   HDRMainWindow& w;
-  CWindowResultWriterHost m_writer;
   bool m_bPaused = false;
 };
 

@@ -70,8 +70,7 @@ class CWindowPanelServices : public IPPPanelServices {
   QString selectImageFile() override { return m_window.selectImageFile(); }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
     if (!image || width < 1 || height < 1) return false;
-    return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
-                              CWindowResultWriterHost(m_window));
+    return writeResult(WindowSaveRequest(m_window, path), image, width, height).bWritten;
   }
   QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   void saveLastDialogPath(const QString& file) override {

@@ -26,8 +26,8 @@ bool HDRMainWindow::previewModeOn() const { return m_pRuntime->m_bPreviewMode; }
 
 bool HDRMainWindow::tilePreviewsRunning() const { return postProcessingAct && postProcessingAct->isChecked(); }
 
-std::unique_ptr<IResultWriterHost> HDRMainWindow::resultWriter() const {
-  return std::make_unique<CWindowResultWriterHost>(*this);
+SResultSaveRequest HDRMainWindow::resultSaveRequest(const QString& path, const QString& masterPath) const {
+  return WindowSaveRequest(*this, path, masterPath);
 }
 
 void HDRMainWindow::inform(const QString& title, const QString& text, const QString& button) {

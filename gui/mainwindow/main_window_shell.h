@@ -27,7 +27,7 @@ class ISRCompareWindow;
 class IOptionsWindow;
 class IPresetsDock;
 class IRawDevelopmentWindow;
-class IResultWriterHost;
+struct SResultSaveRequest;
 class ISeriesLink;
 class ISuperResolutionOptions;
 struct SRuntimeSettings;
@@ -117,7 +117,8 @@ class IImageStage {
   virtual IPresetsDock* presetTiles() = 0;
   virtual bool tilePreviewsRunning() const = 0;
   virtual const ISuperResolutionOptions& renderOptions() const = 0;
-  virtual std::unique_ptr<IResultWriterHost> resultWriter() const = 0;
+  // A save of `path` (with the master file whose metadata come along) as the window stands.
+  virtual SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const = 0;
   // The enlargement's compare window, null when the program has none.
   virtual ISRCompareWindow* compareWindow() = 0;
   // The enlargement rendered and written (an empty name asks): the export

@@ -14,7 +14,7 @@
 
 class CWindowUndoHost : public IUndoHost {
  public:
-  explicit CWindowUndoHost(HDRMainWindow& window) : w(window), m_writer(window) {}
+  explicit CWindowUndoHost(HDRMainWindow& window) : w(window) {}
   ITimelineDock& timeline() override { return *w.m_pTimelineDock; }
   bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
@@ -23,7 +23,7 @@ class CWindowUndoHost : public IUndoHost {
   void hoverPreviewSize(int* width, int* height) const override {
     HDRMainWindow::getHoverPreviewSize(width, height);
   }
-  const IResultWriterHost& resultWriterHost() const override { return m_writer; }
+  SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
   void setUndoAction(bool enabled, const QString& icon) override {
     w.getUndoAct->setEnabled(enabled);
     w.getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
@@ -59,7 +59,6 @@ class CWindowUndoHost : public IUndoHost {
 
  private:
   HDRMainWindow& w;
-  CWindowResultWriterHost m_writer;
   bool m_bPaused = false;
 };
 

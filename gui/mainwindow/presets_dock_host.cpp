@@ -91,8 +91,7 @@ void CMainWindowPresetsHost::restoreZoomAndScroll() {
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-  return writeResultImage(path, rgb48, 100, false, nullptr, width, height, QString(), nullptr,
-                          CWindowResultWriterHost(m_window));
+  return writeResult(WindowSaveRequest(m_window, path), rgb48, width, height).bWritten;
 }
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,

@@ -133,8 +133,9 @@ void CUndoController::saveUndoLevel() {
     const int top = (boxH - h) / 2, left = (boxW - w) / 2;
     for (int y = 0; y < h; ++y)
       std::copy_n(&scaled[size_t(y) * w * 3], size_t(w) * 3, &box[(size_t(y + top) * boxW + left) * 3]);
-    writeResultImage(undoFolder(level) + QStringLiteral("undo.pn8"), box.data(), 98, false, nullptr, boxW, boxH,
-                     QString(), nullptr, m_host.resultWriterHost());
+    SResultSaveRequest request = m_host.resultSaveRequest(undoFolder(level) + QStringLiteral("undo.pn8"));
+    request.quality = 98;
+    writeResult(request, box.data(), boxW, boxH);
     MP_MT_zoomPictureRect(float(kThumbWidth), float(kThumbHeight), float(kThumbWidth), float(boxW), float(boxH),
                           0.0f, 0.0f, float(boxW), float(boxH), box.data(), thumb.data());
     QFile dat(undoFolder(level) + QStringLiteral("undo.dat"));

@@ -14,7 +14,7 @@
 
 class IControllerHost;
 class IProgressLink;
-class IResultWriterHost;
+struct SResultSaveRequest;
 class ITimelineDock;
 class CProjectController;
 struct SAppServices;
@@ -31,7 +31,8 @@ class IUndoHost {
   // The picture shown (RGB48, borrowed) and the size of the hover preview.
   virtual const uint16_t* currentImage(int* width, int* height) const = 0;
   virtual void hoverPreviewSize(int* width, int* height) const = 0;
-  virtual const IResultWriterHost& resultWriterHost() const = 0;
+  // A save of `path` as the window stands (file-format options and the rest).
+  virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
   // The undo action: on or off, and its icon.
   virtual void setUndoAction(bool enabled, const QString& icon) = 0;
   virtual void enableUndoAction() = 0;

@@ -16,24 +16,50 @@
 
 namespace testsupport {
 
-// The options' start values, no series and no master; the subtitle painted
-// plainly in white along the bottom edge.
-class CFreshResultWriterHost : public IResultWriterHost {
- public:
-  SFileFormatOptions fileFormatOptions() const override { return m_options; }
-  int masterOutputDpi() const override { return 0; }
-  void paintSubtitle(QPainter& painter, const SCropData& crop) const override {
-    const QRect area = painter.viewport();
-    QFont font = painter.font();
-    font.setPixelSize(std::max(8, area.height() / 20));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(area.adjusted(0, 0, 0, -area.height() / 20), Qt::AlignHCenter | Qt::AlignBottom,
-                     crop.strText);
-  }
-  bool seriesFusionSource(MP_FloatConversionRecord*) const override { return false; }
-  SFileFormatOptions m_options;
-};
+// The subtitle painted plainly in white along the bottom edge.
+inline void PaintPlainSubtitle(QPainter& painter, const SCropData& crop) {
+  const QRect area = painter.viewport();
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, area.height() / 20));
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(area.adjusted(0, 0, 0, -area.height() / 20), Qt::AlignHCenter | Qt::AlignBottom, crop.strText);
+}
+
+// A save of `path` as a freshly started program without windows asks for
+// it: the options' start values (or those given), the master file's own
+// resolution, no series to fuse, the plain subtitle.
+inline SResultSaveRequest FreshSaveRequest(const QString& path, int quality = 100,
+                                           const QString& masterPath = QString(), const SCropData* crop = nullptr,
+                                           const SFileFormatOptions& options = {}) {
+  SResultSaveRequest r;
+  r.path = path;
+  r.quality = quality;
+  r.options = options;
+  r.masterPath = masterPath;
+  r.crop = crop;
+  r.paintSubtitle = PaintPlainSubtitle;
+  return r;
+}
+
+// The writer with a fresh request (and, for a fused result, its float image).
+inline SResultWriteOutcome WriteFresh(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                                      const float* floatImage, int width, int height, const QString& masterPath,
+                                      const SCropData* crop, const SFileFormatOptions& options = {}) {
+  SResultSaveRequest r = FreshSaveRequest(path, quality, masterPath, crop, options);
+  r.hdrSource = hdrSource;
+  r.floatImage = floatImage;
+  return writeResult(r, image, width, height);
+}
+inline std::unique_ptr<CPendingResultWrite> PrepareFresh(const QString& path, const uint16_t* image, int quality,
+                                                         bool hdrSource, const float* floatImage, int width,
+                                                         int height, const QString& masterPath,
+                                                         const SCropData* crop, SResultWriteOutcome* outcome) {
+  SResultSaveRequest r = FreshSaveRequest(path, quality, masterPath, crop);
+  r.hdrSource = hdrSource;
+  r.floatImage = floatImage;
+  return prepareResult(r, image, width, height, outcome);
+}
 
 // A scope that drops every report; a test overrides Message to see them.
 class CFreshProgressScope : public IProgressScope {

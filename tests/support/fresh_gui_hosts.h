@@ -60,8 +60,7 @@ class CFreshBatchHost : public IBatchHost {
   CPostProcessing* presetPipeline(int) const override { return nullptr; }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& masterPath) override {
-    return writeResultImageOutcome(path, image, 100, false, nullptr, width, height, masterPath, nullptr,
-                                   CFreshResultWriterHost());
+    return WriteFresh(path, image, 100, false, nullptr, width, height, masterPath, nullptr);
   }
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& masterPath,

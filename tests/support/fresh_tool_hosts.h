@@ -79,8 +79,7 @@ class CFreshPPPanelServices : public IPPPanelServices {
   }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
     if (!image || width < 1 || height < 1) return false;
-    return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
-                              CFreshResultWriterHost());
+    return WriteFresh(path, image, 100, false, nullptr, width, height, QString(), nullptr).bWritten;
   }
   QString lastDialogPath() const override { return QString(); }
   void saveLastDialogPath(const QString&) override {}

@@ -60,19 +60,11 @@ QJsonObject ExifTool(const QString& path, const QStringList& tags) {
   return QJsonDocument::fromJson(p.readAllStandardOutput()).array().at(0).toObject();
 }
 
-// The file-format options of a test.
-class OptionsHost : public testsupport::CFreshResultWriterHost {
- public:
-  SFileFormatOptions options;
-  SFileFormatOptions fileFormatOptions() const override { return options; }
-};
-
 }  // namespace
 
 class ResultWriter : public ExposureTest {
  protected:
   std::vector<uint16_t> m_image = Picture(40, 30);
-  testsupport::CFreshResultWriterHost m_host;
 };
 
 // Only the file's ending names the written format: folders keep their names.
@@ -112,8 +104,9 @@ TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     scope.messages.clear();
-    ASSERT_TRUE(writeResultImage(Path(QLatin1String(c.name)), img.data(), 100, false, nullptr, 64, 48, QString(),
-                                 nullptr, m_host));
+    ASSERT_TRUE(testsupport::WriteFresh(Path(QLatin1String(c.name)), img.data(), 100, false, nullptr, 64, 48,
+                                        QString(), nullptr)
+                    .bWritten);
     EXPECT_TRUE(scope.Has(QStringLiteral("Speichern erfolgreich")));
     const QByteArray disk = QFile::encodeName(Path(QLatin1String(c.onDisk)));
     if (c.format != FIF_UNKNOWN) {
@@ -144,8 +137,9 @@ TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
 TEST_F(ResultWriter, UnknownEndingsAreReportedAndWriteNothing) {
   for (const char* name : {"x.jpeg", "x.bmp", "noending"}) {
     scope.messages.clear();
-    EXPECT_FALSE(writeResultImage(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30,
-                                  QString(), nullptr, m_host));
+    EXPECT_FALSE(testsupport::WriteFresh(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30,
+                                         QString(), nullptr)
+                     .bWritten);
     EXPECT_TRUE(scope.Has(QStringLiteral("Unbekanntes Dateiformat:"))) << name;
     EXPECT_FALSE(QFile::exists(Path(QLatin1String(name))));
   }
@@ -207,15 +201,17 @@ TEST_F(ResultWriter, CropRectangle) {
     EXPECT_EQ(y2, c.y2);
   }
   // A crop less than a pixel wide writes the whole image.
-  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("t.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
-                               QString(), &thin, m_host));
+  ASSERT_TRUE(testsupport::WriteFresh(Path(QStringLiteral("t.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
+                                      QString(), &thin)
+                  .bWritten);
   Bitmap whole = Load(Path(QStringLiteral("t.tiff")));
   EXPECT_EQ(FreeImage_GetWidth(whole.get()), 40u);
   SCropData half;
   half.bCrop = true;
   half.fLeft = 0.5f;
-  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("h.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
-                               QString(), &half, m_host));
+  ASSERT_TRUE(testsupport::WriteFresh(Path(QStringLiteral("h.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
+                                      QString(), &half)
+                  .bWritten);
   Bitmap cropped = Load(Path(QStringLiteral("h.tiff")));
   ASSERT_EQ(FreeImage_GetWidth(cropped.get()), 20u);
   const std::vector<uint16_t> px = ToRGB48(cropped.get());
@@ -229,8 +225,9 @@ TEST_F(ResultWriter, MasterMetadataResolutionAndProgramTags) {
   FreeImage_Unload(src);
   for (const char* name : {"m.tiff", "m.jpg", "m.ppm"}) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(writeResultImage(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30,
-                                 Path(QStringLiteral("master.jpg")), nullptr, m_host));
+    ASSERT_TRUE(testsupport::WriteFresh(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30,
+                                        Path(QStringLiteral("master.jpg")), nullptr)
+                    .bWritten);
     Bitmap b = Load(Path(QLatin1String(name)));
     ASSERT_TRUE(b);
     // The image library lists the orientation among a JPEG's EXIF tags (in
@@ -290,10 +287,11 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = Path(QLatin1String(c.name));
-    ASSERT_TRUE(c.exposureSaver ? saveWithMasterMetadata(path, m_image.data(), weight.data(), adjust.data(), 40,
-                                                         30, true, master, m_host)
-                                : writeResultImage(path, m_image.data(), 100, false, nullptr, 40, 30, master,
-                                                   nullptr, m_host));
+    ASSERT_TRUE(
+        c.exposureSaver
+            ? saveWithMasterMetadata(path, m_image.data(), weight.data(), adjust.data(), 40, 30, true, master, 0)
+            : testsupport::WriteFresh(path, m_image.data(), 100, false, nullptr, 40, 30, master, nullptr)
+                  .bWritten);
     const QString disk = Path(QLatin1String(c.onDisk));
     const QJsonObject tags = ExifTool(
         disk, {QStringLiteral("Make"), QStringLiteral("Model"), QStringLiteral("ExposureTime"),
@@ -406,8 +404,9 @@ TEST_F(ResultWriter, ThumbnailsShowTheImageUpright) {
     }
   for (const char* name : {"q.jpg", "q.tif"}) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(writeResultImage(Path(QLatin1String(name)), img.data(), 95, false, nullptr, W, H, QString(),
-                                 nullptr, m_host));
+    ASSERT_TRUE(testsupport::WriteFresh(Path(QLatin1String(name)), img.data(), 95, false, nullptr, W, H, QString(),
+                                        nullptr)
+                    .bWritten);
     Bitmap b = Load(Path(QLatin1String(name)));
     ASSERT_TRUE(b);
     FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
@@ -435,13 +434,14 @@ TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
     int tiffCompression;
   };
   const SCase compressions[] = {{0, 1}, {1, 32773}, {2, 8}, {3, 5}, {7, 5}};
-  OptionsHost host;
+  SFileFormatOptions options;
   for (const SCase& c : compressions) {
-    host.options.iTifCompression = c.option;
+    options.iTifCompression = c.option;
     for (const char* name : {"c.tif", "c.tiff", "c.tif32"}) {
       SCOPED_TRACE(testing::Message() << name << " option " << c.option);
-      ASSERT_TRUE(writeResultImage(Path(QLatin1String(name)), img.data(), 100, false, nullptr, 257, 70, QString(),
-                                   nullptr, host));
+      ASSERT_TRUE(testsupport::WriteFresh(Path(QLatin1String(name)), img.data(), 100, false, nullptr, 257, 70,
+                                          QString(), nullptr, options)
+                      .bWritten);
       const QString disk = ResultDiskPath(Path(QLatin1String(name)));
       Bitmap b = Load(disk);
       ASSERT_TRUE(b);
@@ -500,7 +500,7 @@ TEST_F(ResultWriter, ExposureWithItsWeightAsAlpha) {
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(saveWithMasterMetadata(Path(QLatin1String(c.name)), img.data(), weight.data(), adjust.data(), 4, 1,
-                                       c.alpha, QString(), m_host));
+                                       c.alpha, QString(), 0));
     Bitmap b = Load(Path(QLatin1String(c.name)));
     ASSERT_TRUE(b);
     const bool eight = QLatin1String(c.name).endsWith(QLatin1String(".tif"));
@@ -521,7 +521,7 @@ TEST_F(ResultWriter, ExposureWithItsWeightAsAlpha) {
     }
   }
   EXPECT_FALSE(saveWithMasterMetadata(Path(QStringLiteral("w.png")), img.data(), weight.data(), adjust.data(), 4,
-                                      1, true, QString(), m_host));
+                                      1, true, QString(), 0));
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("w.png"))));
 }
 
@@ -552,7 +552,8 @@ TEST_F(ResultWriter, FusedFloatBitmapSaver) {
 // A failed save reports the file error and keeps the earlier file whole.
 TEST_F(ResultWriter, AFailedSaveKeepsTheEarlierFile) {
   const QString path = Path(QStringLiteral("keep.tiff"));
-  ASSERT_TRUE(writeResultImage(path, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host));
+  ASSERT_TRUE(
+      testsupport::WriteFresh(path, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr).bWritten);
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray before = f.readAll();
@@ -561,7 +562,8 @@ TEST_F(ResultWriter, AFailedSaveKeepsTheEarlierFile) {
   scope.messages.clear();
   {
     CFileSizeLimit full(8192);
-    EXPECT_FALSE(writeResultImage(path, big.data(), 100, false, nullptr, 400, 300, QString(), nullptr, m_host));
+    EXPECT_FALSE(
+        testsupport::WriteFresh(path, big.data(), 100, false, nullptr, 400, 300, QString(), nullptr).bWritten);
   }
   EXPECT_TRUE(scope.Has(QStringLiteral("konnte nicht erstellt werden")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -604,8 +606,7 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
     {
       std::unique_ptr<CFileSizeLimit> full;
       if (c.limit) full = std::make_unique<CFileSizeLimit>(c.limit);
-      outcome = writeResultImageOutcome(path, c.image, 100, false, nullptr, c.width, c.height, QString(), nullptr,
-                                        m_host);
+      outcome = testsupport::WriteFresh(path, c.image, 100, false, nullptr, c.width, c.height, QString(), nullptr);
     }
     EXPECT_FALSE(outcome.bWritten) << c.name;
     EXPECT_EQ(outcome.strError, expected) << c.name;
@@ -622,8 +623,8 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
     EXPECT_FALSE(f.startsWith(QLatin1Char('.')) || f.startsWith(QLatin1String("full"))) << f.toStdString();
   // A success reports no error.
   scope.messages.clear();
-  const SResultWriteOutcome ok = writeResultImageOutcome(Path(QStringLiteral("ok.tiff")), m_image.data(), 100,
-                                                         false, nullptr, 40, 30, QString(), nullptr, m_host);
+  const SResultWriteOutcome ok = testsupport::WriteFresh(Path(QStringLiteral("ok.tiff")), m_image.data(), 100,
+                                                         false, nullptr, 40, 30, QString(), nullptr);
   EXPECT_TRUE(ok.bWritten);
   EXPECT_TRUE(ok.strError.isEmpty());
 }
@@ -643,11 +644,12 @@ TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
     SCOPED_TRACE(c.name);
     const QString direct = Path(QStringLiteral("direct_") + QLatin1String(c.name));
     const QString later = Path(QStringLiteral("later_") + QLatin1String(c.name));
-    ASSERT_TRUE(writeResultImage(direct, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host));
+    ASSERT_TRUE(
+        testsupport::WriteFresh(direct, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr).bWritten);
     std::vector<uint16_t> image = m_image;
     SResultWriteOutcome outcome;
     std::unique_ptr<CPendingResultWrite> pending =
-        prepareResultImage(later, image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host, &outcome);
+        testsupport::PrepareFresh(later, image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, &outcome);
     EXPECT_EQ(pending != nullptr, c.pending);
     EXPECT_EQ(QFileInfo::exists(later), !c.pending);
     if (pending) {
@@ -664,7 +666,7 @@ TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
   const QString below = Path(QStringLiteral("plain/x.png"));
   SResultWriteOutcome outcome;
   std::unique_ptr<CPendingResultWrite> pending =
-      prepareResultImage(below, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host, &outcome);
+      testsupport::PrepareFresh(below, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, &outcome);
   ASSERT_NE(pending, nullptr);
   outcome = pending->Finish();
   EXPECT_FALSE(outcome.bWritten);
@@ -672,8 +674,8 @@ TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
   EXPECT_EQ(outcome.strError,
             QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden - ").arg(below) + reason);
   EXPECT_EQ(outcome.strReason, reason);
-  pending = prepareResultImage(Path(QStringLiteral("x.bmp")), m_image.data(), 100, false, nullptr, 40, 30,
-                               QString(), nullptr, m_host, &outcome);
+  pending = testsupport::PrepareFresh(Path(QStringLiteral("x.bmp")), m_image.data(), 100, false, nullptr, 40, 30,
+                                      QString(), nullptr, &outcome);
   EXPECT_EQ(pending, nullptr);
   EXPECT_EQ(outcome.strError, QStringLiteral("Unbekanntes Dateiformat: %1").arg(Path(QStringLiteral("x.bmp"))));
 }

@@ -164,7 +164,6 @@ TEST_F(TiffRationals, EveryRationalTagReadsAsExiftoolReadsTheSource) {
 TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
   if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
   const std::vector<uint16_t> image = Picture(40, 30);
-  testsupport::CFreshResultWriterHost host;
   for (const auto& [name, format] : {std::pair{"camera.tif", FIF_TIFF}, std::pair{"camera.jpg", FIF_JPEG}}) {
     const QString source = Photo(name, format);
     ASSERT_FALSE(source.isEmpty());
@@ -172,7 +171,8 @@ TEST_F(TiffRationals, ResultsCarryTheSourcesRationalsExactly) {
     for (const char* result : {"r16.tiff", "r8.tif", "r.jpg", "r.webp"}) {
       SCOPED_TRACE(QStringLiteral("%1 from %2").arg(QLatin1String(result), QLatin1String(name)).toStdString());
       const QString path = Path(QLatin1String(result));
-      ASSERT_TRUE(writeResultImage(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr, host));
+      ASSERT_TRUE(
+          testsupport::WriteFresh(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr).bWritten);
       const QJsonObject written = ExifTool(path, Names());
       for (const SRationalTag& t : kTags) {
         ASSERT_FALSE(std::isnan(Number(truth, t.exiftool))) << t.exiftool;
@@ -212,11 +212,11 @@ TEST_F(TiffRationals, GpsOfATiffIsShownAndKeptInTiffAndJpegResults) {
   EXPECT_EQ(exposure.GetGPSLongitudeRef(), QStringLiteral("W"));
 
   const std::vector<uint16_t> image = Picture(40, 30);
-  testsupport::CFreshResultWriterHost host;
   for (const char* result : {"gps16.tiff", "gps.jpg"}) {
     SCOPED_TRACE(result);
     const QString path = Path(QLatin1String(result));
-    ASSERT_TRUE(writeResultImage(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr, host));
+    ASSERT_TRUE(
+        testsupport::WriteFresh(path, image.data(), 100, false, nullptr, 40, 30, source, nullptr).bWritten);
     const QJsonObject written = ExifTool(path, gps);
     for (const QString& tag : gps) EXPECT_EQ(written.value(tag), truth.value(tag)) << tag.toStdString();
     EXPECT_EQ(ExifTool(path, {QStringLiteral("Make")}).value(QStringLiteral("Make")).toString(),

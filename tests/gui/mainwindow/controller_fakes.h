@@ -125,12 +125,6 @@ class FakeTimelineDock : public ITimelineDock {
   std::vector<SLimits> asked, enforced;
 };
 
-class FakeResultWriterHost : public testsupport::CFreshResultWriterHost {
- public:
-  int masterOutputDpi() const override { return 0; }
-  void paintSubtitle(QPainter&, const SCropData&) const override {}
-};
-
 class FakeUndoHost : public IUndoHost, public FakeControllerHost {
  public:
   explicit FakeUndoHost(FakeProjectHost& project) : m_project(project) {}
@@ -146,7 +140,9 @@ class FakeUndoHost : public IUndoHost, public FakeControllerHost {
     *width = 200;
     *height = 150;
   }
-  const IResultWriterHost& resultWriterHost() const override { return writer; }
+  SResultSaveRequest resultSaveRequest(const QString& path) const override {
+    return testsupport::FreshSaveRequest(path);
+  }
   QString userFolder() const override { return m_project.strUserFolder; }
   void setUndoAction(bool enabled, const QString& icon) override {
     bUndoEnabled = enabled;
@@ -170,7 +166,6 @@ class FakeUndoHost : public IUndoHost, public FakeControllerHost {
   }
 
   FakeTimelineDock timelineDock;
-  FakeResultWriterHost writer;
   bool bUndoEnabled = false, bUnsaved = false, bSecurityQueries = true, bAnswer = true;
   QString strIcon;
   int iClosed = 0, iPaused = 0, iResumed = 0, iMaxLevels = 20;

@@ -21,12 +21,6 @@
 
 namespace mwtest {
 
-class NoSubtitles : public testsupport::CFreshResultWriterHost {
- public:
-  int masterOutputDpi() const override { return 0; }
-  void paintSubtitle(QPainter&, const SCropData&) const override {}
-};
-
 // A window that records what the controller asks of it.
 class FakeShell : public IControllerHost,
                   public IMainWindowShell,
@@ -59,7 +53,12 @@ class FakeShell : public IControllerHost,
   IPresetsDock* presetTiles() override { return nullptr; }
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
-  std::unique_ptr<IResultWriterHost> resultWriter() const override { return std::make_unique<NoSubtitles>(); }
+  // No subtitle painter.
+  SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const override {
+    SResultSaveRequest r = testsupport::FreshSaveRequest(path, 100, masterPath);
+    r.paintSubtitle = nullptr;
+    return r;
+  }
   ISRCompareWindow* compareWindow() override { return nullptr; }
   // The result "written": a small file, unless the save is to fail.
   void saveResult(const QString& fileName, bool forSendTo) override {

@@ -33,7 +33,9 @@ class FakeHistoryHost : public IHistoryHost, public FakeControllerHost {
     *height = m_project.pSeries ? m_project.pSeries->height() : 0;
     return m_project.pSeries ? m_project.pSeries->rgb48() : nullptr;
   }
-  const IResultWriterHost& resultWriterHost() const override { return writer; }
+  SResultSaveRequest resultSaveRequest(const QString& path) const override {
+    return testsupport::FreshSaveRequest(path);
+  }
   IChildWindow* historyView() const override { return const_cast<ChoosingHistoryView*>(&view); }
   bool filterMode() const override { return bFilterMode; }
   bool refuseInFilterMode(int kind) override {
@@ -46,7 +48,6 @@ class FakeHistoryHost : public IHistoryHost, public FakeControllerHost {
   void openImages(const QStringList& paths) override { opened << paths; }
 
   ChoosingHistoryView view;
-  FakeResultWriterHost writer;
   bool bFilterMode = false;
   int iPaused = 0, iResumed = 0;
   std::vector<int> filterMessages;

@@ -129,8 +129,17 @@ TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
+namespace {
+
+// The master's output resolution in the window's save request of a TIFF.
+int MasterDpi(const HDRMainWindow& w) {
+  return WindowSaveRequest(w, QStringLiteral("r.tiff"), QStringLiteral("master.jpg")).masterDpi;
+}
+
+}  // namespace
+
 // The saved result is marked with the photo's resolution, or with the one
-// typed into the enlargement panel, through the window's own writer host.
+// typed into the enlargement panel, through the window's own save request.
 TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
   struct SCase {
     const char* name;
@@ -139,7 +148,7 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
   };
   const SCase cases[] = {{"photo72.jpg", 2835, 72}, {"photo96.png", 3780, 96}, {"photo300.jpg", 11811, 300}};
   HDRMainWindow& w = buildOwn();
-  EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), 0);  // no series
+  EXPECT_EQ(MasterDpi(w), 0);  // no series
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     QImage image(64, 48, QImage::Format_RGB32);
@@ -148,7 +157,10 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
     image.setDotsPerMeterY(c.dpm);
     ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
     ASSERT_TRUE(w.loadImage(workPath(QLatin1String(c.name))));
-    EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), c.dpi);
+    EXPECT_EQ(MasterDpi(w), c.dpi);
+    // Only a format that takes the master's metadata takes its resolution.
+    EXPECT_EQ(WindowSaveRequest(w, QStringLiteral("r.ppm"), QStringLiteral("master.jpg")).masterDpi, 0);
+    EXPECT_EQ(WindowSaveRequest(w, QStringLiteral("r.tiff"), QString()).masterDpi, 0);
     const QString path = workPath(QStringLiteral("r.tiff"));
     w.saveResultImage(path);
     const QByteArray p = QFile::encodeName(path);
@@ -160,7 +172,7 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
   // 240 typed into the panel's resolution box.
   CSRPanel& panel = srPanel(w);
   panel.m_pSRSourceDpiSpinBox->setValue(240);
-  EXPECT_EQ(CWindowResultWriterHost(w).masterOutputDpi(), 240);
+  EXPECT_EQ(MasterDpi(w), 240);
   const QString path = workPath(QStringLiteral("typed.tiff"));
   w.saveResultImage(path);
   const QByteArray p = QFile::encodeName(path);

@@ -303,8 +303,7 @@ bool WriteResult(const QString& path, int version) {
   const int w = version == 2 ? 64 : 16, h = version == 2 ? 48 : 12;
   std::vector<uint16_t> image(size_t(w) * size_t(h) * 3);
   for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t((i * 7919u) % 65536u);
-  const testsupport::CFreshResultWriterHost host;
-  return writeResultImage(path, image.data(), 100, false, nullptr, w, h, QString(), nullptr, host);
+  return testsupport::WriteFresh(path, image.data(), 100, false, nullptr, w, h, QString(), nullptr).bWritten;
 }
 
 int ReadResult(const QString& path) {
@@ -781,8 +780,7 @@ TEST(ResultWriteOutcome, ARefusedWriteCarriesItsReason) {
       const QString path = folder + QLatin1Char('/') + QLatin1String(name);
       std::vector<uint16_t> image(size_t(64) * 48 * 3, 20000);
       auto write = [&] {
-        return writeResultImageOutcome(path, image.data(), 100, false, nullptr, 64, 48, QString(), nullptr,
-                                       testsupport::CFreshResultWriterHost());
+        return testsupport::WriteFresh(path, image.data(), 100, false, nullptr, 64, 48, QString(), nullptr);
       };
       int expected = 0;
       SResultWriteOutcome outcome;
@@ -815,9 +813,8 @@ TEST(ResultWriteOutcome, ARefusedWriteCarriesItsReason) {
   // A write that succeeds carries no reason.
   QTemporaryDir plain;
   std::vector<uint16_t> image(size_t(16) * 12 * 3, 30000);
-  const SResultWriteOutcome fine =
-      writeResultImageOutcome(plain.path() + QStringLiteral("/ok.jpg"), image.data(), 100, false, nullptr, 16, 12,
-                              QString(), nullptr, testsupport::CFreshResultWriterHost());
+  const SResultWriteOutcome fine = testsupport::WriteFresh(plain.path() + QStringLiteral("/ok.jpg"), image.data(),
+                                                           100, false, nullptr, 16, 12, QString(), nullptr);
   EXPECT_TRUE(fine.bWritten);
   EXPECT_TRUE(fine.strReason.isEmpty() && fine.strError.isEmpty());
 }

@@ -129,8 +129,7 @@ class CHost : public testsupport::CFreshBatchHost {
     if (!deferWrites) return CFreshBatchHost::renderForSave(path, image, width, height, master, outcome);
     hold(path);
     if (failDeferred) return std::make_unique<CFailedWrite>();
-    return prepareResultImage(path, image, 100, false, nullptr, width, height, master, nullptr,
-                              testsupport::CFreshResultWriterHost(), outcome);
+    return testsupport::PrepareFresh(path, image, 100, false, nullptr, width, height, master, nullptr, outcome);
   }
   bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
     hold(path);
