@@ -6,12 +6,12 @@
 #                  targets in fuzz/.
 option(VEXO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (clang)" OFF)
 option(VEXO_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
-# A fuzz build for a smoke run (scripts/test): the operator families, two
-# thirds of a fuzz build's compile, are compiled without optimisation. They
-# keep every check and their coverage and compile in about a third of the
-# time; the targets that run operators run slower, which a run of a few
-# seconds per target does not mind. Off for a long fuzzing session.
-option(VEXO_FUZZ_QUICK "Compile the operator families at -O0 in a fuzz build (a quick build for a smoke run)" OFF)
+# A fuzz build for a smoke run (scripts/test): everything is compiled without
+# optimisation. The code keeps every check and its coverage and compiles in
+# about a third of the time (the operator families, half of a fuzz build's
+# compile, and app/ alike); the targets run slower, which a smoke run of a
+# second per target does not mind. Off for a long fuzzing session.
+option(VEXO_FUZZ_QUICK "Compile everything at -O0 in a fuzz build (a quick build for a smoke run)" OFF)
 
 if(VEXO_SANITIZE OR VEXO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -27,5 +27,8 @@ if(VEXO_SANITIZE OR VEXO_FUZZ)
   add_link_options(-fsanitize=${VEXO_SANITIZERS})
   if(VEXO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+    if(VEXO_FUZZ_QUICK)
+      add_compile_options(-O0)
+    endif()
   endif()
 endif()
