@@ -5,6 +5,8 @@
 // clicks the add-on's preset tile: the add-on's operator stands in the
 // dock's chain under its own name and the preview changes against the
 // user's preset with an empty chain.
+// The first session saves the photo as the editing project that the
+// second, which does the above, starts on in the dock's expert mode.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -79,7 +81,8 @@ QString WritePackage() {
   return description;
 }
 
-QStringList Arguments(int) {
+QStringList Arguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(200 + x % 30, 190 + y % 40, 180));
@@ -102,8 +105,9 @@ double Difference(const QImage& a, const QImage& b) {
   return n ? sum / n : 0.0;
 }
 
-void Drive(HDRMainWindow& w, CUser&, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;

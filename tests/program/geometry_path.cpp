@@ -4,6 +4,8 @@
 // painter from the operator's page, draws one area (an ellipse in the
 // middle) and finishes: the preview keeps the operator inside the ellipse
 // only.
+// The first session saves the photo as the editing project that the
+// second, which does the above, starts on in the dock's expert mode.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +32,8 @@ QString Photo() { return Work(QStringLiteral("areas.jpg")); }
 
 constexpr char kKernel[] = "MP_calcPixelExposureValue";
 
-QStringList Arguments(int) {
+QStringList Arguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(70 + x % 40, 80 + y % 30, 90));
@@ -55,8 +58,9 @@ int Grey(const QImage& image, QRect picture, double fx, double fy) {
   return n ? sum / n : -1;
 }
 
-void Drive(HDRMainWindow& w, CUser& user, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   // The preset's tile: the chain is the exposure operator alone, which
   // leaves the photo as it is.
   if (!ApplyUserPresetTile(w, QLatin1String(kKernel))) return;

@@ -5,6 +5,8 @@
 // the operator's page to its right end greys the preview with the mask; a
 // double click on the slider's handle sets it back to 0 and the photo shows
 // as before.
+// The first session saves the photo as the editing project that the
+// second, which does the above, starts on in the dock's expert mode.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,7 +42,8 @@ const QString kWithMask = QStringLiteral("Maske");
 
 // Red rising to the right, blue to the bottom: no two places alike and no
 // place grey, so a grey mask over it shows everywhere.
-QStringList Arguments(int) {
+QStringList Arguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x)
@@ -81,8 +84,9 @@ QPoint HandleCentre(QSlider* slider) {
   return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
-void Drive(HDRMainWindow& w, CUser&, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;

@@ -468,8 +468,11 @@ VEXO_USER_PATH({QStringLiteral("preview_zoom_pan"), &ZoomArguments, &ZoomPan, nu
 // its effects is switched off in the chain (the row's check box, with the
 // space key) and the photo's red comes back; switched on again the preview
 // is grey again. (The chain's rows come from presets: the catalogue section
-// is shown in no mode, and a single row is removed by nothing.)
-QStringList EffectArguments(int) {
+// is shown in no mode, and a single row is removed by nothing.) The first
+// session saves the photo as the editing project that the second starts on
+// in the expert mode.
+QStringList EffectArguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   photo.fill(qRgb(200, 40, 40));
   const QString path = Work(QStringLiteral("red.png"));
@@ -514,8 +517,9 @@ int RowsIn(_QListWidget* chain, Qt::CheckState state) {
   return n;
 }
 
-void EffectOff(HDRMainWindow& w, CUser&, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void EffectOff(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   if (!WaitFor([&] { return Saturation(w) > 100; }, QStringLiteral("the red photo in the preview"), 30000)) return;
   auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return;

@@ -5,6 +5,8 @@
 // main preview: the parameter takes that half's colour, and a second click
 // on the left half takes the other one. A right click ends the pick and
 // leaves the pipette unchecked.
+// The first session saves the photo as the editing project that the
+// second, which does the above, starts on in the dock's expert mode.
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,7 +30,8 @@ QString Photo() { return Work(QStringLiteral("halves.png")); }
 
 constexpr char kKernel[] = "MP_calcPixelWhitebalance";
 
-QStringList Arguments(int) {
+QStringList Arguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   photo.fill(qRgb(40, 90, 200));
   for (int y = 0; y < photo.height(); ++y)
@@ -61,8 +64,9 @@ void ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt:
   QTest::mouseClick(top->windowHandle(), button, {}, p);
 }
 
-void Drive(HDRMainWindow& w, CUser&, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);

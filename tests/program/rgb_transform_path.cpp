@@ -4,6 +4,8 @@
 // it was. The red gamma slider dragged to its right end
 // turns the picture red; a double click on its handle puts it back to its
 // start, and the preview shows the photo as before.
+// The first session saves the photo as the editing project that the
+// second, which does the above, starts on in the dock's expert mode.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +34,8 @@ constexpr char kKernel[] = "MP_calcPixelRGBTransform";
 const QString kWithout = QStringLiteral("Ohne");
 const QString kWithTransform = QStringLiteral("RGB");
 
-QStringList Arguments(int) {
+QStringList Arguments(int session) {
+  if (session != 1) return EditingProjectArguments();
   QImage photo(600, 400, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(60 + x % 80, 70 + y % 60, 110));
@@ -75,8 +78,9 @@ SMean Middle(const QImage& image) {
   return m;
 }
 
-void Drive(HDRMainWindow& w, CUser&, int) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (session == 1) return SaveEditingProject(w, user);
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
   if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;

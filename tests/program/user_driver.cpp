@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 
@@ -552,13 +553,11 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
                QStringLiteral("the post-processing dock")))
     return nullptr;
-  // The expert mode shows the chain and the operator pages. No control on
-  // the screen switches the dock to it (only a project of an earlier
-  // version does): the strict guard lists this click.
-  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
-    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
-  (void)QTest::qWaitFor([&] { return !dock->m_pExpertModeButton || dock->m_pExpertModeButton->isChecked(); },
-                        5000);
+  // The expert mode, from the project, shows the chain and the pages.
+  if (!Check(dock->m_pExpertModeButton && dock->m_pExpertModeButton->isChecked(),
+             QStringLiteral("the dock is not in the expert mode (a path that edits operators starts on its "
+                            "editing project)")))
+    return nullptr;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarChoosenEffectsButton");
       b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
@@ -710,6 +709,25 @@ int SelectChainRow(HDRPostProcessingDockWidget& dock, const QString& kernel) {
   chain->scrollToItem(entry);
   QTest::mouseClick(chain->viewport(), Qt::LeftButton, {}, chain->visualItemRect(entry).center());
   return wanted;
+}
+
+QString EditingProject() { return Work(QStringLiteral("editing.vexoProject")); }
+
+void SaveEditingProject(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  SaveProjectThroughShortcut(w, user, EditingProject());
+}
+
+QStringList EditingProjectArguments() {
+  {
+    // The keys an earlier version wrote for the editing mode.
+    QSettings project(EditingProject(), QSettings::IniFormat);
+    project.setValue(QStringLiteral("PostProcessingDock/SplittedModeExpertChecked"), true);
+    project.setValue(QStringLiteral("PostProcessingDock/SplittedModeFinishChecked"), false);
+    project.sync();
+    Check(project.status() == QSettings::NoError, QStringLiteral("the editing project could not be marked"));
+  }
+  return {EditingProject()};
 }
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {

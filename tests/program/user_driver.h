@@ -129,10 +129,20 @@ QImage SettledPreview(QWidget* preview);
 QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
-// Shows the post-processing dock through its tool button, in expert mode with
-// the chain open, as a user sets it up to edit operators.
-// Null (the failure checked) when the dock does not come up.
+// Shows the post-processing dock through its tool button, in the expert mode
+// the editing project brought (see below), with the chain open, as a user
+// sets it up to edit operators. Null (the failure checked) when the dock
+// does not come up or is not in the expert mode.
 HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w);
+// No control on the screen switches the dock to its expert mode, which
+// shows the chain and the operator pages; a project of an earlier version
+// that was saved in it does. A path that edits operators therefore runs in
+// two sessions: the first opens the photo and saves it as a project
+// (SaveEditingProject), the second starts on that project marked as one of
+// an earlier version saved in the expert mode (EditingProjectArguments).
+QString EditingProject();
+void SaveEditingProject(HDRMainWindow& w, CUser& user);
+QStringList EditingProjectArguments();
 // One row of a preset's operator: its control kind and values, as the
 // operator's page stores them.
 struct SPresetRow {

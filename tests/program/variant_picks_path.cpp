@@ -188,7 +188,8 @@ void CheckRender(HDRMainWindow& w, CUser& user, const SPick& pick, const QString
             .arg(saved.text(), pick.name, pick.picked.text(), pick.last, pick.lastDrawn.text()));
 }
 
-void Drive(HDRMainWindow& w, CUser& user) {
+// Session 1, on the photo in the finishing mode: the LUT database.
+void DriveLUT(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   HDRPostProcessingDockWidget* dock = Dock(w);
   CLUTPanel* panel = ShowLUTPanel(w, dock);
@@ -211,10 +212,17 @@ void Drive(HDRMainWindow& w, CUser& user) {
   // The LUT's layer modes stay hidden; the rest of the run works without it.
   ClickInScrollArea(panel->m_pLUTResetButton);
   QTest::qWait(500);
+  // Kept as the project the second session starts on in the expert mode.
+  SaveProjectThroughShortcut(w, user, EditingProject());
+}
 
-  // The blend mode of an operator: the browse button beside its layer-mode
-  // box, the mode that differs most from the last one drawn.
-  if (ShowOperatorDock(w) != dock) return;
+// Session 2, on the project in the expert mode: the blend mode of an
+// operator, the browse button beside its layer-mode box, the mode that
+// differs most from the last one drawn; then the presets dock's browser.
+void DriveLayerAndPresets(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
   // The user's preset with the operator, then its row in the chain.
   if (!ApplyPresetTile(w, kLayerPreset)) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
@@ -267,7 +275,8 @@ void WriteCube(const QString& folder, const char* title, const char* rows) {
 
 VEXO_USER_PATH(
     {QStringLiteral("variant_picks"),
-     [](int) {
+     [](int session) {
+       if (session != 1) return EditingProjectArguments();
        QImage photo(kW, kH, QImage::Format_RGB32);
        for (int y = 0; y < kH; ++y)
          for (int x = 0; x < kW; ++x)
@@ -283,4 +292,8 @@ VEXO_USER_PATH(
        WriteUserPreset(0, kLayerPreset, {{QLatin1String(kLayerKernel), StartRows(QLatin1String(kLayerKernel))}});
        return QStringList{path};
      },
-     [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
+     [](HDRMainWindow& w, CUser& user, int session) {
+       if (session == 1) DriveLUT(w, user);
+       else DriveLayerAndPresets(w, user);
+     },
+     nullptr});
