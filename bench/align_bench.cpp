@@ -508,13 +508,6 @@ void Record(benchmark::State& state, const std::string& key, double ms, const Pl
 
 // --- Ours ------------------------------------------------------------------------------
 
-class BenchHost : public CNoWindowExposureHost {
- public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
-  int masterMode() const override { return 0; }  // the middle exposure by luminance
-  SRawDevelopmentOptions options;
-};
-
 CExposure* MakeExposure(const Image& rgb) {
   auto* e = new CExposure;
   e->m_iWidth = kW;
@@ -554,21 +547,21 @@ const Settings kSettings[] = {
 void BM_Ours(benchmark::State& state) {
   const Settings& set = kSettings[state.range(0)];
   state.SetLabel(set.name);
-  BenchHost host;
-  host.options.alignmentQuality = set.quality;
-  AppServices().pExposureHost = &host;
+  SOpenRequest request;
+  request.raw.alignmentQuality = set.quality;
+  request.calculation.masterMode = 0;  // the middle exposure by luminance
   Series();
   MeasuredPoints();
   double ms = 0;
   Plane aligned[3];
   for (auto _ : state) {
     CExposureSeries series;
+    series.SetRequest(request);
     CExposure* made[3];
     for (int i = 0; i < 3; ++i) {
       made[i] = MakeExposure(Series()[size_t(i)]);
       if (!made[i]) {
         state.SkipWithError("out of memory");
-        AppServices().pExposureHost = nullptr;
         return;
       }
       series.AppendExposure(made[i]);
@@ -589,7 +582,6 @@ void BM_Ours(benchmark::State& state) {
     }
     for (int i = 1; i < 3; ++i) aligned[i] = Luminance(made[i]->m_pRGB48, 3);
   }
-  AppServices().pExposureHost = nullptr;
   if (aligned[1].empty()) return;
   Record(state, set.name, ms / double(state.iterations()), aligned[1], aligned[2]);
 }

@@ -34,17 +34,6 @@ void Load(benchmark::State& state) {
   if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
 }
 
-class CBenchHost : public CNoWindowExposureHost {
- public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
-  SRawDevelopmentOptions options;
-};
-
-CBenchHost& Host() {
-  static CBenchHost host;
-  return host;
-}
-
 QTemporaryDir& Home() {
   static QTemporaryDir dir;
   return dir;
@@ -93,8 +82,10 @@ QString Dng() {
 }
 
 bool LoadOnce(const QString& profile, const QString& tiff, const QString& dng = Dng()) {
-  Host().options.rawProfileName = profile;
+  SOpenRequest request;
+  request.raw.rawProfileName = profile;
   CExposureSeries series;
+  series.SetRequest(request);
   VecSExp files(1);
   files[0].strPath = dng;
   series.LoadExposures(files);
@@ -171,7 +162,6 @@ BENCHMARK(BM_DarktableCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 int main(int argc, char** argv) {
   // Profiles are read from the home folder: a throw-away one.
   qputenv("HOME", Home().path().toLocal8Bit());
-  AppServices().pExposureHost = &Host();
   bench::PrintLoadAverage();
   return bench::MainWithEngine(argc, argv);
 }

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadImageHeaderSize(fif, first, &header) && uint64_t(header.width) * uint64_t(header.height) > (1u << 18))
     return 0;
   const QStringList frames{first, second};
-  MeasureStackSharpness(frames, 2, QStringLiteral("fuzz"));
+  MeasureStackSharpness(frames, 2, false, QStringLiteral("fuzz"));
   SStackRunSettings settings;
   settings.frameType = kStackLight;
   settings.threads = 2;

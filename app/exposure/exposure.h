@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "services/exposure_host.h"
+
 struct FIBITMAP;
 
 // Live IExposure objects; the shared display buffer lives while it is above 0.
@@ -69,14 +71,18 @@ class CExposure : public IExposure {
   virtual bool Load(const QString& path, FIBITMAP* bitmap);
   // Allocates, converts (consuming the bitmap) and measures the luminance.
   virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
-  // Converts the bitmap into fresh buffers and runs the load chain;
-  // consumes the bitmap.
+  // Converts the bitmap into fresh buffers and runs the load chain under the
+  // exposure's decode options; consumes the bitmap.
   virtual bool ProcessBitmap(FIBITMAP** bitmap, float previewLuminance);
+  // What this exposure's decodes follow (the RAW import options' defaults
+  // until its series or the batch hands it the options it was opened with).
+  const SExposureDecode& DecodeOptions() const { return m_Decode; }
+  void SetDecodeOptions(const SExposureDecode& decode) { m_Decode = decode; }
 
   void DevelopOnLoad(float previewLuminance);
-  // Whether DevelopOnLoad may change the pixels under the current import
-  // options (otherwise it leaves the image as decoded).
-  static bool DevelopOnLoadChangesPixels(float previewLuminance);
+  // Whether DevelopOnLoad may change the pixels under these import options
+  // (otherwise it leaves the image as decoded).
+  static bool DevelopOnLoadChangesPixels(const SRawDevelopmentOptions& options, float previewLuminance);
   // Develops the full-size buffer with the stored RAW profile of this key
   // (with the series' RAW chain, series/series_raw_develop.cpp).
   void DevelopWithProfile(const QString& key);
@@ -128,6 +134,7 @@ class CExposure : public IExposure {
   void SetDestDPIValue(int dpi);
 
   QString FilePath;
+  SExposureDecode m_Decode;
   QString FileName;
   QMap<int, QString> m_mapExifTitles;
   QMap<int, QString> m_mapExifHtml;

@@ -80,9 +80,8 @@ bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
     return false;
   }
 
-  IExposureHost& host = ExposureHost();
-  const SRawDevelopmentOptions o = host.rawDevelopmentOptions();
-  if (!host.isVideoLoaded()) ApplyCalibrationFrames(m_pRGB48, unsigned(m_iWidth), unsigned(m_iHeight));
+  const SRawDevelopmentOptions& o = m_Decode.raw;
+  if (!m_Decode.videoLoaded) ApplyCalibrationFrames(m_pRGB48, unsigned(m_iWidth), unsigned(m_iHeight));
   DevelopOnLoad(previewLuminance);
 
   auto block = std::make_unique<MP_Params>();
@@ -184,7 +183,7 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
   const int savedLog = MP_UI_GetLogging();
   MP_UI_SetCalcForceMode(1);
   MP_UI_SetLogging(0);
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  const SRawDevelopmentOptions& o = m_Decode.raw;
   if (o.rawPreviewLuminance && previewLuminance >= 0.0f) {
     ExposureValue = 0.5f;
     const float e = MP_UI_GetAverageLuminanceExact(float(m_iWidth), float(m_iHeight), m_pRGB48);
@@ -211,8 +210,7 @@ void CExposure::DevelopOnLoad(float previewLuminance) {
   MP_UI_SetCalcForceMode(savedForce);
 }
 
-bool CExposure::DevelopOnLoadChangesPixels(float previewLuminance) {
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+bool CExposure::DevelopOnLoadChangesPixels(const SRawDevelopmentOptions& o, float previewLuminance) {
   return (o.rawPreviewLuminance && previewLuminance >= 0.0f) || o.rawNormalize || !o.rawProfileName.isEmpty();
 }
 
@@ -250,7 +248,7 @@ bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
 
 bool CExposureBatch::CanPrepareFromReduced(FIBITMAP* bitmap) const {
   return ExposurePreviewMode() && IsDeferredJpeg(bitmap) && FreeImage_GetWidth(bitmap) >= 32 &&
-         FreeImage_GetHeight(bitmap) >= 32 && !DevelopOnLoadChangesPixels(-1.0f);
+         FreeImage_GetHeight(bitmap) >= 32 && !DevelopOnLoadChangesPixels(m_Decode.raw, -1.0f);
 }
 
 bool CExposureBatch::PrepareFromReduced(FIBITMAP* bitmap, const uint16_t* image, int width, int height) {

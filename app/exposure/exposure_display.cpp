@@ -6,7 +6,8 @@
 #include "core/parameters.h"
 #include "image/display.h"
 #include "core/taskpool.h"
-#include "services/exposure_host.h"
+#include "options/options_store.h"
+#include "services/app_services.h"
 #include "views/exposure_views.h"
 #include "views/histogram.h"
 
@@ -64,7 +65,8 @@ QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targ
   if (!image || width < 1 || height < 1 || w < 1 || h < 1) return QImage();
   uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(w) * uint64_t(h));
   if (!buffer) return QImage();
-  const bool viewGamma = ExposureHost().viewGammaChecked() && MP_UI_GetExposureEditMode() != 0;
+  // The options' view-gamma box (key "gamma/view"), from the program's settings store.
+  const bool viewGamma = SettingsOf(AppServices().pSettings).gammaView && MP_UI_GetExposureEditMode() != 0;
   MP_UI_RenderExposurePreview(float(w), float(h), float(w), float(width), float(height), 0.0f, 0.0f, float(width),
                               float(height), image, buffer, viewGamma ? 1 : 0);
   return Wrap(buffer, w, h);

@@ -1,6 +1,6 @@
 #pragma once
-// The exposures' runtime flags and report helpers; the windows' side of the
-// exposures (IExposureHost) is the services' (services/exposure_host.h).
+// The exposures' runtime flags and report helpers; what the series tells the
+// windows (IExposureHost) is the services' (services/exposure_host.h).
 
 #include <QString>
 

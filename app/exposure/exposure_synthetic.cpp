@@ -78,7 +78,7 @@ bool CExposure::ReloadFromFile() {
   FIBITMAP* bitmap = nullptr;
   float luminance = -1.0f;
   {
-    CImageLoader loader;
+    CImageLoader loader(m_Decode.raw);
     loader.AddFile(FilePath, true);
     loader.LoadAll();
     if (!loader.m_vBitmaps.empty()) {
@@ -86,7 +86,7 @@ bool CExposure::ReloadFromFile() {
       luminance = loader.m_vPreviewLuminances[0];
     }
   }
-  bitmap = RescaleImportedBitmap(bitmap, -1.0f, -1, -1);
+  bitmap = RescaleImportedBitmap(m_Decode.raw, m_Decode.filterMode, bitmap, -1.0f, -1, -1);
   m_bExifLoaded = false;
   if (!bitmap) {
     ExposureReport(

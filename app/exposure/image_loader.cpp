@@ -15,8 +15,13 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "progress/progress.h"
+#include "services/exposure_host.h"
 
-CLoadThread::CLoadThread(const QString& path, bool loadPixels) : m_strPath(path), m_bLoadPixels(loadPixels) {}
+CLoadThread::CLoadThread(const QString& path, bool loadPixels, bool measurePreviewLuminance, bool orientation)
+    : m_strPath(path),
+      m_bLoadPixels(loadPixels),
+      m_bMeasurePreviewLuminance(measurePreviewLuminance),
+      m_bOrientation(orientation) {}
 
 void CLoadThread::run() {
   try {
@@ -59,22 +64,25 @@ void CLoadThread::Load() {
   }
   const double start = MP_GetTicks();
   QString refusal;
-  FIBITMAP* bitmap = LoadImageForExposure(m_strPath, &m_fPreviewLuminance, &refusal);
+  FIBITMAP* bitmap =
+      LoadImageForExposure(m_strPath, m_bMeasurePreviewLuminance ? &m_fPreviewLuminance : nullptr, &refusal);
   if (!refusal.isEmpty()) m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
   if (MP_UI_GetLogging())
     std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_strPath.toLocal8Bit().constData());
-  m_pResult = applyExifOrientation(bitmap);
+  m_pResult = m_bOrientation ? applyExifOrientation(bitmap) : bitmap;
 }
 
-CImageLoader::CImageLoader() {
-  const int ideal = QThread::idealThreadCount();
-  m_iThreadLimit = std::min(16, ideal);
-}
+CImageLoader::CImageLoader() : CImageLoader(SRawDevelopmentOptions()) {}
+
+CImageLoader::CImageLoader(const SRawDevelopmentOptions& options)
+    : m_iThreadLimit(std::min(16, QThread::idealThreadCount())),
+      m_bMeasurePreviewLuminance(options.rawPreviewLuminance),
+      m_bOrientation(options.orientation) {}
 
 CImageLoader::~CImageLoader() { DeleteThreads(); }
 
 void CImageLoader::AddFile(const QString& path, bool loadPixels) {
-  m_vThreads.push_back(new CLoadThread(path, loadPixels));
+  m_vThreads.push_back(new CLoadThread(path, loadPixels, m_bMeasurePreviewLuminance, m_bOrientation));
 }
 
 bool CImageLoader::HasPendingThreads() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Decoding several image files in parallel, one thread per file in waves of
 // at most min(16, ideal thread count), while the caller waits; in probe mode
-// a thread only checks that the library can read the file.
+// a thread only checks that the library can read the file. A decode follows
+// two RAW import options it is given: the preview brightness measured for
+// the camera-display adaptation and the automatic rotation.
 
 #include <QString>
 #include <QThread>
@@ -9,6 +11,7 @@
 #include <vector>
 
 struct FIBITMAP;
+struct SRawDevelopmentOptions;
 
 // One decoded file of an open request.
 struct SExp {
@@ -23,10 +26,12 @@ inline FIBITMAP* const LOADER_PROBE_OK = reinterpret_cast<FIBITMAP*>(1);
 
 class CLoadThread : public QThread {
  public:
-  CLoadThread(const QString& path, bool loadPixels);
+  CLoadThread(const QString& path, bool loadPixels, bool measurePreviewLuminance, bool orientation);
 
   QString m_strPath;
   bool m_bLoadPixels;
+  bool m_bMeasurePreviewLuminance;  // RAW: the embedded preview's brightness
+  bool m_bOrientation;              // turned by the EXIF orientation
   FIBITMAP* m_pResult = nullptr;
   float m_fPreviewLuminance = -1.0f;
   // "Datei ist kein Bild", or why a picture too large for the engine or the
@@ -43,7 +48,9 @@ class CLoadThread : public QThread {
 
 class CImageLoader {
  public:
+  // Decodes under the RAW import options' defaults (or only probes).
   CImageLoader();
+  explicit CImageLoader(const SRawDevelopmentOptions& options);
   ~CImageLoader();
   CImageLoader(const CImageLoader&) = delete;
   CImageLoader& operator=(const CImageLoader&) = delete;
@@ -56,6 +63,8 @@ class CImageLoader {
   void DeleteThreads();
 
   int m_iThreadLimit;
+  bool m_bMeasurePreviewLuminance;
+  bool m_bOrientation;
   std::vector<CLoadThread*> m_vThreads;
   std::vector<FIBITMAP*> m_vBitmaps;  // owned by the caller
   std::vector<float> m_vPreviewLuminances;

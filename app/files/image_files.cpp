@@ -15,7 +15,6 @@
 #include "core/buffers.h"
 #include "core/platform.h"
 #include "files/bitmap_decode.h"
-#include "services/exposure_host.h"
 #include "files/header_checks.h"
 #include "files/jpeg_reader.h"
 #include "files/raw_preview.h"
@@ -286,7 +285,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
       if (result) markOrientationUpright(result);
     } else if (fif == FIF_RAW) {
-      const bool measure = previewLuminance && ExposureHost().rawDevelopmentOptions().rawPreviewLuminance;
+      const bool measure = previewLuminance != nullptr;
       // Without an embedded preview the library's preview load is a second
       // full decode of the mosaic (8-bit display values): the brightness is
       // taken from the full decode below through the same curve instead.
@@ -373,7 +372,7 @@ double ExifOrientationAngle(const QString& text) {
 }
 
 FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) {
-  if (!bitmap || !ExposureHost().rawDevelopmentOptions().orientation) return bitmap;
+  if (!bitmap) return bitmap;
   const QString text = OrientationText(bitmap);
   if (text.isEmpty()) return bitmap;
   const double angle = ExifOrientationAngle(text);

@@ -24,8 +24,9 @@ int freeImageGetFIFFromFilename(const QString& path);
 // not decoded (null, with the reason in `refusal` when given; see
 // ImageFileSizeAllowed); JPEG with
 // accurate decoding and EXIF rotation; RAW measured on its embedded preview
-// first when the option is on and `previewLuminance` is given. Writes the
-// preview luminance (-1 when not measured). Null for anything unreadable.
+// first when `previewLuminance` is given (the caller gives it when the
+// camera-display adaptation is on). Writes the preview luminance (-1 when not
+// measured). Null for anything unreadable.
 // The pixels of a rotated JPEG are upright, so its orientation tag is set to
 // "top, left side" and a later orientation step does not turn it again.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal = nullptr);
@@ -43,8 +44,8 @@ QString DeferredJpegPath(FIBITMAP* bitmap);
 // the header is released; null when that fails); any other bitmap unchanged.
 FIBITMAP* MaterializeBitmap(FIBITMAP* bitmap);
 
-// Turns the bitmap by its EXIF orientation tag when the orientation option
-// is on; returns the bitmap to use from now on (the old one is released when
+// Turns the bitmap by its EXIF orientation tag (called when the automatic
+// rotation option is on); returns the bitmap to use from now on (the old one is released when
 // a rotated copy replaces it).
 FIBITMAP* applyExifOrientation(FIBITMAP* bitmap);
 // Marks the pixels as upright ("top, left side") in the parsed EXIF tags and

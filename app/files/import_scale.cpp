@@ -27,13 +27,6 @@ FREE_IMAGE_FILTER FilterOf(int index) {
 
 }  // namespace
 
-void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
-                       float* targetHeight) {
-  IExposureHost& host = ExposureHost();
-  ImportScaleTarget(host.rawDevelopmentOptions(), host.isFilterMode(), w0, h0, scale, fixedWidth, fixedHeight,
-                    targetWidth, targetHeight);
-}
-
 void ImportScaleTarget(const SRawDevelopmentOptions& o, bool filterMode, int w0, int h0, float scale,
                        int fixedWidth, int fixedHeight, float* targetWidth, float* targetHeight) {
   const double percent = filterMode ? 100.0 : o.scalePercent;
@@ -73,12 +66,6 @@ void ImportScaleTarget(const SRawDevelopmentOptions& o, bool filterMode, int w0,
   }
   *targetWidth = tw;
   *targetHeight = th;
-}
-
-FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) {
-  IExposureHost& host = ExposureHost();
-  return RescaleImportedBitmap(host.rawDevelopmentOptions(), host.isFilterMode(), bitmap, scale, fixedWidth,
-                               fixedHeight);
 }
 
 FIBITMAP* RescaleImportedBitmap(const SRawDevelopmentOptions& o, bool filterMode, FIBITMAP* bitmap, float scale,

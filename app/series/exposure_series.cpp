@@ -100,6 +100,7 @@ bool CExposureSeries::AddExposure(SExp& record) {
     return true;
   }
   auto* e = new CExposure;
+  e->SetDecodeOptions(DecodeOptions());
   if (!e->Load(record.strPath, bitmap)) {
     if (bitmap) IExposure::ReportOutOfMemory();
     delete e;
@@ -194,7 +195,7 @@ void CExposureSeries::UpdateMaster() {
       if (real[j]->AvgLuminance > real[j + 1]->AvgLuminance) std::swap(real[j], real[j + 1]);
   const int count = int(real.size());
   int index = count / 2;
-  const int mode = MasterMode();
+  const int mode = m_Request.calculation.masterMode;
   if (mode >= 1 && mode <= 3) {
     float lo = 0.0f, hi = 0.0f;
     bool any = false;
@@ -241,6 +242,7 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* e, float ev, bool append, 
     if (m_vExposures.size() == 1) return true;
     if (!AcquireMemoryReserve()) return false;
     auto* s = new CExposure;
+    s->SetDecodeOptions(DecodeOptions());
     const bool ok = m_pMaster && s->MakeSynthetic(m_pMaster, ev);
     ReleaseMemoryReserve();
     if (!ok) {
@@ -252,6 +254,8 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* e, float ev, bool append, 
   } else {
     if (e == m_pMaster || std::find(m_vExposures.begin(), m_vExposures.end(), e) == m_vExposures.end())
       return m_vExposures.size() == 1;
+    // A reload decodes under the options the series holds now.
+    e->SetDecodeOptions(DecodeOptions());
     if (e->Synthetic) {
       if (!e->MakeSynthetic(nullptr, -1.0f)) {
         RemoveExposure(e, true, false);
@@ -293,7 +297,7 @@ QString CExposureSeries::BuildResultBaseName(int maximumLength, bool appendSuffi
     names << n;
   }
   if (names.isEmpty()) return QString();
-  const bool descending = ExposureHost().importApplication() == QLatin1String("Lightroom");
+  const bool descending = m_Request.importApplication == QLatin1String("Lightroom");
   std::stable_sort(names.begin(), names.end(), [descending](const QString& a, const QString& b) {
     return descending ? b.toLower() < a.toLower() : a.toLower() < b.toLower();
   });

@@ -19,11 +19,10 @@
 #include "exposure/image_loader.h"
 #include "services/pp_services.h"
 #include "project/project_registry.h"
+#include "series/open_request.h"
 #include "series/raw_value_block.h"
 
 class CExposureSeries;
-struct SOpenRequest;
-struct SRawDevelopmentOptions;
 
 // Fusion parameter rows, laid out as the p rows of MP_Params.
 inline constexpr int SERIES_PARAM_ROWS = 11;
@@ -78,16 +77,25 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
 
   // --- Loading and the result
   // Loads the request's files under its options; the records keep their
-  // bitmaps' hand-over state as the loading left it.
+  // bitmaps' hand-over state as the loading left it. The series keeps the
+  // request (without the files) for what follows.
   void LoadExposures(SOpenRequest& request);
-  // The same under the exposure host's options (a program without windows).
+  // The same under the request the series keeps (a program without windows).
   void LoadExposures(VecSExp& files);
-  // The bitmap scaled by the RAW import options (or to the fixed size); the
-  // input itself when nothing changes or scaling fails.
-  static FIBITMAP* RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight);
+  // What the series was opened with and the windows handed it since: the
+  // preparation, the calculations and later decodes read these.
+  const SOpenRequest& Request() const { return m_Request; }
+  void SetRequest(const SOpenRequest& request);
+  void SetRawOptions(const SRawDevelopmentOptions& raw) { m_Request.raw = raw; }
+  void SetCalculation(const SSeriesCalculation& calculation) { m_Request.calculation = calculation; }
+  // The bitmap scaled by the kept RAW import options (or to the fixed size);
+  // the input itself when nothing changes or scaling fails.
+  FIBITMAP* RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) const;
   // The rescale target of a w0 x h0 image (before truncation to integers).
-  static void RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
-                            float* targetHeight);
+  void RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
+                     float* targetHeight) const;
+  // What the series' exposures decode under: the kept request's options.
+  SExposureDecode DecodeOptions() const;
   void PrepareExposures(CExposure* only);
   // False when skipped (unchanged, or the result buffers cannot be had).
   bool CalculateHDR(bool force, bool skipPreviewPass);
@@ -185,11 +193,8 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
 
  private:
   void Transform(int job, bool swapSizes, const char* logName);
-  // The open request while LoadExposures runs, else the exposure host's answers.
-  SRawDevelopmentOptions RawOptions() const;
-  int WeightPreset() const;
-  int MasterMode() const;
-  const SOpenRequest* m_pOpenRequest = nullptr;
+  const SRawDevelopmentOptions& RawOptions() const { return m_Request.raw; }
+  SOpenRequest m_Request;  // its files stay empty
   void SetGlobalWeightsCongruence(bool withLuminance);
 };
 

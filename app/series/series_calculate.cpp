@@ -74,7 +74,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
   MP_UI_SetCalculationRunning(1);
   scope.running = true;
   IExposureHost& host = ExposureHost();
-  const int preset = WeightPreset();
+  const int preset = m_Request.calculation.weightPreset;
   if (preset >= 0) CalcGlobalHDRWeights(preset);
   MP_UI_SetFloatConversionEV(0.0f);
   MP_UI_SetHDRFloatFlag(0);
@@ -153,7 +153,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
         auto block = std::make_unique<MP_Params>();
         MP_Params& p = *block;
         InitExposureParams(&p, MP_UI_GetLoopStep(), scale);
-        p.lummax = host.sigmoidRelativeValue();
+        p.lummax = m_Request.calculation.sigmoid;
         p.p[0][0] = 0.4f;
         const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
         for (int i = 0; i < 6; ++i) {

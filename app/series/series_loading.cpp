@@ -19,49 +19,34 @@
 #include "services/app_services.h"
 
 void CExposureSeries::RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
-                                    float* targetWidth, float* targetHeight) {
-  ImportScaleTarget(w0, h0, scale, fixedWidth, fixedHeight, targetWidth, targetHeight);
+                                    float* targetWidth, float* targetHeight) const {
+  ImportScaleTarget(m_Request.raw, m_Request.filterMode, w0, h0, scale, fixedWidth, fixedHeight, targetWidth,
+                    targetHeight);
 }
 
-FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) {
-  return RescaleImportedBitmap(bitmap, scale, fixedWidth, fixedHeight);
+FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) const {
+  return RescaleImportedBitmap(m_Request.raw, m_Request.filterMode, bitmap, scale, fixedWidth, fixedHeight);
 }
 
-SRawDevelopmentOptions CExposureSeries::RawOptions() const {
-  return m_pOpenRequest ? m_pOpenRequest->raw : ExposureHost().rawDevelopmentOptions();
-}
+SExposureDecode CExposureSeries::DecodeOptions() const { return DecodeOf(m_Request); }
 
-int CExposureSeries::WeightPreset() const {
-  if (m_pOpenRequest) return m_pOpenRequest->weightPreset;
-  IExposureHost& host = ExposureHost();
-  return host.hasExposureDock() ? host.weightPresetIndex() : -1;
-}
-
-int CExposureSeries::MasterMode() const {
-  return m_pOpenRequest ? m_pOpenRequest->masterMode : ExposureHost().masterMode();
+void CExposureSeries::SetRequest(const SOpenRequest& request) {
+  m_Request.raw = request.raw;
+  m_Request.filterMode = request.filterMode;
+  m_Request.videoLoaded = request.videoLoaded;
+  m_Request.importApplication = request.importApplication;
+  m_Request.calculation = request.calculation;
 }
 
 void CExposureSeries::LoadExposures(VecSExp& files) {
-  IExposureHost& host = ExposureHost();
-  SOpenRequest request;
+  SOpenRequest request = m_Request;
   request.files = std::move(files);
-  request.raw = host.rawDevelopmentOptions();
-  request.filterMode = host.isFilterMode();
-  request.weightPreset = WeightPreset();
-  request.masterMode = host.masterMode();
   LoadExposures(request);
   files = std::move(request.files);
 }
 
 void CExposureSeries::LoadExposures(SOpenRequest& request) {
-  // Nested loads (none today) would keep the outer request.
-  const SOpenRequest* outer = m_pOpenRequest;
-  m_pOpenRequest = &request;
-  struct SRestore {
-    const SOpenRequest*& slot;
-    const SOpenRequest* value;
-    ~SRestore() { slot = value; }
-  } restore{m_pOpenRequest, outer};
+  SetRequest(request);
   VecSExp& files = request.files;
   const SRawDevelopmentOptions& o = request.raw;
   clearCalibrationFrames();
@@ -85,7 +70,7 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
   bool full = false;
   size_t next = 0;
   while (!full && next < n) {
-    CImageLoader loader;
+    CImageLoader loader(o);
     const size_t wave = size_t(std::max(1, loader.m_iThreadLimit));
     std::vector<size_t> decoded;  // record index of each loader result
     size_t end = next;
@@ -162,7 +147,7 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
 
 void CExposureSeries::PrepareExposures(CExposure* only) {
   ApplyLuminanceWeights(AppServices().pSettings);
-  const SRawDevelopmentOptions o = RawOptions();
+  const SRawDevelopmentOptions& o = RawOptions();
   // The sliders' relative positions: the lower half is compressed onto 0.2 .. 0.5.
   auto relative = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
   const bool align = o.AlignmentRequested();

@@ -213,6 +213,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
   const QString mapFile = SidePath(dataFolder, "MWMap%04i.dat", 0);
   if (size >= 1) {
     auto* e = new CExposure;
+    e->SetDecodeOptions(DecodeOptions());
     m_vExposures.push_back(e);
     e->FileName = settings.value(ExposureKey(0, "FileName")).toString();
     e->FilePath = settings.value(ExposureKey(0, "FilePath")).toString();

@@ -1,9 +1,9 @@
 #pragma once
-// What exposures and the series read from the windows above the app layer:
-// the RAW import options (by their widget names), a few main-window and dock
-// states. The main window implements every method; before it installs its
-// host the context answers as a program without windows (the RAW import
-// options' defaults), so photos open without any window.
+// The RAW import options (by their widget names) that the windows hand to
+// the series and its exposures as values, and what the series tells the
+// windows above the app layer (IExposureHost: notifications only). Before
+// the main window installs its host the context's host tells no one, so
+// photos open without any window.
 
 #include <QString>
 
@@ -62,26 +62,20 @@ struct SRawDevelopmentOptions {
   }
 };
 
-// The windows' side of the exposures and the series.
+// What decoding a file into an exposure follows, kept by the exposure: the
+// RAW import options, the filter mode (images are not scaled) and a video's
+// frames (no dark/flat calibration).
+struct SExposureDecode {
+  SRawDevelopmentOptions raw;
+  bool filterMode = false;
+  bool videoLoaded = false;
+};
+
+// What the series tells the windows.
 class IExposureHost {
  public:
   virtual ~IExposureHost();
 
-  virtual SRawDevelopmentOptions rawDevelopmentOptions() const = 0;
-  // The main window holds a loaded video (no dark/flat calibration then).
-  virtual bool isVideoLoaded() const = 0;
-  // The program runs as the image editor's filter (images are not scaled).
-  virtual bool isFilterMode() const = 0;
-  // Source application of the last plug-in hand-over ("Lightroom" sorts names descending).
-  virtual QString importApplication() const = 0;
-  // The exposure dock: present, its weight preset (0..4) and master mode.
-  virtual bool hasExposureDock() const = 0;
-  virtual int weightPresetIndex() const = 0;
-  virtual int masterMode() const = 0;
-  // The options window's view-gamma box (key "gamma/view").
-  virtual bool viewGammaChecked() const = 0;
-  // The HDR operator dock's sigmoid slider, relative 0..1.
-  virtual float sigmoidRelativeValue() const = 0;
   // Per-calculation bookkeeping of the main window (action, counter,
   // timeline, title), the compare-dock refresh after a calculation, and the
   // usage counter of the largest image loaded.
@@ -90,20 +84,9 @@ class IExposureHost {
   virtual void reportLargestImageLoaded(int64_t pixels) = 0;
 };
 
-// The exposures' surroundings while no window has installed its host (and a
-// freshly started program's answers in tests): the RAW import's defaults,
-// no video, dock or window bookkeeping.
+// While no window has installed its host (and in tests): no window to tell.
 class CNoWindowExposureHost : public IExposureHost {
  public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return SRawDevelopmentOptions(); }
-  bool isVideoLoaded() const override { return false; }
-  bool isFilterMode() const override { return false; }
-  QString importApplication() const override { return QString(); }
-  bool hasExposureDock() const override { return false; }
-  int weightPresetIndex() const override { return 0; }
-  int masterMode() const override { return 2; }
-  bool viewGammaChecked() const override { return false; }
-  float sigmoidRelativeValue() const override { return 0.5f; }
   void onSeriesCalculation() override {}
   void refreshCompareDock() override {}
   void reportLargestImageLoaded(int64_t) override {}

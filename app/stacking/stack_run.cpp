@@ -103,7 +103,8 @@ QString Counter(const QString& title, int i, int n) { return title + QString::as
 
 void SStackSums::SFree::operator()(uint32_t* p) const { MP_FreeLarge(p); }
 
-std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int threads, const QString& title) {
+std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int threads, bool orientation,
+                                                   const QString& title) {
   const int n = StackFrameCount(list);
   const int t = std::clamp(threads, 1, 64);
   std::vector<SSharpnessFrame> frames(static_cast<size_t>(n));
@@ -126,7 +127,7 @@ std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int 
       SSharpnessFrame& f = frames[size_t(j)];
       f.brightness = l.previewBrightness;
       if (l.bitmap) {
-        l.bitmap.reset(applyExifOrientation(l.bitmap.release()));
+        if (orientation) l.bitmap.reset(applyExifOrientation(l.bitmap.release()));
         const int w = int(FreeImage_GetWidth(l.bitmap.get())), h = int(FreeImage_GetHeight(l.bitmap.get()));
         LargeArray<uint16_t> buffer;
         if (w > 0 && h > 0 && FiBitmapToRGB48Handles(l.bitmap.get()))
@@ -290,7 +291,7 @@ void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
   const QString& path = m_list[j];
   {
     STimer t(m_times.exif);
-    f.bitmap.reset(applyExifOrientation(f.bitmap.release()));
+    if (m_s.orientation) f.bitmap.reset(applyExifOrientation(f.bitmap.release()));
   }
   const int w = int(FreeImage_GetWidth(f.bitmap.get())), h = int(FreeImage_GetHeight(f.bitmap.get()));
   if (m_out.width == 0 && m_out.height == 0 && w > 0 && h > 0) {

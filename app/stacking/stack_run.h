@@ -22,7 +22,9 @@
 // Measures the first StackFrameCount(list) frames in batches of `threads`
 // loads: MP_EstimateSharpen (block 7) and the mean channel value. Step 1
 // of the open scope goes from 0 to 1; `title` is the scope's title.
-std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int threads, const QString& title);
+// `orientation`: frames are turned by their EXIF orientation first.
+std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int threads, bool orientation,
+                                                   const QString& title);
 
 struct SStackRunSettings {
   int frameType = kStackLight;
@@ -30,6 +32,7 @@ struct SStackRunSettings {
   float searchRadius = 0.5f;      // the alignment's search radius, relative 0..1
   int reduceArtifacts = 0;        // the alignment's interpolation mode
   bool previewBrightness = true;  // correct RAW frames by their preview's brightness
+  bool orientation = false;       // turn frames by their EXIF orientation
   int threads = 1;                // batch size before the memory estimate
   QString tempFolder;             // created again after every batch
 };

@@ -30,6 +30,15 @@ class CWindowBatchHost : public IBatchHost {
     std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
     if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
   }
+  SOpenRequest seriesRequest() const override {
+    SOpenRequest request;
+    request.raw = m_window.processing().rawOptions();
+    request.filterMode = m_window.isFilterMode();
+    request.videoLoaded = m_window.videoLoaded();
+    request.importApplication = m_window.importApplication();
+    request.calculation = m_window.processing().calculationValues();
+    return request;
+  }
   std::vector<std::pair<QString, int>> presetTiles() const override {
     std::vector<std::pair<QString, int>> tiles;
     if (HDRPresetsDockWidget* dock = presets())

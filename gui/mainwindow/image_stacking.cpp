@@ -109,14 +109,16 @@ using LargeArray = std::unique_ptr<T[], SLargeFree<T>>;
 // stacking began.
 class CEngineRestore {
  public:
-  CEngineRestore(IOptionsWindow* options, bool armed) : m_pOptions(options), m_bArmed(armed) {
+  // `alignQuality`: the RAW import options' alignment quality the engine returns to.
+  CEngineRestore(IOptionsWindow* options, bool armed, int alignQuality)
+      : m_pOptions(options), m_bArmed(armed), m_iAlignQuality(alignQuality) {
     MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
     m_iLogging = MP_UI_GetLogging();
   }
   void arm() { m_bArmed = true; }
   ~CEngineRestore() {
     if (!m_bArmed) return;
-    MP_UI_SetAlignQuality(ExposureHost().rawDevelopmentOptions().alignmentQuality);
+    MP_UI_SetAlignQuality(m_iAlignQuality);
     if (m_pOptions) m_pOptions->setLuminanceWeights(m_fWeights[0], m_fWeights[1], m_fWeights[2]);
     // The sliders may round; the engine gets its own values back exactly.
     MP_UI_SetLuminanceWeights(m_fWeights[0], m_fWeights[1], m_fWeights[2]);
@@ -128,6 +130,7 @@ class CEngineRestore {
  private:
   IOptionsWindow* m_pOptions;
   bool m_bArmed;
+  int m_iAlignQuality;
   float m_fWeights[3] = {};
   int m_iLogging = 0;
 };
@@ -160,6 +163,7 @@ class CImageStacking {
   bool m_bUseLast = false;
   int m_iType = kStackNothing;
   int m_iQuality = 2;
+  bool m_bOrientation = false;  // the RAW import options' automatic rotation
 };
 
 bool CImageStacking::askReuse() {
@@ -259,7 +263,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     float weights[3] = {};
     MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
     HDRMainWindow::CProgressScope scope(m_w, 1, m_w.getProgressWindowDelay());
-    frames = MeasureStackSharpness(list, StackThreadCount(), title);
+    frames = MeasureStackSharpness(list, StackThreadCount(), m_bOrientation, title);
     MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
   }
   const int n = int(frames.size());
@@ -384,15 +388,16 @@ QString CImageStacking::run() {
   m_iType = askFrameType();
   if (m_iType < 0) return {};
   m_w.installExposureHost();
-  const SRawDevelopmentOptions raw = ExposureHost().rawDevelopmentOptions();
+  const SRawDevelopmentOptions raw = m_w.processing().rawOptions();
   m_iQuality = raw.alignmentQuality;
+  m_bOrientation = raw.orientation;
   QStringList list = askFiles();
   if (list.isEmpty()) return {};
   if (IsLightFrameType(m_iType) && !selectSharpFrames(list)) return {};
 
   // The stacking: every engine setting changed from here on is given back.
   std::sort(list.begin(), list.end());
-  CEngineRestore restore(m_pOptionsWindow, true);
+  CEngineRestore restore(m_pOptionsWindow, true, m_iQuality);
   if (m_pOptionsWindow) m_pOptionsWindow->setLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
   else MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
   SStackRunSettings s;
@@ -401,6 +406,7 @@ QString CImageStacking::run() {
   s.searchRadius = StackAlignValue(raw.alignRadius);
   s.reduceArtifacts = raw.alignReduceArtifacts;
   s.previewBrightness = raw.rawPreviewLuminance;
+  s.orientation = raw.orientation;
   s.threads = StackThreadCount();
   s.tempFolder = temp;
   MP_UI_SetAlignQuality(m_iQuality);

@@ -119,8 +119,8 @@ class HDRMainWindow : public QMainWindow,
   bool isFilterMode() const { return m_sPluginType == QLatin1String("FILTER"); }
   QString getImportApplication() const { return m_sImportApplication; }
   ISeriesLink* series() const { return m_pExposureSeries.get(); }
-  // What the exposures and the series read of this window (installed while
-  // the window has a series).
+  // What the series tells this window (installed while the window has a
+  // series).
   void installExposureHost();
   SRuntimeSettings& runtimeSettings() { return *m_pRuntime; }
   unsigned getProgressWindowDelay() const;
@@ -316,8 +316,7 @@ class HDRMainWindow : public QMainWindow,
   void readyExposureHost() override { installExposureHost(); }
   void syncOperatorDock() override;
   IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_pRAWDevelopmentWindow; }
-  int exposureWeightPreset() const override;
-  int exposureMasterMode() const override;
+  SSeriesCalculation seriesCalculation() const override;
   void runRawDevelopment() override { rawDevelopment(); }
   void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
   QString runImageStacking() override { return stackImages(); }

@@ -29,6 +29,7 @@
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
 #include "windows/crop/crop_subtitle.h"
+#include "mainwindow/processing_controller.h"
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
 #include "image/float_image.h"
@@ -226,6 +227,7 @@ class CWindowProjectHost : public IProjectHost {
     float rows[11 * 256];
     w.m_pHDROperatorDock->getOperatorParameters(rows);
     series.SetFusionOperator(w.m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
+    w.processing().handSeriesValues(series.exposureSeries());
   }
   void closeEmptyProject() override { w.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {

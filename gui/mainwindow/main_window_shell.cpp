@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
+#include "series/open_request.h"
 #include "windows/exposure/exposure_dock.h"
 
 bool HDRMainWindow::refuseInFilterMode(int kind) {
@@ -49,13 +50,7 @@ void HDRMainWindow::rememberFileFilter(const QString& filter, bool video) {
 
 void HDRMainWindow::syncOperatorDock() { m_pHDROperatorDock->syncFromRawDevelopmentWindow(); }
 
-int HDRMainWindow::exposureWeightPreset() const {
-  return m_pExposureSeriesDock ? m_pExposureSeriesDock->presetIndex() : -1;
-}
-
-int HDRMainWindow::exposureMasterMode() const {
-  return m_pExposureSeriesDock ? m_pExposureSeriesDock->getMasterMode() : 2;
-}
+SSeriesCalculation HDRMainWindow::seriesCalculation() const { return m_pProcessing->calculationValues(); }
 
 void HDRMainWindow::keepUndoLevel() {
   saveUndoLevel();

@@ -31,6 +31,7 @@ struct SResultSaveRequest;
 class ISeriesLink;
 class ISuperResolutionOptions;
 struct SRuntimeSettings;
+struct SSeriesCalculation;
 
 // The image the series shows at its working size (the preview size in
 // preview mode); a null buffer without a series.
@@ -93,7 +94,7 @@ class IOpenWork {
   virtual void keepUndoLevel() = 0;
   // The series' pixels changed: its result and display follow.
   virtual void seriesPixelsChanged() = 0;
-  // The exposures read the window's modes from here on.
+  // The series' notifications reach the window from here on.
   virtual void readyExposureHost() = 0;
   // The preview-mode and real-time switches.
   virtual SRuntimeSettings& runtime() = 0;
@@ -148,9 +149,9 @@ class IOpenTools {
   // The HDR operator dock takes the RAW development window's values.
   virtual void syncOperatorDock() = 0;
   virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
-  // The exposure dock's weight preset (0..4, -1 without the dock) and master mode.
-  virtual int exposureWeightPreset() const = 0;
-  virtual int exposureMasterMode() const = 0;
+  // What a series' calculations take from the docks (weight preset, master
+  // mode, sigmoid), as they stand.
+  virtual SSeriesCalculation seriesCalculation() const = 0;
   virtual void runRawDevelopment() = 0;
   // The stacking workflow: the stacked image's path, empty when none was written.
   virtual QString runImageStacking() = 0;

@@ -205,8 +205,9 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   request.files = vSExp;
   request.raw = development ? development->options() : SRawDevelopmentOptions();
   request.filterMode = m_common.filterMode();
-  request.weightPreset = m_tools.exposureWeightPreset();
-  request.masterMode = m_tools.exposureMasterMode();
+  request.videoLoaded = m_work.videoLoaded();
+  request.importApplication = m_work.importApplication();
+  request.calculation = m_tools.seriesCalculation();
   const SRawDevelopmentOptions& o = request.raw;
   int steps = 3;
   if (o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails)) ++steps;

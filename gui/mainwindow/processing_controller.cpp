@@ -576,6 +576,7 @@ void CProcessingController::operatorUpdated(bool forced) {
 
 void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   if (!series()) return;
+  handSeriesValues(series()->exposureSeries());
   if (!MP_UI_GetKeepBuffers()) {
     CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     series()->CalculateHDR(true, skipPreviewPass);
@@ -678,6 +679,25 @@ void CProcessingController::geometryClicked() {
   if (postProcessingShown()) renderShownChainAgain();
 }
 
+SRawDevelopmentOptions CProcessingController::rawOptions() const {
+  return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
+}
+
+SSeriesCalculation CProcessingController::calculationValues() const {
+  SSeriesCalculation c;
+  if (m_views.exposureDock) {
+    c.weightPreset = m_views.exposureDock->presetIndex();
+    c.masterMode = m_views.exposureDock->getMasterMode();
+  }
+  if (m_views.operatorDock) c.sigmoid = m_views.operatorDock->sigmoidRelativeValue();
+  return c;
+}
+
+void CProcessingController::handSeriesValues(CExposureSeries& series) const {
+  series.SetRawOptions(rawOptions());
+  series.SetCalculation(calculationValues());
+}
+
 bool CProcessingController::createSeriesIfNeeded() {
   bool result = true;
   if (!series()) {
@@ -693,6 +713,7 @@ bool CProcessingController::createSeriesIfNeeded() {
   std::vector<float> rows(11 * 256);
   m_views.operatorDock->getOperatorParameters(rows.data());
   series()->SetFusionOperator(m_views.operatorDock->getCurrentOperatorKernel(), rows.data());
+  handSeriesValues(series()->exposureSeries());
   return result;
 }
 
@@ -908,32 +929,17 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
 
 namespace {
 
+// What the series tells the window; a series the batch thread calculates
+// touches no window.
 class CWindowExposureHost : public IExposureHost {
  public:
-  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                      const SProcessingViews& views, CProcessingController& processing, SAppServices& app)
-      : m_common(common), m_shell(shell), m_work(work), m_views(views), m_processing(processing), m_app(app) {
+  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, CProcessingController& processing,
+                      SAppServices& app)
+      : m_common(common), m_shell(shell), m_processing(processing), m_app(app) {
     m_app.pExposureHost = this;
   }
   ~CWindowExposureHost() override {
     if (m_app.pExposureHost == this) m_app.pExposureHost = nullptr;
-  }
-  SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
-  }
-  bool isVideoLoaded() const override { return m_work.videoLoaded(); }
-  bool isFilterMode() const override { return m_common.filterMode(); }
-  QString importApplication() const override { return m_work.importApplication(); }
-  // A series the batch thread calculates reads no control and touches no
-  // window: off the GUI thread the dock's values are those it last had there.
-  bool hasExposureDock() const override { return m_views.exposureDock != nullptr; }
-  int weightPresetIndex() const override {
-    if (!OnGuiThread()) return m_iLastPresetIndex;
-    return m_iLastPresetIndex = m_views.exposureDock ? m_views.exposureDock->presetIndex() : 0;
-  }
-  int masterMode() const override {
-    if (!OnGuiThread()) return m_iLastMasterMode;
-    return m_iLastMasterMode = m_views.exposureDock ? m_views.exposureDock->getMasterMode() : 2;
   }
   // After every calculation: the timeline's selection goes from the third
   // calculation on, and the title follows the series.
@@ -945,11 +951,6 @@ class CWindowExposureHost : public IExposureHost {
   void refreshCompareDock() override {
     if (OnGuiThread()) m_processing.refreshCompareDock();
   }
-  float sigmoidRelativeValue() const override {
-    return m_views.operatorDock ? m_views.operatorDock->sigmoidRelativeValue() : 0.5f;
-  }
-  // The options' view-gamma box, from any thread.
-  bool viewGammaChecked() const override { return SettingsOf(m_views.settings).gammaView; }
   // The usage counter keeps the largest value; counted on the GUI thread.
   void reportLargestImageLoaded(int64_t pixels) override {
     if (OnGuiThread())
@@ -960,19 +961,15 @@ class CWindowExposureHost : public IExposureHost {
   static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
-  IOpenWork& m_work;
-  const SProcessingViews& m_views;
   CProcessingController& m_processing;
   SAppServices& m_app;
   int m_iCalculations = 0;
-  mutable int m_iLastPresetIndex = 0, m_iLastMasterMode = 2;
 };
 
 }  // namespace
 
 void CProcessingController::installExposureHost() {
-  if (!m_pExposureHost)
-    m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, m_work, m_views, *this, m_app);
+  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, *this, m_app);
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
 }
@@ -1006,11 +1003,12 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int count = series.Count();
     const bool fromFile = exposure && exposure->Synthetic && !exposure->GetFileName().isEmpty();
+    handSeriesValues(series);
     {
       int steps = 1;
       unsigned delay = progressDelay();
       if (fromFile) {
-        const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
+        const SRawDevelopmentOptions& o = series.Request().raw;
         const bool align = o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails);
         steps = (align ? 3 : 2) + (o.optimizeGroup ? 1 : 0) + (o.deGhostGroup ? 1 : 0);
         delay = 0;
@@ -1047,6 +1045,7 @@ void CProcessingController::globalWeightChanged(CExposure* exposure, float weigh
     // A weight set by hand (not by a preset, which marks it with -1) leaves
     // the preset.
     if (exposure->GlobalWeight != -1.0f) m_views.exposureDock->ResetPresetToIndex(0);
+    handSeriesValues(series()->exposureSeries());
     series()->StoreCalculationState();
     exposure->GlobalWeight = weight;
     if (series()->HasCalculationStateChanged(false)) recalculateAfterExposureChange(true, true, true);
@@ -1149,8 +1148,9 @@ void CProcessingController::recalculateDeGhosting(bool recalculate) {
   if (!series()) return;
   {
     CProgressLinkScope scope(m_common.progress(), 1, 0);
-    const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
+    handSeriesValues(series);
+    const SRawDevelopmentOptions& o = series.Request().raw;
     series.ClearWeightAdjustMaps();
     series.DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
   }

@@ -6,7 +6,8 @@
 // dock groups of the two stages. It applies the exposure dock's series
 // actions and the preview's geometry buttons, analyses the series, crops and
 // develops it, resets the project and sets the window up after a load, and
-// is the exposures' view of the windows (IExposureHost). It reaches the
+// hands the windows' values down to the series and takes its notifications
+// (IExposureHost). It reaches the
 // window only through the interfaces it receives.
 
 #include <QPixmap>
@@ -32,6 +33,9 @@ class CPostProcessing;
 class HDRPresetGroupBox;
 class IExposure;
 class IExposureHost;
+class CExposureSeries;
+struct SRawDevelopmentOptions;
+struct SSeriesCalculation;
 struct SAppServices;
 struct SCropData;
 struct SSeriesAnalysis;
@@ -150,6 +154,12 @@ class CProcessingController {
   void displayExposure(CExposure* exposure, bool colour);
 
   // --- Recalculation and post-processing -----------------------------------------------------
+  // What a series' preparation and calculations take from the RAW import
+  // options window and the docks, read on the GUI thread.
+  SRawDevelopmentOptions rawOptions() const;
+  SSeriesCalculation calculationValues() const;
+  // Hands those values to a series; the series keeps them for what follows.
+  void handSeriesValues(CExposureSeries& series) const;
   bool createSeriesIfNeeded();
   void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
   void operatorUpdated(bool forced);
@@ -175,7 +185,7 @@ class CProcessingController {
   // shown of it; false when the user kept the work.
   bool resetProject();
   void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
-  // What the exposures and the series read of the windows, installed once.
+  // What the series tells the windows (its notifications), installed once.
   void installExposureHost();
 
   // --- Exposures and series operations --------------------------------------------------------

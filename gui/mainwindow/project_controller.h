@@ -30,7 +30,8 @@ class IProjectHost {
   virtual bool closeCurrentWork() = 0;
   // A new, empty series becomes the window's; the project loads into it.
   virtual ISeriesLink& replaceSeries() = 0;
-  // Hands the HDR operator dock's fusion operator to the series.
+  // Hands the HDR operator dock's fusion operator and the windows' calculation
+  // values to the series.
   virtual void applyFusionOperator(ISeriesLink& series) = 0;
   // The project loaded no exposure: back to the empty window.
   virtual void closeEmptyProject() = 0;

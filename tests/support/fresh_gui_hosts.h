@@ -76,6 +76,8 @@ class CFreshBatchHost : public IBatchHost {
   SPPRenderValues renderValues() const override {
     return DockRecipe(AppServices().postProcessingDock().RenderValues());
   }
+  // The RAW import options' defaults; no dock (no weight preset).
+  SOpenRequest seriesRequest() const override { return SOpenRequest(); }
   void prepareShow() override {}
   int mainWindowHeight() const override { return 900; }
   QString productFolder() const override { return UserFolderPath(); }

@@ -280,9 +280,11 @@ float HDRBatchExposureWidget::matchScore(const CExposure* exposure) const {
 }
 
 void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel, const float* rows,
-                                           CPostProcessing* pipeline, const SPPRenderValues& values) {
+                                           const SOpenRequest& request, CPostProcessing* pipeline,
+                                           const SPPRenderValues& values) {
   if (!m_pSeries || m_pSeries->Count() == 0) return;
   if (recalcHDR || !m_pSeries->m_pPreviewRGB48) {
+    m_pSeries->SetRequest(request);
     m_pSeries->m_strName = kernel;
     std::memcpy(m_pSeries->m_fParams, rows, sizeof(m_pSeries->m_fParams));
     m_pSeries->PrepareExposures(nullptr);
@@ -383,7 +385,8 @@ void HDRBatchLoadThread::decode() {
   // thread changes meanwhile (a RAW file's development does); the others
   // load when the run reaches them.
   if (m_bFullDecode && fif != FIF_JPEG) return;
-  m_pBitmap = applyExifOrientation(LoadImageForExposure(m_strPath, &m_fPreviewLuminance));
+  m_pBitmap = LoadImageForExposure(m_strPath, m_bMeasurePreviewLuminance ? &m_fPreviewLuminance : nullptr);
+  if (m_bOrientation) m_pBitmap = applyExifOrientation(m_pBitmap);
   if (m_bReducedDecode) DecodeBatchPreview(m_pBitmap, &m_reduced);
   if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {
     const int w = int(FreeImage_GetWidth(m_pBitmap)), h = int(FreeImage_GetHeight(m_pBitmap));
@@ -401,7 +404,9 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
                                                        const std::vector<HDRBatchLoadThread*>& ahead) {
   ProgressSetText(kStep, ThreadTr("Bildvorbereitung") + QStringLiteral(": ") + title, kProgressLevelNormal);
   SetExposurePreviewMode(false);
+  const SOpenRequest& request = m_pWindow->m_runRequest;
   auto* series = new CExposureSeries;
+  series->SetRequest(request);
   series->m_strName = m_pWindow->m_strRunKernel;
   std::memcpy(series->m_fParams, m_pWindow->m_vRunRows.data(), sizeof(series->m_fParams));
   for (size_t k = 0; k < files.size(); ++k) {
@@ -416,13 +421,15 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
       luminance = decoded->m_fPreviewLuminance;
     } else {
       decoded = nullptr;
-      bitmap = applyExifOrientation(LoadImageForExposure(file.strPath, &luminance));
+      bitmap = LoadImageForExposure(file.strPath, request.raw.rawPreviewLuminance ? &luminance : nullptr);
+      if (request.raw.orientation) bitmap = applyExifOrientation(bitmap);
     }
     const bool full = decoded && decoded->m_bFullDecoded && bitmap;
     const CDecodedJpegScope pixels(file.strPath, full ? decoded->m_full.data() : nullptr,
                                    full ? int(FreeImage_GetWidth(bitmap)) : 0,
                                    full ? int(FreeImage_GetHeight(bitmap)) : 0);
     auto* e = new CExposureBatch;
+    e->SetDecodeOptions(series->DecodeOptions());
     if (bitmap && e->Load(file.strPath, bitmap) && e->Prepare(bitmap, luminance) && series->Count() < 3)
       series->AppendExposure(e);
     else delete e;
@@ -454,12 +461,14 @@ class CBatchDecodeAhead {
   CBatchDecodeAhead& operator=(const CBatchDecodeAhead&) = delete;
   ~CBatchDecodeAhead() { clear(); }
 
-  void start(int index, const VecSExp& files) {
+  void start(int index, const VecSExp& files, const SRawDevelopmentOptions& raw) {
     clear();
     m_iIndex = index;
     for (const SExp& file : files) {
       auto* thread = new HDRBatchLoadThread(file.strPath);
       thread->m_bFullDecode = true;
+      thread->m_bMeasurePreviewLuminance = raw.rawPreviewLuminance;
+      thread->m_bOrientation = raw.orientation;
       if (!m_spare.empty()) {
         thread->m_full = std::move(m_spare.back());
         m_spare.pop_back();
@@ -584,7 +593,7 @@ void HDRBatchProcessThread::processSeries() {
       for (int k = i - 1; k >= 0 && !w.m_bStopRequested; --k) {
         const SBatchSlot next = w.slotSnapshot(k);
         if (next.bTicked) {
-          ahead.start(k, next.vFiles);
+          ahead.start(k, next.vFiles, m_pWindow->m_runRequest.raw);
           break;
         }
       }
@@ -1316,10 +1325,14 @@ void HDRBatchWindow::scanSourceFolder() {
   }
   // The exposures keep their preview only, which a JPEG gives at a reduced
   // decode, unless the load development works on the full picture.
-  const bool reduced = ExposurePreviewMode() && !CExposure::DevelopOnLoadChangesPixels(-1.0f);
+  m_scanRequest = m_pHost->seriesRequest();
+  const SRawDevelopmentOptions& raw = m_scanRequest.raw;
+  const bool reduced = ExposurePreviewMode() && !CExposure::DevelopOnLoadChangesPixels(raw, -1.0f);
   for (const QString& f : kept) {
     auto* thread = new HDRBatchLoadThread(f);
     thread->m_bReducedDecode = reduced;
+    thread->m_bMeasurePreviewLuminance = raw.rawPreviewLuminance;
+    thread->m_bOrientation = raw.orientation;
     connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
     m_vLoadThreads.push_back(thread);
   }
@@ -1421,6 +1434,7 @@ void HDRBatchWindow::loadThreadFinished() {
     thread->wait();
     MP_TsanAcquire(thread);
     auto* e = new CExposureBatch;
+    e->SetDecodeOptions(DecodeOf(m_scanRequest));
     bool kept = false;
     FIBITMAP* bitmap = thread->m_pBitmap;
     const bool decoded = bitmap && e->Load(thread->m_strPath, bitmap);
@@ -1553,7 +1567,7 @@ void HDRBatchWindow::calculatePreview(quint32 index) {
     if (HDRBatchExposureWidget* w = m_pSeriesWidgets[size_t(i)]) {
       std::vector<float> rows(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES);
       m_pHost->fusionParameters(rows.data());
-      w->updatePreview(m_bRecalcHDR, m_pHost->fusionKernel(), rows.data(),
+      w->updatePreview(m_bRecalcHDR, m_pHost->fusionKernel(), rows.data(), m_pHost->seriesRequest(),
                        m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition),
                        m_pHost->renderValues());
     }
@@ -1942,6 +1956,7 @@ void HDRBatchWindow::startBatch() {
   m_pHost->fusionParameters(m_vRunRows.data());
   m_pRunPipeline = m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition);
   m_runValues = m_pHost->renderValues();
+  m_runRequest = m_pHost->seriesRequest();
   m_writtenThisRun.clear();
   m_runTimes = {};
   m_pProcessThread = new HDRBatchProcessThread(this);

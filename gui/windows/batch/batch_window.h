@@ -30,6 +30,7 @@
 #include "batch/batch_preview_decode.h"
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
+#include "series/open_request.h"
 #include "services/pp_recipe.h"
 #include "windows/batch/batch.h"
 #include "windows/exposure/exposure_dock.h"
@@ -82,6 +83,10 @@ class IBatchHost {
   virtual void applyLuminanceWeights() = 0;
   // GUI thread: the render recipe's values as the program's windows stand.
   virtual SPPRenderValues renderValues() const = 0;
+  // GUI thread: what a series is prepared and calculated with (the RAW
+  // import options, filter and video mode, the docks' calculation values);
+  // no files.
+  virtual SOpenRequest seriesRequest() const = 0;
   // GUI thread: before the window shows (textures, snapshots of the docks).
   virtual void prepareShow() = 0;
   virtual int mainWindowHeight() const = 0;
@@ -164,8 +169,8 @@ class HDRBatchExposureWidget : public QGroupBox {
   float matchScore(const CExposure* exposure) const;
   // Recomputes the HDR image (when asked) and shows the series through the
   // pipeline (null: the fused image as it is).
-  void updatePreview(bool recalcHDR, const QString& kernel, const float* rows, CPostProcessing* pipeline,
-                     const SPPRenderValues& values);
+  void updatePreview(bool recalcHDR, const QString& kernel, const float* rows, const SOpenRequest& request,
+                     CPostProcessing* pipeline, const SPPRenderValues& values);
   void collectFileList();
   void clearFileList() { m_vFiles.clear(); }
   VecSExp getFileList() const { return m_vFiles; }
@@ -228,6 +233,10 @@ class HDRBatchLoadThread : public QThread {
   bool m_bFullDecode = false;
   bool m_bFullDecoded = false;
   std::vector<uint16_t> m_full;
+  // Set before the start: the RAW import options the decode follows (the
+  // preview brightness measured, the EXIF rotation).
+  bool m_bMeasurePreviewLuminance = true;
+  bool m_bOrientation = false;
 
  protected:
   void run() override;
@@ -495,6 +504,8 @@ class HDRBatchWindow : public IBatchWindow {
   QString m_strFormatSnapshot, m_strTargetSnapshot;
   CPostProcessing* m_pRunPipeline = nullptr;
   SPPRenderValues m_runValues;  // the recipe of the run, taken when it starts
+  SOpenRequest m_runRequest;    // what the run's series are prepared with, taken when it starts
+  SOpenRequest m_scanRequest;   // what the scan's exposures decode with, taken when it starts
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;

@@ -380,6 +380,10 @@ void HDRExposureDockWidget::comboBoxIndexChanged(int index) {
   ISeriesLink* link = m_series ? m_series() : nullptr;
   if (!link || link->exposureCount() < 1) return;
   CExposureSeries& series = link->exposureSeries();
+  // The series' later calculations apply the preset chosen here.
+  SSeriesCalculation calculation = series.Request().calculation;
+  calculation.weightPreset = index;
+  series.SetCalculation(calculation);
   series.CalcGlobalHDRWeights(index);
   CExposure* first = series.GetExposure(0);
   HDRSlider* slider = m_pExposureGroupBox->m_pWeightSlider;

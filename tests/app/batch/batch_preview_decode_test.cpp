@@ -170,9 +170,11 @@ TEST_F(BatchPreviewDecodeTest, OtherFilesKeepTheFullDecodeAndItsResult) {
   CExposureBatch dev;
   ASSERT_TRUE(dev.Load(whole, b));
   EXPECT_TRUE(dev.CanPrepareFromReduced(b));
-  host.options.rawNormalize = true;
+  SExposureDecode developing;
+  developing.raw.rawNormalize = true;
+  dev.SetDecodeOptions(developing);
   EXPECT_FALSE(dev.CanPrepareFromReduced(b));
-  host.options.rawNormalize = false;
+  dev.SetDecodeOptions(SExposureDecode());
   SetExposurePreviewMode(false);
   EXPECT_FALSE(dev.CanPrepareFromReduced(b));
   FreeImage_Unload(b);

@@ -489,8 +489,9 @@ TEST_F(DecodeTest, ACameraRawOpensDevelopedWithTheProfileChosenForLoading) {
   g_ActiveFloatValues = active;
 
   auto redOverBlue = [&](const QString& profile) {
-    host.options.rawProfileName = profile;
+    request.raw.rawProfileName = profile;
     CExposureSeries series;
+    series.SetRequest(request);
     VecSExp files(1);
     files[0].strPath = path;
     testing::internal::CaptureStdout();
@@ -531,8 +532,9 @@ TEST_F(DecodeTest, ACameraRawWithoutPreviewOrCameraGetsTheUnknownProfile) {
   ASSERT_FALSE(QFile::exists(unknown));
 
   auto load = [&](const QString& profile, std::vector<uint16_t>* pixels, QString* camera) {
-    host.options.rawProfileName = profile;
+    request.raw.rawProfileName = profile;
     CExposureSeries series;
+    series.SetRequest(request);
     VecSExp files(1);
     files[0].strPath = path;
     testing::internal::CaptureStdout();

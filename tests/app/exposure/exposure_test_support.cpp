@@ -167,7 +167,7 @@ void ExposureTest::SetUp() {
   m_context.services.pProgressScope = &scope;
   m_context.services.pKernelRunner = &runner;
   m_context.services.pMainWindow = &window;
-  host.options.orientation = true;
+  request.raw.orientation = true;
   m_context.services.pExposureHost = &host;
   SetExposurePreviewMode(false);
 }

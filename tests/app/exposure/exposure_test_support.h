@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exposure/exposure_services.h"
+#include "series/open_request.h"
 #include "services/pp_services.h"
 #include "support/fresh_app_hosts.h"
 #include "progress/progress.h"
@@ -70,17 +71,7 @@ class RecordingRunner : public IPPKernelRunner {
 
 class FakeHost : public testsupport::CFreshExposureHost {
  public:
-  SRawDevelopmentOptions rawDevelopmentOptions() const override { return options; }
-  bool isFilterMode() const override { return filterMode; }
-  bool hasExposureDock() const override { return dock; }
-  int weightPresetIndex() const override { return preset; }
-  int masterMode() const override { return master; }
   void onSeriesCalculation() override { ++calculations; }
-  SRawDevelopmentOptions options;
-  bool filterMode = false;
-  bool dock = false;
-  int preset = 0;
-  int master = 2;
   int calculations = 0;
 };
 
@@ -107,6 +98,9 @@ class ExposureTest : public ::testing::Test {
   RecordingScope scope;
   RecordingRunner runner;
   FakeHost host;
+  // What the tests' series are opened with: the RAW import defaults with the
+  // automatic rotation on.
+  SOpenRequest request;
   FakeMainWindow window;
   QTemporaryDir m_dir;
 };

@@ -203,7 +203,7 @@ TEST(ImageSizeLimit, ABombWithinTheLimitsThatDoesNotDecodeNamesItsSize) {
 TEST(ImageSizeLimit, TheLoadThreadReportsTheRefusal) {
   QTemporaryDir dir;
   const Bomb bomb = Bombs().front();
-  CLoadThread thread(Write(dir, bomb.name, bomb.bytes), true);
+  CLoadThread thread(Write(dir, bomb.name, bomb.bytes), true, true, false);
   thread.start();
   thread.wait();
   MP_TsanAcquire(&thread);  // the thread's result, as the loader reads it after the wait

@@ -189,7 +189,7 @@ TEST_F(JpegReaderTest, TheSeriesDecodesUprightJpegsStraightIntoTheExposure) {
   // A rescale decodes the full picture first.
   FIBITMAP* header = LoadImageForExposure(upright, nullptr);
   ASSERT_TRUE(IsDeferredJpeg(header));
-  FIBITMAP* scaled = CExposureSeries::RescaleImage(header, -1.0f, 40, 30);
+  FIBITMAP* scaled = CExposureSeries().RescaleImage(header, -1.0f, 40, 30);
   ASSERT_NE(scaled, nullptr);
   EXPECT_TRUE(FreeImage_HasPixels(scaled));
   EXPECT_EQ(FreeImage_GetWidth(scaled), 40u);

@@ -76,32 +76,57 @@ TEST_F(SeriesTest, APhotoOpensIntoAnExposureAndAResult) {
   EXPECT_EQ(host.calculations, 1);
 }
 
-// The loading scales and weights by the open request; the exposure host's
-// answers (another scale, the dock's other preset) are not read.
+// The loading scales and weights by the open request, not by what the series
+// held before (another scale), and keeps the request.
 TEST_F(SeriesTest, TheLoadingTakesItsOptionsFromTheOpenRequest) {
   struct SCase {
-    double hostPercent, requestPercent;
+    double keptPercent, requestPercent;
     int width, height;
   };
-  host.dock = true;
-  host.preset = 0;  // leaves the weights at their 0.5
   for (const SCase& c : {SCase{100.0, 25.0, 60, 40}, SCase{25.0, 100.0, 120, 80}}) {
-    host.options.scalePercent = c.hostPercent;
+    SOpenRequest kept;
+    kept.raw.scalePercent = c.keptPercent;
     SOpenRequest request;
     request.files = {SExp{WritePng(QStringLiteral("p%1.png").arg(c.requestPercent), 120, 80)}};
     request.raw.scalePercent = c.requestPercent;
-    request.weightPreset = 2;  // by luminance
+    request.calculation.weightPreset = 2;  // by luminance
     CExposureSeries series;
+    series.SetRequest(kept);
     series.LoadExposures(request);
+    EXPECT_EQ(series.Request().raw.scalePercent, c.requestPercent);
+    EXPECT_EQ(series.GetExposure(0)->DecodeOptions().raw.scalePercent, c.requestPercent);
     ASSERT_EQ(series.Count(), 1) << c.requestPercent;
     EXPECT_EQ(series.m_iWidth, c.width) << c.requestPercent;
     EXPECT_EQ(series.m_iHeight, c.height) << c.requestPercent;
-    // The preset ran (the host's would have left 0.5) and gave its weight.
+    // The preset ran (without one the weight stays 0.5) and gave its weight.
     const float weight = series.GetExposure(0)->GlobalWeight;
     EXPECT_GT(std::fabs(weight - 0.5f), 0.05f) << c.requestPercent;
     series.CalcGlobalHDRWeights(2);
     EXPECT_FLOAT_EQ(series.GetExposure(0)->GlobalWeight, weight) << c.requestPercent;
   }
+}
+
+// An exposure decodes under the options of the request it was opened with,
+// and so does a later reload from its file (colour normalisation here).
+TEST_F(SeriesTest, AnExposureReloadsUnderTheOptionsItWasOpenedWith) {
+  auto normalisations = [&] {
+    return std::count(runner.calls.begin(), runner.calls.end(), "MP_calcPixelBalanceShadowLight");
+  };
+  SOpenRequest open;
+  open.files = {SExp{WritePng("n.png", 120, 80)}};
+  open.raw.rawNormalize = true;
+  CExposureSeries series;
+  series.LoadExposures(open);
+  ASSERT_EQ(series.Count(), 1);
+  EXPECT_EQ(normalisations(), 1);
+  CExposure* e = series.GetExposure(0);
+  EXPECT_TRUE(e->DecodeOptions().raw.rawNormalize);
+  ASSERT_TRUE(e->ReloadFromFile());
+  EXPECT_EQ(normalisations(), 2);
+  // Under the defaults a reload leaves the picture as decoded.
+  e->SetDecodeOptions(SExposureDecode());
+  ASSERT_TRUE(e->ReloadFromFile());
+  EXPECT_EQ(normalisations(), 2);
 }
 
 TEST_F(SeriesTest, ASecondFileIsRefusedWithBothMessagesAndFreed) {
@@ -170,26 +195,31 @@ TEST_F(SeriesTest, RescaleTargetsFollowTheOptions) {
                         {20, 40, 100, false, 32, 64},
                         {4000, 3000, 25, true, 4000, 3000},
                         {100, 100, 100, false, 100, 100}};
+  CExposureSeries series;
+  SOpenRequest options;
   for (const Case& c : cases) {
-    host.options.scalePercent = c.percent;
-    host.filterMode = c.filter;
+    options.raw.scalePercent = c.percent;
+    options.filterMode = c.filter;
+    series.SetRequest(options);
     float tw = 0, th = 0;
-    CExposureSeries::RescaleTarget(c.w, c.h, -1.0f, -1, -1, &tw, &th);
+    series.RescaleTarget(c.w, c.h, -1.0f, -1, -1, &tw, &th);
     EXPECT_EQ(int(tw), c.ew) << c.w << "x" << c.h;
     EXPECT_EQ(int(th), c.eh) << c.w << "x" << c.h;
   }
-  host.filterMode = false;
-  host.options.scalePercent = 100;
+  options.filterMode = false;
+  options.raw.scalePercent = 100;
+  series.SetRequest(options);
   float tw = 0, th = 0;
-  CExposureSeries::RescaleTarget(30000, 30000, -1.0f, -1, -1, &tw, &th);
+  series.RescaleTarget(30000, 30000, -1.0f, -1, -1, &tw, &th);
   EXPECT_LE(tw * th / 1000000.0f, 715.827881f);
   EXPECT_GT(tw * th / 0.995f / 0.995f / 1000000.0f, 715.827881f);
   // Width only keeps the aspect; the fixed size wins.
-  host.options.scaleWidth = true;
-  host.options.scaleWidthValue = 1000;
-  CExposureSeries::RescaleTarget(4000, 3000, -1.0f, -1, -1, &tw, &th);
+  options.raw.scaleWidth = true;
+  options.raw.scaleWidthValue = 1000;
+  series.SetRequest(options);
+  series.RescaleTarget(4000, 3000, -1.0f, -1, -1, &tw, &th);
   EXPECT_EQ(int(th), 750);
-  CExposureSeries::RescaleTarget(4000, 3000, -1.0f, 640, 480, &tw, &th);
+  series.RescaleTarget(4000, 3000, -1.0f, 640, 480, &tw, &th);
   EXPECT_EQ(int(tw), 640);
 }
 

@@ -33,10 +33,7 @@ TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
   EXPECT_EQ(SettingsOf(s.pSettings).vrMaskMode, 0);
   EXPECT_EQ(s.pSeries, nullptr);
   EXPECT_EQ(ActiveProgressScope(), nullptr);
-  // The exposures read the RAW import defaults; no progress window is made.
-  EXPECT_EQ(s.exposureHost().rawDevelopmentOptions().alignmentQuality, 2);
-  EXPECT_EQ(s.exposureHost().masterMode(), 2);
-  EXPECT_FALSE(s.exposureHost().isFilterMode());
+  // No progress window is made.
   EXPECT_EQ(s.progressWindowFactory, nullptr);
 }
 

@@ -83,6 +83,7 @@ class StackRunTest : public ExposureTest {
     SStackRunSettings s;
     s.frameType = type;
     s.threads = threads;
+    s.orientation = request.raw.orientation;
     s.tempFolder = Path(QStringLiteral("temp/"));
     return StackFrames(list, s, QStringLiteral("Stapeln"));
   }
@@ -287,7 +288,8 @@ TEST_F(StackRunTest, TheSharpnessRankingAgreesWithTheLaplacianVariance) {
     images.push_back(std::move(img));
   }
   list.insert(3, Path(QStringLiteral("missing.png")));
-  const std::vector<SSharpnessFrame> frames = MeasureStackSharpness(list, 3, QStringLiteral("Schärfe"));
+  const std::vector<SSharpnessFrame> frames =
+      MeasureStackSharpness(list, 3, request.raw.orientation, QStringLiteral("Schärfe"));
   ASSERT_EQ(frames.size(), size_t(list.size()));
   EXPECT_FALSE(frames[3].measured);
   std::vector<double> ours, reference;

@@ -16,6 +16,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
+#include "series/open_request.h"
 #include "support/fresh_app_hosts.h"
 #include "support/fresh_mainwindow_hosts.h"
 
@@ -94,8 +95,7 @@ class FakeShell : public IControllerHost,
   void readyExposureHost() override {}
   void syncOperatorDock() override {}
   IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
-  int exposureWeightPreset() const override { return iWeightPreset; }
-  int exposureMasterMode() const override { return 2; }
+  SSeriesCalculation seriesCalculation() const override { return calculation; }
   void runRawDevelopment() override {}
   void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
     series = std::move(loaded);
@@ -132,7 +132,7 @@ class FakeShell : public IControllerHost,
     SRawDevelopmentOptions options() const override { return raw; }
     SRawDevelopmentOptions raw;
   } development;
-  int iWeightPreset = -1;  // the exposure dock's preset, -1 without the dock
+  SSeriesCalculation calculation;  // the docks' values; weight preset -1: no dock
   std::unique_ptr<ISeriesLink> series = CreateSeriesLink();
   CFreshSROptions options;
   SOptionsValues settingsValues;

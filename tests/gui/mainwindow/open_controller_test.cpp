@@ -16,6 +16,7 @@
 #include "fake_shell.h"
 #include "mainwindow/open_controller.h"
 #include "mw_fixture.h"
+#include "series/exposure_series.h"
 
 using namespace mwtest;
 
@@ -51,10 +52,11 @@ TEST_F(OpenControllerTest, AReadablePictureBecomesTheSeriesAfterTheCurrentOneIsC
 }
 
 // The loading takes the RAW development window's scale and the exposure
-// dock's weight preset as the controller read them before it started.
+// dock's weight preset as the controller read them before it started; the
+// series keeps them with the hand-over's source application.
 TEST_F(OpenControllerTest, TheLoadingTakesTheWindowsOptionsReadAtTheStart) {
   shell.development.raw.scalePercent = 25.0;  // half the width and height
-  shell.iWeightPreset = 2;                    // by luminance
+  shell.calculation.weightPreset = 2;         // by luminance
   ASSERT_TRUE(controller.loadImage(photo(128, 96), true));
   ASSERT_NE(shell.series, nullptr);
   EXPECT_EQ(shell.series->width(), 64);
@@ -62,6 +64,11 @@ TEST_F(OpenControllerTest, TheLoadingTakesTheWindowsOptionsReadAtTheStart) {
   // The preset ran: the weight is no longer the fresh 0.5.
   ASSERT_NE(shell.series->exposure(0), nullptr);
   EXPECT_GT(std::fabs(shell.series->exposure(0)->GlobalWeight - 0.5f), 0.05f);
+  const SOpenRequest& kept = shell.series->exposureSeries().Request();
+  EXPECT_EQ(kept.raw.scalePercent, 25.0);
+  EXPECT_EQ(kept.calculation.weightPreset, 2);
+  EXPECT_EQ(kept.importApplication, QStringLiteral("none"));
+  EXPECT_TRUE(kept.files.empty());
 }
 
 TEST_F(OpenControllerTest, UnreadableFilesAreReportedAndChangeNothing) {

@@ -42,7 +42,8 @@ TEST_F(RawDevelopmentShell, TheLoadersReadTheWindowAndTheDockSharesItsDeGhosting
   raw->m_pColorspaceGroupBox->setChecked(true);
   raw->m_pColorspaceComboBox->setCurrentIndex(3);
   ASSERT_TRUE(w.loadImage(photo()));
-  const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
+  // The series keeps the options it was opened with.
+  const SRawDevelopmentOptions o = w.series()->exposureSeries().Request().raw;
   EXPECT_TRUE(o.whiteBalanceGroup);
   EXPECT_NEAR(o.whiteBalanceTemperature, 1500.0f, 0.01f);
   EXPECT_TRUE(o.colorspaceGroup);

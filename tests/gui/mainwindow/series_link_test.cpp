@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "kit/pushbutton.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
@@ -197,6 +199,28 @@ TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   EXPECT_FLOAT_EQ(e->GlobalWeight, 0.8f);  // loading recalculates nothing
 }
 
+// The preset chosen in the dock holds for the calculations after it: the
+// series was opened under another one and recalculates (here after a mirror)
+// with the dock's choice.
+TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
+  HDRMainWindow& w = build();
+  w.show();
+  HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
+  dock->m_pWeightPresetComboBox->setCurrentIndex(1);  // equal: 0.5
+  ASSERT_TRUE(w.loadImage(photo()));
+  w.editExposureLatitude();
+  CExposure* e = w.series()->exposure(0);
+  ASSERT_NE(e, nullptr);
+  EXPECT_FLOAT_EQ(e->GlobalWeight, 0.5f);
+  dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
+  const float byLuminance = e->GlobalWeight;
+  EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
+  w.processing().mirror();
+  ASSERT_EQ(w.series()->exposure(0), e);
+  EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
+  EXPECT_EQ(w.series()->exposureSeries().Request().calculation.weightPreset, 2);
+}
+
 TEST_F(MainWindowTest, FilterModeAndImportApplicationOfTheHandOver) {
   HDRMainWindow& w = build();
   EXPECT_FALSE(w.isFilterMode());
@@ -210,10 +234,6 @@ TEST_F(MainWindowTest, FilterModeAndImportApplicationOfTheHandOver) {
   QString copy = w.getImportApplication();
   copy += QLatin1Char('x');
   EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));
-  // The series reads both through the window's host.
-  w.installExposureHost();
-  EXPECT_TRUE(ExposureHost().isFilterMode());
-  EXPECT_EQ(ExposureHost().importApplication(), QStringLiteral("Photoshop"));
 }
 
 }  // namespace
