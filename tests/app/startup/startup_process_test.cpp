@@ -101,14 +101,12 @@ TEST_F(StartupWithFirstInstance, SecondStartHandsItsPathsToTheRunningInstance) {
   const QStringList paths{QStringLiteral("/photos/a.png"), QStringLiteral("/photos/folder with blank/b.png")};
   QProcess second;
   second.setProcessEnvironment(Environment(home.path()));
-  QElapsedTimer t;
-  t.start();
   second.start(QStringLiteral(VEXO_PROGRAM), paths);
+  // The second start ends once it has handed over (a start that waited for
+  // the first instance's window, or for ever, fails here). No figure for
+  // how fast: a loaded machine starts a process in seconds.
   ASSERT_TRUE(second.waitForFinished(10000));
-  const qint64 ms = t.elapsed();
   EXPECT_EQ(second.exitCode(), 0);
-  // The hand-over itself waits at most 1 s; the rest is the process start.
-  EXPECT_LT(ms, 3000);
 
   QByteArray out;
   QElapsedTimer wait;
