@@ -1,10 +1,12 @@
 // A user's whole path through the program as shipped: two starts in one
 // home. Session 1 opens the photo, saves it under the preset it opened with,
 // applies another preset, saves the enlargement as JPEG and 16-bit TIFF, cancels a third save, saves the project
-// and quits by its shortcut; session 2 reopens the project from the history and by the open shortcut, sets and
+// and quits by its shortcut; session 2 reopens the project by the open shortcut, sets and
 // gets an undo level and quits through the menu, where "Nein" to the discard question keeps the work. Each step
 // checks what the user gets: the preview turns grey under the preset, and the saved results match the chain the
-// preview shows, cell by cell.
+// preview shows, cell by cell. The history window keeps its projects page
+// behind a hidden button, so reopening a project from it is a shipped-window
+// test of its own (history_project below).
 #include <FreeImage.h>
 
 #include <QAbstractButton>
@@ -324,13 +326,6 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   const QString project = Work(QStringLiteral("holiday.vexoProject"));
   if (!Check(QFileInfo(project).isFile(), QStringLiteral("the first session left no project"))) return;
 
-  // From the history.
-  user.expect(QStringLiteral("history window"), OpenFromHistory());
-  ClickToolButton(w, "historyAct");
-  user.checkDone(QStringLiteral("the history"));
-  CheckReopened(w, project, QStringLiteral("from the history"));
-  Shot(QStringLiteral("reopened_history"));
-
   // By the project-open shortcut, the name typed.
   user.expect(QStringLiteral("project open dialog"), TypeFileName(project));
   PressShortcut(w, "openProjectAct");
@@ -362,6 +357,34 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
       },
       QStringLiteral("the undo level brings the monochrome preset back"), 20000);
   Shot(QStringLiteral("undo_got"));
+}
+
+// The shipped-window test: a photo under the monochrome preset saved as a
+// project; in the next start the history's projects page (its button is
+// hidden) and a double click on the entry reopen it.
+void HistorySessionOne(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
+  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return;
+  HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
+  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
+  if (!WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+               QStringLiteral("the tile's preset becomes the current one")))
+    return;
+  SaveProjectThroughShortcut(w, user, Work(QStringLiteral("holiday.vexoProject")));
+}
+
+void HistorySessionTwo(HDRMainWindow& w, CUser& user) {
+  const QString project = Work(QStringLiteral("holiday.vexoProject"));
+  if (!Check(QFileInfo(project).isFile(), QStringLiteral("the first session left no project"))) return;
+  user.expect(QStringLiteral("history window"), OpenFromHistory());
+  ClickToolButton(w, "historyAct");
+  user.checkDone(QStringLiteral("the history"));
+  CheckReopened(w, project, QStringLiteral("from the history"));
+  Shot(QStringLiteral("reopened_history"));
 }
 
 // Datei › Beenden with unsaved work: the question comes; "Nein" keeps the
@@ -406,3 +429,16 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                     user.expect(QStringLiteral("discard question"), AnswerYes());
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});
+
+VEXO_SHIPPED_WINDOW({QStringLiteral("history_project"),
+                     [](int session) {
+                       if (session != 1) return QStringList{};
+                       const QString photo = Work(QStringLiteral("holiday.jpg"));
+                       Check(WriteCameraJpeg(photo), QStringLiteral("the test photo could not be written"));
+                       return QStringList{photo};
+                     },
+                     [](HDRMainWindow& w, CUser& user, int session) {
+                       if (session == 1) HistorySessionOne(w, user);
+                       else HistorySessionTwo(w, user);
+                     },
+                     nullptr});
