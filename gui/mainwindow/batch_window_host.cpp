@@ -20,22 +20,22 @@
 
 class CWindowBatchHost : public IBatchHost {
  public:
-  explicit CWindowBatchHost(HDRMainWindow& window) : m_window(window) {}
+  CWindowBatchHost(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
 
   QString fusionKernel() const override {
-    return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->getCurrentOperatorKernel()
-                                       : QStringLiteral("MP_calcPixelHDRaverage");
+    return m_views.operatorDock ? m_views.operatorDock->getCurrentOperatorKernel()
+                                : QStringLiteral("MP_calcPixelHDRaverage");
   }
   void fusionParameters(float* rows) const override {
     std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
-    if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
+    if (m_views.operatorDock) m_views.operatorDock->getOperatorParameters(rows);
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
     request.raw = m_window.processing().rawOptions();
     request.filterMode = m_window.isFilterMode();
-    request.videoLoaded = m_window.videoLoaded();
-    request.importApplication = m_window.importApplication();
+    request.videoLoaded = m_window.isVideoLoaded();
+    request.importApplication = m_window.getImportApplication();
     request.calculation = m_window.processing().calculationValues();
     return request;
   }
@@ -79,7 +79,7 @@ class CWindowBatchHost : public IBatchHost {
   void prepareShow() override {
     m_window.ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.
-    if (m_window.m_pPostProcessingDockWidget) m_window.m_pPostProcessingDockWidget->SnapshotPanelState();
+    if (m_views.postProcessingDock) m_views.postProcessingDock->SnapshotPanelState();
   }
   int mainWindowHeight() const override { return m_window.height(); }
   QStringList operatorTexts() const override {
@@ -97,14 +97,14 @@ class CWindowBatchHost : public IBatchHost {
     if (!list) return;
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->text() == text) {
-        const QSignalBlocker block(m_window.m_pHDROperatorDock);
+        const QSignalBlocker block(m_views.operatorDock);
         list->setCurrentRow(i);
         return;
       }
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
-    IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
+    IRawDevelopmentWindow* raw = m_views.rawDevelopment;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
   bool autoAddExtension() const override { return m_window.settings().batchAutoAddExtension; }
@@ -112,15 +112,14 @@ class CWindowBatchHost : public IBatchHost {
 
  private:
   QListWidget* operators() const {
-    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.m_pHDROperatorDock);
+    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_views.operatorDock);
     return dock ? dock->m_pOperatorList : nullptr;
   }
-  HDRPresetsDockWidget* presets() const {
-    return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget);
-  }
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_views.presetsDock); }
   HDRMainWindow& m_window;
+  const SMainWindowViews& m_views;
 };
 
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window) {
-  return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window));
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SMainWindowViews& views) {
+  return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window, views));
 }

@@ -75,7 +75,7 @@ IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, co
   // Without the main window the least form stands in.
   auto* window = mainWindowOf(parent);
   if (!window) return new IHDROperatorDock(title, parent);
-  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(*window));
+  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(*window, *m_pViews));
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
@@ -90,14 +90,15 @@ IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QStr
   // Without the main window the least form stands in.
   HDRMainWindow* window = mainWindowOf(parent);
   if (!window) return new IPresetsDock(title, parent);
-  return CreateProgramPresetsDock(parent, title, *window);
+  return CreateProgramPresetsDock(parent, title, *window, *m_pViews);
 }
 // The operator dock's view of the main window: its add-on table and user
 // folder, the presets dock's previews, the image preview's preview mode and
 // change count, the texture selector and the geometry painter.
 class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
  public:
-  explicit CWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
+  CWindowPostProcessingDockHost(HDRMainWindow* window, const SMainWindowViews& views)
+      : m_pWindow(window), m_views(views) {}
   bool isAddonLoaded(int index) const override { return m_pWindow && m_pWindow->isAddonLoaded(index); }
   QString getAddonPPXml(int index) const override {
     return m_pWindow ? m_pWindow->getAddonPPXml(index) : QString();
@@ -109,17 +110,16 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
     if (m_pWindow) m_pWindow->addToCounter(counter, value);
   }
   void stopPreviewTimer() override {
-    if (IPresetsDock* presets = m_pWindow ? m_pWindow->presetTiles() : nullptr) presets->stopPreviewTimer();
+    if (IPresetsDock* presets = m_pWindow ? m_views.presetsDock : nullptr) presets->stopPreviewTimer();
   }
   void updatePreviews(bool onlySelected) override {
-    if (IPresetsDock* presets = m_pWindow ? m_pWindow->presetTiles() : nullptr)
-      presets->updatePreviews(onlySelected);
+    if (IPresetsDock* presets = m_pWindow ? m_views.presetsDock : nullptr) presets->updatePreviews(onlySelected);
   }
   bool isPreviewMode() const override { return m_pWindow && m_pWindow->runtimeSettings().m_bPreviewMode; }
   // Through the preview's button, whose toggle recomputes the image at the
   // other size.
   void togglePreviewMode() override {
-    HDRImagePreview* preview = m_pWindow ? m_pWindow->preview() : nullptr;
+    HDRImagePreview* preview = m_pWindow ? m_views.preview : nullptr;
     if (preview && preview->m_pPreviewModeButton) preview->m_pPreviewModeButton->toggle();
   }
   void finishChange() override {
@@ -129,16 +129,17 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
     if (m_pWindow) m_pWindow->setPressedSliderButtonName(text);
   }
   int selectTexture(HDRSlider* slider) override {
-    auto* selector = m_pWindow ? dynamic_cast<CTextureSelector*>(m_pWindow->m_pTextureSelector) : nullptr;
+    auto* selector = m_pWindow ? dynamic_cast<CTextureSelector*>(m_views.textureSelector) : nullptr;
     return selector && slider ? selector->SelectTexture(slider) : -1;
   }
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
+    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_views.geometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
   }
 
  private:
   QPointer<HDRMainWindow> m_pWindow;
+  const SMainWindowViews& m_views;
 };
 
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
@@ -148,15 +149,15 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
   // The dock's, its panels' and its enlargement panel's hosts, freed after
   // the dock's own destructor.
   struct SHosts : QObject {
-    explicit SHosts(HDRMainWindow* window)
-        : dock(window),
-          panels(CreateWindowPanelServices(*window)),
-          superResolution(CreateWindowSRPanelHost(*window)) {}
+    SHosts(HDRMainWindow* window, const SMainWindowViews& views)
+        : dock(window, views),
+          panels(CreateWindowPanelServices(*window, views)),
+          superResolution(CreateWindowSRPanelHost(*window, views)) {}
     CWindowPostProcessingDockHost dock;
     std::unique_ptr<IPPPanelServices> panels;
     std::unique_ptr<ISRPanelHost> superResolution;
   };
-  auto* hosts = new SHosts(window);
+  auto* hosts = new SHosts(window, *m_pViews);
   auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), hosts->dock, *hosts->panels,
                                                *hosts->superResolution);
   hosts->setParent(dock);
@@ -165,11 +166,11 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
   auto* dock = new CCompareDockWidget(parent);
   if (auto* window = mainWindowOf(parent))
-    dock->SetImageSource([window] {
+    dock->SetImageSource([window, views = m_pViews] {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
       SCompareImages images;
-      const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
+      const bool postProcessing = views->postProcessingAct && views->postProcessingAct->isChecked();
       const bool gamma = window->settings().gammaView;
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
@@ -192,11 +193,11 @@ IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptio
 }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
-  if (auto* main = mainWindowOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main));
+  if (auto* main = mainWindowOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main, *m_pViews));
   return window;
 }
 IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
-  if (auto* window = mainWindowOf(parent)) return CreateProgramBatchWindow(*window);
+  if (auto* window = mainWindowOf(parent)) return CreateProgramBatchWindow(*window, *m_pViews);
   return new IBatchWindow(parent);
 }
 ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
@@ -216,7 +217,7 @@ IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
   HDRMainWindow* window = mainWindowOf(parent);
   // Without the main window the least form stands in.
   if (!window) return new IRawModule(parent);
-  return new CRawModule(parent, CreateWindowRawModuleHost(*window));
+  return new CRawModule(parent, CreateWindowRawModuleHost(*window, *m_pViews));
 }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) {
   return new CSRCompareWindow(parent);
@@ -250,7 +251,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("preset_combine_window")) {
     auto* window = mainWindowOf(parent);
-    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
+    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(m_pViews->presetsDock) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
   }
   if (objectName == QLatin1String("sequence_player_window")) {

@@ -39,6 +39,7 @@
 class COptionsStore;
 class CPostProcessing;
 class HDRMainWindow;
+struct SMainWindowViews;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
@@ -141,14 +142,19 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
-  // The main window the children are built for, set by it before it builds
-  // any; a child whose parent is that window is wired to it through its host.
-  void setMainWindow(HDRMainWindow* window) { m_pMainWindow = window; }
+  // The main window the children are built for and the views it fills, set
+  // by it before it builds any; a child whose parent is that window is wired
+  // to it through its host, which reads the views it needs from `views`.
+  void setMainWindow(HDRMainWindow* window, const SMainWindowViews* views) {
+    m_pMainWindow = window;
+    m_pViews = views;
+  }
 
  protected:
   // The main window when `parent` is it, else null (a child built on its own
   // behaves as on a fresh program without the window).
   HDRMainWindow* mainWindowOf(const QWidget* parent) const;
   HDRMainWindow* m_pMainWindow = nullptr;
+  const SMainWindowViews* m_pViews = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

@@ -10,7 +10,7 @@
 
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
-  explicit CWindowHDRDockHost(HDRMainWindow& window) : w(window) {}
+  CWindowHDRDockHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
   void recalculateDeGhosting() override { w.recalculateDeGhosting(true); }
   void clearWeightAdjustMaps() override { w.clearWeightAdjustMaps(true); }
   void recalculateIfLoaded() override { w.recalculateIfLoaded(); }
@@ -18,10 +18,10 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
   void exitProgram() override { w.exit(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return w.m_pRAWDevelopmentWindow ? w.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+    return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
-    if (w.m_pRAWDevelopmentWindow) w.m_pRAWDevelopmentWindow->syncFromOperatorDock();
+    if (m_views.rawDevelopment) m_views.rawDevelopment->syncFromOperatorDock();
   }
   bool securityQueries() const override { return w.settings().autoSafeBox; }
   void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
@@ -32,25 +32,26 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   }
   bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
   bool previewModeButtonVisible() const override {
-    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton &&
-           w.m_pImagePreview->m_pPreviewModeButton->isVisible();
+    return m_views.preview && m_views.preview->m_pPreviewModeButton &&
+           m_views.preview->m_pPreviewModeButton->isVisible();
   }
   void togglePreviewMode() override {
-    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton)
-      w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (m_views.preview && m_views.preview->m_pPreviewModeButton) m_views.preview->m_pPreviewModeButton->toggle();
   }
   void saveZoomAndScroll() override {
-    if (w.m_pImagePreview) w.m_pImagePreview->saveZoomAndScroll();
+    if (m_views.preview) m_views.preview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (w.m_pImagePreview) w.m_pImagePreview->restoreZoomAndScroll();
+    if (m_views.preview) m_views.preview->restoreZoomAndScroll();
   }
   const uint16_t* hdrImage(int* width, int* height) override { return w.getHDRImageData(width, height); }
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window) {
-  return std::make_unique<CWindowHDRDockHost>(window);
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window,
+                                                              const SMainWindowViews& views) {
+  return std::make_unique<CWindowHDRDockHost>(window, views);
 }

@@ -141,7 +141,7 @@ class CImageStacking {
  public:
   explicit CImageStacking(HDRMainWindow& w)
       : m_w(w),
-        m_pOptionsWindow(w.m_pOptionsWindow),
+        m_pOptionsWindow(w.m_views.options),
         m_options(productFolder() + QStringLiteral("laststackingoptions.ini")) {}
 
   QString run();

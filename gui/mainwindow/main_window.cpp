@@ -83,7 +83,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pSettings(settings ? settings : m_pOwnSettings.get()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
-  m_pChildren->setMainWindow(this);
+  m_pChildren->setMainWindow(this, &m_views);
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
@@ -148,7 +148,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     GUI::InitIconTheme();
   });
   timed("createOptionsWindow", [this] {
-    m_pOptionsWindow = m_pChildren->createOptionsWindow(this, *m_pSettings);
+    m_views.options = m_pChildren->createOptionsWindow(this, *m_pSettings);
     m_pGuiServices->pOptions = m_pOptionsLink.get();
   });
   timed("createToolBars", [this] {
@@ -164,15 +164,15 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   createToolWindows();
   loadAIModels();
   timed("createImagePreview", [this] {
-    m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
-    setCentralWidget(m_pImagePreview);
-    PositionPickerContext().pMainPreviewLabel = m_pImagePreview->m_pPreviewLabel;
-    m_pImagePreview->hide();
+    m_views.preview = new HDRImagePreview(this, this, toolBarImage, nullptr);
+    setCentralWidget(m_views.preview);
+    PositionPickerContext().pMainPreviewLabel = m_views.preview->m_pPreviewLabel;
+    m_views.preview->hide();
     toolBarImage->hide();
-    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
-    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
-    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
-    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    connect(m_views.preview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_views.preview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_views.preview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(frameColorAct, &QAction::toggled, m_views.preview, &HDRImagePreview::updateFrameColor);
   });
   createProcessingController();
   timed("createShortCuts", [this] { createShortCuts(); });
@@ -184,8 +184,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iWindowsResetted"), -1);
   saveOrRestoreWindowSettings(false);
   resetDockLayout();
-  m_pInfoDockWidget->setInfoText(startPageHtml());
-  m_pInfoDockWidgetStart->setInfoText(startPageHtml());
+  m_views.infoDock->setInfoText(startPageHtml());
+  m_views.startInfoDock->setInfoText(startPageHtml());
   MainWindowLog(QString::number(qint64(MP_GetElapsedMs(initTicks))) + QStringLiteral(" ms - MainWindow Init"));
   m_pStartPage->markInitDone();
   offerEmergencyProject(startPaths);
@@ -236,8 +236,8 @@ void HDRMainWindow::createDocks() {
   timed("createExposureDock", [this] {
     auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), this,
                                            [this]() -> ISeriesLink* { return m_pExposureSeries.get(); });
-    m_pExposureSeriesDock = Placed(dock, "m_pExposureSeriesDock", this, true);
-    HDRExposureGroupBox* box = m_pExposureSeriesDock->m_pExposureGroupBox;
+    m_views.exposureDock = Placed(dock, "m_pExposureSeriesDock", this, true);
+    HDRExposureGroupBox* box = m_views.exposureDock->m_pExposureGroupBox;
     connect(box, &HDRExposureGroupBox::activateExposure, this, &HDRMainWindow::activateExposure);
     connect(box, &HDRExposureGroupBox::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
     connect(box, &HDRExposureGroupBox::deleteExposure, this, &HDRMainWindow::deleteExposure);
@@ -256,67 +256,70 @@ void HDRMainWindow::createDocks() {
             &HDRMainWindow::activateAllExposures);
   });
   timed("createHDROperatorDock", [this] {
-    m_pHDROperatorDock =
+    m_views.operatorDock =
         Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")), "m_pHDROperatorDock", this, true);
-    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
-    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdatedForced, this,
+    connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
+    connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdatedForced, this,
             &HDRMainWindow::operatorUpdatedForced);
   });
   timed("createExifDock", [this] {
-    m_pExifDock = Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this, false);
-    connect(m_pExifDock, &IExifDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    m_views.exifDock =
+        Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this, false);
+    connect(m_views.exifDock, &IExifDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
   });
   timed("createHistogramDock", [this] {
-    m_pHistogramDock =
+    m_views.histogramDock =
         Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this), "m_pHistogramDock", this, false);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(m_views.histogramDock, &HDRHistogramDockWidget::updateHistogram, this,
+            &HDRMainWindow::updateHistogram);
+    connect(m_views.histogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_views.histogramDock, &HDRHistogramDockWidget::closeClicked, this,
+            &HDRMainWindow::histogramDockClosed);
   });
   timed("createPostProcessingDock", [this] {
-    m_pPostProcessingDockWidget = Placed(m_pChildren->createPostProcessingDock(this, Tr("Expertenmodus")),
-                                         "m_pPostProcessingDockWidget", this, false);
-    m_pPostProcessingDockWidget->SetSettingsFolder(m_sUserFolder);
-    m_pPostProcessingDockWidget->LoadStencilPainterSettings();
-    m_pPostProcessingDockWidget->ResetSRZoomPreset();
+    m_views.postProcessingDock = Placed(m_pChildren->createPostProcessingDock(this, Tr("Expertenmodus")),
+                                        "m_pPostProcessingDockWidget", this, false);
+    m_views.postProcessingDock->SetSettingsFolder(m_sUserFolder);
+    m_views.postProcessingDock->LoadStencilPainterSettings();
+    m_views.postProcessingDock->ResetSRZoomPreset();
   });
   timed("createPresetDock", [this] {
-    m_pPresetsDockWidget =
+    m_views.presetsDock =
         Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")), "m_pPresetsDockWidget", this, true);
-    connect(m_pPresetsDockWidget, &IPresetsDock::combineClicked, this, &HDRMainWindow::presetCombineClicked);
-    connect(m_pPresetsDockWidget,
+    connect(m_views.presetsDock, &IPresetsDock::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_views.presetsDock,
             qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), this,
             qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
-    connect(m_pPresetsDockWidget,
+    connect(m_views.presetsDock,
             qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing), this,
             qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
   });
-  connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+  connect(m_views.postProcessingDock, &QDockWidget::visibilityChanged, this,
           &HDRMainWindow::dockVisibilityChanged);
-  connect(m_pPostProcessingDockWidget, &IPostProcessingDockWidget::updateCurrentPostProcessing, this,
+  connect(m_views.postProcessingDock, &IPostProcessingDockWidget::updateCurrentPostProcessing, this,
           &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
   timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
   timed("createInfoDock", [this] {
-    m_pInfoDockWidget = new HDRInfoDockWidget(Tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
-    m_pInfoDockWidget->hide();
-    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    m_pGuiServices->pInfoDock = m_pInfoDockWidget;
+    m_views.infoDock = new HDRInfoDockWidget(Tr("Informationen"), this);
+    m_views.infoDock->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_views.infoDock->hide();
+    connect(m_views.infoDock, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    m_pGuiServices->pInfoDock = m_views.infoDock;
   });
   timed("createInfoDockStart", [this] {
-    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
-    m_pInfoDockWidgetStart->setVisible(true);
-    m_pInfoDockWidgetStart->setCenteredContentMode(true);
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
-    m_pInfoDockWidgetStart->setSizeLocked(false);
+    m_views.startInfoDock = new HDRInfoDockWidget(QString(), this);
+    m_views.startInfoDock->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_views.startInfoDock->setVisible(true);
+    m_views.startInfoDock->setCenteredContentMode(true);
+    m_views.startInfoDock->setTitleBarWidget(new QWidget());
+    m_views.startInfoDock->setSizeLocked(false);
   });
   timed("createRAWDevelopmentWindow",
-        [this] { m_pRAWDevelopmentWindow = m_pChildren->createRawDevelopmentWindow(this); });
+        [this] { m_views.rawDevelopment = m_pChildren->createRawDevelopmentWindow(this); });
   // The style follows the style manager's announcements.
   connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
     buildStartPageHtml();
-    if (m_pImagePreview) m_pImagePreview->updateFrameColor(m_pImagePreview->m_bFrameColor);
+    if (m_views.preview) m_views.preview->updateFrameColor(m_views.preview->m_bFrameColor);
   });
 }
 
@@ -329,44 +332,45 @@ void HDRMainWindow::createToolWindows() {
   auto tool = [this](const char* step, IChildWindow** member, const char* name) {
     timed(step, [=, this] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
   };
-  tool("createAboutWindow", &m_pAboutWindow, "about_window");
-  tool("createShortcutWindow", &m_pShortcutWindow, "shortcut_window");
-  tool("createRawformatWindow", &m_pRawformatWindow, "Rawformat window");
-  tool("createTMStyleWindow", &m_pTMStyleWindow, "tmstyle_window");
-  tool("createGrainDefaulWindow", &m_pGrainDefaultWindow, "graindefault_window");
-  tool("createGradientWindow", &m_pGradientWindow, "gradient_window");
-  tool("createStyleSelectWindow", &m_pStyleSelectWindow, "styleseelect_window");
-  tool("createPanoramaWindow", &m_pPanoramaView, "panorama_window");
-  tool("createHistoryWindow", &m_pHistoryView, "history_window");
-  tool("createAlgorithmBrowserWindow", &m_pAlgorithmBrowser, "HDRalgorithmbrowser");
-  timed("createGeometyPainterWindow", [this] { m_pGeometryPainter = m_pChildren->createGeometryPainter(this); });
-  tool("createStencilPainterWindow", &m_pStencilPainter, "stencil_painter_window");
-  tool("createSequencePlayerWindow", &m_pSequencePlayer, "sequence_player_window");
+  tool("createAboutWindow", &m_views.about, "about_window");
+  tool("createShortcutWindow", &m_views.shortcuts, "shortcut_window");
+  tool("createRawformatWindow", &m_views.rawformat, "Rawformat window");
+  tool("createTMStyleWindow", &m_views.tmStyle, "tmstyle_window");
+  tool("createGrainDefaulWindow", &m_views.grainDefault, "graindefault_window");
+  tool("createGradientWindow", &m_views.gradient, "gradient_window");
+  tool("createStyleSelectWindow", &m_views.styleSelect, "styleseelect_window");
+  tool("createPanoramaWindow", &m_views.panorama, "panorama_window");
+  tool("createHistoryWindow", &m_views.historyView, "history_window");
+  tool("createAlgorithmBrowserWindow", &m_views.algorithmBrowser, "HDRalgorithmbrowser");
+  timed("createGeometyPainterWindow",
+        [this] { m_views.geometryPainter = m_pChildren->createGeometryPainter(this); });
+  tool("createStencilPainterWindow", &m_views.stencilPainter, "stencil_painter_window");
+  tool("createSequencePlayerWindow", &m_views.sequencePlayer, "sequence_player_window");
   timed("createCompareDock", [this] {
-    m_pCompareDock = m_pChildren->createCompareDock(this);
-    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
-    m_pCompareDock->hide();
-    connect(m_pCompareDock, &ICompareDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    m_views.compareDock = m_pChildren->createCompareDock(this);
+    m_views.compareDock->setObjectName(QStringLiteral("compare_window"));
+    m_views.compareDock->hide();
+    connect(m_views.compareDock, &ICompareDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
   });
   timed("createTimelineDock", [this] {
-    m_pTimelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
-    m_pTimelineDock->setHost(m_pUndo.get());
-    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
-    m_pTimelineDock->hide();
-    connect(m_pTimelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    m_views.timelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
+    m_views.timelineDock->setHost(m_pUndo.get());
+    m_views.timelineDock->setObjectName(QStringLiteral("timeline_window"));
+    m_views.timelineDock->hide();
+    connect(m_views.timelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
   });
-  timed("createRAWModule", [this] { m_pRawModule = m_pChildren->createRawModule(this); });
-  tool("createColorModule", &m_pColorModule, "color_adjust_window");
+  timed("createRAWModule", [this] { m_views.rawModule = m_pChildren->createRawModule(this); });
+  tool("createColorModule", &m_views.colorModule, "color_adjust_window");
   // The selective painter has no timed step of its own.
-  m_pSelectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
-  m_pMeasureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
-  m_pSRCompareWindow = m_pChildren->createSRCompareWindow(this);
-  tool("createTextureSelector", &m_pTextureSelector, "texture_selector_window");
-  tool("createStatisticWindow", &m_pStatisticWindow, "statistic_window");
-  tool("createBenchmarkWindow", &m_pBenchmarkWindow, "benchmark_window");
-  timed("createCropWindow", [this] { m_pCropWindow = m_pChildren->createCropWindow(this); });
-  timed("createBatchWindow", [this] { m_pBatchWindow = m_pChildren->createBatchWindow(this); });
-  tool("createPresetCombineWindow", &m_pPresetCombineWindow, "preset_combine_window");
+  m_views.selectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
+  m_views.measureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
+  m_views.srCompare = m_pChildren->createSRCompareWindow(this);
+  tool("createTextureSelector", &m_views.textureSelector, "texture_selector_window");
+  tool("createStatisticWindow", &m_views.statistic, "statistic_window");
+  tool("createBenchmarkWindow", &m_views.benchmark, "benchmark_window");
+  timed("createCropWindow", [this] { m_views.cropWindow = m_pChildren->createCropWindow(this); });
+  timed("createBatchWindow", [this] { m_views.batch = m_pChildren->createBatchWindow(this); });
+  tool("createPresetCombineWindow", &m_views.presetCombine, "preset_combine_window");
 }
 
 void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
@@ -389,7 +393,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
     if (yes) {
       m_pProject->clearProjectPath();
       updateWindowTitle();
-      saveProjectAct->setEnabled(true);
+      m_views.saveProjectAct->setEnabled(true);
     }
   }
 }
@@ -426,7 +430,7 @@ HDRMainWindow::~HDRMainWindow() {
   GUI::SGuiServices& gui = *m_pGuiServices;
   if (gui.pMainWindow == this) gui.pMainWindow = m_previousGuiServices.pMainWindow;
   if (gui.pOptions == m_pOptionsLink.get()) gui.pOptions = m_previousGuiServices.pOptions;
-  if (gui.pInfoDock == m_pInfoDockWidget) gui.pInfoDock = m_previousGuiServices.pInfoDock;
+  if (gui.pInfoDock == m_views.infoDock) gui.pInfoDock = m_previousGuiServices.pInfoDock;
 }
 
 // --- Prompts ---------------------------------------------------------------------------
@@ -468,17 +472,17 @@ void HDRMainWindow::addToCounter(const QString& counter, int value) {
 bool HDRMainWindow::isInfoActionChecked() const { return infoAct && infoAct->isChecked(); }
 
 void HDRMainWindow::setActiveSliderName(const QString& name) {
-  if (m_pImagePreview) m_pImagePreview->m_strActiveSliderName = name;
+  if (m_views.preview) m_views.preview->m_strActiveSliderName = name;
 }
 
 void HDRMainWindow::setPressedSliderButtonName(const QString& text) {
-  if (m_pImagePreview) m_pImagePreview->setPressedSliderButtonName(text);
+  if (m_views.preview) m_views.preview->setPressedSliderButtonName(text);
 }
 
-void HDRMainWindow::enableSaveAction() { saveProjectAct->setEnabled(true); }
+void HDRMainWindow::enableSaveAction() { m_views.saveProjectAct->setEnabled(true); }
 
 void HDRMainWindow::deselectTimeline() {
-  if (m_pTimelineDock) m_pTimelineDock->deselectAll();
+  if (m_views.timelineDock) m_views.timelineDock->deselectAll();
 }
 
 void HDRMainWindow::previewChangeFinished() {
@@ -488,16 +492,16 @@ void HDRMainWindow::previewChangeFinished() {
 }
 
 void HDRMainWindow::finishPreviewChange(bool changed) {
-  if (m_pImagePreview) m_pImagePreview->finishChange(changed);
+  if (m_views.preview) m_views.preview->finishChange(changed);
 }
 
 void HDRMainWindow::setPreviewChangePending(bool pending) {
-  if (m_pImagePreview) m_pImagePreview->setChangePending(pending);
+  if (m_views.preview) m_views.preview->setChangePending(pending);
 }
 
 void HDRMainWindow::centerPreviewOnce() {
-  if (MP_UI_GetBatchMode() || !m_bCenterPreviewPending || !m_pImagePreview) return;
-  m_pImagePreview->centerView();
+  if (MP_UI_GetBatchMode() || !m_bCenterPreviewPending || !m_views.preview) return;
+  m_views.preview->centerView();
   m_bCenterPreviewPending = false;
 }
 
@@ -553,7 +557,7 @@ void HDRMainWindow::dropUrls(const QList<QUrl>& urls) {
     receiveMessages(QStringList{path});
   } else if (QFileInfo(path).isDir()) {
     addToCounter(QStringLiteral("m_iDragDropLoadFolder"), 1);
-    if (m_pBatchWindow) m_pBatchWindow->setSourcePath(path);
+    if (m_views.batch) m_views.batch->setSourcePath(path);
     QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
   } else {
     addToCounter(QStringLiteral("m_iDragDropLoadImage"), 1);
@@ -579,11 +583,11 @@ void HDRMainWindow::OnImageCrop() {
     return;
   }
   addToCounter(QStringLiteral("m_iOriginalImageCropOpened"), 1);
-  const bool pp = postProcessingAct->isChecked();
-  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
-  const SCropResult result = m_pCropWindow->ShowCrop(1);
+  const bool pp = m_views.postProcessingAct->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  const SCropResult result = m_views.cropWindow->ShowCrop(1);
   if (result.bLeftWithoutCrop) {
-    if (pp) m_pPresetsDockWidget->updatePreviews(true);
+    if (pp) m_views.presetsDock->updatePreviews(true);
     return;
   }
   {
@@ -603,12 +607,12 @@ void HDRMainWindow::rawModule() {
   if (settings().autoUndoRAW) setUndo();
   addToCounter(QStringLiteral("m_iRawWindowOpened"), 1);
   MP_ClearBuffer();
-  m_pImagePreview->saveZoomAndScroll();
-  const bool pp = postProcessingAct->isChecked();
-  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
-  m_pRawModule->ShowOnSeries();
-  m_pImagePreview->restoreZoomAndScroll();
-  if (pp) m_pPresetsDockWidget->updatePreviews(true);
+  m_views.preview->saveZoomAndScroll();
+  const bool pp = m_views.postProcessingAct->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  m_views.rawModule->ShowOnSeries();
+  m_views.preview->restoreZoomAndScroll();
+  if (pp) m_views.presetsDock->updatePreviews(true);
 }
 
 // True only when a project file was written: an example project is never
@@ -659,10 +663,10 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
   MainWindowLog(QStringLiteral("Starting Time: %1").arg(m_uiStartTime));
   MainWindowLog(QStringLiteral("Closing  Time: %1").arg(m_uCloseTime));
   MainWindowLog(QStringLiteral("Difference   : %1 sec").arg(duration));
-  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->stopPreviewTimer();
-  m_pPostProcessingDockWidget->SaveStencilPainterSettings();
+  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->stopPreviewTimer();
+  m_views.postProcessingDock->SaveStencilPainterSettings();
   if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
-  if (!isFilterMode() && MP_UI_GetSaveProjectQuery() != 0 && saveProjectAct->isEnabled() &&
+  if (!isFilterMode() && MP_UI_GetSaveProjectQuery() != 0 && m_views.saveProjectAct->isEnabled() &&
       askDiscardChanges(0) == -1) {
     event->ignore();
     return;
@@ -676,11 +680,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 // --- Small commands ---------------------------------------------------------------------
 
 void HDRMainWindow::pausePreviews() {
-  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->stopPreviewTimer();
+  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->stopPreviewTimer();
 }
 
 void HDRMainWindow::resumePreviews() {
-  if (postProcessingAct->isChecked()) m_pPresetsDockWidget->updatePreviews(true);
+  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->updatePreviews(true);
 }
 
 void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind) {
@@ -700,9 +704,9 @@ void HDRMainWindow::exit() {
 }
 
 void HDRMainWindow::rawDevelopment() {
-  m_pRAWDevelopmentWindow->Show();
+  m_views.rawDevelopment->Show();
   if (MP_UI_GetLogging())
-    MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(m_pRAWDevelopmentWindow->isConfirmed() ? 1 : 0));
+    MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(m_views.rawDevelopment->isConfirmed() ? 1 : 0));
 }
 
 void HDRMainWindow::help() {
@@ -714,30 +718,31 @@ void HDRMainWindow::help() {
 }
 
 void HDRMainWindow::benchmark() {
-  MainWindowLog(QStringLiteral("IsPostProcessingModeActive(): %1").arg(postProcessingAct->isChecked() ? 1 : 0));
-  runToolWindow(m_pBenchmarkWindow, "m_iBenchmarkOpened", true);
+  MainWindowLog(
+      QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_views.postProcessingAct->isChecked() ? 1 : 0));
+  runToolWindow(m_views.benchmark, "m_iBenchmarkOpened", true);
 }
 
-void HDRMainWindow::sequencePlayer() { runToolWindow(m_pSequencePlayer, "m_iSequencePlayerOpened", true); }
-void HDRMainWindow::panoramaView() { runToolWindow(m_pPanoramaView, "m_iPanoramaViewerOpened", true); }
+void HDRMainWindow::sequencePlayer() { runToolWindow(m_views.sequencePlayer, "m_iSequencePlayerOpened", true); }
+void HDRMainWindow::panoramaView() { runToolWindow(m_views.panorama, "m_iPanoramaViewerOpened", true); }
 
 void HDRMainWindow::showExifClicked() {
   if (showExifAct->isChecked()) addToCounter(QStringLiteral("m_iExifViewed"), 1);
-  m_pExifDock->setVisible(showExifAct->isChecked());
+  m_views.exifDock->setVisible(showExifAct->isChecked());
 }
 
-void HDRMainWindow::statistic() { runToolWindow(m_pStatisticWindow, nullptr, false); }
+void HDRMainWindow::statistic() { runToolWindow(m_views.statistic, nullptr, false); }
 
-void HDRMainWindow::about() { runToolWindow(m_pAboutWindow, "m_iAboutOpened", false); }
-void HDRMainWindow::shortcut() { runToolWindow(m_pShortcutWindow, nullptr, false); }
-void HDRMainWindow::rawformat() { runToolWindow(m_pRawformatWindow, nullptr, false); }
+void HDRMainWindow::about() { runToolWindow(m_views.about, "m_iAboutOpened", false); }
+void HDRMainWindow::shortcut() { runToolWindow(m_views.shortcuts, nullptr, false); }
+void HDRMainWindow::rawformat() { runToolWindow(m_views.rawformat, nullptr, false); }
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);
-  const bool pp = postProcessingAct->isChecked();
-  if (m_pExposureSeries && pp) m_pPresetsDockWidget->stopPreviewTimer();
-  m_pOptionsWindow->Show();
-  if (m_pExposureSeries && m_pOptionsWindow->wasApplied()) {
+  const bool pp = m_views.postProcessingAct->isChecked();
+  if (m_pExposureSeries && pp) m_views.presetsDock->stopPreviewTimer();
+  m_views.options->Show();
+  if (m_pExposureSeries && m_views.options->wasApplied()) {
     {
       CProgressScope scope(*this, 1, getProgressWindowDelay());
       m_pExposureSeries->HasCalculationStateChanged(true);
@@ -750,10 +755,10 @@ void HDRMainWindow::properties() {
       chain->m_bRecalcRequested = true;
       updateCurrentPostProcessing();
       m_pProcessing->currentChain()->m_bRecalcRequested = false;
-      m_pImagePreview->finishChange(false);
+      m_views.preview->finishChange(false);
     }
   }
-  if (m_pExposureSeries && pp) m_pPresetsDockWidget->updatePreviews(true);
+  if (m_pExposureSeries && pp) m_views.presetsDock->updatePreviews(true);
 }
 
 void HDRMainWindow::resetInterfaceSettings() {
@@ -773,12 +778,12 @@ void HDRMainWindow::resetGfxCalcSettings() {
       !askYesNo(Tr("Berechnungseinstellungen zurücksetzen"),
                 Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;
-  const bool pp = postProcessingAct->isChecked();
-  if (pp) m_pPresetsDockWidget->stopPreviewTimer();
-  m_pRAWDevelopmentWindow->resetToDefaults();
-  m_pOptionsWindow->resetAndApply(0, 0, 1, 0, 0, 0);
+  const bool pp = m_views.postProcessingAct->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  m_views.rawDevelopment->resetToDefaults();
+  m_views.options->resetAndApply(0, 0, 1, 0, 0, 0);
   if (pp) {
-    m_pPresetsDockWidget->updatePreviews(true);
+    m_views.presetsDock->updatePreviews(true);
   } else if (m_pExposureSeries) {
     m_pExposureSeries->HasCalculationStateChanged(true);
     m_pExposureSeries->CalculateHDR(false, true);

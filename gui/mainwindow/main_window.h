@@ -27,6 +27,7 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/window_views.h"
 #include "options/options_store.h"
 #include "windows/timeline/timeline_host.h"
 #include "services/pp_services.h"
@@ -297,14 +298,14 @@ class HDRMainWindow : public QMainWindow,
   SWorkingImage workingImage() const override;
   bool seriesStageShown() const override { return exposureDockVisible(); }
   bool previewModeOn() const override;
-  HDRImagePreview* preview() override { return m_pImagePreview; }
-  IPresetsDock* presetTiles() override { return m_pPresetsDockWidget; }
+  HDRImagePreview* preview() override { return m_views.preview; }
+  IPresetsDock* presetTiles() override { return m_views.presetsDock; }
   bool tilePreviewsRunning() const override;
   const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
   SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const override;
-  ISRCompareWindow* compareWindow() override { return m_pSRCompareWindow; }
+  ISRCompareWindow* compareWindow() override { return m_views.srCompare; }
   void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
-  IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }
+  IOptionsWindow* optionsWindow() const override { return m_views.options; }
   QString lastDialogPath(const QString& key) const override { return loadLastDialogPath(key); }
   void rememberDialogPath(const QString& path, const QString& key, bool isFile) override {
     saveLastDialogPath(path, key, isFile);
@@ -315,7 +316,7 @@ class HDRMainWindow : public QMainWindow,
   void rememberFileFilter(const QString& filter, bool video) override;
   void readyExposureHost() override { installExposureHost(); }
   void syncOperatorDock() override;
-  IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_pRAWDevelopmentWindow; }
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return m_views.rawDevelopment; }
   SSeriesCalculation seriesCalculation() const override;
   void runRawDevelopment() override { rawDevelopment(); }
   void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
@@ -671,24 +672,12 @@ class HDRMainWindow : public QMainWindow,
   friend class CMainWindowTestAccess;
   // The window's own adapters to the host interfaces of its docks and tool
   // windows, and the factory that wires them.
-  friend class CMainWindowChildren;
-  friend class CMainWindowPresetsHost;
-  friend class CWindowBatchHost;
-  friend class CWindowHDRDockHost;
-  friend class CWindowRawDevelopmentHost;
-  friend class CWindowHistoryViewHost;
-  friend class CWindowColorModuleHost;
-  friend class CWindowRawModuleHost;
-  friend class CWindowPanelServices;
-  friend class CWindowSRPanelHost;
-  friend class CWindowPostProcessingDockHost;
   friend class CWindowMessageTarget;
   friend class CImageStacking;
   friend class CWindowProjectHost;
   void createProjectController();
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;
-  friend class CWindowHistoryHost;
   void createHistoryController();
   std::unique_ptr<IHistoryHost> m_pHistoryHost;
   std::unique_ptr<CHistoryController> m_pHistory;
@@ -738,6 +727,8 @@ class HDRMainWindow : public QMainWindow,
   void startBatchProcessing(bool hidePresets);
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
+  // What the window builds and hands to its adapters (window_views.h).
+  SMainWindowViews m_views;
   std::unique_ptr<COptionsStore> m_pOwnSettings;
   COptionsStore* m_pSettings = nullptr;
   // The kit's reading of the settings (the security and information questions).
@@ -761,27 +752,24 @@ class HDRMainWindow : public QMainWindow,
   // --- Actions, menus, tool bars (borrowed; owned through Qt's parent chain) -------------------
   // The actions' object names are the member names.
   QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
-          *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,
-          *imageBrowserAct = nullptr, *historyAct = nullptr, *saveResultImageAct = nullptr,
-          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
-          *sendResultImageToLumoraAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
-          *getUndoAct = nullptr, *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr,
-          *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr, *rawModuleAct = nullptr,
-          *postProcessingAct = nullptr, *editExposureLatitudeAct = nullptr, *rawDevelopmentAct = nullptr,
+          *example3Act = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *imageBrowserAct = nullptr,
+          *historyAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
+          *clipboardResultImageAct = nullptr, *sendResultImageToLumoraAct = nullptr,
+          *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *timelineWindowAct = nullptr,
+          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *compareWindowAct = nullptr,
+          *exitAct = nullptr, *editExposureLatitudeAct = nullptr, *rawDevelopmentAct = nullptr,
           *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
-          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr,
-          *orderPageAct = nullptr, *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
-          *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr,
-          *showExifAct = nullptr, *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr,
-          *showFullscreenAct = nullptr, *importAddonAct = nullptr, *removeAddonAct = nullptr,
-          *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr, *frameColorAct = nullptr;
+          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *orderPageAct = nullptr,
+          *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
+          *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr, *showExifAct = nullptr,
+          *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr,
+          *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr,
+          *styleSheetFreeAct = nullptr, *frameColorAct = nullptr;
   std::array<QAction*, 12> sendResultImageToNoActs{};
   std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
   std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act
   std::array<QAction*, 100> m_pFontFamilyActs{};
   std::array<QString, 100> m_sFontFamilies{};
-  GUI::CPushButton* m_pLogoButton = nullptr;
   GUI::CComboBox* m_pLumoraComboBox = nullptr;
   QMenu* m_pSendToMenu = nullptr;
   QMenu *m_pFileMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr, *m_pExtrasMenu = nullptr,
@@ -790,31 +778,4 @@ class HDRMainWindow : public QMainWindow,
   QToolBar* toolBar = nullptr;
   QToolBar* toolBarImage = nullptr;
   std::array<QShortcut*, 4> m_pZoomShortcuts{};  // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize
-
-  // --- Docks and tool windows ------------------------------------------------------------
-  HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
-  IHDROperatorDock* m_pHDROperatorDock = nullptr;
-  IExifDock* m_pExifDock = nullptr;
-  HDRHistogramDockWidget* m_pHistogramDock = nullptr;
-  IPresetsDock* m_pPresetsDockWidget = nullptr;
-  IPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-  HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
-  HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
-  IRawDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
-  IOptionsWindow* m_pOptionsWindow = nullptr;
-  IBatchWindow* m_pBatchWindow = nullptr;
-  IChildWindow* m_pPresetCombineWindow = nullptr;
-  IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
-               *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
-               *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
-               *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
-               *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
-               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr, *m_pMeasureModule = nullptr;
-  ISRCompareWindow* m_pSRCompareWindow = nullptr;
-  ICropWindow* m_pCropWindow = nullptr;
-  ICompareDock* m_pCompareDock = nullptr;
-  IGeometryPainter* m_pGeometryPainter = nullptr;
-  ITimelineDock* m_pTimelineDock = nullptr;
-  IRawModule* m_pRawModule = nullptr;
-  HDRImagePreview* m_pImagePreview = nullptr;
 };

@@ -162,7 +162,7 @@ int HDRMainWindow::createUserTextureFromImage(QString name, int slot,
 // --- AI models ----------------------------------------------------------------------------
 
 void HDRMainWindow::loadAIModels() {
-  if (!m_pPostProcessingDockWidget) return;
+  if (!m_views.postProcessingDock) return;
   LoadAIModels(ProgramDataFolder(QStringLiteral("ai")), &ImportModelToEngine);
 }
 
@@ -204,7 +204,7 @@ void HDRMainWindow::menuAddonClicked() {
   auto* action = qobject_cast<QAction*>(sender());
   if (!action || action->text().isEmpty()) return;
   MainWindowLog(QStringLiteral("MenuAction: ") + action->text());
-  if (m_pPostProcessingDockWidget && !m_pPostProcessingDockWidget->isVisible())
+  if (m_views.postProcessingDock && !m_views.postProcessingDock->isVisible())
     Show(this, {SAddonMessage::EIcon::eInformation, Tr("Addon Menu Aufruf"),
                 Tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.")});
 }

@@ -62,18 +62,18 @@ void HDRMainWindow::exportExposureSeries(const QString& path) { m_pExport->expor
 // --- Batch-window starts ---------------------------------------------------------------
 
 void HDRMainWindow::runBatchWindow(int mode, bool hidePresets) {
-  if (m_pBatchWindow) {
-    m_pBatchWindow->setBrowserMode(mode);
-    m_pBatchWindow->setPresetSelectorHidden(hidePresets);
-    m_pBatchWindow->Show();
+  if (m_views.batch) {
+    m_views.batch->setBrowserMode(mode);
+    m_views.batch->setPresetSelectorHidden(hidePresets);
+    m_views.batch->Show();
   }
   MP_ClearBuffer();
-  const QStringList paths = m_pBatchWindow ? m_pBatchWindow->pathsToOpen() : QStringList();
+  const QStringList paths = m_views.batch ? m_views.batch->pathsToOpen() : QStringList();
   if (!paths.isEmpty()) {
     loadExposureLatitude(paths, true);
     return;
   }
-  saveProjectAct->setEnabled(false);
+  m_views.saveProjectAct->setEnabled(false);
   newProject();
 }
 
@@ -113,9 +113,9 @@ void HDRMainWindow::exposureSeriesBrowse() {
     return;
   }
   if (m_pExposureSeries) {
-    m_pCompareDock->SetUpdateLocked(true, false);
+    m_views.compareDock->SetUpdateLocked(true, false);
     const bool reset = resetProject();
-    m_pCompareDock->SetUpdateLocked(false, false);
+    m_views.compareDock->SetUpdateLocked(false, false);
     if (!reset) return;
   }
   addToCounter(QStringLiteral("m_iImageBrowserOpened"), 1);

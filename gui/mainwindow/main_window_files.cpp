@@ -131,15 +131,14 @@ SResultSaveRequest WindowSaveRequest(const HDRMainWindow& window, const QString&
 const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
   static const CFreshSROptions defaults;
   if (m_pSROptions) return *m_pSROptions;
-  if (m_pPostProcessingDockWidget)
-    if (const ISuperResolutionOptions* panel = m_pPostProcessingDockWidget->superResolutionOptions())
-      return *panel;
+  if (m_views.postProcessingDock)
+    if (const ISuperResolutionOptions* panel = m_views.postProcessingDock->superResolutionOptions()) return *panel;
   return defaults;
 }
 
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
-  explicit CWindowSRPanelHost(HDRMainWindow& window) : m_window(window) {}
+  CWindowSRPanelHost(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
   bool hasSeries() const override { return m_window.series() != nullptr; }
   void currentImageSize(int* width, int* height) const override { m_window.getCurrentImageData(width, height); }
   int sourceDpi() const override {
@@ -153,10 +152,10 @@ class CWindowSRPanelHost : public ISRPanelHost {
     if (CExposure* master = MasterWithResolution(m_window)) master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
-    return m_window.m_pImagePreview ? m_window.m_pImagePreview->m_pZoomSlider : nullptr;
+    return m_views.preview ? m_views.preview->m_pZoomSlider : nullptr;
   }
   void previewZoomUpdated() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->sliderValueUpdated();
+    if (m_views.preview) m_views.preview->sliderValueUpdated();
   }
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
@@ -184,10 +183,11 @@ class CWindowSRPanelHost : public ISRPanelHost {
 
  private:
   HDRMainWindow& m_window;
+  const SMainWindowViews& m_views;
 };
 
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window) {
-  return std::make_unique<CWindowSRPanelHost>(window);
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window, const SMainWindowViews& views) {
+  return std::make_unique<CWindowSRPanelHost>(window, views);
 }
 
 void HDRMainWindow::setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOptions> options) {
@@ -197,7 +197,7 @@ void HDRMainWindow::setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOp
 void HDRMainWindow::connectFileActions() {
   connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
   connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
-  connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
+  connect(m_views.saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
   connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
   for (QAction* example : {example1Act, example2Act, example3Act})
     connect(example, &QAction::triggered, this, &HDRMainWindow::exampleProject);
@@ -210,13 +210,13 @@ void HDRMainWindow::connectFileActions() {
 // The project controller's view of the window.
 class CWindowProjectHost : public IProjectHost {
  public:
-  explicit CWindowProjectHost(HDRMainWindow& window) : w(window) {}
+  CWindowProjectHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
   unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   bool closeCurrentWork() override {
-    w.m_pCompareDock->SetUpdateLocked(true, false);
+    m_views.compareDock->SetUpdateLocked(true, false);
     const bool reset = w.resetProject();
-    w.m_pCompareDock->SetUpdateLocked(false, false);
+    m_views.compareDock->SetUpdateLocked(false, false);
     return reset;
   }
   ISeriesLink& replaceSeries() override {
@@ -225,19 +225,19 @@ class CWindowProjectHost : public IProjectHost {
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    w.m_pHDROperatorDock->getOperatorParameters(rows);
-    series.SetFusionOperator(w.m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
+    m_views.operatorDock->getOperatorParameters(rows);
+    series.SetFusionOperator(m_views.operatorDock->getCurrentOperatorKernel(), rows);
     w.processing().handSeriesValues(series.exposureSeries());
   }
   void closeEmptyProject() override { w.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     w.m_bStartHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
-    w.saveProjectAct->setEnabled(false);
+    m_views.saveProjectAct->setEnabled(false);
     w.recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    w.saveProjectAct->setEnabled(false);
+    m_views.saveProjectAct->setEnabled(false);
     w.updateWindowTitle();
   }
   bool isExampleProject() const override { return w.m_bExampleProjectLoaded; }
@@ -260,10 +260,11 @@ class CWindowProjectHost : public IProjectHost {
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
 void HDRMainWindow::createProjectController() {
-  m_pProjectHost = std::make_unique<CWindowProjectHost>(*this);
+  m_pProjectHost = std::make_unique<CWindowProjectHost>(*this, m_views);
   m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *this, *m_pProjectHost);
 }
 

@@ -13,30 +13,31 @@
 
 class CWindowHistoryHost : public IHistoryHost {
  public:
-  explicit CWindowHistoryHost(HDRMainWindow& window) : w(window) {}
-  ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
+  CWindowHistoryHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  ISeriesLink* series() const override { return w.series(); }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
-  IChildWindow* historyView() const override { return w.m_pHistoryView; }
+  IChildWindow* historyView() const override { return m_views.historyView; }
   void pausePreviews() override {
-    m_bPaused = w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
-    if (m_bPaused) w.m_pPresetsDockWidget->stopPreviewTimer();
+    m_bPaused = m_views.postProcessingAct->isChecked() && m_views.presetsDock;
+    if (m_bPaused) m_views.presetsDock->stopPreviewTimer();
   }
   void resumePreviews() override {
-    if (m_bPaused) w.m_pPresetsDockWidget->updatePreviews(true);
+    if (m_bPaused) m_views.presetsDock->updatePreviews(true);
     m_bPaused = false;
   }
   void openImages(const QStringList& paths) override { w.loadExposureLatitude(paths, true); }
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
   bool m_bPaused = false;
 };
 
 void HDRMainWindow::createHistoryController() {
-  m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this);
+  m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this, m_views);
   m_pHistory =
       std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *this, *m_pHistoryHost, *m_pProject);
 }

@@ -53,16 +53,16 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
     UpdateSettingsFile(path, [&](QSettings& ini) {
       ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
       ini.setValue(QStringLiteral("window/state"), saveState(0));
-      ini.setValue(QStringLiteral("presetsdock/width"), Width(m_pPresetsDockWidget));
-      ini.setValue(QStringLiteral("presetsdock/height"), Height(m_pPresetsDockWidget));
+      ini.setValue(QStringLiteral("presetsdock/width"), Width(m_views.presetsDock));
+      ini.setValue(QStringLiteral("presetsdock/height"), Height(m_views.presetsDock));
       ini.setValue(QStringLiteral("infoact/checked"), infoAct->isChecked());
-      ini.setValue(QStringLiteral("infodock/width"), Width(m_pInfoDockWidget));
-      ini.setValue(QStringLiteral("infodock/height"), Height(m_pInfoDockWidget));
+      ini.setValue(QStringLiteral("infodock/width"), Width(m_views.infoDock));
+      ini.setValue(QStringLiteral("infodock/height"), Height(m_views.infoDock));
       ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
       ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
       ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
       ini.setValue(QStringLiteral("imagepreview/additional/checked"),
-                   m_pImagePreview->m_pAdditionalButton->isChecked());
+                   m_views.preview->m_pAdditionalButton->isChecked());
       ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
       ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
     });
@@ -71,18 +71,18 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
   const SWindowIni ini = ReadWindowIni(path);
   if (ini.geometry) restoreGeometry(*ini.geometry);
   if (ini.state) restoreState(*ini.state, 0);
-  if (ini.presetsDock) m_pPresetsDockWidget->resize(*ini.presetsDock);
+  if (ini.presetsDock) m_views.presetsDock->resize(*ini.presetsDock);
   if (ini.infoShown) infoAct->setChecked(*ini.infoShown);
-  if (ini.infoDock) m_pInfoDockWidget->resize(*ini.infoDock);
+  if (ini.infoDock) m_views.infoDock->resize(*ini.infoDock);
   if (ini.exifShown) showExifAct->setChecked(*ini.exifShown);
   if (ini.histogramShown) {
     showHistogramAct->setChecked(*ini.histogramShown);
     showHistogramMenuAct->setChecked(*ini.histogramShown);
   }
   if (ini.frameColour && *ini.frameColour != frameColorAct->isChecked()) frameColorAct->toggle();
-  if (ini.additionalPreview) m_pImagePreview->m_pAdditionalButton->setChecked(*ini.additionalPreview);
-  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
-  m_pInfoDockWidgetStart->setVisible(!infoAct->isEnabled());
+  if (ini.additionalPreview) m_views.preview->m_pAdditionalButton->setChecked(*ini.additionalPreview);
+  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_views.startInfoDock->setVisible(!infoAct->isEnabled());
   if (ini.compareWindow) compareWindowAct->setChecked(*ini.compareWindow);
   if (ini.timelineWindow) timelineWindowAct->setChecked(*ini.timelineWindow);
 }
@@ -107,30 +107,30 @@ void HDRMainWindow::restoreDefaultWindowState() {
   addToolBar(Qt::TopToolBarArea, toolBar);
   addToolBar(Qt::TopToolBarArea, toolBarImage);
   for (QDockWidget* d :
-       {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureSeriesDock),
-        static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+       {static_cast<QDockWidget*>(m_views.operatorDock), static_cast<QDockWidget*>(m_views.exposureDock),
+        static_cast<QDockWidget*>(m_views.presetsDock)}) {
     d->setFloating(false);
     addDockWidget(Qt::LeftDockWidgetArea, d);
   }
-  m_pPostProcessingDockWidget->setFloating(false);
-  addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-  addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-  m_pExifDock->setFloating(true);
-  m_pExifDock->setVisible(showExifAct->isChecked());
-  m_pExifDock->resize(0, 0);
-  addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-  m_pHistogramDock->setFloating(true);
-  m_pHistogramDock->setVisible(showHistogramAct->isChecked());
-  m_pInfoDockWidget->setFloating(false);
-  addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+  m_views.postProcessingDock->setFloating(false);
+  addDockWidget(Qt::RightDockWidgetArea, m_views.postProcessingDock);
+  addDockWidget(Qt::LeftDockWidgetArea, m_views.exifDock);
+  m_views.exifDock->setFloating(true);
+  m_views.exifDock->setVisible(showExifAct->isChecked());
+  m_views.exifDock->resize(0, 0);
+  addDockWidget(Qt::LeftDockWidgetArea, m_views.histogramDock);
+  m_views.histogramDock->setFloating(true);
+  m_views.histogramDock->setVisible(showHistogramAct->isChecked());
+  m_views.infoDock->setFloating(false);
+  addDockWidget(Qt::BottomDockWidgetArea, m_views.infoDock);
   infoAct->setChecked(false);
-  m_pInfoDockWidget->setVisible(infoAct->isChecked());
-  m_pInfoDockWidget->setSizeLocked(m_pExposureSeries != nullptr);
-  m_pInfoDockWidgetStart->setFloating(false);
-  addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
-  m_pInfoDockWidgetStart->setVisible(!infoAct->isEnabled());
+  m_views.infoDock->setVisible(infoAct->isChecked());
+  m_views.infoDock->setSizeLocked(m_pExposureSeries != nullptr);
+  m_views.startInfoDock->setFloating(false);
+  addDockWidget(Qt::TopDockWidgetArea, m_views.startInfoDock);
+  m_views.startInfoDock->setVisible(!infoAct->isEnabled());
   if (frameColorAct->isChecked()) frameColorAct->toggle();
-  if (m_pImagePreview) m_pImagePreview->m_pAdditionalButton->setChecked(false);
+  if (m_views.preview) m_views.preview->m_pAdditionalButton->setChecked(false);
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
   const QRect available = screen ? screen->availableGeometry() : whole;
@@ -139,13 +139,13 @@ void HDRMainWindow::restoreDefaultWindowState() {
   frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
   move(frame.topLeft());
   const int x = pos().x(), y = pos().y(), W = width();
-  m_pExifDock->move(x + W - m_pExifDock->width() - 40, y + 120);
-  m_pHistogramDock->move(x + W - m_pHistogramDock->width() - 40, y + m_pExifDock->height() + 170);
-  addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
-  m_pCompareDock->setFloating(true);
-  m_pCompareDock->setVisible(compareWindowAct->isChecked());
-  m_pCompareDock->move(x + 40, y + 120);
-  m_pCompareDock->UpdateLayout(true);
+  m_views.exifDock->move(x + W - m_views.exifDock->width() - 40, y + 120);
+  m_views.histogramDock->move(x + W - m_views.histogramDock->width() - 40, y + m_views.exifDock->height() + 170);
+  addDockWidget(Qt::LeftDockWidgetArea, m_views.compareDock);
+  m_views.compareDock->setFloating(true);
+  m_views.compareDock->setVisible(compareWindowAct->isChecked());
+  m_views.compareDock->move(x + 40, y + 120);
+  m_views.compareDock->UpdateLayout(true);
 }
 
 void HDRMainWindow::resetWindowState() {
@@ -162,7 +162,7 @@ void HDRMainWindow::showEvent(QShowEvent* event) {
 // --- Dock toggles and the hide-interface mode ---------------------------------------------
 
 void HDRMainWindow::showInfoClicked() {
-  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool checked) {
@@ -173,7 +173,7 @@ void HDRMainWindow::showInfoClickedExternal(bool checked) {
 
 void HDRMainWindow::setInfoActionChecked(bool checked) {
   showInfoClickedExternal(checked);
-  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
 }
 
 void HDRMainWindow::infoDockClosed() { infoAct->setChecked(false); }
@@ -186,8 +186,8 @@ void HDRMainWindow::showHistogramClicked() {
                                                 : nullptr;
   if (!act) return;
   (act == showHistogramAct ? showHistogramMenuAct : showHistogramAct)->setChecked(act->isChecked());
-  m_pHistogramDock->setVisible(act->isChecked());
-  if (m_pHistogramDock->isVisible()) addToCounter(QStringLiteral("m_iHistogramViewed"), 1);
+  m_views.histogramDock->setVisible(act->isChecked());
+  if (m_views.histogramDock->isVisible()) addToCounter(QStringLiteral("m_iHistogramViewed"), 1);
 }
 
 void HDRMainWindow::histogramDockClosed() {
@@ -196,8 +196,8 @@ void HDRMainWindow::histogramDockClosed() {
 }
 
 void HDRMainWindow::OnCompareWindowAct() {
-  m_pCompareDock->setVisible(compareWindowAct->isChecked());
-  if (m_pCompareDock->isVisible()) addToCounter(QStringLiteral("m_iCompareWindowViewed"), 1);
+  m_views.compareDock->setVisible(compareWindowAct->isChecked());
+  if (m_views.compareDock->isVisible()) addToCounter(QStringLiteral("m_iCompareWindowViewed"), 1);
 }
 
 void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
@@ -209,16 +209,16 @@ void HDRMainWindow::frameColorClicked(bool checked) {
 
 void HDRMainWindow::showFullscreenClicked() {
   QDockWidget* const docks[7] = {
-      m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
-      m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget};
-  QAction* const actions[] = {postProcessingAct,    infoAct,
-                              showExifAct,          showHistogramAct,
-                              showHistogramMenuAct, restoreDefaultWindowStateAct};
+      m_views.exposureDock,  m_views.operatorDock, m_views.presetsDock, m_views.postProcessingDock,
+      m_views.histogramDock, m_views.exifDock,     m_views.infoDock};
+  QAction* const actions[] = {
+      m_views.postProcessingAct,   infoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
+      restoreDefaultWindowStateAct};
   if (showFullscreenAct->isChecked()) {
     m_hideState.geometry = geometry();
     m_hideState.maximised = isMaximized();
     showFullScreen();
-    if (!m_pImagePreview->m_pZoomFitButton->isChecked()) m_pImagePreview->m_pZoomFitButton->click();
+    if (!m_views.preview->m_pZoomFitButton->isChecked()) m_views.preview->m_pZoomFitButton->click();
     for (size_t i = 0; i < 7; ++i) m_hideState.docks[i] = docks[i]->isVisibleTo(this);
     m_hideState.toolBar = toolBar->isVisibleTo(this);
     for (QDockWidget* d : docks) d->hide();
@@ -228,7 +228,7 @@ void HDRMainWindow::showFullscreenClicked() {
     setGeometry(m_hideState.geometry);
     if (m_hideState.maximised) showMaximized();
     else showNormal();
-    m_pImagePreview->m_pZoom1to1Button->click();
+    m_views.preview->m_pZoom1to1Button->click();
     for (size_t i = 0; i < 7; ++i) docks[i]->setVisible(m_hideState.docks[i]);
     toolBar->setVisible(m_hideState.toolBar);
     for (QAction* a : actions) a->setEnabled(true);
@@ -238,38 +238,38 @@ void HDRMainWindow::showFullscreenClicked() {
 void HDRMainWindow::dockVisibilityChanged(bool visible) {
   if (!visible) return;
   QObject* s = sender();
-  if (s == m_pExposureSeriesDock) updateDockWidgets(1);
-  else if (s == m_pHDROperatorDock) updateDockWidgets(2);
-  else if (s == m_pPresetsDockWidget) updateDockWidgets(3);
-  else if (s == m_pPostProcessingDockWidget) updateDockWidgets(4);
+  if (s == m_views.exposureDock) updateDockWidgets(1);
+  else if (s == m_views.operatorDock) updateDockWidgets(2);
+  else if (s == m_views.presetsDock) updateDockWidgets(3);
+  else if (s == m_views.postProcessingDock) updateDockWidgets(4);
 }
 
 void HDRMainWindow::highlightPostProcessingDockWidget() {
-  if (m_pPostProcessingDockWidget->isVisible()) updateDockWidgets(4);
+  if (m_views.postProcessingDock->isVisible()) updateDockWidgets(4);
 }
 
 void HDRMainWindow::resetDockLayout() {
-  m_pExposureSeriesDock->raise();
-  m_pExposureSeriesDock->hide();
-  m_pHDROperatorDock->hide();
-  const bool blocked = m_pHDROperatorDock->blockSignals(true);
-  m_pHDROperatorDock->resetAllOperators();
-  m_pHDROperatorDock->blockSignals(blocked);
-  m_pPresetsDockWidget->raise();
-  m_pPresetsDockWidget->hide();
-  m_pPostProcessingDockWidget->hide();
+  m_views.exposureDock->raise();
+  m_views.exposureDock->hide();
+  m_views.operatorDock->hide();
+  const bool blocked = m_views.operatorDock->blockSignals(true);
+  m_views.operatorDock->resetAllOperators();
+  m_views.operatorDock->blockSignals(blocked);
+  m_views.presetsDock->raise();
+  m_views.presetsDock->hide();
+  m_views.postProcessingDock->hide();
   m_pProcessing->forgetCurrentChain();
-  m_pExifDock->hide();
-  m_pHistogramDock->hide();
-  m_pImagePreview->hide();
+  m_views.exifDock->hide();
+  m_views.histogramDock->hide();
+  m_views.preview->hide();
   toolBarImage->hide();
-  m_pCompareDock->hide();
-  m_pTimelineDock->hide();
+  m_views.compareDock->hide();
+  m_views.timelineDock->hide();
 }
 
 void HDRMainWindow::presetCombineClicked() {
   CProcessingController::CNestingGuard guard(*m_pProcessing);
-  if (m_pPresetCombineWindow) m_pPresetCombineWindow->Show();
+  if (m_views.presetCombine) m_views.presetCombine->Show();
 }
 
 // --- Boxes and title --------------------------------------------------------------------
@@ -301,7 +301,8 @@ void HDRMainWindow::updateWindowTitle() {
     if (m_bVideoIsLoaded && !m_sVideoFilePath.isEmpty()) {
       project = QStringLiteral(" - ") + m_sVideoFilePath;
     } else if (const QString& shown = m_pProject->titlePath(); !shown.isEmpty()) {
-      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + shown;
+      project =
+          QStringLiteral(" - ") + (m_views.saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + shown;
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
       if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;

@@ -17,9 +17,9 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 
 class CWindowMessageTarget final : public IMessageTarget {
  public:
-  explicit CWindowMessageTarget(HDRMainWindow& window) : w(window) {}
+  CWindowMessageTarget(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
 
-  bool batchWindowVisible() const override { return w.m_pBatchWindow && w.m_pBatchWindow->isVisible(); }
+  bool batchWindowVisible() const override { return m_views.batch && m_views.batch->isVisible(); }
   bool calculationRunning() const override { return w.m_pProgress->isActive(); }
   bool isFilterMode() const override { return w.isFilterMode(); }
   void refuse(const QString& title, const QString& text) override {
@@ -29,9 +29,9 @@ class CWindowMessageTarget final : public IMessageTarget {
   // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
   // fresh program).
   bool autoRawDevelopmentOnImport() const override { return w.settings().autoRawDevOnImport; }
-  void saveRawGroupStates() override { w.m_pRAWDevelopmentWindow->saveGroupStates(); }
-  void uncheckAllRawGroups() override { w.m_pRAWDevelopmentWindow->uncheckAllGroups(); }
-  void restoreRawGroupStates() override { w.m_pRAWDevelopmentWindow->restoreGroupStates(); }
+  void saveRawGroupStates() override { m_views.rawDevelopment->saveGroupStates(); }
+  void uncheckAllRawGroups() override { m_views.rawDevelopment->uncheckAllGroups(); }
+  void restoreRawGroupStates() override { m_views.rawDevelopment->restoreGroupStates(); }
   void activateAndRaise() override {
     w.activateWindow();
     w.raise();
@@ -40,7 +40,7 @@ class CWindowMessageTarget final : public IMessageTarget {
   // Unsaved changes (a series whose save action is on) are replaced only
   // when the user agrees, as on the menu, drop and open-shortcut paths.
   bool keepUnsavedWork() override {
-    return w.m_pExposureSeries && w.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
+    return w.m_pExposureSeries && m_views.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
   }
   void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
   void loadImage(const QString& path) override { w.loadImage(path, true); }
@@ -61,6 +61,7 @@ class CWindowMessageTarget final : public IMessageTarget {
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
 void HDRMainWindow::takeHandOver(const SHandOver& h) {
@@ -73,11 +74,11 @@ void HDRMainWindow::takeHandOver(const SHandOver& h) {
 }
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromStart) {
-  CWindowMessageTarget target(*this);
+  CWindowMessageTarget target(*this, m_views);
   ::InterpretReceivedMessage(target, message, fromStart);
 }
 
 void HDRMainWindow::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
-  CWindowMessageTarget target(*this);
+  CWindowMessageTarget target(*this, m_views);
   ::InterpretReceivedArguments(target, arguments, fromStart);
 }

@@ -55,9 +55,9 @@ void HDRMainWindow::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
 
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType) {
   m_sImportApplication = application;
-  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock))
     dock->SetExportButtonsVisible(application, pluginType);
-  if (m_pHDROperatorDock) m_pHDROperatorDock->setExportButtonsVisible(application, pluginType);
+  if (m_views.operatorDock) m_views.operatorDock->setExportButtonsVisible(application, pluginType);
   MainWindowLog(QStringLiteral("Set ImportApplication: ") + application);
 }
 
@@ -68,10 +68,10 @@ void HDRMainWindow::sendResultToHostApplication() {
   else if (m_sImportApplication == QLatin1String("Photoshop Elements")) editor = 3;
   if (editor < 0) return;
   const bool previewBefore = m_pRuntime->m_bPreviewMode;
-  m_pImagePreview->saveZoomAndScroll();
-  if (previewBefore) m_pImagePreview->m_pPreviewModeButton->toggle();
-  if (m_pOptionsWindow) m_pOptionsWindow->setExternalEditorIndex(editor);
+  m_views.preview->saveZoomAndScroll();
+  if (previewBefore) m_views.preview->m_pPreviewModeButton->toggle();
+  if (m_views.options) m_views.options->setExternalEditorIndex(editor);
   sendResultImageTo();
-  if (m_pRuntime->m_bPreviewMode != previewBefore) m_pImagePreview->m_pPreviewModeButton->toggle();
-  m_pImagePreview->restoreZoomAndScroll();
+  if (m_pRuntime->m_bPreviewMode != previewBefore) m_views.preview->m_pPreviewModeButton->toggle();
+  m_views.preview->restoreZoomAndScroll();
 }

@@ -28,7 +28,7 @@
 
 class CWindowPanelServices : public IPPPanelServices {
  public:
-  explicit CWindowPanelServices(HDRMainWindow& window) : m_window(window) {}
+  CWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
 
   void setGreyScaleForAllPresets(float colour, float saturation) override {
     if (HDRPresetsDockWidget* p = presets()) p->setGreyScaleForAllPresets(colour, saturation);
@@ -45,9 +45,7 @@ class CWindowPanelServices : public IPPPanelServices {
   void setPresetsIntensity(float relative) override {
     if (HDRPresetsDockWidget* p = presets()) p->SetPPIntensity(relative);
   }
-  bool isPresetsDockVisible() const override {
-    return m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible();
-  }
+  bool isPresetsDockVisible() const override { return m_views.presetsDock && m_views.presetsDock->isVisible(); }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
     std::vector<SBrowserPreview> previews(size_t(run.previews.size()));
     for (qsizetype i = 0; i < run.previews.size(); ++i) {
@@ -56,7 +54,7 @@ class CWindowPanelServices : public IPPPanelServices {
       previews[size_t(i)].iHeight = i < run.heights.size() ? run.heights[i] : 0;
     }
     // The presets dock and the panels share one browser window.
-    return CMainWindowPresetsHost(m_window).runBrowser(previews, run.names, run.iPreselected);
+    return CMainWindowPresetsHost(m_window, m_views).runBrowser(previews, run.names, run.iPreselected);
   }
   const uint16_t* getCurrentImageData(int* width, int* height) override {
     return m_window.getCurrentImageData(width, height);
@@ -79,10 +77,10 @@ class CWindowPanelServices : public IPPPanelServices {
   QString presetsPath() const override { return StandardPath(m_window.settings(), ePresetsPath); }
   QString resultsPath() const override { return StandardPath(m_window.settings(), eResultsPath); }
   void saveZoomAndScroll() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
+    if (m_views.preview) m_views.preview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
+    if (m_views.preview) m_views.preview->restoreZoomAndScroll();
   }
   void processEvents() override { QCoreApplication::processEvents(); }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
@@ -94,7 +92,7 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CStencilPainter* painter = stencilPainter()) painter->Clear();
   }
   CStencilPainter* stencilPainter() const override {
-    return qobject_cast<CStencilPainter*>(m_window.m_pStencilPainter);
+    return qobject_cast<CStencilPainter*>(m_views.stencilPainter);
   }
   bool isAutoUndoStencilChecked() const override { return m_window.settings().autoUndoStencil; }
   bool isAutoUndoColorModuleChecked() const override { return m_window.settings().autoUndoColorModule; }
@@ -117,13 +115,13 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CColorModule* m = colorModule()) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_window.m_pRawModule || !m_window.rawModuleAct || !m_window.rawModuleAct->isEnabled()) return false;
+    if (!m_views.rawModule || !m_views.rawModuleAct || !m_views.rawModuleAct->isEnabled()) return false;
     m_window.rawModule();
     return true;
   }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
-    return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    return m_views.postProcessingAct && m_views.postProcessingAct->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
     return m_window.series() ? &m_window.series()->exposureSeries() : nullptr;
@@ -137,7 +135,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   // The training images side by side in the enlargement's compare window.
   bool showImageCompare(const SImageCompare& c) override {
-    if (!m_window.m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
+    if (!m_views.srCompare || !c.pLeft || !c.pRight) return false;
     const std::u16string title = c.strTitle.toStdU16String(), left = c.strLeft.toStdU16String(),
                          right = c.strRight.toStdU16String();
     SSRCompareData data;
@@ -151,7 +149,7 @@ class CWindowPanelServices : public IPPPanelServices {
     data.request.iWidth2 = c.iWidth;
     data.request.iHeight2 = c.iHeight;
     data.fCenterX = data.fCenterY = 0.5f;
-    m_window.m_pSRCompareWindow->Show(data);
+    m_views.srCompare->Show(data);
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
@@ -161,24 +159,23 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
-  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.m_pMeasureModule); }
+  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_views.measureModule); }
   CSelectivePainter* selectivePainter() const {
-    return qobject_cast<CSelectivePainter*>(m_window.m_pSelectivePainter);
+    return qobject_cast<CSelectivePainter*>(m_views.selectivePainter);
   }
-  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
-  HDRPresetsDockWidget* presets() const {
-    return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget);
-  }
+  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_views.colorModule); }
+  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_views.presetsDock); }
 
   HDRMainWindow& m_window;
+  const SMainWindowViews& m_views;
 };
 
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window) {
-  return std::make_unique<CWindowPanelServices>(window);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views) {
+  return std::make_unique<CWindowPanelServices>(window, views);
 }
 
 void HDRMainWindow::previewZoomChanged() {
-  if (!m_pPostProcessingDockWidget) return;
-  m_pPostProcessingDockWidget->UpdateSRZoomSlider();
-  m_pPostProcessingDockWidget->SRZoomSliderChanged();
+  if (!m_views.postProcessingDock) return;
+  m_views.postProcessingDock->UpdateSRZoomSlider();
+  m_views.postProcessingDock->SRZoomSliderChanged();
 }

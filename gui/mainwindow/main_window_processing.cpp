@@ -11,34 +11,35 @@
 // Built once the docks, the tool windows and the preview are.
 void HDRMainWindow::createProcessingController() {
   SProcessingViews views;
-  views.exposureDock = m_pExposureSeriesDock;
-  views.operatorDock = m_pHDROperatorDock;
-  views.histogramDock = m_pHistogramDock;
-  views.postProcessingDock = m_pPostProcessingDockWidget;
-  views.presetsDock = m_pPresetsDockWidget;
-  views.compareDock = m_pCompareDock;
-  views.exifDock = m_pExifDock;
-  views.infoDock = m_pInfoDockWidget;
-  views.startInfoDock = m_pInfoDockWidgetStart;
-  views.timelineDock = m_pTimelineDock;
-  views.preview = m_pImagePreview;
+  views.exposureDock = m_views.exposureDock;
+  views.operatorDock = m_views.operatorDock;
+  views.histogramDock = m_views.histogramDock;
+  views.postProcessingDock = m_views.postProcessingDock;
+  views.presetsDock = m_views.presetsDock;
+  views.compareDock = m_views.compareDock;
+  views.exifDock = m_views.exifDock;
+  views.infoDock = m_views.infoDock;
+  views.startInfoDock = m_views.startInfoDock;
+  views.timelineDock = m_views.timelineDock;
+  views.preview = m_views.preview;
   views.imageToolBar = toolBarImage;
   views.settings = m_pSettings;
-  views.rawDevelopment = m_pRAWDevelopmentWindow;
-  views.cropWindow = m_pCropWindow;
-  views.geometryPainter = m_pGeometryPainter;
-  views.stencilPainter = m_pStencilPainter;
-  views.selectivePainter = m_pSelectivePainter;
-  views.colorModule = m_pColorModule;
-  views.dialogs = {m_pAboutWindow,        m_pShortcutWindow, m_pRawformatWindow, m_pTMStyleWindow,
-                   m_pGrainDefaultWindow, m_pGradientWindow, m_pHistoryView};
-  views.controlledWindows = {m_pBenchmarkWindow, m_pOptionsWindow, m_pAlgorithmBrowser};
-  views.modules = {m_pRawModule,  m_pSequencePlayer, m_pSRCompareWindow,
-                   m_pCropWindow, m_pStencilPainter, m_pGeometryPainter};
-  views.seriesViews = {m_pPanoramaView, m_pStencilPainter, m_pSRCompareWindow, m_pSequencePlayer,
-                       m_pColorModule,  m_pRawModule,      m_pSelectivePainter};
+  views.rawDevelopment = m_views.rawDevelopment;
+  views.cropWindow = m_views.cropWindow;
+  views.geometryPainter = m_views.geometryPainter;
+  views.stencilPainter = m_views.stencilPainter;
+  views.selectivePainter = m_views.selectivePainter;
+  views.colorModule = m_views.colorModule;
+  views.dialogs = {m_views.about,        m_views.shortcuts, m_views.rawformat,  m_views.tmStyle,
+                   m_views.grainDefault, m_views.gradient,  m_views.historyView};
+  views.controlledWindows = {m_views.benchmark, m_views.options, m_views.algorithmBrowser};
+  views.modules = {m_views.rawModule,  m_views.sequencePlayer, m_views.srCompare,
+                   m_views.cropWindow, m_views.stencilPainter, m_views.geometryPainter};
+  views.seriesViews = {m_views.panorama,        m_views.stencilPainter, m_views.srCompare,
+                       m_views.sequencePlayer,  m_views.colorModule,    m_views.rawModule,
+                       m_views.selectivePainter};
   SProcessingActions actions;
-  actions.postProcessing = postProcessingAct;
+  actions.postProcessing = m_views.postProcessingAct;
   actions.editExposureLatitude = editExposureLatitudeAct;
   actions.showExif = showExifAct;
   actions.showHistogram = showHistogramAct;
@@ -48,11 +49,11 @@ void HDRMainWindow::createProcessingController() {
   actions.compareWindow = compareWindowAct;
   actions.timelineWindow = timelineWindowAct;
   actions.frameColor = frameColorAct;
-  actions.rawModule = rawModuleAct;
-  actions.saveProject = saveProjectAct;
+  actions.rawModule = m_views.rawModuleAct;
+  actions.saveProject = m_views.saveProjectAct;
   actions.saveProjectAs = saveProjectAsAct;
   actions.setUndo = setUndoAct;
-  actions.getUndo = getUndoAct;
+  actions.getUndo = m_views.getUndoAct;
   actions.saveResultImage = saveResultImageAct;
   actions.printResultImage = printResultImageAct;
   actions.clipboardResultImage = clipboardResultImageAct;
@@ -147,7 +148,7 @@ void HDRMainWindow::showLimitsClicked() { m_pProcessing->showLimitsClicked(); }
 void HDRMainWindow::showHeatmapClicked() { m_pProcessing->showHeatmapClicked(); }
 void HDRMainWindow::geometryClicked() { m_pProcessing->geometryClicked(); }
 void HDRMainWindow::postProcessing() {
-  m_pProcessing->postProcessing(sender() == postProcessingAct && !postProcessingAct->isChecked());
+  m_pProcessing->postProcessing(sender() == m_views.postProcessingAct && !m_views.postProcessingAct->isChecked());
 }
 void HDRMainWindow::editExposureLatitude() { m_pProcessing->editExposureLatitude(); }
 void HDRMainWindow::editWeightMaps() { m_pProcessing->editWeightMaps(); }

@@ -25,7 +25,9 @@ SWorkingImage HDRMainWindow::workingImage() const {
 
 bool HDRMainWindow::previewModeOn() const { return m_pRuntime->m_bPreviewMode; }
 
-bool HDRMainWindow::tilePreviewsRunning() const { return postProcessingAct && postProcessingAct->isChecked(); }
+bool HDRMainWindow::tilePreviewsRunning() const {
+  return m_views.postProcessingAct && m_views.postProcessingAct->isChecked();
+}
 
 SResultSaveRequest HDRMainWindow::resultSaveRequest(const QString& path, const QString& masterPath) const {
   return WindowSaveRequest(*this, path, masterPath);
@@ -48,7 +50,7 @@ void HDRMainWindow::rememberFileFilter(const QString& filter, bool video) {
   else saveLastFileFilter(filter);
 }
 
-void HDRMainWindow::syncOperatorDock() { m_pHDROperatorDock->syncFromRawDevelopmentWindow(); }
+void HDRMainWindow::syncOperatorDock() { m_views.operatorDock->syncFromRawDevelopmentWindow(); }
 
 SSeriesCalculation HDRMainWindow::seriesCalculation() const { return m_pProcessing->calculationValues(); }
 

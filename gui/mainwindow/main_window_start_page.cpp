@@ -16,31 +16,32 @@
 
 class CWindowStartPageHost : public IStartPageHost {
  public:
-  explicit CWindowStartPageHost(HDRMainWindow& window) : w(window) {}
+  CWindowStartPageHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
   QString locale() const override { return w.m_pRuntime->m_strLocale; }
   IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
     return w.m_pChildren->createWelcomeWindow(&w, welcomeText, w.m_sUserFolder);
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {
-    if (!w.homepageAct) return;
-    w.homepageAct->setEnabled(enabled);
-    w.homepageAct->setToolTip(toolTip);
+    if (!m_views.homepageAct) return;
+    m_views.homepageAct->setEnabled(enabled);
+    m_views.homepageAct->setToolTip(toolTip);
   }
   void showLinkAction(ELinkAction action) override {
-    QAction* const actions[] = {w.youtubeManualAct, w.videoManualAct, w.newsletterAct};
+    QAction* const actions[] = {m_views.youtubeManualAct, m_views.videoManualAct, m_views.newsletterAct};
     if (QAction* a = actions[int(action)]) a->setVisible(true);
   }
   void setLogoIcon(const QString& icon) override {
-    if (w.m_pLogoButton) w.m_pLogoButton->setIcon(QIcon::fromTheme(icon));
+    if (m_views.logoButton) m_views.logoButton->setIcon(QIcon::fromTheme(icon));
   }
   void openUrl(const QString& address) override { w.openUrl(address); }
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
 void HDRMainWindow::createStartPageController() {
-  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this);
+  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this, m_views);
   m_pStartPage =
       std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *this, *m_pStartPageHost);
 }

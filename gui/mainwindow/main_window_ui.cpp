@@ -91,7 +91,7 @@ void HDRMainWindow::createUI() {
       {&example1Act, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
       {&example2Act, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
       {&example3Act, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
-      {&saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
+      {&m_views.saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
       {&saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0, nullptr},
       {&loadImageAct, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0, nullptr},
       {&imageBrowserAct, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0,
@@ -106,7 +106,7 @@ void HDRMainWindow::createUI() {
       {&sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen",
        false, 0, nullptr},
       {&setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
-      {&getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
+      {&m_views.getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
       {&timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
       {&sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, 0,
        &HDRMainWindow::sequencePlayer},
@@ -114,10 +114,11 @@ void HDRMainWindow::createUI() {
       {&compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
        &HDRMainWindow::OnCompareWindowAct},
       {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
-      {&rawModuleAct, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0, &HDRMainWindow::rawModule},
+      {&m_views.rawModuleAct, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0,
+       &HDRMainWindow::rawModule},
       {&editExposureLatitudeAct, "editExposureLatitudeAct", "editExposureLatitude", "Belichtungsreihe/HDR-Fusion",
        false, 1, &HDRMainWindow::editExposureLatitude},
-      {&postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
+      {&m_views.postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
        &HDRMainWindow::postProcessing},
       {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
        &HDRMainWindow::rawDevelopmentActionClicked},
@@ -130,11 +131,12 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::resetGfxCalcSettings},
       {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
        &HDRMainWindow::batchProcessing},
-      {&homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::homepage},
-      {&youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
+      {&m_views.homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::homepage},
+      {&m_views.youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
        &HDRMainWindow::youtubemanual},
-      {&videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, &HDRMainWindow::videomanual},
-      {&newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
+      {&m_views.videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0,
+       &HDRMainWindow::videomanual},
+      {&m_views.newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
       {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
       {&statisticAct, "statisticAct", "Statistic", "Statistik", true, 0, &HDRMainWindow::statistic},
       {&benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, 0, &HDRMainWindow::benchmark},
@@ -206,9 +208,9 @@ void HDRMainWindow::createUI() {
   // Logo button: 68 wide, 38 + 4 x (2 x large + not small) high.
   const int large = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0;
   const int notSmall = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
-  m_pLogoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
-  m_pLogoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
-  connect(m_pLogoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
+  m_views.logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
+  m_views.logoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
+  connect(m_views.logoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
 
   m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
   for (const QString& name : m_pExport->siblingPrograms()) m_pLumoraComboBox->addItem(name);
@@ -230,8 +232,8 @@ void HDRMainWindow::createUI() {
     m_pSendToMenu->addAction(act);
   }
   sendResultImageToAct->setMenu(m_pSendToMenu);
-  if (m_pOptionsWindow)
-    connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this,
+  if (m_views.options)
+    connect(m_views.options, &IOptionsWindow::externalEditorNamesChanged, this,
             &HDRMainWindow::updateSendToActionTexts);
   connectExportActions();
 }
@@ -295,41 +297,41 @@ void HDRMainWindow::disableWindowsNotBuilt() {
   };
   // The fusion dock still shows with the exposure stage, which needs its
   // place; it says why it is empty and cannot be toggled on its own.
-  if (IsStandIn(m_pHDROperatorDock)) {
-    holdToggle(m_pHDROperatorDock);
+  if (IsStandIn(m_views.operatorDock)) {
+    holdToggle(m_views.operatorDock);
     auto* body = new QLabel(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
     body->setObjectName(QStringLiteral("notAvailableLabel"));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignCenter);
-    QWidget* inner = m_pHDROperatorDock->widget();
+    QWidget* inner = m_views.operatorDock->widget();
     if (inner && inner->layout()) inner->layout()->addWidget(body);
-    else if (!inner) m_pHDROperatorDock->setWidget(body);
+    else if (!inner) m_views.operatorDock->setWidget(body);
     else body->setParent(inner);
   }
-  if (IsStandIn(m_pExifDock)) {
+  if (IsStandIn(m_views.exifDock)) {
     hold(showExifAct);
-    if (m_pExifDock) holdToggle(m_pExifDock);
+    if (m_views.exifDock) holdToggle(m_views.exifDock);
   }
-  if (IsStandIn(m_pCompareDock)) {
+  if (IsStandIn(m_views.compareDock)) {
     hold(compareWindowAct);
-    if (m_pCompareDock) holdToggle(m_pCompareDock);
+    if (m_views.compareDock) holdToggle(m_views.compareDock);
   }
-  if (IsStandIn(m_pBatchWindow)) {
+  if (IsStandIn(m_views.batch)) {
     hold(batchProcessingAct);
     hold(imageBrowserAct);
   }
-  if (IsStandIn(m_pRawModule)) hold(rawModuleAct);
-  if (IsStandIn(m_pRAWDevelopmentWindow)) hold(rawDevelopmentAct);
-  if (IsStandIn(m_pPanoramaView)) hold(panoramaViewAct);
-  if (IsStandIn(m_pSequencePlayer)) hold(sequencePlayerAct);
-  if (IsStandIn(m_pRawformatWindow)) hold(rawformatWindowAct);
-  if (IsStandIn(m_pBenchmarkWindow)) hold(benchmarkAct);
-  if (IsStandIn(m_pCropWindow) && m_pImagePreview) holdButton(m_pImagePreview->m_pCropButton);
-  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget)) {
-    if (IsStandIn(m_pCropWindow) && dock->m_pSRPanel) holdButton(dock->m_pSRPanel->m_pSRCropButton);
+  if (IsStandIn(m_views.rawModule)) hold(m_views.rawModuleAct);
+  if (IsStandIn(m_views.rawDevelopment)) hold(rawDevelopmentAct);
+  if (IsStandIn(m_views.panorama)) hold(panoramaViewAct);
+  if (IsStandIn(m_views.sequencePlayer)) hold(sequencePlayerAct);
+  if (IsStandIn(m_views.rawformat)) hold(rawformatWindowAct);
+  if (IsStandIn(m_views.benchmark)) hold(benchmarkAct);
+  if (IsStandIn(m_views.cropWindow) && m_views.preview) holdButton(m_views.preview->m_pCropButton);
+  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock)) {
+    if (IsStandIn(m_views.cropWindow) && dock->m_pSRPanel) holdButton(dock->m_pSRPanel->m_pSRCropButton);
     if (CToolWindowPanels* tools = dock->toolWindowPanels()) {
-      if (IsStandIn(m_pColorModule)) holdButton(tools->m_pColorModuleOpenButton);
-      if (IsStandIn(m_pStencilPainter)) holdButton(tools->m_pStencilOpenButton);
+      if (IsStandIn(m_views.colorModule)) holdButton(tools->m_pColorModuleOpenButton);
+      if (IsStandIn(m_views.stencilPainter)) holdButton(tools->m_pStencilOpenButton);
     }
   }
 }
@@ -357,8 +359,8 @@ void HDRMainWindow::createMenus() {
 
   m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
   m_pEditMenu->setToolTipsVisible(true);
-  m_pEditMenu->addAction(rawModuleAct);
-  m_pEditMenu->addAction(postProcessingAct);
+  m_pEditMenu->addAction(m_views.rawModuleAct);
+  m_pEditMenu->addAction(m_views.postProcessingAct);
 
   m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
   m_pViewMenu->setToolTipsVisible(true);
@@ -415,12 +417,12 @@ void HDRMainWindow::createMenus() {
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
   m_pInformationMenu->setToolTipsVisible(true);
-  for (QAction* a :
-       {homepageAct, youtubeManualAct, videoManualAct, newsletterAct, shortcutWindowAct, rawformatWindowAct})
+  for (QAction* a : {m_views.homepageAct, m_views.youtubeManualAct, m_views.videoManualAct, m_views.newsletterAct,
+                     shortcutWindowAct, rawformatWindowAct})
     m_pInformationMenu->addAction(a);
-  youtubeManualAct->setVisible(false);
-  videoManualAct->setVisible(false);
-  newsletterAct->setVisible(false);
+  m_views.youtubeManualAct->setVisible(false);
+  m_views.videoManualAct->setVisible(false);
+  m_views.newsletterAct->setVisible(false);
   m_pInformationMenu->addSeparator();
   m_pInformationMenu->addAction(updateCheckAct);
   m_pInformationMenu->addAction(aboutAct);
@@ -470,10 +472,10 @@ void HDRMainWindow::createToolBars() {
 void HDRMainWindow::rebuildToolBar(bool imageLayout) {
   if (!toolBar) return;
   toolBar->clear();
-  m_pLogoButton->setVisible(!imageLayout);
+  m_views.logoButton->setVisible(!imageLayout);
   if (!imageLayout) {
-    toolBar->addWidget(m_pLogoButton);
-    m_pLogoButton->setVisible(true);
+    toolBar->addWidget(m_views.logoButton);
+    m_views.logoButton->setVisible(true);
     toolBar->addSeparator();
     toolBar->addAction(imageBrowserAct);
     toolBar->addSeparator();
@@ -487,9 +489,9 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addSeparator();
     toolBar->addAction(historyAct);
     toolBar->addSeparator();
-    toolBar->addAction(rawModuleAct);
+    toolBar->addAction(m_views.rawModuleAct);
     toolBar->addAction(editExposureLatitudeAct);
-    toolBar->addAction(postProcessingAct);
+    toolBar->addAction(m_views.postProcessingAct);
     toolBar->addSeparator();
     toolBar->addAction(saveResultImageAct);
     toolBar->addAction(printResultImageAct);
@@ -514,22 +516,22 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
 std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
   return {newProjectAct,
           openProjectAct,
-          saveProjectAct,
+          m_views.saveProjectAct,
           saveProjectAsAct,
           loadImageAct,
           saveResultImageAct,
           sendResultImageToAct,
           printResultImageAct,
           setUndoAct,
-          getUndoAct,
+          m_views.getUndoAct,
           exitAct,
-          rawModuleAct,
-          postProcessingAct,
+          m_views.rawModuleAct,
+          m_views.postProcessingAct,
           rawDevelopmentAct,
           restoreDefaultWindowStateAct,
           propertiesAct,
           batchProcessingAct,
-          homepageAct,
+          m_views.homepageAct,
           aboutAct,
           showExifAct,
           showHistogramMenuAct,
@@ -563,7 +565,7 @@ void HDRMainWindow::createShortCuts() {
       auto* shortcut = new QShortcut(seq, this);
       shortcut->setContext(Qt::WindowShortcut);
       shortcut->setObjectName(QLatin1String(other[i].key));
-      connect(shortcut, &QShortcut::activated, m_pImagePreview, other[i].slot);
+      connect(shortcut, &QShortcut::activated, m_views.preview, other[i].slot);
       m_pZoomShortcuts[i] = shortcut;
     }
   }
@@ -575,14 +577,15 @@ void HDRMainWindow::createShortCuts() {
   manager.SetCategory(QStringLiteral("Other"));
   for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
     manager.GetKeySequence(QLatin1String(name), 0);
-  if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) history->setShortcuts(&manager);
-  if (auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_pAlgorithmBrowser)) browser->setShortcuts(&manager);
-  if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
-  if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
-  if (auto* module = dynamic_cast<CColorModule*>(m_pColorModule)) module->SetShortcuts(&manager);
-  if (auto* raw = dynamic_cast<CRawModule*>(m_pRawModule)) raw->SetShortcuts(&manager);
-  if (auto* crop = dynamic_cast<CCropWindow*>(m_pCropWindow)) crop->SetShortcuts(&manager);
-  if (auto* window = qobject_cast<HDRShortcutWindow*>(m_pShortcutWindow)) window->createShortcutPage(&manager);
+  if (auto* history = qobject_cast<HDRHistoryView*>(m_views.historyView)) history->setShortcuts(&manager);
+  if (auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_views.algorithmBrowser))
+    browser->setShortcuts(&manager);
+  if (m_views.srCompare) m_views.srCompare->SetShortcuts(&manager);
+  if (auto* stencils = qobject_cast<CStencilPainter*>(m_views.stencilPainter)) stencils->SetShortcuts(&manager);
+  if (auto* module = dynamic_cast<CColorModule*>(m_views.colorModule)) module->SetShortcuts(&manager);
+  if (auto* raw = dynamic_cast<CRawModule*>(m_views.rawModule)) raw->SetShortcuts(&manager);
+  if (auto* crop = dynamic_cast<CCropWindow*>(m_views.cropWindow)) crop->SetShortcuts(&manager);
+  if (auto* window = qobject_cast<HDRShortcutWindow*>(m_views.shortcuts)) window->createShortcutPage(&manager);
 }
 
 void HDRMainWindow::buildFileFilters() {
@@ -609,7 +612,7 @@ void HDRMainWindow::buildFileFilters() {
 // The own-colour choice of the style menu: the interface style window run
 // modally on the stored values; discarding returns them unchanged.
 void HDRMainWindow::runStyleSelectWindow(int& colour, bool& rounded) {
-  auto* window = dynamic_cast<HDRStyleSelectWindow*>(m_pStyleSelectWindow);
+  auto* window = dynamic_cast<HDRStyleSelectWindow*>(m_views.styleSelect);
   if (!window) return;
   window->setCurrentStyle(colour, rounded);
   window->Show();

@@ -14,8 +14,8 @@
 
 class CWindowUndoHost : public IUndoHost {
  public:
-  explicit CWindowUndoHost(HDRMainWindow& window) : w(window) {}
-  ITimelineDock& timeline() override { return *w.m_pTimelineDock; }
+  CWindowUndoHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  ITimelineDock& timeline() override { return *m_views.timelineDock; }
   bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
@@ -25,12 +25,12 @@ class CWindowUndoHost : public IUndoHost {
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
   void setUndoAction(bool enabled, const QString& icon) override {
-    w.getUndoAct->setEnabled(enabled);
-    w.getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
+    m_views.getUndoAct->setEnabled(enabled);
+    m_views.getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
   }
-  void enableUndoAction() override { w.getUndoAct->setEnabled(true); }
-  bool projectUnsaved() const override { return w.saveProjectAct->isEnabled(); }
-  void setProjectUnsaved(bool unsaved) override { w.saveProjectAct->setEnabled(unsaved); }
+  void enableUndoAction() override { m_views.getUndoAct->setEnabled(true); }
+  bool projectUnsaved() const override { return m_views.saveProjectAct->isEnabled(); }
+  void setProjectUnsaved(bool unsaved) override { m_views.saveProjectAct->setEnabled(unsaved); }
   void closeWorkKeepingHandOver() override {
     const QString handOver[6] = {w.m_sImportApplication, w.m_sSourcePath, w.m_sExportImage,
                                  w.m_sPluginType,        w.m_sImportPath, w.m_sExportPath};
@@ -46,11 +46,11 @@ class CWindowUndoHost : public IUndoHost {
     w.setImportApplication(w.m_sImportApplication, w.m_sPluginType);
   }
   void pausePreviews() override {
-    m_bPaused = w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
-    if (m_bPaused) w.m_pPresetsDockWidget->stopPreviewTimer();
+    m_bPaused = m_views.postProcessingAct->isChecked() && m_views.presetsDock;
+    if (m_bPaused) m_views.presetsDock->stopPreviewTimer();
   }
   void resumePreviews() override {
-    if (m_bPaused) w.m_pPresetsDockWidget->updatePreviews(true);
+    if (m_bPaused) m_views.presetsDock->updatePreviews(true);
     m_bPaused = false;
   }
   int maxUndoLevels() const override { return UndoAmount(w.settings()); }
@@ -59,17 +59,18 @@ class CWindowUndoHost : public IUndoHost {
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
   bool m_bPaused = false;
 };
 
 void HDRMainWindow::createUndoController() {
-  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this);
+  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this, m_views);
   m_pUndo = std::make_unique<CUndoController>(AppServices(), GUI::GuiServices(), *this, *m_pUndoHost, *m_pProject);
 }
 
 void HDRMainWindow::connectUndoActions() {
   connect(setUndoAct, &QAction::triggered, this, [this] { setUndo(); });
-  connect(getUndoAct, &QAction::triggered, this, [this] { getUndo(); });
+  connect(m_views.getUndoAct, &QAction::triggered, this, [this] { getUndo(); });
 }
 
 int HDRMainWindow::changeCounter() const { return m_pUndo->changeCounter(); }

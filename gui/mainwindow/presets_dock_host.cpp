@@ -49,7 +49,7 @@ QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_wind
 QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_window.settings(), ePresetsPath); }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_window.m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock);
   if (!dock || !dock->m_pPPIntensitySlider) return;
   dock->m_pPPIntensitySlider->setRelativeValue(relative);
   dock->PPIntensityChanged();
@@ -78,16 +78,15 @@ int CMainWindowPresetsHost::cameraIso() const {
 bool CMainWindowPresetsHost::isPreviewMode() const { return m_window.runtimeSettings().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_window.m_pImagePreview && m_window.m_pImagePreview->m_pPreviewModeButton)
-    m_window.m_pImagePreview->m_pPreviewModeButton->toggle();
+  if (m_views.preview && m_views.preview->m_pPreviewModeButton) m_views.preview->m_pPreviewModeButton->toggle();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
-  if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
+  if (m_views.preview) m_views.preview->saveZoomAndScroll();
 }
 
 void CMainWindowPresetsHost::restoreZoomAndScroll() {
-  if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
+  if (m_views.preview) m_views.preview->restoreZoomAndScroll();
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
@@ -96,7 +95,7 @@ bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
-  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_window.m_pAlgorithmBrowser);
+  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_views.algorithmBrowser);
   if (!browser) return RunVariantBrowser(previews, names, current);
   browser->setPreviewAmount(int(previews.size()));
   for (size_t k = 0; k < previews.size(); ++k)
@@ -125,6 +124,7 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window) {
-  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(window));
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
+                                               const SMainWindowViews& views) {
+  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(window, views));
 }

@@ -5,10 +5,12 @@
 #include "windows/presets/presets_dock.h"
 
 class HDRMainWindow;
+struct SMainWindowViews;
 
 class CMainWindowPresetsHost : public IPresetsHost {
  public:
-  explicit CMainWindowPresetsHost(HDRMainWindow& window) : m_window(window) {}
+  CMainWindowPresetsHost(HDRMainWindow& window, const SMainWindowViews& views)
+      : m_window(window), m_views(views) {}
   bool previewSource(SPreviewSource* source) const override;
   void addToCounter(const QString& counter, int value) override;
   bool isAddonLoaded(int slot) const override;
@@ -34,7 +36,9 @@ class CMainWindowPresetsHost : public IPresetsHost {
 
  private:
   HDRMainWindow& m_window;
+  const SMainWindowViews& m_views;
 };
 
 // The presets dock of the program with its host on `window`.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window);
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
+                                               const SMainWindowViews& views);

@@ -6,19 +6,21 @@
 
 class CWindowRawDevelopmentHost : public IRawDevelopmentHost {
  public:
-  explicit CWindowRawDevelopmentHost(HDRMainWindow& window) : w(window) {}
+  CWindowRawDevelopmentHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
   HDROperatorDockWidget* operatorDock() const override {
-    return dynamic_cast<HDROperatorDockWidget*>(w.m_pHDROperatorDock);
+    return dynamic_cast<HDROperatorDockWidget*>(m_views.operatorDock);
   }
   void syncOperatorDock() override {
-    if (w.m_pHDROperatorDock) w.m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    if (m_views.operatorDock) m_views.operatorDock->syncFromRawDevelopmentWindow();
   }
   QString selectCalibrationFrame(const QString& title) override { return w.selectCalibrationFrameFile(title); }
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
-std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window) {
-  return std::make_unique<CWindowRawDevelopmentHost>(window);
+std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window,
+                                                                    const SMainWindowViews& views) {
+  return std::make_unique<CWindowRawDevelopmentHost>(window, views);
 }

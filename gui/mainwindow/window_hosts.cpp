@@ -84,11 +84,11 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
 
 class CWindowRawModuleHost : public IRawModuleHost {
  public:
-  explicit CWindowRawModuleHost(HDRMainWindow& window) : w(window) {}
+  CWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
   CExposureSeries* series() const override { return w.series() ? &w.series()->exposureSeries() : nullptr; }
   void develop(SRawModuleData::ValueBlock values) override { w.rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
-    if (w.m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
+    if (m_views.postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
   bool neverSaveProfile() const override { return w.settings().autoRAWNeverSaveProfile; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
@@ -97,6 +97,7 @@ class CWindowRawModuleHost : public IRawModuleHost {
 
  private:
   HDRMainWindow& w;
+  const SMainWindowViews& m_views;
 };
 
 class CWindowTextureDialogs : public ISePa_TextureDialogs {
@@ -135,8 +136,8 @@ std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMa
   return std::make_unique<CWindowColorModuleHost>(window);
 }
 
-std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window) {
-  return std::make_unique<CWindowRawModuleHost>(window);
+std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views) {
+  return std::make_unique<CWindowRawModuleHost>(window, views);
 }
 
 std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class HDRMainWindow;
+struct SMainWindowViews;
 namespace ColorModule {
 class IColorModuleHost;
 }
@@ -20,7 +21,7 @@ class ISePa_TextureDialogs;
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window);
 // The post-processing dock's panels: presets dock tiles, the variant browser,
 // the image preview, the tool windows, the options, undo and the series.
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views);
 // The main window's dialog memory ("lastDialogPath").
 std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolderHost(HDRMainWindow& window);
 std::unique_ptr<IMeasureModuleHost> CreateWindowMeasureModuleHost(HDRMainWindow& window);
@@ -28,6 +29,6 @@ std::unique_ptr<IBenchmarkHost> CreateWindowBenchmarkHost(HDRMainWindow& window)
 // Its dialogs start in the options' first standard folder, else where the
 // dialog memory points.
 std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMainWindow& window);
-std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window);
+std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views);
 // The texture selector's dialogs and picture conversions.
 std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window);

@@ -41,6 +41,7 @@ class CExposureSeries;
 class CPostProcessing;
 class HDRBatchWindow;
 class HDRMainWindow;
+struct SMainWindowViews;
 class HDRProgressThread;
 class QCheckBox;
 class QLabel;
@@ -522,4 +523,4 @@ class HDRBatchWindow : public IBatchWindow {
 };
 
 // The program's batch window over the main window's docks and writers.
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window);
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SMainWindowViews& views);

@@ -95,8 +95,10 @@ class gradientQLabel : public QLabel {
 };
 
 class HDRMainWindow;
+struct SMainWindowViews;
 // The host the main window gives its dock.
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window);
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window,
+                                                              const SMainWindowViews& views);
 
 class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   Q_OBJECT

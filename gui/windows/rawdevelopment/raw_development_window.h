@@ -25,6 +25,7 @@ class CSpinBox;
 }  // namespace GUI
 class HDROperatorDockWidget;
 class HDRMainWindow;
+struct SMainWindowViews;
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
@@ -238,4 +239,5 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
 };
 
 // The main window's side of the window.
-std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window);
+std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window,
+                                                                    const SMainWindowViews& views);
