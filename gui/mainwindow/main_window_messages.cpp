@@ -17,13 +17,16 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 
 class CWindowMessageTarget final : public IMessageTarget {
  public:
-  CWindowMessageTarget(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  // `startHandled`: the window's mark that a start message was answered.
+  CWindowMessageTarget(HDRMainWindow& window, const SMainWindowViews& views, IControllerHost& host,
+                       IProjectFiles& projectFiles, bool& startHandled)
+      : w(window), m_views(views), m_host(host), m_projectFiles(projectFiles), m_startHandled(startHandled) {}
 
   bool batchWindowVisible() const override { return m_views.batch && m_views.batch->isVisible(); }
-  bool calculationRunning() const override { return w.m_pProgress->isActive(); }
+  bool calculationRunning() const override { return m_host.progress().isActive(); }
   bool isFilterMode() const override { return w.isFilterMode(); }
   void refuse(const QString& title, const QString& text) override {
-    w.information(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
+    m_host.inform(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
   }
   void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
   // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
@@ -36,20 +39,20 @@ class CWindowMessageTarget final : public IMessageTarget {
     w.activateWindow();
     w.raise();
   }
-  void setStartHandled() override { w.m_bStartHandled = true; }
+  void setStartHandled() override { m_startHandled = true; }
   // Unsaved changes (a series whose save action is on) are replaced only
   // when the user agrees, as on the menu, drop and open-shortcut paths.
   bool keepUnsavedWork() override {
-    return w.m_pExposureSeries && m_views.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
+    return w.series() && m_views.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
   }
-  void openProject(const QString& path) override { w.m_pProjectFiles->openProject(path); }
+  void openProject(const QString& path) override { m_projectFiles.openProject(path); }
   void loadImage(const QString& path) override { w.loadImage(path, true); }
   // The window's series holds one image: when a message named more, the
   // user is told that only the first could be loaded.
   void loadExposureLatitude(const QStringList& paths) override {
-    if (w.loadExposureLatitude(paths, true) && paths.size() > 1 && w.m_pExposureSeries &&
-        w.m_pExposureSeries->exposureCount() < paths.size())
-      w.information(
+    if (w.loadExposureLatitude(paths, true) && paths.size() > 1 && w.series() &&
+        w.series()->exposureCount() < paths.size())
+      m_host.inform(
           TrMessage("Info"),
           QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
           TrMessage("Ok"));
@@ -62,6 +65,9 @@ class CWindowMessageTarget final : public IMessageTarget {
  private:
   HDRMainWindow& w;
   const SMainWindowViews& m_views;
+  IControllerHost& m_host;
+  IProjectFiles& m_projectFiles;
+  bool& m_startHandled;
 };
 
 void HDRMainWindow::takeHandOver(const SHandOver& h) {
@@ -74,11 +80,11 @@ void HDRMainWindow::takeHandOver(const SHandOver& h) {
 }
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromStart) {
-  CWindowMessageTarget target(*this, m_views);
+  CWindowMessageTarget target(*this, m_views, *this, *m_pProjectFiles, m_bStartHandled);
   ::InterpretReceivedMessage(target, message, fromStart);
 }
 
 void HDRMainWindow::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
-  CWindowMessageTarget target(*this, m_views);
+  CWindowMessageTarget target(*this, m_views, *this, *m_pProjectFiles, m_bStartHandled);
   ::InterpretReceivedArguments(target, arguments, fromStart);
 }
