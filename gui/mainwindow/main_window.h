@@ -684,7 +684,6 @@ class HDRMainWindow : public QMainWindow,
   void createUndoController();
   std::unique_ptr<IUndoHost> m_pUndoHost;
   std::unique_ptr<CUndoController> m_pUndo;
-  friend class CWindowStartPageHost;
   void createStartPageController();
   std::unique_ptr<IStartPageHost> m_pStartPageHost;
   std::unique_ptr<CStartPageController> m_pStartPage;

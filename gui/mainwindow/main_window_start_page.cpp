@@ -16,10 +16,11 @@
 
 class CWindowStartPageHost : public IStartPageHost {
  public:
-  CWindowStartPageHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
-  QString locale() const override { return w.m_pRuntime->m_strLocale; }
+  CWindowStartPageHost(HDRMainWindow& window, const SMainWindowViews& views, CMainWindowChildren& children)
+      : w(window), m_views(views), m_children(children) {}
+  QString locale() const override { return w.runtimeSettings().m_strLocale; }
   IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
-    return w.m_pChildren->createWelcomeWindow(&w, welcomeText, w.m_sUserFolder);
+    return m_children.createWelcomeWindow(&w, welcomeText, w.userFolderPath());
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {
     if (!m_views.homepageAct) return;
@@ -33,15 +34,16 @@ class CWindowStartPageHost : public IStartPageHost {
   void setLogoIcon(const QString& icon) override {
     if (m_views.logoButton) m_views.logoButton->setIcon(QIcon::fromTheme(icon));
   }
-  void openUrl(const QString& address) override { w.openUrl(address); }
+  void openUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
 
  private:
   HDRMainWindow& w;
   const SMainWindowViews& m_views;
+  CMainWindowChildren& m_children;
 };
 
 void HDRMainWindow::createStartPageController() {
-  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this, m_views);
+  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this, m_views, *m_pChildren);
   m_pStartPage =
       std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *this, *m_pStartPageHost);
 }
