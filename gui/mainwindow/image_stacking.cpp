@@ -139,9 +139,12 @@ class CEngineRestore {
 
 class CImageStacking {
  public:
-  explicit CImageStacking(HDRMainWindow& w)
+  // `imageFilter`: the open dialogs' image filter.
+  CImageStacking(HDRMainWindow& w, IOptionsWindow* options, IProgressLink& progress, const QString& imageFilter)
       : m_w(w),
-        m_pOptionsWindow(w.m_views.options),
+        m_pOptionsWindow(options),
+        m_progress(progress),
+        m_sImageFilter(imageFilter),
         m_options(productFolder() + QStringLiteral("laststackingoptions.ini")) {}
 
   QString run();
@@ -159,6 +162,8 @@ class CImageStacking {
 
   HDRMainWindow& m_w;
   IOptionsWindow* m_pOptionsWindow;
+  IProgressLink& m_progress;
+  QString m_sImageFilter;
   CStackingOptions m_options;
   bool m_bUseLast = false;
   int m_iType = kStackNothing;
@@ -216,7 +221,7 @@ QStringList CImageStacking::askFiles() {
   const QString single = StandardPath(m_w.settings(), eSingleImagesPath);
   if (!single.isEmpty()) start = single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QFileDialog dialog(&m_w, Tr(captions[m_iType]), start, m_w.m_sImageFileFilter);
+  QFileDialog dialog(&m_w, Tr(captions[m_iType]), start, m_sImageFilter);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   GUI::SPrompt p;
@@ -262,7 +267,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     // run cancelled later leaves the engine's own.
     float weights[3] = {};
     MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
-    HDRMainWindow::CProgressScope scope(m_w, 1, m_w.getProgressWindowDelay());
+    CProgressLinkScope scope(m_progress, 1, m_w.getProgressWindowDelay());
     frames = MeasureStackSharpness(list, StackThreadCount(), m_bOrientation, title);
     MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
   }
@@ -347,7 +352,7 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
       if (results.isEmpty()) m_w.saveLastDialogPath(path, kDialogKey, true);
       bool ok = false;
       {
-        HDRMainWindow::CProgressScope scope(m_w, 1, 0);
+        CProgressLinkScope scope(m_progress, 1, 0);
         scope.progress().addStep(4, false);
         scope.progress().setTitle(TrTitle("Gestapeltes Bild wird gespeichert..."));
         SResultSaveRequest request = WindowSaveRequest(m_w, path, sums.firstPath);
@@ -414,10 +419,13 @@ QString CImageStacking::run() {
   MP_UI_SetLogging(1);
   SStackSums sums;
   {
-    HDRMainWindow::CProgressScope scope(m_w, 1, m_w.getProgressWindowDelay());
+    CProgressLinkScope scope(m_progress, 1, m_w.getProgressWindowDelay());
     sums = StackFrames(list, s, TrTitle("Bildsequenz Stapeln"));
   }
   return saveResults(sums);
 }
 
-QString RunImageStacking(HDRMainWindow& window) { return CImageStacking(window).run(); }
+QString RunImageStacking(HDRMainWindow& window, IOptionsWindow* options, IProgressLink& progress,
+                         const QString& imageFilter) {
+  return CImageStacking(window, options, progress, imageFilter).run();
+}

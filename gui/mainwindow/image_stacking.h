@@ -10,7 +10,12 @@
 #include <QString>
 
 class HDRMainWindow;
+class IOptionsWindow;
+class IProgressLink;
 
+// The options window (null: none) takes the stacking's engine settings and
+// gives them back; `imageFilter` is the file dialog's filter.
 // The disk path of the last stacked image written, or empty when the user
 // cancelled, nothing could be stacked or nothing was written.
-QString RunImageStacking(HDRMainWindow& window);
+QString RunImageStacking(HDRMainWindow& window, IOptionsWindow* options, IProgressLink& progress,
+                         const QString& imageFilter);

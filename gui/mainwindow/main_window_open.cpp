@@ -36,7 +36,9 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool forceNewProject) {
   m_pOpen->loadVideoExposureLatitudeFromAction();
 }
 
-QString HDRMainWindow::stackImages() { return RunImageStacking(*this); }
+QString HDRMainWindow::stackImages() {
+  return RunImageStacking(*this, m_views.options, *m_pProgress, m_sImageFileFilter);
+}
 
 // The loaded series becomes the window's: the start is handled, the docks,
 // actions and title follow and the history records the images.
