@@ -679,7 +679,6 @@ class HDRMainWindow : public QMainWindow,
   void createHistoryController();
   std::unique_ptr<IHistoryHost> m_pHistoryHost;
   std::unique_ptr<CHistoryController> m_pHistory;
-  friend class CWindowUndoHost;
   void createUndoController();
   std::unique_ptr<IUndoHost> m_pUndoHost;
   std::unique_ptr<CUndoController> m_pUndo;

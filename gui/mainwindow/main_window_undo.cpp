@@ -3,6 +3,8 @@
 
 #include <QIcon>
 
+#include <functional>
+
 #include "mainwindow/children.h"
 #include "windows/common/child_window.h"
 #include "mainwindow/main_window.h"
@@ -14,9 +16,12 @@
 
 class CWindowUndoHost : public IUndoHost {
  public:
-  CWindowUndoHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  // `closeKeepingHandOver`: the window's reset of the open work that keeps
+  // a filter plug-in's hand-over.
+  CWindowUndoHost(HDRMainWindow& window, const SMainWindowViews& views, std::function<void()> closeKeepingHandOver)
+      : w(window), m_views(views), m_closeKeepingHandOver(std::move(closeKeepingHandOver)) {}
   ITimelineDock& timeline() override { return *m_views.timelineDock; }
-  bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
+  bool hasSeries() const override { return w.series() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
@@ -31,20 +36,7 @@ class CWindowUndoHost : public IUndoHost {
   void enableUndoAction() override { m_views.getUndoAct->setEnabled(true); }
   bool projectUnsaved() const override { return m_views.saveProjectAct->isEnabled(); }
   void setProjectUnsaved(bool unsaved) override { m_views.saveProjectAct->setEnabled(unsaved); }
-  void closeWorkKeepingHandOver() override {
-    const QString handOver[6] = {w.m_sImportApplication, w.m_sSourcePath, w.m_sExportImage,
-                                 w.m_sPluginType,        w.m_sImportPath, w.m_sExportPath};
-    w.m_pProjectHost->closeCurrentWork();
-    w.m_sImportApplication = handOver[0];
-    w.m_sSourcePath = handOver[1];
-    w.m_sExportImage = handOver[2];
-    w.m_sPluginType = handOver[3];
-    w.m_sImportPath = handOver[4];
-    w.m_sExportPath = handOver[5];
-    // The reset handed the window back to the plain mode; the hand-over
-    // buttons of a filter plug-in must show again.
-    w.setImportApplication(w.m_sImportApplication, w.m_sPluginType);
-  }
+  void closeWorkKeepingHandOver() override { m_closeKeepingHandOver(); }
   void pausePreviews() override {
     m_bPaused = m_views.postProcessingAct->isChecked() && m_views.presetsDock;
     if (m_bPaused) m_views.presetsDock->stopPreviewTimer();
@@ -60,11 +52,25 @@ class CWindowUndoHost : public IUndoHost {
  private:
   HDRMainWindow& w;
   const SMainWindowViews& m_views;
+  std::function<void()> m_closeKeepingHandOver;
   bool m_bPaused = false;
 };
 
 void HDRMainWindow::createUndoController() {
-  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this, m_views);
+  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this, m_views, [this] {
+    const QString handOver[6] = {m_sImportApplication, m_sSourcePath, m_sExportImage,
+                                 m_sPluginType,        m_sImportPath, m_sExportPath};
+    m_pProjectHost->closeCurrentWork();
+    m_sImportApplication = handOver[0];
+    m_sSourcePath = handOver[1];
+    m_sExportImage = handOver[2];
+    m_sPluginType = handOver[3];
+    m_sImportPath = handOver[4];
+    m_sExportPath = handOver[5];
+    // The reset handed the window back to the plain mode; the hand-over
+    // buttons of a filter plug-in must show again.
+    setImportApplication(m_sImportApplication, m_sPluginType);
+  });
   m_pUndo = std::make_unique<CUndoController>(AppServices(), GUI::GuiServices(), *this, *m_pUndoHost, *m_pProject);
 }
 
