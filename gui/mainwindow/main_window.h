@@ -672,7 +672,6 @@ class HDRMainWindow : public QMainWindow,
   friend class CMainWindowTestAccess;
   // The window's own adapters to the host interfaces of its docks and tool
   // windows, and the factory that wires them.
-  friend class CWindowProjectHost;
   void createProjectController();
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;

@@ -210,9 +210,18 @@ void HDRMainWindow::connectFileActions() {
 // The project controller's view of the window.
 class CWindowProjectHost : public IProjectHost {
  public:
-  CWindowProjectHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  // `startHandled`: the window's mark that the start was answered;
+  // `projectFilter`: the project dialogs' filter (built after this host).
+  CWindowProjectHost(HDRMainWindow& window, const SMainWindowViews& views, IOpenWork& work, IImageStage& stage,
+                     bool& startHandled, const QString& projectFilter)
+      : w(window),
+        m_views(views),
+        m_work(work),
+        m_stage(stage),
+        m_startHandled(startHandled),
+        m_projectFilter(projectFilter) {}
   unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
-  ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
+  ISeriesLink* series() const override { return w.series(); }
   bool closeCurrentWork() override {
     m_views.compareDock->SetUpdateLocked(true, false);
     const bool reset = w.resetProject();
@@ -220,8 +229,8 @@ class CWindowProjectHost : public IProjectHost {
     return reset;
   }
   ISeriesLink& replaceSeries() override {
-    w.m_pExposureSeries = CreateSeriesLink();
-    return *w.m_pExposureSeries;
+    m_work.setSeries(CreateSeriesLink());
+    return *w.series();
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
@@ -231,7 +240,7 @@ class CWindowProjectHost : public IProjectHost {
   }
   void closeEmptyProject() override { w.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
-    w.m_bStartHandled = true;
+    m_startHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
     m_views.saveProjectAct->setEnabled(false);
     w.recoverUndoLevels(dataFolder);
@@ -240,18 +249,18 @@ class CWindowProjectHost : public IProjectHost {
     m_views.saveProjectAct->setEnabled(false);
     w.updateWindowTitle();
   }
-  bool isExampleProject() const override { return w.m_bExampleProjectLoaded; }
-  bool exposureStageShown() const override { return w.exposureDockVisible(); }
+  bool isExampleProject() const override { return m_work.exampleProjectOpen(); }
+  bool exposureStageShown() const override { return m_stage.seriesStageShown(); }
   bool videoLoaded(QString* path) const override {
-    *path = w.m_sVideoFilePath;
-    return w.m_bVideoIsLoaded;
+    *path = w.getVideoFilePath();
+    return w.isVideoLoaded();
   }
   void setVideo(bool loaded, const QString& path) override {
-    w.m_bVideoIsLoaded = loaded;
-    w.m_sVideoFilePath = path;
+    if (loaded) m_work.noteVideoLoaded(path);
+    else m_work.forgetVideo();
   }
-  int undoLevel() const override { return w.m_pUndo->undoLevel(); }
-  QString projectFileFilter() const override { return w.m_sProjectFileFilter; }
+  int undoLevel() const override { return w.undo().undoLevel(); }
+  QString projectFileFilter() const override { return m_projectFilter; }
   QString lastDialogPath() const override { return w.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   void rememberDialogPath(const QString& file) override {
     w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
@@ -261,10 +270,15 @@ class CWindowProjectHost : public IProjectHost {
  private:
   HDRMainWindow& w;
   const SMainWindowViews& m_views;
+  IOpenWork& m_work;
+  IImageStage& m_stage;
+  bool& m_startHandled;
+  const QString& m_projectFilter;
 };
 
 void HDRMainWindow::createProjectController() {
-  m_pProjectHost = std::make_unique<CWindowProjectHost>(*this, m_views);
+  m_pProjectHost =
+      std::make_unique<CWindowProjectHost>(*this, m_views, *this, *this, m_bStartHandled, m_sProjectFileFilter);
   m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *this, *m_pProjectHost);
 }
 
