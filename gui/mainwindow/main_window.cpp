@@ -131,7 +131,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   MainWindowLog(line);
 
   timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
-  timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
+  timed("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
   timed("AddonLoadAllInformation", [this] {
     m_lAddonNames.clear();
     m_lAddonFiles.clear();
@@ -318,7 +318,7 @@ void HDRMainWindow::createDocks() {
         [this] { m_views.rawDevelopment = m_pChildren->createRawDevelopmentWindow(this); });
   // The style follows the style manager's announcements.
   connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
-    buildStartPageHtml();
+    m_pStartPage->buildStartPageHtml();
     if (m_views.preview) m_views.preview->updateFrameColor(m_views.preview->m_bFrameColor);
   });
 }
@@ -460,8 +460,6 @@ void HDRMainWindow::showCriticalError(const QString& title, const QString& text)
   p.strReject = Tr("Ok");
   GUI::GuiServices().prompt().ask(p);
 }
-
-void HDRMainWindow::openUrl(const QString& text) { QDesktopServices::openUrl(QUrl(text)); }
 
 // --- Services ---------------------------------------------------------------------------
 

@@ -125,7 +125,6 @@ class HDRMainWindow : public QMainWindow,
   void installExposureHost();
   SRuntimeSettings& runtimeSettings() { return *m_pRuntime; }
   unsigned getProgressWindowDelay() const;
-  int changeCounter() const;
 
   // Image accessors (borrowed pointers; see the stage rule in the source).
   uint16_t* getCurrentImageData(int* width, int* height) const;
@@ -147,21 +146,11 @@ class HDRMainWindow : public QMainWindow,
   // Boxes and title.
   void showFilterModeMessage(int kind);
   int askDiscardChanges(int unused);
-  void buildStartPageHtml();
-  void LoadAllLinkIniInformation();
-  void showUpdateInformation(bool force);
-  // The version file: kept in the user folder, then read into the update
-  // text, the news and the links.
-  void storeVersionFile(const QByteArray& data);
-  void readVersionFile();
-  // The homepage entry is on only with a homepage set.
-  void applyHomepageLink();
   QString getHomepageUrl() const;
   // The start page shown in the info docks while nothing is open.
   const QString& startPageHtml() const override;
   // The start page, the welcome window and the news (start_page_controller.h).
   CStartPageController& startPage() { return *m_pStartPage; }
-  void showForcedNews();
 
   // Dialog memory and small file dialogs.
   void saveLastDialogPath(const QString& path, const QString& key, bool isFile);
@@ -189,7 +178,6 @@ class HDRMainWindow : public QMainWindow,
   static QString GetProgramID();
 
   // Processing and display.
-  bool createExposureSeriesIfNeeded();
   void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
   void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
   void updateDockWidgets(unsigned mode);
@@ -197,7 +185,6 @@ class HDRMainWindow : public QMainWindow,
   // The histogram of the series' result image (size by preview mode).
   void refreshHistogramOfSeries(int width, int height, bool intoDock);
   void refreshCompareDock();
-  void releasePostProcessingNesting();
   void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
   bool saveProjectIfEnabled(const QString& path);
   // What a drop of these URLs does (the drop handler's table).
@@ -378,8 +365,6 @@ class HDRMainWindow : public QMainWindow,
   const QString& projectPath() const;
   // The project commands (project_controller.h).
   CProjectController& project() { return *m_pProject; }
-  // Loads the project named by projectPath() (empty afterwards on failure).
-  void loadProjectFile();
   // Writes the project named by projectPath(); true when it was written.
   bool saveProjectFile();
   // The super-resolution panel's render settings (the panel's defaults until
@@ -393,43 +378,18 @@ class HDRMainWindow : public QMainWindow,
  public:
   // --- History store (main_window_history.cpp, history_controller.h) ------------------------
   QString getHistoryFolderPath() const;
-  int readHistoryIndex() const;
-  void writeHistoryIndex(int index);
   // Records the loaded images (false) or the saved project (true), unless
   // batch mode runs or the history switch is off.
   void addHistoryEntry(bool isProject);
-  void removeDuplicateHistoryEntries(int n);
-  void CleanupHistoryEntries();
   void clearHistory();
   void CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries,
                           bool wantImageEntries, bool withProgress);
-  bool isHistoryEntryValid(const QString& entryFile) const;
-  bool isHistoryEntryValidAt(int n) const;
-  bool isHistoryProject(int n) const;
-  QString getHistoryDateTime(const QString& entryFile) const;
-  int getHistoryImageCount(const QString& entryFile) const;
-  int getHistoryDayNumber(const QString& entryFile) const;
-  QString getHistoryCameraData(const QString& entryFile) const;
-  unsigned getHistoryWidth(const QString& entryFile) const;
-  unsigned getHistoryHeight(const QString& entryFile) const;
-  QString getHistoryProjectPath(const QString& entryFile) const;
-  QStringList getHistoryImagePaths(const QString& entryFile) const;
   // Reopens the entry's images or project without recording a new entry.
   void openHistoryEntry(const QString& entryFile);
 
   // --- Undo levels (main_window_undo.cpp, undo_controller.h) -------------------------------
   CUndoController& undo() { return *m_pUndo; }
-  // The folder of a level ("temp%d/" in the user folder).
-  QString undoFolder(int level) const;
   void connectUndoActions();
-  // Writes the next level.
-  void saveUndoLevel();
-  // Restores level i (the current project path stays).
-  void loadUndoLevel(int i);
-  void ensureUndoSpace(bool ask);
-  // The undo levels stored in a project's data folder, restored after it loads.
-  void recoverUndoLevels(const QString& dataFolder);
-  void updateUndoMenu(int level);
  public Q_SLOTS:
   void setUndo();
   void getUndo();
@@ -448,7 +408,6 @@ class HDRMainWindow : public QMainWindow,
   void openExampleProject(int number);
   void saveProject();
   void saveProjectAs();
-  void saveProjectUndo();
   // Renders the enlargement and writes it; an empty name asks (compare
   // window, then the save dialog).
   void saveResultImage(const QString& fileName = QString(), bool forSendTo = false);
@@ -464,11 +423,8 @@ class HDRMainWindow : public QMainWindow,
   // second start's arguments): each item is one path.
   void InterpretReceivedArguments(const QStringList& arguments, bool fromStart);
   void receiveMessage(const QString& message);
-  void showResultImage();
-  void weightSliderUpdated() { showResultImage(); }
   void showHistogram();
   void updateHistogram();
-  void updateExposureDock();
   void activateExposure(CExposure* exposure, bool active);
   void syntheticExposure(CExposure* exposure);
   void deleteExposure(CExposure* exposure);
@@ -486,7 +442,6 @@ class HDRMainWindow : public QMainWindow,
   void geometryClicked();
   void postProcessing();
   void editExposureLatitude();
-  void editWeightMaps();
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
   void updateCurrentPostProcessing();
@@ -531,7 +486,6 @@ class HDRMainWindow : public QMainWindow,
   void rawDevelopment();
   void rawDevelopmentActionClicked() { rawDevelopment(); }
   void OpenHomepage();
-  void homepage() { OpenHomepage(); }
   void help();
   void benchmark();
   void sequencePlayer();
@@ -557,7 +511,6 @@ class HDRMainWindow : public QMainWindow,
   // The welcome page: shown once per run; a downloaded page is due when it
   // differs from the last one (its MD5 in welcome.ini) or the switch is on.
   void showWelcomeWindow();
-  void getDownloadedWelcomeText(const QByteArray& data);
   void styleSheetActClicked();
   void exposureSeriesBrowse();
   void batchProcessing();
@@ -600,9 +553,6 @@ class HDRMainWindow : public QMainWindow,
   CExportController& exportController() { return *m_pExport; }
   // Opening images and series (open_controller.h).
   COpenController& openController() { return *m_pOpen; }
-  // Opens the written files in the options' external editor (asking for the
-  // program when none is set); only files that exist are handed over.
-  void openInExternalEditor(const QStringList& written);
   // The image stacking workflow (image_stacking.cpp): the path of the last
   // stacked image written, or empty when nothing was written.
   QString stackImages();
@@ -708,7 +658,6 @@ class HDRMainWindow : public QMainWindow,
   void timed(const char* step, const std::function<void()>& work);
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
   void information(const QString& title, const QString& text, const QString& button);
-  void openUrl(const QString& text);
   bool exposureDockVisible() const;
   void pausePreviews();
   void resumePreviews();

@@ -55,7 +55,6 @@ int AskChoice(QWidget* owner, const QString& text, const QString& informative, c
 bool HDRMainWindow::startDetached(const QString& program, const QStringList& arguments) {
   return m_pExport->startDetached(program, arguments);
 }
-void HDRMainWindow::openInExternalEditor(const QStringList& written) { m_pExport->openInExternalEditor(written); }
 void HDRMainWindow::createExposureSeries(const QString& path) { m_pExport->createExposureSeries(path); }
 void HDRMainWindow::exportExposureSeries(const QString& path) { m_pExport->exportExposureSeries(path); }
 

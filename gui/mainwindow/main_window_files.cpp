@@ -243,7 +243,7 @@ class CWindowProjectHost : public IProjectHost {
     m_startHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
     m_views.saveProjectAct->setEnabled(false);
-    w.recoverUndoLevels(dataFolder);
+    w.undo().recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
     m_views.saveProjectAct->setEnabled(false);
@@ -285,7 +285,6 @@ void HDRMainWindow::createProjectController() {
 const QString& HDRMainWindow::projectPath() const { return m_pProject->projectPath(); }
 void HDRMainWindow::openProject(const QString& path) { m_pProject->openProject(path); }
 void HDRMainWindow::openProjectFromAction(const QString& path) { m_pProject->openProjectFromAction(path); }
-void HDRMainWindow::loadProjectFile() { m_pProject->loadProjectFile(); }
 bool HDRMainWindow::saveProjectFile() { return m_pProject->saveProjectFile(); }
 void HDRMainWindow::exampleProject() {
   const QObject* from = sender();
@@ -309,4 +308,3 @@ void HDRMainWindow::openExampleProject(int number) {
 
 void HDRMainWindow::saveProject() { m_pProject->saveProject(); }
 void HDRMainWindow::saveProjectAs() { m_pProject->saveProjectAs(); }
-void HDRMainWindow::saveProjectUndo() { m_pProject->saveProjectUndo(); }

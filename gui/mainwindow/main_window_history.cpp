@@ -1,6 +1,6 @@
 // The main window's side of the history: the history controller's view of
-// the window, the window's history commands, which the controller carries,
-// and the questions the history view asks of an entry.
+// the window and the window's history commands, which the controller
+// carries (an entry's own questions are CHistoryStore's).
 
 #include "mainwindow/children.h"
 #include "mainwindow/history_controller.h"
@@ -42,19 +42,9 @@ void HDRMainWindow::createHistoryController() {
       std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *this, *m_pHistoryHost, *m_pProject);
 }
 
-namespace {
-
-CHistoryStore Store(const HDRMainWindow& window) { return CHistoryStore(window.getHistoryFolderPath()); }
-
-}  // namespace
-
 QString HDRMainWindow::getHistoryFolderPath() const { return m_pHistory->historyFolder(); }
-int HDRMainWindow::readHistoryIndex() const { return Store(*this).readIndex(); }
-void HDRMainWindow::writeHistoryIndex(int index) { Store(*this).writeIndex(index); }
 void HDRMainWindow::addHistoryEntry(bool isProject) { m_pHistory->addEntry(isProject); }
-void HDRMainWindow::removeDuplicateHistoryEntries(int n) { m_pHistory->removeDuplicates(n); }
-void HDRMainWindow::CleanupHistoryEntries() { m_pHistory->cleanup(); }
-void HDRMainWindow::clearHistory() { Store(*this).clear(); }
+void HDRMainWindow::clearHistory() { CHistoryStore(getHistoryFolderPath()).clear(); }
 void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries,
                                        bool wantImageEntries, bool withProgress) {
   m_pHistory->createLists(projectList, imageList, wantProjectEntries, wantImageEntries, withProgress);
@@ -62,16 +52,3 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* im
 void HDRMainWindow::historyShow() { m_pHistory->show(); }
 void HDRMainWindow::openHistoryEntry(const QString& entryFile) { m_pHistory->openEntry(entryFile); }
 
-bool HDRMainWindow::isHistoryEntryValid(const QString& entryFile) const {
-  return CHistoryStore::isValid(entryFile);
-}
-bool HDRMainWindow::isHistoryEntryValidAt(int n) const { return Store(*this).isValidAt(n); }
-bool HDRMainWindow::isHistoryProject(int n) const { return Store(*this).isProject(n); }
-QString HDRMainWindow::getHistoryDateTime(const QString& f) const { return CHistoryStore::dateTime(f); }
-int HDRMainWindow::getHistoryImageCount(const QString& f) const { return CHistoryStore::imageCount(f); }
-int HDRMainWindow::getHistoryDayNumber(const QString& f) const { return CHistoryStore::dayNumber(f); }
-QString HDRMainWindow::getHistoryCameraData(const QString& f) const { return CHistoryStore::cameraData(f); }
-unsigned HDRMainWindow::getHistoryWidth(const QString& f) const { return CHistoryStore::width(f); }
-unsigned HDRMainWindow::getHistoryHeight(const QString& f) const { return CHistoryStore::height(f); }
-QString HDRMainWindow::getHistoryProjectPath(const QString& f) const { return CHistoryStore::projectPath(f); }
-QStringList HDRMainWindow::getHistoryImagePaths(const QString& f) const { return CHistoryStore::imagePaths(f); }

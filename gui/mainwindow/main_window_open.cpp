@@ -46,7 +46,7 @@ void HDRMainWindow::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
   m_bStartHandled = true;
   m_pExposureSeries = std::move(loaded);
   AppServices().pSeries = m_pExposureSeries.get();
-  createExposureSeriesIfNeeded();
+  m_pProcessing->createSeriesIfNeeded();
   m_pExposureSeries->HasCalculationStateChanged(true);
   updateActionsAfterLoad(false, false);
   updateWindowTitle();

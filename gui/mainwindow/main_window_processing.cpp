@@ -63,7 +63,6 @@ void HDRMainWindow::createProcessingController() {
                                                           AppServices(), GUI::GuiServices());
 }
 
-void HDRMainWindow::releasePostProcessingNesting() { m_pProcessing->releaseNesting(); }
 // The docks and windows built before the controller may ask already: no
 // series, no image and no stage yet.
 bool HDRMainWindow::exposureDockVisible() const { return m_pProcessing && m_pProcessing->seriesStageShown(); }
@@ -114,8 +113,6 @@ void HDRMainWindow::refreshHistogramOfSeries(int width, int height, bool intoDoc
 }
 void HDRMainWindow::updateHistogram() { m_pProcessing->updateHistogram(); }
 void HDRMainWindow::showHistogram() { m_pProcessing->showHistogram(); }
-void HDRMainWindow::showResultImage() { m_pProcessing->showResultImage(); }
-void HDRMainWindow::updateExposureDock() { m_pProcessing->updateExposureDock(); }
 void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
   m_pProcessing->updateExposureDisplay(showSelected, updatePreview, dockFlag);
 }
@@ -128,7 +125,6 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) {
 
 // --- Recalculation and post-processing -------------------------------------------------------
 
-bool HDRMainWindow::createExposureSeriesIfNeeded() { return m_pProcessing->createSeriesIfNeeded(); }
 void HDRMainWindow::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   m_pProcessing->recalculateHDR(updateDisplay, skipPreviewPass);
 }
@@ -151,7 +147,6 @@ void HDRMainWindow::postProcessing() {
   m_pProcessing->postProcessing(sender() == m_views.postProcessingAct && !m_views.postProcessingAct->isChecked());
 }
 void HDRMainWindow::editExposureLatitude() { m_pProcessing->editExposureLatitude(); }
-void HDRMainWindow::editWeightMaps() { m_pProcessing->editWeightMaps(); }
 
 // --- Project reset and the state after loading ------------------------------------------------
 

@@ -55,8 +55,8 @@ void HDRMainWindow::syncOperatorDock() { m_views.operatorDock->syncFromRawDevelo
 SSeriesCalculation HDRMainWindow::seriesCalculation() const { return m_pProcessing->calculationValues(); }
 
 void HDRMainWindow::keepUndoLevel() {
-  saveUndoLevel();
-  ensureUndoSpace(true);
+  m_pUndo->saveUndoLevel();
+  m_pUndo->ensureUndoSpace(true);
 }
 
 void HDRMainWindow::noteVideoLoaded(const QString& video) {

@@ -50,18 +50,10 @@ void HDRMainWindow::createStartPageController() {
 
 const QString& HDRMainWindow::startPageHtml() const { return m_pStartPage->startPageHtml(); }
 QString HDRMainWindow::getHomepageUrl() const { return m_pStartPage->homepageUrl(); }
-void HDRMainWindow::LoadAllLinkIniInformation() { m_pStartPage->loadLinkTable(); }
-void HDRMainWindow::applyHomepageLink() { m_pStartPage->applyHomepageLink(); }
-void HDRMainWindow::buildStartPageHtml() { m_pStartPage->buildStartPageHtml(); }
 void HDRMainWindow::showWelcomeWindow() { m_pStartPage->showWelcomeWindow(); }
-void HDRMainWindow::getDownloadedWelcomeText(const QByteArray& data) { m_pStartPage->welcomeTextDownloaded(data); }
 void HDRMainWindow::getDownloadedVersionText(const QByteArray& data) { m_pStartPage->versionTextDownloaded(data); }
 void HDRMainWindow::getDownloadedStatText(const QByteArray& data) { m_pStartPage->statTextDownloaded(data); }
-void HDRMainWindow::storeVersionFile(const QByteArray& data) { m_pStartPage->storeVersionFile(data); }
-void HDRMainWindow::readVersionFile() { m_pStartPage->readVersionFile(); }
-void HDRMainWindow::showUpdateInformation(bool force) { m_pStartPage->showUpdateInformation(force); }
 void HDRMainWindow::updateCheckOnMenu() { m_pStartPage->updateCheckOnMenu(); }
-void HDRMainWindow::showForcedNews() { m_pStartPage->showForcedNews(); }
 void HDRMainWindow::hollertLogo() { m_pStartPage->logoClicked(); }
 void HDRMainWindow::OpenHomepage() { m_pStartPage->openHomepage(); }
 void HDRMainWindow::youtubemanual() { m_pStartPage->openYoutubeManual(); }

@@ -21,6 +21,7 @@
 #include "mainwindow/main_window.h"
 #include "windows/crop/crop_window.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/start_page_controller.h"
 #include "windows/colormodule/color_module.h"
 #include "formats/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
@@ -131,7 +132,7 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::resetGfxCalcSettings},
       {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
        &HDRMainWindow::batchProcessing},
-      {&m_views.homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::homepage},
+      {&m_views.homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::OpenHomepage},
       {&m_views.youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
        &HDRMainWindow::youtubemanual},
       {&m_views.videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0,
@@ -169,7 +170,7 @@ void HDRMainWindow::createUI() {
     if (a.slot) connect(act, &QAction::triggered, this, a.slot);
     *a.member = act;
   }
-  applyHomepageLink();
+  m_pStartPage->applyHomepageLink();
   // The project, example, save, print, clipboard, undo and add-on commands
   // are the file workflows' own; until they exist their actions do nothing.
   connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);

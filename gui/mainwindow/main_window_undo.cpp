@@ -79,14 +79,7 @@ void HDRMainWindow::connectUndoActions() {
   connect(m_views.getUndoAct, &QAction::triggered, this, [this] { getUndo(); });
 }
 
-int HDRMainWindow::changeCounter() const { return m_pUndo->changeCounter(); }
 int HDRMainWindow::incrementChangeCounter() { return m_pUndo->incrementChangeCounter(); }
-QString HDRMainWindow::undoFolder(int level) const { return m_pUndo->undoFolder(level); }
 void HDRMainWindow::setUndo() { m_pUndo->setUndo(); }
 void HDRMainWindow::getUndo() { m_pUndo->getUndo(); }
 void HDRMainWindow::clearUndo() { m_pUndo->clearUndo(); }
-void HDRMainWindow::updateUndoMenu(int level) { m_pUndo->updateUndoMenu(level); }
-void HDRMainWindow::saveUndoLevel() { m_pUndo->saveUndoLevel(); }
-void HDRMainWindow::loadUndoLevel(int i) { m_pUndo->loadUndoLevel(i); }
-void HDRMainWindow::ensureUndoSpace(bool ask) { m_pUndo->ensureUndoSpace(ask); }
-void HDRMainWindow::recoverUndoLevels(const QString& dataFolder) { m_pUndo->recoverUndoLevels(dataFolder); }

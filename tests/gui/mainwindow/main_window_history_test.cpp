@@ -59,13 +59,13 @@ TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   const QString image = photo(64, 48);
   ASSERT_TRUE(w.loadImage(image));
   const CHistoryStore store(w.getHistoryFolderPath());
-  EXPECT_EQ(w.readHistoryIndex(), 1);
+  EXPECT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 1);
   const QString entry = store.entryFile(1);
-  ASSERT_TRUE(w.isHistoryEntryValid(entry));
-  EXPECT_FALSE(w.isHistoryProject(1));
-  EXPECT_EQ(w.getHistoryImagePaths(entry), QStringList{image});
-  EXPECT_EQ(w.getHistoryWidth(entry), 64u);
-  EXPECT_EQ(w.getHistoryHeight(entry), 48u);
+  ASSERT_TRUE(CHistoryStore::isValid(entry));
+  EXPECT_FALSE(store.isProject(1));
+  EXPECT_EQ(CHistoryStore::imagePaths(entry), QStringList{image});
+  EXPECT_EQ(CHistoryStore::width(entry), 64u);
+  EXPECT_EQ(CHistoryStore::height(entry), 48u);
   const QImage preview(w.getHistoryFolderPath() + QStringLiteral("image_000000001.png"));
   EXPECT_EQ(preview.size(), QSize(258, 193));  // about 50000 pixels
   ASSERT_FALSE(history->view->invalidated.isEmpty());
@@ -84,7 +84,7 @@ TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   projects.clear();
   w.CreateHistoryLists(&projects, nullptr, true, false, true);
   ASSERT_EQ(projects.size(), 1);
-  EXPECT_EQ(w.getHistoryProjectPath(projects.front()), workPath(QStringLiteral("p.vexoProject")));
+  EXPECT_EQ(CHistoryStore::projectPath(projects.front()), workPath(QStringLiteral("p.vexoProject")));
 }
 
 TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
@@ -92,15 +92,15 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
   const QString image = photo(64, 48);
   MP_UI_SetBatchMode(1);
   ASSERT_TRUE(w.loadImage(image));
-  EXPECT_EQ(w.readHistoryIndex(), 0);
+  EXPECT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 0);
   MP_UI_SetBatchMode(0);
   ASSERT_TRUE(w.loadImage(photo(32, 32, QStringLiteral("other.png"))));
-  ASSERT_EQ(w.readHistoryIndex(), 1);
+  ASSERT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 1);
 
   // Reopening the entry loads its image and writes no entry.
   const QString entry = CHistoryStore(w.getHistoryFolderPath()).entryFile(1);
   w.openHistoryEntry(entry);
-  EXPECT_EQ(w.readHistoryIndex(), 1);
+  EXPECT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 1);
   EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
@@ -114,11 +114,11 @@ TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
   prompt.queueWindow([&](QDialog&) { history->view->strChosen = chosen; });
   w.historyShow();
   EXPECT_EQ(w.series()->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
-  EXPECT_EQ(w.readHistoryIndex(), 2);
+  EXPECT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 2);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHistoryBrowserOpened")), 1);
   // Clearing leaves no file and numbering starts at 1 again.
   w.clearHistory();
-  EXPECT_EQ(w.readHistoryIndex(), 0);
+  EXPECT_EQ(CHistoryStore(w.getHistoryFolderPath()).readIndex(), 0);
   EXPECT_FALSE(QFileInfo::exists(CHistoryStore(w.getHistoryFolderPath()).entryFile(2)));
 }
 

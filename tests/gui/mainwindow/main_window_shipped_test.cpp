@@ -132,7 +132,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   EXPECT_EQ(w.projectPath(), project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
   EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_TRUE(QFileInfo(w.undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
+  EXPECT_TRUE(QFileInfo(w.undo().undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
   EXPECT_EQ(w.undo().undoLevel(), -1);
   EXPECT_EQ(w.projectPath(), project);

@@ -72,10 +72,10 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   ASSERT_EQ(w.undo().undoLevel(), -1);
   w.setUndo();
   EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_EQ(w.changeCounter(), 2);
+  EXPECT_EQ(w.undo().changeCounter(), 2);
   EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
-  const QString folder = w.undoFolder(0);
+  const QString folder = w.undo().undoFolder(0);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexodata")).isDir());
   EXPECT_TRUE(QSettings(folder + QStringLiteral("undo.vexoProject"), QSettings::IniFormat)
@@ -106,8 +106,8 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   w.project().setProjectPath(workPath(QStringLiteral("kept.vexoProject")));
   w.getUndo();
   EXPECT_EQ(w.undo().undoLevel(), 2);
-  EXPECT_FALSE(QFileInfo::exists(w.undoFolder(3)));
-  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(2)));
+  EXPECT_FALSE(QFileInfo::exists(w.undo().undoFolder(3)));
+  EXPECT_TRUE(QFileInfo::exists(w.undo().undoFolder(2)));
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->width(), 64);
   EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("kept.vexoProject")));
@@ -121,7 +121,7 @@ TEST_F(MainWindowUndo, TheTitleNeverNamesTheLevelsFolder) {
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.setUndo();
   w.setUndo();
-  const QString levels = QFileInfo(w.undoFolder(0)).absoluteDir().absolutePath();
+  const QString levels = QFileInfo(w.undo().undoFolder(0)).absoluteDir().absolutePath();
   for (const QString& project : {QString(), workPath(QStringLiteral("kept.vexoProject"))}) {
     w.project().setProjectPath(project);
     w.updateWindowTitle();
@@ -173,7 +173,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
     button->click();
     EXPECT_EQ(shown, 1) << c.autoUndo << c.level;
     EXPECT_EQ(w.undo().undoLevel(), c.level);
-    EXPECT_TRUE(QFileInfo(w.undoFolder(c.level) + QStringLiteral("undo.vexoProject")).isFile());
+    EXPECT_TRUE(QFileInfo(w.undo().undoFolder(c.level) + QStringLiteral("undo.vexoProject")).isFile());
   }
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 3);
 }
@@ -186,7 +186,7 @@ TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   w.setPluginType(QStringLiteral("FILTER"));
   w.setImportApplication(QStringLiteral("Photoshop"), w.pluginType());
   w.setUndo();
-  w.loadUndoLevel(0);
+  w.undo().loadUndoLevel(0);
   EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));
   EXPECT_EQ(w.pluginType(), QStringLiteral("FILTER"));
   EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
@@ -204,10 +204,10 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   ASSERT_TRUE(w.saveProjectFile());
   // The data folder holds the levels and names the last one.
   const QString data = workPath(QStringLiteral("levels.vexodata"));
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(copyDir(w.undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(copyDir(w.undo().undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.undoFolder(i)));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.undo().undoFolder(i)));
   w.newProject();
   ASSERT_EQ(w.undo().undoLevel(), -1);
   w.openProject(project);
@@ -215,7 +215,7 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   EXPECT_EQ(w.undo().undoLevel(), 1);
   EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   for (int i = 0; i < 2; ++i)
-    EXPECT_TRUE(QFileInfo(w.undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
+    EXPECT_TRUE(QFileInfo(w.undo().undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
   auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
@@ -234,7 +234,7 @@ TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   ASSERT_TRUE(w.loadImage(photo(32, 16, QStringLiteral("other.png"))));
   EXPECT_EQ(w.undo().undoLevel(), -1);
   EXPECT_FALSE(winlookup::Action(w, "getUndoAct")->isEnabled());
-  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(1)));
+  EXPECT_TRUE(QFileInfo::exists(w.undo().undoFolder(1)));
   w.setUndo();  // overwrites level 0
   EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
@@ -246,14 +246,14 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   for (int i = 0; i < 5; ++i) w.setUndo();
   ASSERT_EQ(w.undo().undoLevel(), 4);
-  QFile marker(w.undoFolder(1) + QStringLiteral("marker"));
+  QFile marker(w.undo().undoFolder(1) + QStringLiteral("marker"));
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
   w.setUndo();  // level 5, then level 0 goes and the others move down
   EXPECT_EQ(w.undo().undoLevel(), 4);
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 4);
-  EXPECT_TRUE(QFileInfo::exists(w.undoFolder(0) + QStringLiteral("marker")));
-  EXPECT_FALSE(QFileInfo::exists(w.undoFolder(5)));
+  EXPECT_TRUE(QFileInfo::exists(w.undo().undoFolder(0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(w.undo().undoFolder(5)));
 }
 
 TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
