@@ -57,8 +57,7 @@ void HDRMainWindow::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
 
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType) {
   m_sImportApplication = application;
-  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock))
-    dock->SetExportButtonsVisible(application, pluginType);
+  if (m_views.postProcessingDock) m_views.postProcessingDock->SetExportButtonsVisible(application, pluginType);
   if (m_views.operatorDock) m_views.operatorDock->setExportButtonsVisible(application, pluginType);
   MainWindowLog(QStringLiteral("Set ImportApplication: ") + application);
 }

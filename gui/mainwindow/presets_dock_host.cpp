@@ -49,10 +49,7 @@ QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_wind
 QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_window.settings(), ePresetsPath); }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock);
-  if (!dock || !dock->m_pPPIntensitySlider) return;
-  dock->m_pPPIntensitySlider->setRelativeValue(relative);
-  dock->PPIntensityChanged();
+  if (m_views.postProcessingDock) m_views.postProcessingDock->SetPostProcessingIntensity(relative);
 }
 
 const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {

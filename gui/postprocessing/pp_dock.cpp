@@ -589,6 +589,12 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   layout->addWidget(label);
 }
 
+void HDRPostProcessingDockWidget::SetPostProcessingIntensity(float relative) {
+  if (!m_pPPIntensitySlider) return;
+  m_pPPIntensitySlider->setRelativeValue(relative);
+  PPIntensityChanged();
+}
+
 void HDRPostProcessingDockWidget::PPIntensityChanged() {
   ShowPresetOpacityHint(*this, m_pPPIntensitySlider);
   m_pHost->stopPreviewTimer();

@@ -156,7 +156,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void updateListHeader();
   void SetupDockWidgetByMode();
   void LoadToolBarButtonsFromIni();
-  void SetExportButtonsVisible(QString application, QString mode);
+  void SetExportButtonsVisible(QString application, QString mode) override;
+  void SetPostProcessingIntensity(float relative) override;
   static void FillBlendModeComboBox(QComboBox* combo);
   // Theme-derived colours of the super-resolution, network and LUT panels'
   // buttons and frames; nothing while the main window does not exist.

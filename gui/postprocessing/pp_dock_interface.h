@@ -35,6 +35,10 @@ class IPostProcessingDockWidget : public HDRDockWidget {
   // Takes the panels' values on the GUI thread for a render or batch run
   // that reads them from another thread.
   virtual void SnapshotPanelState() {}
+  // The send-back buttons of a hand-over's host application and plug-in type.
+  virtual void SetExportButtonsVisible(QString application, QString mode) {}
+  // The post-processing intensity slider set to `relative` (0..1) and applied.
+  virtual void SetPostProcessingIntensity(float relative) {}
   CPostProcessing* m_pChain = nullptr;
   QString m_strSettingsFolder;
  Q_SIGNALS:
