@@ -133,8 +133,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
   timed("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
   timed("AddonLoadAllInformation", [this] {
-    m_lAddonNames.clear();
-    m_lAddonFiles.clear();
     removeUnusedAddonFiles();
     loadAddons();
   });
@@ -143,8 +141,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iProgramStarted"), 1);
   });
   recordStartTime();
-  timed("setStyleSheetFromCSS", [this] {
-    loadStyleValues();
+  timed("setStyleSheetFromCSS", [] {
+    GUI::StyleManager().loadStyleSheet();
     GUI::InitIconTheme();
   });
   timed("createOptionsWindow", [this] {
@@ -191,17 +189,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   offerEmergencyProject(startPaths);
   startDownloads();
   qApp->installEventFilter(this);
-}
-
-// The five style values from their file, then the application sheet.
-void HDRMainWindow::loadStyleValues() {
-  GUI::CStyleManager& style = GUI::StyleManager();
-  m_iStyleCode = style.StyleCodeFromFolderSettings();
-  m_iStyleColor = style.StyleColorFromFolderSettings();
-  m_bStyleBorder = style.StyleBorderFromFolderSettings();
-  m_iStyleFontSize = style.StyleFontSizeFromFolderSettings();
-  m_sStyleFontFamily = style.StyleFontFamilyFromFolderSettings();
-  style.loadStyleSheet();
 }
 
 void HDRMainWindow::recordStartTime() {
@@ -656,10 +643,10 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  m_uCloseTime = CurrentUtcTime();
-  const unsigned duration = m_uCloseTime > m_uiStartTime ? m_uCloseTime - m_uiStartTime : 0;
+  const unsigned closeTime = CurrentUtcTime();
+  const unsigned duration = closeTime > m_uiStartTime ? closeTime - m_uiStartTime : 0;
   MainWindowLog(QStringLiteral("Starting Time: %1").arg(m_uiStartTime));
-  MainWindowLog(QStringLiteral("Closing  Time: %1").arg(m_uCloseTime));
+  MainWindowLog(QStringLiteral("Closing  Time: %1").arg(closeTime));
   MainWindowLog(QStringLiteral("Difference   : %1 sec").arg(duration));
   if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->stopPreviewTimer();
   m_views.postProcessingDock->SaveStencilPainterSettings();
@@ -766,7 +753,7 @@ void HDRMainWindow::resetInterfaceSettings() {
     return;
   QFile::remove(m_sUserFolder + QStringLiteral("stylecode.ini"));
   GUI::StyleManager().loadSettingsFromFile();
-  loadStyleValues();
+  GUI::StyleManager().loadStyleSheet();
   fontSizeActs[2]->trigger();
   restoreDefaultWindowStateAct->trigger();
 }

@@ -347,16 +347,12 @@ class HDRMainWindow : public QMainWindow,
   std::unique_ptr<CAddonManager> m_pAddonManager;
   std::unique_ptr<CUserTextures> m_pUserTextures;
   bool m_bStartHandled = false;
-  unsigned m_uiStartTime = 0, m_uCloseTime = 0;
+  unsigned m_uiStartTime = 0;
 
   QString m_sUserFolder, m_sHomePath;
   QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
-  QString m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter, m_sProjectSaveFileFilter;
+  QString m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter;
   QString m_sOperatingSystem, m_sOpenCLDevice, m_sVideoFilePath;
-  QStringList m_lAddonNames, m_lAddonFiles;
-  int m_iStyleCode = 0, m_iStyleColor = 0, m_iStyleFontSize = 0;
-  bool m_bStyleBorder = false;
-  QString m_sStyleFontFamily;
 
  public:
   // --- Projects and saving the result (main_window_files.cpp) ----------------------------
@@ -652,7 +648,6 @@ class HDRMainWindow : public QMainWindow,
   void createToolWindows();
   void buildFileFilters();
   void recordStartTime();
-  void loadStyleValues();
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
   void timed(const char* step, const std::function<void()>& work);
@@ -721,5 +716,4 @@ class HDRMainWindow : public QMainWindow,
         *m_pFontFamilyMenu = nullptr, *m_pFontSizeMenu = nullptr;
   QToolBar* toolBar = nullptr;
   QToolBar* toolBarImage = nullptr;
-  std::array<QShortcut*, 4> m_pZoomShortcuts{};  // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize
 };

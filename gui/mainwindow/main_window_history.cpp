@@ -51,4 +51,3 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* im
 }
 void HDRMainWindow::historyShow() { m_pHistory->show(); }
 void HDRMainWindow::openHistoryEntry(const QString& entryFile) { m_pHistory->openEntry(entryFile); }
-

@@ -567,7 +567,6 @@ void HDRMainWindow::createShortCuts() {
       shortcut->setContext(Qt::WindowShortcut);
       shortcut->setObjectName(QLatin1String(other[i].key));
       connect(shortcut, &QShortcut::activated, m_views.preview, other[i].slot);
-      m_pZoomShortcuts[i] = shortcut;
     }
   }
   // One manager hands the table to the windows with categories of their own
@@ -607,7 +606,6 @@ void HDRMainWindow::buildFileFilters() {
           "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
           "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
   m_sProjectFileFilter = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
-  m_sProjectSaveFileFilter = m_sProjectFileFilter;
 }
 
 // The own-colour choice of the style menu: the interface style window run

@@ -204,7 +204,8 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   ASSERT_TRUE(w.saveProjectFile());
   // The data folder holds the levels and names the last one.
   const QString data = workPath(QStringLiteral("levels.vexodata"));
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(copyDir(w.undo().undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(copyDir(w.undo().undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.undo().undoFolder(i)));
