@@ -108,10 +108,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(player->windowTitle() == QCoreApplication::translate("CSequencePlayer", "Sequence Player"),
           QStringLiteral("title ") + player->windowTitle());
     Check(player->frameCount() == 1, QStringLiteral("%1 frames").arg(player->frameCount()));
-    // The window takes 80 % of the screen, whatever its contents ask.
+    // The window takes 80 % of the screen, whatever its contents ask. On a
+    // loaded machine the window manager may apply that size after the window
+    // first shows, so the check waits for it.
     const QRect screen = player->screen()->geometry();
-    Check(player->size() == QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f)),
-          QStringLiteral("the player is %1 x %2").arg(player->width()).arg(player->height()));
+    const QSize wanted(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
+    if (!QTest::qWaitFor([&] { return player->size() == wanted; }, 10000))
+      Check(false, QStringLiteral("the player is %1 x %2").arg(player->width()).arg(player->height()));
     Check(player->m_state.fMinSpeed == 0.2f && player->m_state.fMaxSpeed == 500.0f && !player->m_state.bPlaying,
           QStringLiteral("the idle state of a single frame is not set"));
     Check(player->m_timer.isActive(), QStringLiteral("the timer does not run while the player shows"));
