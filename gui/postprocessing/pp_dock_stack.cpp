@@ -347,7 +347,13 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
   if (m_pOperatorStackList->count() > 0 && row >= 0 && row < m_pOperatorStackList->count()) {
     const int k = GetOperatorIndexOfRow(row);
     if (k >= 0) {
-      operatorWidgets(k);  // built before its page shows
+      // Built before its page shows; a shown geometry's buttons show with it
+      // (they are the only way to the geometry painter).
+      const SOperatorWidgets& page = operatorWidgets(k);
+      for (const auto* list : {&page.vpGeometrySelectButton, &page.vpGeometryCopyButton,
+                               &page.vpGeometryPasteButton, &page.vpGeometryClearButton})
+        for (QPushButton* b : *list)
+          if (b) b->show();
       m_pOperatorPageStack->setCurrentIndex(k);
     } else {
       if (m_pOperatorPageStack->indexOf(m_pUnavailablePage) < 0)

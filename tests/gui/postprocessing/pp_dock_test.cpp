@@ -318,6 +318,29 @@ TEST_F(DockTest, APresetShowsItsRowsAndASliderRecomputesOnlyOnACheckedRow) {
   EXPECT_EQ(updates, 2);
 }
 
+// The geometry buttons are the way to the geometry painter: the page of the
+// selected operator shows them, a page not yet selected keeps them hidden.
+TEST_F(DockTest, TheSelectedOperatorsPageShowsItsGeometryButtons) {
+  auto dock = MakeDock();
+  auto buttons = [&](const char* kernel) {
+    const SOperatorWidgets& w = dock->operatorWidgets(dock->GetOperatorIndex(PPKernelHash(QLatin1String(kernel))));
+    return std::vector<QPushButton*>{w.vpGeometrySelectButton.value(0), w.vpGeometryCopyButton.value(0),
+                                     w.vpGeometryPasteButton.value(0), w.vpGeometryClearButton.value(0)};
+  };
+  for (QPushButton* b : buttons("MP_calcPixelLightShadow")) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isHidden());
+  }
+  CPostProcessing pp;
+  pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue"))};
+  dock->SetPostProcessing(&pp);
+  for (QPushButton* b : buttons("MP_calcPixelExposureValue")) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isHidden());
+  }
+  for (QPushButton* b : buttons("MP_calcPixelLightShadow")) EXPECT_TRUE(b->isHidden());
+}
+
 TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
   auto dock = MakeDock();
   constexpr int W = 64, H = 48;
