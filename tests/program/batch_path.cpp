@@ -2,9 +2,11 @@
 // Extras › "Stapelverarbeitung...": the first start's information box, then
 // a folder of 20 JPEGs typed as the source, a preset chosen, the target
 // typed, start: 20 results that decode at the photos' size, a name taken
-// before getting "_0". The fusion-only start on 5 brackets of three: 5 float
-// ".hdr" files that read back. Datei › "Bilddaten-Browser...": a double-click
-// on a series' preview opens it in the main window.
+// before getting "_0". Datei › "Bilddaten-Browser...": a double-click on a
+// series' preview opens it in the main window.
+// Apart, as a shipped-window test: the fusion-only start on 5 brackets of
+// three, which no menu calls and whose automatic assignment sits in a box the
+// window keeps hidden: 5 float ".hdr" files that read back.
 #include <FreeImage.h>
 
 #include <QAbstractButton>
@@ -134,8 +136,7 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
           QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
     // A series of brackets needs the automatic assignment, the first entry,
-    // chosen with the keyboard. The window keeps the control hidden, so the
-    // key goes to a combo box no user sees.
+    // chosen with the keyboard in the box the window keeps hidden.
     QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
     if (!Check(bw->m_pMatchModeComboBox->currentData().toInt() == 0,
                QStringLiteral("the automatic assignment is not chosen"))) {
@@ -221,24 +222,32 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   const int tile = RunFolder(w, user);
-  RunBrackets(w, user);
   Browse(w, user);
   CompareWithPhotosAlone(w, user, tile);
 }
 
 QStringList Arguments(int) {
   const QString photos = Work(QStringLiteral("photos")), results = Work(QStringLiteral("results"));
-  const QString brackets = Work(QStringLiteral("brackets"));
-  for (const QString& d : {photos, results, brackets, Work(QStringLiteral("fused"))}) QDir().mkpath(d);
+  for (const QString& d : {photos, results}) QDir().mkpath(d);
   for (int i = 1; i <= 20; ++i) WritePhoto(photos + QStringLiteral("/IMG_%1.jpg").arg(i), i);
   WritePhoto(results + QStringLiteral("/IMG_1.jpg"), 99);
+  return {};
+}
+
+VEXO_USER_PATH({QStringLiteral("batch"), &Arguments, &Drive, nullptr});
+
+QStringList ArgumentsBrackets(int) {
+  const QString brackets = Work(QStringLiteral("brackets"));
+  for (const QString& d : {brackets, Work(QStringLiteral("fused"))}) QDir().mkpath(d);
   for (int s = 1; s <= 5; ++s)
     for (int k = 0; k < 3; ++k)
       WritePhoto(brackets + QStringLiteral("/B%1_%2.jpg").arg(s).arg(k), s * 3, 0.5f + 0.5f * float(k));
   return {};
 }
 
-VEXO_USER_PATH({QStringLiteral("batch"), &Arguments, &Drive, nullptr});
+void DriveBrackets(HDRMainWindow& w, CUser& user, int) { RunBrackets(w, user); }
+
+VEXO_SHIPPED_WINDOW({QStringLiteral("batch_fusion"), &ArgumentsBrackets, &DriveBrackets, nullptr});
 
 // A folder of 20 files of which 3 cannot be read (empty, a JPEG cut to 40 %,
 // text named ".jpg"): 17 series, and the window counts and names the 3.

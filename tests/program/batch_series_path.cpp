@@ -1,10 +1,14 @@
 // The batch window's series rows as a user sees them, with the options'
 // "add the file's extension" switched on: a folder holding one photo
-// (IMG_0001.JPG) and a bracket of three (b_a bright, b_b dark, b_c between),
-// grouped by the automatic assignment. Each row has 15 thumbnail slots of
-// 44 x 34 and an 84 x 68 preview with their borders; the bracket's row is
-// named after its first (darkest) exposure, b_b, and both names carry the
-// extension: the run writes IMG_0001_JPG.jpg and b_b_jpg.jpg.
+// (IMG_0001.JPG) and a bracket of three (b_a bright, b_b dark, b_c between).
+// Each row has 15 thumbnail slots of 44 x 34 and an 84 x 68 preview with
+// their borders, and every name carries the extension.
+// The user path runs the window as it opens, one image a series: four rows
+// and IMG_0001_JPG.jpg, b_a_jpg.jpg, b_b_jpg.jpg and b_c_jpg.jpg. The
+// automatic assignment, whose box the window keeps hidden, is a
+// shipped-window test: it groups the bracket into a row named after its
+// first (darkest) exposure, b_b, and the run writes IMG_0001_JPG.jpg and
+// b_b_jpg.jpg.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -75,8 +79,13 @@ void CheckRow(HDRBatchExposureWidget& row) {
   }
 }
 
-void Drive(HDRMainWindow& w, CUser& user, int) {
+// grouped: the automatic assignment chosen in the hidden box; otherwise the
+// window's own start, one image a series.
+void Run(HDRMainWindow& w, CUser& user, bool grouped) {
   const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  const QStringList rows = grouped ? QStringList({QStringLiteral("IMG_0001_JPG"), QStringLiteral("b_b_jpg")})
+                                   : QStringList({QStringLiteral("IMG_0001_JPG"), QStringLiteral("b_a_jpg"),
+                                                  QStringLiteral("b_b_jpg"), QStringLiteral("b_c_jpg")});
   QStringList titles;
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
@@ -86,12 +95,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       return;
     }
     (void)QTest::qWaitForWindowExposed(bw);
-    // The automatic assignment groups the bracket (the control is hidden:
-    // the key goes to the box as the other batch path does).
-    QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    if (grouped) QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
     TypeInto(bw->m_pSourcePathLineEdit, in);
-    if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 2; },
-                 QStringLiteral("the folder gives two series"), 120000)) {
+    if (!WaitFor(
+            [&] {
+              return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == size_t(rows.size());
+            },
+            QStringLiteral("the folder gives %1 series").arg(rows.size()), 120000)) {
       bw->close();
       return;
     }
@@ -104,23 +114,23 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
               QStringLiteral("the bracket's first exposure is not the dark b_b.jpg"));
     }
     titles.sort();
-    Check(titles == QStringList({QStringLiteral("IMG_0001_JPG"), QStringLiteral("b_b_jpg")}),
-          QStringLiteral("the rows are named ") + titles.join(QStringLiteral(", ")));
+    Check(titles == rows, QStringLiteral("the rows are named ") + titles.join(QStringLiteral(", ")));
     Shot(QStringLiteral("series_rows"));
     ChooseItem(bw->m_pPresetComboBox, 1);
     WaitFor([&] { return bw->m_bPreviewsDone; }, QStringLiteral("the previews follow the preset"), 120000);
     TypeInto(bw->m_pTargetPathLineEdit, out);
     QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
-    WaitFor([&] { return !bw->runActive() && QDir(out).entryList(QDir::Files).size() == 2; },
-            QStringLiteral("the run writes two results"), 240000);
+    WaitFor([&] { return !bw->runActive() && QDir(out).entryList(QDir::Files).size() == rows.size(); },
+            QStringLiteral("the run writes %1 results").arg(rows.size()), 240000);
     Shot(QStringLiteral("batch_done"));
     QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
   const QStringList results = QDir(out).entryList(QDir::Files, QDir::Name);
-  Check(results == QStringList({QStringLiteral("IMG_0001_JPG.jpg"), QStringLiteral("b_b_jpg.jpg")}),
-        QStringLiteral("the results are ") + results.join(QStringLiteral(", ")));
+  QStringList expected;
+  for (const QString& row : rows) expected << row + QStringLiteral(".jpg");
+  Check(results == expected, QStringLiteral("the results are ") + results.join(QStringLiteral(", ")));
 }
 
 QStringList Arguments(int) {
@@ -141,4 +151,7 @@ QStringList Arguments(int) {
 
 }  // namespace
 
-VEXO_USER_PATH({QStringLiteral("batch_series"), &Arguments, &Drive, nullptr});
+VEXO_USER_PATH({QStringLiteral("batch_series"), &Arguments,
+                [](HDRMainWindow& w, CUser& user, int) { Run(w, user, false); }, nullptr});
+VEXO_SHIPPED_WINDOW({QStringLiteral("batch_series_grouped"), &Arguments,
+                     [](HDRMainWindow& w, CUser& user, int) { Run(w, user, true); }, nullptr});

@@ -1,12 +1,12 @@
-// A user trains a small network in the network panel: the photo opens, the
-// network switch of the dock's tool bar shows the panel, the post-processed
-// photo becomes the "before" picture and an edited copy (chosen in the file
-// dialog) the "after" picture, two passes are trained, and the preview shows
-// the network's effect; the network's switch takes it off and on again.
-//
+// The network panel on the program as shipped. The user path: the photo
+// opens, the network switch of the dock's tool bar shows the panel with its
+// network list, and a second click hides it again.
 // The panel keeps its training controls hidden (the shipped panel applies
-// networks); the path presses them through their buttons' click, which runs
-// the same connections a visible button would.
+// networks), so training is a shipped-window test: the post-processed photo
+// becomes the "before" picture and an edited copy (chosen in the file
+// dialog) the "after" picture, two passes are trained through the hidden
+// controls, and the preview shows the network's effect; the network's
+// switch, shown once a network exists, takes it off and on again.
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -63,24 +63,40 @@ bool NonBlack(const uint16_t* image) {
   return false;
 }
 
+// The dock's tool-bar switch shows the network panel; null when it does not.
+CNNPanel* ShowPanel(HDRMainWindow& w) {
+  HDRPostProcessingDockWidget* dock = Dock(w);
+  CNNPanel* panel = dock ? dock->nnPanel() : nullptr;
+  if (!Check(panel && panel->m_pNNGroupBox, QStringLiteral("no network panel in the dock"))) return nullptr;
+  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
+  QPushButton* toggle = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
+  if (!Check(toggle && toggle->isEnabled(),
+             QStringLiteral("the tool-bar's network switch is missing or disabled")))
+    return nullptr;
+  if (!panel->m_pNNGroupBox->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
+  if (!WaitFor([&] { return panel->m_pNNGroupBox->isVisible(); }, QStringLiteral("the network panel shows"), 5000))
+    return nullptr;
+  Check(panel->m_pNNComboBox->isVisible(), QStringLiteral("the network list is not shown"));
+  Shot(QStringLiteral("network_panel"));
+  return panel;
+}
+
+void DrivePanel(HDRMainWindow& w) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  CNNPanel* panel = ShowPanel(w);
+  if (!panel) return;
+  QTest::mouseClick(Dock(w)->toolbarButton("m_pToolbarNeuralNetworkButton"), Qt::LeftButton);
+  WaitFor([&] { return !panel->m_pNNGroupBox->isVisible(); },
+          QStringLiteral("the switch's second click hides the network panel"), 5000);
+}
+
 void Drive(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   double original = 0.0;
   if (!WaitFor([&] { return PreviewMean(w, &original); }, QStringLiteral("the post-processed preview"), 30000))
     return;
-  HDRPostProcessingDockWidget* dock = Dock(w);
-  CNNPanel* panel = dock ? dock->nnPanel() : nullptr;
-  if (!Check(panel && panel->m_pNNGroupBox, QStringLiteral("no network panel in the dock"))) return;
-  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  QPushButton* toggle = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
-  if (!Check(toggle && toggle->isEnabled(),
-             QStringLiteral("the tool-bar's network switch is missing or disabled")))
-    return;
-  if (!panel->m_pNNGroupBox->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
-  if (!WaitFor([&] { return panel->m_pNNGroupBox->isVisible(); }, QStringLiteral("the network panel shows"), 5000))
-    return;
-  Check(panel->m_pNNComboBox->isVisible(), QStringLiteral("the network list is not shown"));
-  Shot(QStringLiteral("network_panel"));
+  CNNPanel* panel = ShowPanel(w);
+  if (!panel) return;
 
   // The after picture from the file dialog, then the result as the before picture.
   user.expect(QStringLiteral("the picture file dialog"), TypeFileName(Edited()));
@@ -96,8 +112,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
 
   // Two passes, typed (the box takes its value on Return); the checks,
   // clicked off, would stop a run that learns too little. The panel's update
-  // hides its training rows and nothing shows them again, so these clicks and
-  // keys go to widgets no one sees.
+  // hides its training rows and nothing shows them again.
   ClickInScrollArea(panel->m_pNNIterSpinBox);
   QTest::keyClick(panel->m_pNNIterSpinBox, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(panel->m_pNNIterSpinBox, QStringLiteral("2"));
@@ -139,20 +154,23 @@ void Drive(HDRMainWindow& w, CUser& user) {
   QTest::qWait(200);
 }
 
+QStringList Arguments(int) {
+  QImage photo(kW, kH, QImage::Format_RGB32), edited(kW, kH, QImage::Format_RGB32);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int r = 60 + x * 120 / kW, g = 70 + y * 100 / kH, b = 90 + (x + y) * 60 / (kW + kH);
+      photo.setPixel(x, y, qRgb(r, g, b));
+      // The edit: brighter and warmer.
+      edited.setPixel(x, y, qRgb(std::min(255, r + 70), std::min(255, g + 40), b));
+    }
+  Check(photo.save(Photo(), "PNG") && edited.save(Edited(), "PNG"),
+        QStringLiteral("the pictures could not be written"));
+  return QStringList{Photo()};
+}
+
 }  // namespace
 
-VEXO_USER_PATH({QStringLiteral("network_training"),
-                [](int) {
-                  QImage photo(kW, kH, QImage::Format_RGB32), edited(kW, kH, QImage::Format_RGB32);
-                  for (int y = 0; y < kH; ++y)
-                    for (int x = 0; x < kW; ++x) {
-                      const int r = 60 + x * 120 / kW, g = 70 + y * 100 / kH, b = 90 + (x + y) * 60 / (kW + kH);
-                      photo.setPixel(x, y, qRgb(r, g, b));
-                      // The edit: brighter and warmer.
-                      edited.setPixel(x, y, qRgb(std::min(255, r + 70), std::min(255, g + 40), b));
-                    }
-                  Check(photo.save(Photo(), "PNG") && edited.save(Edited(), "PNG"),
-                        QStringLiteral("the pictures could not be written"));
-                  return QStringList{Photo()};
-                },
-                [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
+VEXO_USER_PATH({QStringLiteral("network_panel"), &Arguments, [](HDRMainWindow& w, CUser&, int) { DrivePanel(w); },
+                nullptr});
+VEXO_SHIPPED_WINDOW({QStringLiteral("network_training"), &Arguments,
+                     [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});
