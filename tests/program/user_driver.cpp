@@ -532,12 +532,18 @@ void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}
 void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
   auto* poll = new QTimer(QCoreApplication::instance());
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), settleMs] {
-    QWidget* modal = QApplication::activeModalWidget();
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     poll->stop();
     (void)QTest::qWaitForWindowExposed(modal);
     // A pacing pause: the window is on the screen a moment before its answer.
     QTest::qWait(settleMs);
+    // The program may have closed it meanwhile: no one answers a window
+    // that has left the screen, so the watch goes on.
+    if (!modal || !modal->isVisible()) {
+      poll->start(100);
+      return;
+    }
     if (answer(modal)) poll->deleteLater();
     else poll->start(100);
   });
@@ -770,18 +776,13 @@ std::set<QString>& ShippedWindows() {
   return names;
 }
 
-// Fails the run when a press, double click, key or wheel turn reaches the
-// post-processing dock's operator catalogue, which no mode shows, or, with
-// VEXO_USER_PATH_STRICT set, any widget the screen does not show: no user
-// can give that input, so a path that does reaches a part of the program
-// no user reaches.
+// Fails the run when a press, double click, key or wheel turn reaches a
+// widget the screen does not show (the dock's operator catalogue, which no
+// mode shows, a hidden group or control): no user can give that input, so
+// a path that does reaches a part of the program no user reaches.
 class CReachGuard : public QObject {
  public:
-  explicit CReachGuard(HDRMainWindow& w)
-      : QObject(&w), m_bStrict(!qEnvironmentVariableIsEmpty("VEXO_USER_PATH_STRICT")) {
-    if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w)))
-      m_catalogue = {dock->m_pPostProcessListWidget, dock->m_pTonemappingListWidget};
-  }
+  explicit CReachGuard(HDRMainWindow& w) : QObject(&w) {}
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -803,10 +804,6 @@ class CReachGuard : public QObject {
     m_uiLastStamp = stamp;
     m_pLastReceiver = widget;
     if (passedOn || widget->isVisible()) return false;
-    bool inCatalogue = false;
-    for (const QPointer<QWidget>& list : m_catalogue)
-      inCatalogue |= list && (list == widget || list->isAncestorOf(widget));
-    if (!inCatalogue && !m_bStrict) return false;
     QString chain;
     for (QWidget* p = widget; p; p = p->parentWidget())
       chain += QStringLiteral(" < %1 \"%2\"").arg(QLatin1String(p->metaObject()->className()), p->objectName());
@@ -816,8 +813,6 @@ class CReachGuard : public QObject {
   }
 
  private:
-  const bool m_bStrict;
-  std::vector<QPointer<QWidget>> m_catalogue;
   QEvent::Type m_eLastType = QEvent::None;
   ulong m_uiLastStamp = 0;
   QPointer<QWidget> m_pLastReceiver;

@@ -209,9 +209,8 @@ bool RegisterScenario(SScenario scenario);
 // A window no menu, visible button, shortcut or drop leads to, tested on the
 // program as shipped through the slot or hidden button behind it: not a
 // user path, so exempt from the guard that fails a user path whose press,
-// double click, key or wheel turn reaches the dock's operator catalogue
-// (which no mode shows) or, with VEXO_USER_PATH_STRICT set in the
-// environment, any widget the screen does not show.
+// double click, key or wheel turn reaches any widget the screen does not
+// show (the dock's operator catalogue, which no mode shows, among them).
 bool RegisterShippedWindow(SScenario scenario);
 // From a scenario's arguments: one more argument as bytes, for a name no
 // QString carries; it follows the arguments returned.
