@@ -143,6 +143,15 @@ void TellTheLimitIsTooLow(const char* what, uint64_t neededBytes) {
                static_cast<unsigned long long>(neededBytes >> 20));
 }
 
+// The engine, the runtime settings, the OpenCL manager and the global
+// state, released before the services they use go.
+void ReleaseEngineAndState() {
+  MP_UI_ReleaseEngine();
+  CRuntimeSettings::Destroy();
+  OpenCLManager::destroyInstance();
+  CGlobalState::Destroy();
+}
+
 }  // namespace
 
 int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
@@ -270,21 +279,12 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   // Under an address-space limit that leaves less than the window takes,
   // building it would end in an allocation inside Qt that cannot be undone
   // (a half-built widget does not unwind): the start says so and ends.
+  int result = 1;
   if (MP_OS_AddressSpaceLeftBytes() < kWindowAddressSpaceBytes) {
     TellTheLimitIsTooLow("window", kWindowAddressSpaceBytes);
     RestoreStdoutFromStartupLog();
-    MP_UI_ReleaseEngine();
-    CRuntimeSettings::Destroy();
-    OpenCLManager::destroyInstance();
-    CGlobalState::Destroy();
-    splash.reset();
-    GUI::InstallGuiServices(nullptr);
-    InstallAppServices(nullptr);
-    return 1;
-  }
-
-  int result = 0;
-  {
+    ReleaseEngineAndState();
+  } else {
     std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app, settings);
     QSplashScreen* splashWindow = splash.get();
     QMainWindow* mainWindow = window.get();
@@ -297,10 +297,7 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
 
     result = QApplication::exec();
 
-    MP_UI_ReleaseEngine();
-    CRuntimeSettings::Destroy();
-    OpenCLManager::destroyInstance();
-    CGlobalState::Destroy();
+    ReleaseEngineAndState();
   }
   splash.reset();
   GUI::InstallGuiServices(nullptr);
