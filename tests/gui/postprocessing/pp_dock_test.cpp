@@ -327,18 +327,17 @@ TEST_F(DockTest, TheSelectedOperatorsPageShowsItsGeometryButtons) {
     return std::vector<QPushButton*>{w.vpGeometrySelectButton.value(0), w.vpGeometryCopyButton.value(0),
                                      w.vpGeometryPasteButton.value(0), w.vpGeometryClearButton.value(0)};
   };
-  for (QPushButton* b : buttons("MP_calcPixelLightShadow")) {
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isHidden());
-  }
+  // All four exist and are hidden (or all shown).
+  auto all = [](const std::vector<QPushButton*>& v, bool hidden) {
+    return std::all_of(v.begin(), v.end(),
+                       [&](QPushButton* b) { return b != nullptr && b->isHidden() == hidden; });
+  };
+  EXPECT_TRUE(all(buttons("MP_calcPixelLightShadow"), true));
   CPostProcessing pp;
   pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue"))};
   dock->SetPostProcessing(&pp);
-  for (QPushButton* b : buttons("MP_calcPixelExposureValue")) {
-    ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->isHidden());
-  }
-  for (QPushButton* b : buttons("MP_calcPixelLightShadow")) EXPECT_TRUE(b->isHidden());
+  EXPECT_TRUE(all(buttons("MP_calcPixelExposureValue"), false));
+  EXPECT_TRUE(all(buttons("MP_calcPixelLightShadow"), true));
 }
 
 TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
