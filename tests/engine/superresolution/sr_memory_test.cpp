@@ -358,8 +358,15 @@ double ResidentMiB() {
   return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
 }
 
+// The sanitizers replace the C library's heap (GCC and clang say so apart).
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnHeap = false;  // the sanitizers replace the C library's heap
+constexpr bool kOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnHeap = false;
+#else
+constexpr bool kOwnHeap = true;
+#endif
 #else
 constexpr bool kOwnHeap = true;
 #endif
