@@ -826,9 +826,11 @@ void Drive() {
     return;
   }
   // Without a window manager (Xvfb) nothing activates a new window: asked
-  // for, it is active at once; unasked, the wait would run its 5 s out.
+  // for, it is active at once; unasked, the wait would run out. A start
+  // that opens a handed-over photo keeps its progress window (and any
+  // question) in front for as long as the load takes on a loaded machine.
   w->activateWindow();
-  Check(QTest::qWaitForWindowActive(w), QStringLiteral("the main window does not become active"));
+  Check(QTest::qWaitForWindowActive(w, 30000), QStringLiteral("the main window does not become active"));
   // A pacing pause before the first screenshot and input.
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
