@@ -48,9 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t(i * 2477u);
   const std::vector<uint16_t> weight(size_t(kW) * kH, 40000);
   const std::vector<int16_t> adjust(size_t(kW) * kH, -100);
-  testsupport::WriteFresh(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false,
-                          nullptr, kW, kH, master, nullptr)
-      .bWritten;
+  (void)testsupport::WriteFresh(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false,
+                                nullptr, kW, kH, master, nullptr);
   saveWithMasterMetadata(vexo_fuzz::Home() + QStringLiteral("/fuzz_exposure.tif"), image.data(), weight.data(),
                          adjust.data(), kW, kH, true, master, 0);
   return 0;
