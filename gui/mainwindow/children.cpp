@@ -142,10 +142,21 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
   const SMainWindowViews& m_views;
 };
 
+namespace {
+// The dock without panels that stands in without the main window: it has
+// no send-back buttons and no intensity slider.
+class CPanellessPostProcessingDock : public IPostProcessingDockWidget {
+ public:
+  using IPostProcessingDockWidget::IPostProcessingDockWidget;
+  void SetExportButtonsVisible(QString, QString) override {}
+  void SetPostProcessingIntensity(float) override {}
+};
+}  // namespace
+
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
   auto* window = mainWindowOf(parent);
   // Without the main window the least form stands in.
-  if (!window) return new IPostProcessingDockWidget(title, parent);
+  if (!window) return new CPanellessPostProcessingDock(title, parent);
   // The dock's, its panels' and its enlargement panel's hosts, freed after
   // the dock's own destructor.
   struct SHosts : QObject {

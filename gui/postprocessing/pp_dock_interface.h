@@ -1,7 +1,8 @@
 #pragma once
 // What the main window calls on the post-processing dock. The dock's own
 // class (pp_dock.h) implements it; the default answers are those of a dock
-// that has no panels yet.
+// that has no panels yet, and the calls the window makes only on a dock
+// with panels have none.
 
 #include <QString>
 
@@ -36,9 +37,9 @@ class IPostProcessingDockWidget : public HDRDockWidget {
   // that reads them from another thread.
   virtual void SnapshotPanelState() {}
   // The send-back buttons of a hand-over's host application and plug-in type.
-  virtual void SetExportButtonsVisible(QString application, QString mode) {}
+  virtual void SetExportButtonsVisible(QString application, QString mode) = 0;
   // The post-processing intensity slider set to `relative` (0..1) and applied.
-  virtual void SetPostProcessingIntensity(float relative) {}
+  virtual void SetPostProcessingIntensity(float relative) = 0;
   CPostProcessing* m_pChain = nullptr;
   QString m_strSettingsFolder;
  Q_SIGNALS:

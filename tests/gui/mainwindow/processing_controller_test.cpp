@@ -29,6 +29,14 @@ using namespace mwtest;
 
 namespace {
 
+// A post-processing dock without panels, as a fresh program has.
+class CPanellessDock : public IPostProcessingDockWidget {
+ public:
+  using IPostProcessingDockWidget::IPostProcessingDockWidget;
+  void SetExportButtonsVisible(QString, QString) override {}
+  void SetPostProcessingIntensity(float) override {}
+};
+
 class ProcessingControllerTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -41,7 +49,7 @@ class ProcessingControllerTest : public MainWindowTest {
     v.exifDock = new IExifDock(QStringLiteral("Exif"), w);
     v.histogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
     v.presetsDock = new IPresetsDock(QStringLiteral("Voreinstellungen"), w);
-    v.postProcessingDock = new IPostProcessingDockWidget(QStringLiteral("Expertenmodus"), w);
+    v.postProcessingDock = new CPanellessDock(QStringLiteral("Expertenmodus"), w);
     v.infoDock = new HDRInfoDockWidget(QStringLiteral("Info"), w);
     v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
     v.compareDock = new ICompareDock(w);
