@@ -173,12 +173,5 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
-VEXO_SHIPPED_WINDOW({QStringLiteral("ai_mask"),
-                     [](int) {
-                       QImage photo(kW, kH, QImage::Format_RGB32);
-                       for (int y = 0; y < kH; ++y)
-                         for (int x = 0; x < kW; ++x) photo.setPixel(x, y, qRgb(90, 90 + x * 20 / kW, 100));
-                       Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
-                       return QStringList{Photo()};
-                     },
+VEXO_SHIPPED_WINDOW({QStringLiteral("ai_mask"), [](int) { return WriteGreyGradientPhoto(Photo(), kW, kH); },
                      [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -93,6 +93,14 @@ bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms
   return Check(QTest::qWaitFor(condition, ms), QStringLiteral("timed out waiting: ") + what);
 }
 
+QStringList WriteGreyGradientPhoto(const QString& path, int w, int h) {
+  QImage photo(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) photo.setPixel(x, y, qRgb(90, 90 + x * 20 / w, 100));
+  Check(photo.save(path, "PNG"), QStringLiteral("the photo could not be written"));
+  return QStringList{path};
+}
+
 HDRMainWindow* MainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* main = qobject_cast<HDRMainWindow*>(w)) return main;

@@ -52,6 +52,10 @@ void Fail(const QString& what);
 bool Check(bool condition, const QString& what);
 // Waits on a condition, not on a time: the machine may be loaded.
 bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms = 60000);
+// A w x h PNG of a near-grey with a faint green rise from left to right
+// (a photo without structure for the painting and masking windows); the
+// arguments that open it.
+QStringList WriteGreyGradientPhoto(const QString& path, int w, int h);
 
 HDRMainWindow* MainWindow();
 // The visible top-level window of the class, or null.
