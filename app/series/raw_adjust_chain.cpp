@@ -301,9 +301,11 @@ std::vector<SRawAdjustStep> BuildSteps() {
            {P(0, D::eCOLOR_BLEACHBYPASS).Mul(0.65f), P(1, D::eCOLOR_BLEACHBYPASS).Mul(0.9f)}, Flat(2)));
 
   // Lens geometry.
+  // The vignette's tint colour is cells 0..2 of row 4, where the operator
+  // reads it: white (equal channels), so the edge changes without a cast.
   add(Custom(
       Step(57, "MP_calcPixelVignette", {D::eDISTORTION_VIGNETTE}, 68.4f,
-           {K(1, 0), K(2, 1), K(3, 0, 0.5f), K(3, 1, 0.5f), K(4, 2, 1), K(4, 3, 1), K(4, 4, 1)}, Rows(5, 6)),
+           {K(1, 0), K(2, 1), K(3, 0, 0.5f), K(3, 1, 0.5f), K(4, 0, 1), K(4, 1, 1), K(4, 2, 1)}, Rows(5, 6)),
       &FillVignette));
   add(Custom(
       Test(Step(58, "MP_calcPixelRAWGeometry", {}, 361.2f,

@@ -25,6 +25,8 @@
 #include "options/options_store.h"
 #include "series/exposure_series.h"
 #include "series/raw_adjust_chain.h"
+#include "series/raw_group_data.h"
+#include "series/raw_value_tables.h"
 
 using namespace extest;
 using D = SRawModuleData;
@@ -301,7 +303,7 @@ TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
       {D::eEXPOSE_CONTRAST, 0.7f, "MP_calcPixelBasicTools",
        join({{{0, 0, 0.5f}, {1, 0, 0.7f}, {2, 0, 0.5f}}, curve(3, flat), layer(4)})},
       {D::eDISTORTION_VIGNETTE, 1.0f, "MP_calcPixelVignette",
-       join({{{0, 0, 0.85f}, {1, 0, 0}, {2, 0, 1}, {3, 0, 0.5f}, {3, 1, 0.5f}, {4, 2, 1}, {4, 3, 1}, {4, 4, 1}},
+       join({{{0, 0, 0.85f}, {1, 0, 0}, {2, 0, 1}, {3, 0, 0.5f}, {3, 1, 0.5f}, {4, 0, 1}, {4, 1, 1}, {4, 2, 1}},
              layer(5)})},
       {D::eDETAIL_CLARITY, 0.3f, "MP_calcPixelLocalContrast",
        // 0.35 as single precision gives it: the operator's result is sensitive to the last bit.
@@ -347,6 +349,39 @@ TEST_F(RawAdjustTest, EveryValueSetRunsEveryStepInOrder) {
   EXPECT_EQ(blocks.Names(), order);
   EXPECT_NE(out, picture);
   EXPECT_TRUE(SettingsWeightsInForce());
+}
+
+// The vignette's tint is white, in the cells the operator reads: the strong
+// group presets brighten or darken a grey picture's corners without a cast.
+TEST_F(RawAdjustTest, TheVignettePresetsKeepAGreyPictureGrey) {
+  CRawModuleValueContainer values;
+  CRawModuleGroupData groups(values, RawModuleDefaultData());
+  groups.CreateBuiltInPresets();
+  picture.assign(picture.size(), 30000);
+  const struct {
+    const char* preset;
+    bool brighter;
+  } cases[] = {{"RAWPreset eGRP_DISTORTION Randlicht stark aufhellen", true},
+               {"RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preset);
+    const CRawModuleGroupData::SGroupPreset* preset = nullptr;
+    for (const CRawModuleGroupData::SGroupPreset& p : groups.GetPresets(eGRP_DISTORTION))
+      if (p.strName == QLatin1String(c.preset)) preset = &p;
+    ASSERT_NE(preset, nullptr);
+    blocks.calls.clear();
+    const std::vector<uint16_t> out = Develop(preset->sData.Values);
+    ASSERT_EQ(blocks.Names(), std::vector<std::string>{"MP_calcPixelVignette"});
+    for (size_t i = 0; i < out.size(); i += 3) {
+      ASSERT_EQ(out[i], out[i + 1]) << "pixel " << i / 3;
+      ASSERT_EQ(out[i], out[i + 2]) << "pixel " << i / 3;
+    }
+    const int centre = out[(size_t(H / 2) * W + W / 2) * 3];
+    for (const int corner : {int(out[0]), int(out[(size_t(H) * W - 1) * 3])}) {
+      if (c.brighter) EXPECT_GT(corner, centre + 5000);
+      else EXPECT_LT(corner + 5000, centre);
+    }
+  }
 }
 
 TEST_F(RawAdjustTest, BrillianceMixesTheImageBeforeTheStepBackIn) {
