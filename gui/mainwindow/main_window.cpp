@@ -728,6 +728,8 @@ void HDRMainWindow::properties() {
   if (m_pExposureSeries && pp) m_views.presetsDock->stopPreviewTimer();
   m_views.options->Show();
   if (m_pExposureSeries && m_views.options->wasApplied()) {
+    // A lowered undo limit holds at once, not from the next level on.
+    m_pUndo->ensureUndoSpace(false);
     {
       CProgressScope scope(*this, 1, getProgressWindowDelay());
       m_pExposureSeries->HasCalculationStateChanged(true);

@@ -38,10 +38,18 @@ class UndoChildren : public TestChildren {
   }
   std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
   // A stand-in window: the test sets the settings itself (no security
-  // questions, any number of undo levels, no free-space limit).
+  // questions, any number of undo levels, no free-space limit) and says
+  // whether a run of it applied them.
+  class COptions : public testsupport::CFreshOptionsWindow {
+   public:
+    using CFreshOptionsWindow::CFreshOptionsWindow;
+    bool wasApplied() const override { return applied; }
+    bool applied = false;
+  };
   IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore&) override {
-    return new testsupport::CFreshOptionsWindow(parent);
+    return options = new COptions(parent);
   }
+  COptions* options = nullptr;
   void set(const std::function<void(SOptionsValues&)>& change) {
     SOptionsValues v = settings.values();
     change(v);
@@ -255,6 +263,30 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 4);
   EXPECT_TRUE(QFileInfo::exists(w.undo().undoFolder(0) + QStringLiteral("marker")));
   EXPECT_FALSE(QFileInfo::exists(w.undo().undoFolder(5)));
+}
+
+// A limit lowered in the options holds as soon as they are applied, not
+// from the next level on: the oldest levels go, the newest stays.
+TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
+  HDRMainWindow& w = buildUndo();
+  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  for (int i = 0; i < 3; ++i) w.setUndo();
+  ASSERT_EQ(w.undo().undoLevel(), 2);
+  QFile marker(w.undo().undoFolder(2) + QStringLiteral("marker"));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  for (const bool applied : {false, true}) {
+    prompt.queueWindow([this, applied](QDialog&) {
+      undo->set([](SOptionsValues& v) { v.undoAmountIndex = 0; });  // 1 level
+      undo->options->applied = applied;
+    });
+    w.properties();
+    // Closed without an apply, the window changed nothing yet.
+    EXPECT_EQ(w.undo().undoLevel(), applied ? 0 : 2) << applied;
+  }
+  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
+  EXPECT_TRUE(QFileInfo::exists(w.undo().undoFolder(0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(w.undo().undoFolder(1)));
 }
 
 TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
