@@ -56,6 +56,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
+#include "util/desktop_utils.h"
 #include "windows/options/options_window.h"
 
 namespace {
@@ -146,10 +147,24 @@ class CFullSizeForExport {
 
 // --- Synthetic and exported exposure series ----------------------------------------------
 
-// The options' results folder, else the remembered dialog folder.
+// The options' results folder, else the remembered dialog folder, else (on a
+// fresh home, where no dialog has been used yet) the photo's own folder.
 QString CExportController::resultsStartFolder() const {
   const QString results = StandardPath(m_settings.settings(), eResultsPath);
-  return results.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : results;
+  if (!results.isEmpty()) return results;
+  const QString remembered = m_settings.lastDialogPath(kLastDialogKey);
+  return remembered.isEmpty() ? photoFolder() : remembered;
+}
+
+// Where the photo lies: the plug-in's source folder of a hand-over, else the
+// master exposure's folder; the pictures folder without a photo.
+QString CExportController::photoFolder() const {
+  if (!m_work.sourcePath().isEmpty()) return QDir::cleanPath(m_work.sourcePath());
+  ISeriesLink* series = m_work.currentSeries();
+  const QString master = series && series->master() ? series->master()->GetFilePath() : QString();
+  if (!master.isEmpty()) return QFileInfo(master).absolutePath();
+  const QString pictures = GetPicturesLocation();
+  return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
 // The chosen file's folder is remembered unless the options name a results folder.

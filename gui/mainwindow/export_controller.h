@@ -134,6 +134,7 @@ class CExportController {
                                                       SResultWriteOutcome* outcome,
                                                       const char* progressTitle = nullptr);
   QString resultsStartFolder() const;
+  QString photoFolder() const;
   QString askSeriesPath(const QString& filters);
   bool mayReplaceSeriesFiles(const QString& path, int count);
   QString suggestedBaseName() const;

@@ -232,28 +232,38 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
 }
 
 // The options' results folder, when set, is where the dialog starts, and the
-// choice made there does not replace the remembered folder.
+// choice made there does not replace the remembered folder; with neither (a
+// fresh home) the dialog starts in the photo's folder.
 TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
+  ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("shots"))));
+  const QString photoFile = photo(64, 48, QStringLiteral("shots/photo.png"));
+  ASSERT_TRUE(loadAtTwice(w, photoFile));
   auto* options = dynamic_cast<HDROptionsWindow*>(winlookup::OptionsWindow(w));
   ASSERT_NE(options, nullptr);
+  const QString shots = QFileInfo(photoFile).absolutePath();
   const QString remembered = workPath(QStringLiteral("remembered"));
   const QString results = workPath(QStringLiteral("results"));
   ASSERT_TRUE(QDir().mkpath(remembered) && QDir().mkpath(results));
-  w.saveLastDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
-  for (const bool useResults : {false, true}) {
-    options->m_pStandardPathEdit[3]->setText(useResults ? results : QString());
+  const struct {
+    bool remember, useResults;
+    QString start, chosen, rememberedAfter;
+  } cases[] = {
+      {false, false, shots, shots + QStringLiteral("/a.tiff"), shots},
+      {true, false, remembered, remembered + QStringLiteral("/b.tiff"), remembered},
+      {true, true, results, results + QStringLiteral("/c.tiff"), remembered},
+  };
+  for (const auto& c : cases) {
+    const std::string where = c.chosen.toStdString();
+    if (c.remember) w.saveLastDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
+    options->m_pStandardPathEdit[3]->setText(c.useResults ? results : QString());
     prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
-    const QString chosen = workPath(useResults ? QStringLiteral("a.tiff") : QStringLiteral("remembered/b.tiff"));
-    prompt.queueText(chosen);
+    prompt.queueText(c.chosen);
     w.saveResultImage();
-    EXPECT_TRUE(QFile::exists(chosen)) << useResults;
+    EXPECT_TRUE(QFile::exists(c.chosen)) << where;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
-    EXPECT_TRUE(
-        prompt.asked().back().strValue.startsWith((useResults ? results : remembered) + QStringLiteral("/")))
-        << prompt.asked().back().strValue.toStdString();
-    EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(remembered)) << useResults;
+    EXPECT_EQ(prompt.asked().back().strValue, c.start + QStringLiteral("/photo_VEXO")) << where;
+    EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(c.rememberedAfter)) << where;
   }
 }
 
