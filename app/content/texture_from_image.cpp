@@ -3,8 +3,6 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -14,7 +12,6 @@
 #include "content/user_textures.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
-#include "core/settings_file.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -188,10 +185,9 @@ static int WorkAndSave(const QString& name, int slot, CUserTextures& textures,
   if (choice.method == eEdgeStencil) TextureStencilSeams(a, b, choice.structureSize);
 
   // The old texture file stands until the new one is whole.
-  QDir().mkpath(textures.folder());
-  CFileCommit file(textures.folder() + CUserTextures::fileName(slot));
-  if (!file.open() || !file.write(a, qint64(kPixels * 6)) || !file.commit()) {
-    if (MP_UI_GetLogging()) std::cout << "TextureCreate: " << file.errorString().toStdString() << std::endl;
+  if (!textures.writeUserTextureFile(slot, a)) {
+    if (MP_UI_GetLogging())
+      std::cout << "TextureCreate: " << textures.lastWriteFailure().toStdString() << std::endl;
     return kTextureFromImageNotWritten;
   }
   progress.set(0.8f);

@@ -17,6 +17,7 @@
 
 #include "core/buffers.h"
 #include "core/settings_file.h"
+#include "util/folder_access.h"
 #include "util/own_files.h"
 
 namespace {
@@ -190,6 +191,21 @@ void CUserTextures::reloadUserTextures() {
     loadUserTexture(unsigned(s));
 }
 
+bool CUserTextures::failedWrite(int errorNumber, const QString& folder) {
+  m_strWriteFailure = WriteFailureReason(errorNumber, folder);
+  return false;
+}
+
+bool CUserTextures::writeUserTextureFile(int slot, const uint16_t* pixels) {
+  m_strWriteFailure.clear();
+  if (!InUserRange(slot) || !pixels) return false;
+  // The old texture file stands until the new one is whole.
+  QDir().mkpath(folder());
+  CFileCommit file(folder() + fileName(slot));
+  if (file.open() && file.write(pixels, kUserTextureBytes16) && file.commit()) return true;
+  return failedWrite(file.errorNumber(), folder());
+}
+
 int CUserTextures::saveTextureDatabase(QString name) {
   if (name.isEmpty() && m_choose) name = m_choose(true);
   if (name.isEmpty()) return kUserTextureNoName;
@@ -203,9 +219,10 @@ int CUserTextures::loadTextureDatabase(QString name) {
 }
 
 int CUserTextures::writeTextureDatabase(const QString& name) {
+  m_strWriteFailure.clear();
   if (name.isEmpty()) return kUserTextureNoName;
   const CStepProgress progress(29, "Texturdatenbank speichern");
-  int result = kUserTextureFailed;
+  int result = kUserTextureNotWritten;
   CFileCommit file(name);
   if (file.open()) {
     std::array<const char*, kUserTextureCount> blocks{};
@@ -224,10 +241,12 @@ int CUserTextures::writeTextureDatabase(const QString& name) {
     }
     if (ok && file.commit()) result = kUserTextureDone;
   }
+  if (result != kUserTextureDone) failedWrite(file.errorNumber(), QFileInfo(name).absolutePath());
   return result;
 }
 
 int CUserTextures::readTextureDatabase(const QString& name) {
+  m_strWriteFailure.clear();
   if (name.isEmpty()) return kUserTextureNoName;
   const CStepProgress progress(30, "Texturdatenbank einladen");
   int result = kUserTextureFailed;
@@ -235,7 +254,7 @@ int CUserTextures::readTextureDatabase(const QString& name) {
   STextureDatabase db;
   if (file.open(QIODevice::ReadOnly) && ParseTextureDatabase(file, &db)) {
     file.close();
-    if (switchToSet(db, progress)) result = kUserTextureDone;
+    result = switchToSet(db, progress) ? kUserTextureDone : kUserTextureNotWritten;
   }
   progress.set(1.0f);
   reloadUserTextures();
@@ -252,13 +271,16 @@ bool CUserTextures::switchToSet(STextureDatabase& db, const CStepProgress& progr
   const QString live = QDir::cleanPath(folder());
   const QString staging = QDir::cleanPath(stagingFolder());
   if (QFileInfo(live).isSymLink()) return replaceThroughLink(db, progress);
-  if (!QDir().mkpath(m_userFolder) || !QDir().mkdir(staging)) return false;
+  errno = 0;
+  if (!QDir().mkpath(m_userFolder)) return failedWrite(errno ? errno : EACCES, m_userFolder);
+  if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return failedWrite(errno, m_userFolder);
   bool ok = true;
   size_t b = 0;
   for (int i = 0; i < kUserTextureCount && ok; ++i) {
     if (!db.flags[size_t(i)]) continue;
     CFileCommit out(staging + QLatin1Char('/') + fileName(MP_USER_TEXTURE_FIRST_SLOT + i));
     ok = out.open() && out.write(Widen(db.blocks[b])) && out.commit();
+    if (!ok) failedWrite(out.errorNumber(), live);
     db.blocks[b++].clear();
     progress.set(float(i + 1) / 64.0f);
   }
@@ -284,13 +306,16 @@ bool CUserTextures::switchToSet(STextureDatabase& db, const CStepProgress& progr
       // Without a one-step exchange: two renames, which the start completes.
       const QString previous = QDir::cleanPath(previousFolder());
       ok = std::rename(QFile::encodeName(live).constData(), QFile::encodeName(previous).constData()) == 0;
+      if (!ok) failedWrite(errno, m_userFolder);
       if (ok && std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(live).constData()) != 0) {
+        failedWrite(errno, m_userFolder);
         std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(live).constData());
         ok = false;
       }
     }
   } else if (ok) {
     ok = std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(live).constData()) == 0;
+    if (!ok) failedWrite(errno, m_userFolder);
   }
   if (ok) {
     SyncFolder(m_userFolder);
@@ -318,7 +343,7 @@ bool CUserTextures::replaceThroughLink(STextureDatabase& db, const CStepProgress
     const bool ok = out.open() && out.write(Widen(db.blocks[b])) && out.commit();
     db.blocks[b++].clear();
     progress.set(float(i + 1) / 64.0f);
-    if (!ok) return false;
+    if (!ok) return failedWrite(out.errorNumber(), folder());
   }
   for (int i = 0; i < kUserTextureCount; ++i)
     if (!db.flags[size_t(i)]) QFile::remove(folder() + fileName(MP_USER_TEXTURE_FIRST_SLOT + i));

@@ -26,8 +26,11 @@ inline constexpr qint64 kUserTextureBytes8 = 3145728;   // 1024 * 1024 * 3
 
 // Result codes.
 inline constexpr int kUserTextureDone = 0;
-inline constexpr int kUserTextureFailed = -1;  // unreadable, damaged or unwritable file
+inline constexpr int kUserTextureFailed = -1;  // unreadable or damaged database
 inline constexpr int kUserTextureOutOfMemory = -2;
+// A file could not be written (a full disk, a folder that takes no files);
+// the old files stand, and lastWriteFailure() says why.
+inline constexpr int kUserTextureNotWritten = -3;
 inline constexpr int kUserTextureNoName = -8;
 inline constexpr int kUserTextureBadSlot = -10;
 
@@ -56,12 +59,21 @@ class CUserTextures {
   void loadUserTexture(unsigned slot);
   void reloadUserTextures();
 
+  // Writes the slot's user texture file (1024 x 1024 RGB48) whole or not at
+  // all; false, with the reason kept, when it cannot be written.
+  bool writeUserTextureFile(int slot, const uint16_t* pixels);
+  // Why the last write that failed (kUserTextureNotWritten, or false above)
+  // could not be done, in the user's language; empty when the system gave
+  // no reason or nothing failed.
+  const QString& lastWriteFailure() const { return m_strWriteFailure; }
+
   int saveTextureDatabase(QString name);
   int loadTextureDatabase(QString name);
   int writeTextureDatabase(const QString& name);
   // Replaces the user texture files by the database's set and reloads the
-  // slots. A database that cannot be read or is damaged changes no file, and
-  // the old set stands until the new one is whole.
+  // slots. A database that cannot be read or is damaged changes no file
+  // (kUserTextureFailed), and the old set stands until the new one is whole
+  // (kUserTextureNotWritten when it cannot be written).
   int readTextureDatabase(const QString& name);
 
   // Start: removes what a database load that was killed left beside the
@@ -73,9 +85,12 @@ class CUserTextures {
   QString previousFolder() const;
   bool switchToSet(STextureDatabase& db, const CStepProgress& progress);
   bool replaceThroughLink(STextureDatabase& db, const CStepProgress& progress);
+  // Keeps the reason of a failed write into `folder`; false.
+  bool failedWrite(int errorNumber, const QString& folder);
 
   QString m_userFolder;
   std::function<QString(bool)> m_choose;
+  QString m_strWriteFailure;
 };
 
 // The name with ".tdb" appended unless it already ends so (any case).

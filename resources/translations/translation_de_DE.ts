@@ -35380,6 +35380,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Texturfunktionen</source>
         <translation>Texturfunktionen</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als Textur gelesen werden, die Textur bleibt unverändert: %1</source>
+        <translation>Das Bild kann nicht als Textur gelesen werden, die Textur bleibt unverändert: %1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden, die bisherige bleibt erhalten.</source>
+        <translation>Die Textur konnte nicht gespeichert werden, die bisherige bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Die Texturen aus %1 konnten nicht gespeichert werden, die Texturen bleiben unverändert.</source>
+        <translation>Die Texturen aus %1 konnten nicht gespeichert werden, die Texturen bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CDialogPrompt</name>

@@ -35380,6 +35380,22 @@ The sharpness of every frame is listed in %9</translation>
         <source>Texturfunktionen</source>
         <translation>Texture functions</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Create texture</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als Textur gelesen werden, die Textur bleibt unverändert: %1</source>
+        <translation>The picture cannot be read as a texture, the texture stays unchanged: %1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden, die bisherige bleibt erhalten.</source>
+        <translation>The texture could not be saved, the previous one is kept.</translation>
+    </message>
+    <message>
+        <source>Die Texturen aus %1 konnten nicht gespeichert werden, die Texturen bleiben unverändert.</source>
+        <translation>The textures from %1 could not be saved, the textures stay unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CDialogPrompt</name>

@@ -35380,6 +35380,22 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Texturfunktionen</source>
         <translation>Fonctions de texture</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Créer une texture</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als Textur gelesen werden, die Textur bleibt unverändert: %1</source>
+        <translation>L'image ne peut pas être lue comme texture, la texture reste inchangée : %1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden, die bisherige bleibt erhalten.</source>
+        <translation>La texture n'a pas pu être enregistrée, la précédente est conservée.</translation>
+    </message>
+    <message>
+        <source>Die Texturen aus %1 konnten nicht gespeichert werden, die Texturen bleiben unverändert.</source>
+        <translation>Les textures de %1 n'ont pas pu être enregistrées, les textures restent inchangées.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CDialogPrompt</name>

@@ -1,8 +1,10 @@
 #pragma once
 // The texture selector's link to the user textures: the set files and the
 // slot files through CUserTextures, the dialogs through the main window's
-// (ISePa_TextureDialogs). A set file that cannot be read or written is reported to the
-// user here; the selector itself shows no message.
+// (ISePa_TextureDialogs). A set file that cannot be read or written, and a
+// texture from a picture that cannot be read or stored, is reported to the
+// user here, with the system's reason for a refused write; the selector
+// itself shows no message.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 // User textures: slots outside the user range are refused; database names get one extension; an
 // empty set saves sixty eight bytes; a database round trip keeps size and values; damaged databases
-// change no user texture; the parser reads what the flags announce.
+// change no user texture; the parser reads what the flags announce; a write
+// the disk refuses keeps the old files and says why.
 #include "content/user_textures.h"
 
 #include <QBuffer>
@@ -8,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "app/content/content_fixture.h"
 #include "content/user_folder_leftovers.h"
+#include "core/settings_file.h"
+#include "support/test_file_system.h"
+#include "util/folder_access.h"
 
 namespace {
 
@@ -168,6 +173,60 @@ TEST_F(UserTextures, TheParserReadsWhatTheFlagsAnnounce) {
   EXPECT_TRUE(db.flags[1]);
   ASSERT_EQ(db.blocks.size(), 1u);
   EXPECT_EQ(db.blocks[0].size(), kUserTextureBytes8);
+}
+
+// A full disk under the user folder, or the commit told so: a set that was
+// read whole, a slot's texture file and a saved set are not written, the old
+// file stands, and the reason is the disk's (not a damaged database).
+TEST_F(UserTextures, AWriteTheDiskRefusesKeepsTheOldFileAndSaysWhy) {
+  const QString db = dir.path() + QStringLiteral("/one.tdb");
+  {
+    QByteArray d(4 + 64, '\0');
+    const int32_t count = 64;
+    std::memcpy(d.data(), &count, 4);
+    d[4 + 3] = 1;
+    QFile f(db);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(d + QByteArray(kUserTextureBytes8, 'q'));
+  }
+  enum class ECase { eFullFileSystem, eNoSpaceInjected };
+  for (const ECase c : {ECase::eFullFileSystem, ECase::eNoSpaceInjected}) {
+    const std::string where = "case " + std::to_string(int(c));
+    testsupport::CTestFileSystem fs;
+    const bool full = c == ECase::eFullFileSystem;
+    if (full && !fs.mounted()) continue;  // the injected case still runs
+    const QString home = (full ? fs.home() : dir.path() + QStringLiteral("/injected")) + QStringLiteral("/");
+    CUserTextures t(home);
+    QDir().mkpath(t.folder());
+    const QString old = t.folder() + CUserTextures::fileName(800);
+    WriteRaw(old, kUserTextureBytes16, 0x0909);
+    const QByteArray before = Hash(old);
+    if (full) ASSERT_TRUE(fs.fill()) << where;
+    else
+      SetCommitFaultHook([](ECommitStep s, const QString&) {
+        return s == ECommitStep::eWrite ? ECommitFault::eNoSpace : ECommitFault::eNone;
+      });
+    EXPECT_EQ(t.readTextureDatabase(db), kUserTextureNotWritten) << where;
+    EXPECT_EQ(t.lastWriteFailure(), WriteFailureReason(ENOSPC, t.folder())) << where;
+    EXPECT_EQ(Hash(old), before) << where;
+    EXPECT_FALSE(t.userTextureFileExists(803)) << where;
+    const std::vector<uint16_t> pixels(size_t(kUserTextureBytes16 / 2), 0x7777);
+    EXPECT_FALSE(t.writeUserTextureFile(800, pixels.data())) << where;
+    EXPECT_EQ(t.lastWriteFailure(), WriteFailureReason(ENOSPC, t.folder())) << where;
+    EXPECT_EQ(Hash(old), before) << where;
+    // The read loaded the slots again: slot 800 holds the old texture.
+    const QString saved = home + QStringLiteral("saved.tdb");
+    EXPECT_EQ(t.writeTextureDatabase(saved), kUserTextureNotWritten) << where;
+    EXPECT_EQ(t.lastWriteFailure(), WriteFailureReason(ENOSPC, home)) << where;
+    EXPECT_FALSE(QFileInfo::exists(saved)) << where;
+    SetCommitFaultHook({});
+    fs.clear();
+    // Room again: the same calls succeed and say nothing.
+    EXPECT_TRUE(t.writeUserTextureFile(800, pixels.data())) << where;
+    EXPECT_TRUE(t.lastWriteFailure().isEmpty()) << where;
+    EXPECT_EQ(t.readTextureDatabase(db), kUserTextureDone) << where;
+    EXPECT_TRUE(t.userTextureFileExists(803)) << where;
+  }
 }
 
 // A load killed before its switch leaves its staging folder beside the

@@ -13,7 +13,6 @@
 
 #include <FreeImage.h>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -55,6 +54,7 @@
 #include "windows/measuremodule/measure_module.h"
 #include "windows/stencil/stencil_records.h"
 #include "support/fresh_app_hosts.h"
+#include "support/test_file_system.h"
 
 namespace {
 
@@ -671,48 +671,6 @@ TEST_P(FileCommitWriters, AFailedSystemCallIsReportedAndKeepsTheOldFile) {
   }
 }
 
-// A small tmpfs for the folder and the home, where the machine lets the test
-// mount one (as root); remounted read-only or filled up on request.
-class CTestFileSystem {
- public:
-  CTestFileSystem() {
-    m_bMounted = ::mount("tmpfs", root().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=40m,mode=0700") == 0;
-    if (m_bMounted) {
-      QDir().mkpath(home());
-      QDir().mkpath(work());
-    }
-  }
-  ~CTestFileSystem() {
-    if (m_bMounted) ::umount2(root().constData(), MNT_DETACH);
-  }
-  CTestFileSystem(const CTestFileSystem&) = delete;
-  CTestFileSystem& operator=(const CTestFileSystem&) = delete;
-  bool mounted() const { return m_bMounted; }
-  QString home() const { return m_dir.path() + QStringLiteral("/home"); }
-  QString work() const { return m_dir.path() + QStringLiteral("/work"); }
-  bool setReadOnly(bool readOnly) {
-    const unsigned long flags =
-        MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? static_cast<unsigned long>(MS_RDONLY) : 0ul);
-    return ::mount("tmpfs", root().constData(), "tmpfs", flags, nullptr) == 0;
-  }
-  // Fills the file system until not one byte more fits.
-  bool fill() {
-    QFile filler(m_dir.path() + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const QByteArray block(1 << 16, 'f');
-    for (qint64 chunk : {qint64(1) << 16, qint64(4096), qint64(1)})
-      while (filler.write(block.constData(), chunk) == chunk) {
-      }
-    return true;
-  }
-  void clear() { QFile::remove(m_dir.path() + QStringLiteral("/filler")); }
-
- private:
-  QByteArray root() const { return QFile::encodeName(m_dir.path()); }
-  QTemporaryDir m_dir;
-  bool m_bMounted = false;
-};
-
 class CHomeAt {
  public:
   explicit CHomeAt(const QString& path) : m_saved(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
@@ -729,7 +687,7 @@ TEST_P(FileCommitWriters, TheFileSystemsRefusalIsReportedAndKeepsTheOldFile) {
   enum class ECase { eReadOnlyFolder, eRenameRefused, eFullFileSystem };
   for (const ECase c : {ECase::eReadOnlyFolder, ECase::eRenameRefused, ECase::eFullFileSystem}) {
     const std::string where = std::string(w.name) + " case " + std::to_string(int(c));
-    CTestFileSystem fs;
+    testsupport::CTestFileSystem fs;
     if (!fs.mounted()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
     const CHomeAt home(fs.home());
     ASSERT_TRUE(w.write(fs.work(), 1)) << where;
@@ -772,7 +730,7 @@ TEST(ResultWriteOutcome, ARefusedWriteCarriesItsReason) {
     for (const ECase c :
          {ECase::eFullFileSystem, ECase::eReadOnlyFolder, ECase::eNoSpaceInjected, ECase::eFailedCreate}) {
       const std::string where = std::string(name) + " case " + std::to_string(int(c));
-      CTestFileSystem fs;
+      testsupport::CTestFileSystem fs;
       const bool own = c == ECase::eFullFileSystem || c == ECase::eReadOnlyFolder;
       if (own && !fs.mounted()) continue;  // the injected cases still run
       QTemporaryDir plain;

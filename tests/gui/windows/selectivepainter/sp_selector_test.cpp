@@ -1,7 +1,10 @@
 // The selective painter's texture selector: thumbnails for a table of slots,
 // choosing and closing, the dimming of empty slots, the hover rows, and the
 // texture set saved, reset and loaded through the user textures, with a
-// damaged set file refused with a message.
+// damaged set file refused with a message, and a set or a texture the disk
+// refuses told with the disk's reason.
+#include <FreeImage.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,9 +13,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include "content/texture_from_image.h"
 #include "content/user_textures.h"
+#include "core/settings_file.h"
 #include "core/buffers.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -22,6 +29,8 @@
 #include "windows/selectivepainter/sp_selector.h"
 #include "windows/selectivepainter/sp_texture_links.h"
 #include "support/fresh_tool_hosts.h"
+#include "support/test_file_system.h"
+#include "util/folder_access.h"
 
 namespace {
 
@@ -236,6 +245,97 @@ TEST_F(SpSelector, ASetSavedResetAndLoadedRoundTripsAndADamagedSetIsRefusedWithA
   EXPECT_TRUE(prompt.asked()[3].strText.contains(QStringLiteral("broken.tdb")));
   EXPECT_TRUE(textures->userTextureFileExists(801));
   EXPECT_TRUE(textures->userTextureFileExists(840));
+}
+
+// A set read whole that the disk cannot store, a texture from a picture the
+// disk cannot store, and a picture that is no picture: each is told (the
+// refused writes with the disk's reason, not as a damaged file) and the
+// textures stay as they were.
+TEST_F(SpSelector, TextureFailuresAreToldWithTheirReason) {
+  const QString db = dir.path() + QStringLiteral("/one.tdb");
+  {
+    QByteArray d(4 + 64, '\0');
+    const int32_t count = 64;
+    std::memcpy(d.data(), &count, 4);
+    d[4 + 3] = 1;
+    QFile f(db);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(d + QByteArray(kUserTextureBytes8, 'q'));
+  }
+  const QString picture = dir.path() + QStringLiteral("/picture.tif");
+  FIBITMAP* bitmap = FreeImage_Allocate(32, 32, 24);
+  ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(picture).constData()));
+  FreeImage_Unload(bitmap);
+  const QString broken = dir.path() + QStringLiteral("/broken.tif");
+  {
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture");
+  }
+  struct Dialogs : testsupport::CFreshTextureDialogs {
+    Dialogs(CUserTextures& t, QString set, QString image)
+        : textures(t), db(std::move(set)), pic(std::move(image)) {}
+    QString selectLoadFile() override { return db; }
+    QString selectImageFile() override { return pic; }
+    int createFromImage(const QString& file, int slot) override {
+      return CreateUserTextureFromImage(file, slot, textures, [](STextureFromImageChoice*) { return true; });
+    }
+    CUserTextures& textures;
+    QString db, pic;
+  };
+  enum class ECase { eFullFileSystem, eNoSpaceInjected, eNoPicture };
+  for (const ECase c : {ECase::eFullFileSystem, ECase::eNoSpaceInjected, ECase::eNoPicture}) {
+    const std::string where = "case " + std::to_string(int(c));
+    testsupport::CTestFileSystem fs;
+    if (c == ECase::eFullFileSystem && !fs.mounted()) continue;  // the others still run
+    const QString home =
+        (c == ECase::eFullFileSystem ? fs.home() : dir.path() + QStringLiteral("/h%1").arg(int(c))) +
+        QStringLiteral("/");
+    CUserTextures t(home);
+    CSePa_UserTextureLinks l(t, std::make_unique<Dialogs>(t, db, c == ECase::eNoPicture ? broken : picture),
+                             nullptr);
+    CSePa_Selector selector(nullptr, 8, 8);
+    selector.m_pTextures = &l;
+    selector.Refresh();
+    const size_t asked = prompt.asked().size();
+    if (c == ECase::eNoPicture) {
+      prompt.queueYes();
+      selector.OnTextureLoad(2);
+      ASSERT_EQ(prompt.asked().size(), asked + 1) << where;
+      EXPECT_EQ(prompt.asked()[asked].eKind, GUI::EPromptKind::eError) << where;
+      EXPECT_EQ(prompt.asked()[asked].strText,
+                Tr("Das Bild kann nicht als Textur gelesen werden, die Textur bleibt unverändert: %1")
+                    .arg(QDir::toNativeSeparators(broken)))
+          << where;
+      EXPECT_FALSE(t.userTextureFileExists(802)) << where;
+      continue;
+    }
+    if (c == ECase::eFullFileSystem) ASSERT_TRUE(fs.fill()) << where;
+    else
+      SetCommitFaultHook([](ECommitStep s, const QString&) {
+        return s == ECommitStep::eWrite ? ECommitFault::eNoSpace : ECommitFault::eNone;
+      });
+    const QString reason = WriteFailureReason(ENOSPC, t.folder());
+    prompt.queueYes();
+    selector.OnLoadSet();
+    prompt.queueYes();
+    selector.OnTextureLoad(2);
+    SetCommitFaultHook({});
+    fs.clear();
+    ASSERT_EQ(prompt.asked().size(), asked + 2) << where;
+    EXPECT_EQ(prompt.asked()[asked].eKind, GUI::EPromptKind::eError) << where;
+    EXPECT_EQ(prompt.asked()[asked].strText,
+              Tr("Die Texturen aus %1 konnten nicht gespeichert werden, die Texturen bleiben unverändert.")
+                      .arg(QDir::toNativeSeparators(db)) +
+                  QStringLiteral("\n") + reason)
+        << where;
+    EXPECT_EQ(prompt.asked()[asked + 1].strText,
+              Tr("Die Textur konnte nicht gespeichert werden, die bisherige bleibt erhalten.") +
+                  QStringLiteral("\n") + reason)
+        << where;
+    EXPECT_FALSE(t.userTextureFileExists(803)) << where;
+    EXPECT_FALSE(t.userTextureFileExists(802)) << where;
+  }
 }
 
 TEST_F(SpSelector, TheCentreOpensTheSelectorOnTheMasksTextureAndReturnsToTheView) {
