@@ -1,6 +1,5 @@
 #include "windows/selectivepainter/selective_painter.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,6 +74,15 @@ SEdit EditOf(int id) {
 
 // --- Paint controls -------------------------------------------------------------------------
 
+void CSePa_SliderCapsule::SetItemEnabled(int index, bool enabled) {
+  if (GUI::CSlider* s = GetObject(index)) s->SetEnabled(enabled);
+}
+
+bool CSePa_SliderCapsule::IsItemEnabled(int index) const {
+  const GUI::CSlider* s = GetObject(index);
+  return s && s->isEnabled();
+}
+
 CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* parent)
     : QWidget(parent), m_Window(window) {
   for (int k = 0; k < CSePa_MaskContainer::kKinds; ++k)
@@ -82,51 +91,86 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* par
   column->setContentsMargins(0, 0, 0, 0);
   auto* edits = new QGridLayout();
   column->addLayout(edits);
-  m_pEditGroup = new QButtonGroup(this);
-  m_pEditGroup->setExclusive(true);
-  // The painter's tools; the fill cursor of the last edit mode has no
-  // operation and gets no button.
+  // The painter's tools; a click on the active one puts it down. The fill
+  // cursor of the last edit mode has no operation and gets no button.
+  m_pEditGroup = new GUI::CButtonGroup(this, true);
   const char* names[6] = {QT_TR_NOOP("Malen"),    QT_TR_NOOP("Malen bis Wert"),
                           QT_TR_NOOP("Radieren"), QT_TR_NOOP("Radieren bis Wert"),
                           QT_TR_NOOP("Glätten"),  QT_TR_NOOP("Pipette")};
   const char* objects[6] = {"sp_edit_fill",        "sp_edit_fill_value", "sp_edit_erase",
                             "sp_edit_erase_value", "sp_edit_smooth",     "sp_edit_pick"};
   for (int i = 0; i < 6; ++i) {
-    auto* b = new QPushButton(tr(names[i]), this);
+    auto* b = new GUI::CPushButton(tr(names[i]), this);
     b->setCheckable(true);
     b->setAutoDefault(false);
     b->setObjectName(QLatin1String(objects[i]));
-    m_pEditGroup->addButton(b, i);
+    m_pEditGroup->AddButton(b, i);
+    m_apEditButtons[size_t(i)] = b;
     edits->addWidget(b, i / 2, i % 2);
   }
-  connect(m_pEditGroup, &QButtonGroup::idClicked, this, &CSePa_PaintControls::OnEdit);
-  auto* stop = new QPushButton(tr("Werkzeug ablegen"), this);
-  stop->setObjectName(QStringLiteral("sp_edit_stop"));
-  stop->setAutoDefault(false);
-  edits->addWidget(stop, 3, 0, 1, 2);
-  connect(stop, &QPushButton::clicked, this, &CSePa_PaintControls::OnStopPainting);
+  connect(m_pEditGroup, &GUI::CButtonGroup::SigButtonPressed, this, &CSePa_PaintControls::OnEdit);
+  m_pStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  m_pStopShortcut->setContext(Qt::WindowShortcut);
+  connect(m_pStopShortcut, &QShortcut::activated, this, &CSePa_PaintControls::OnStopPainting);
 
-  m_pBrushTypeBox = new QComboBox(this);
-  m_pBrushTypeBox->addItems({tr("Flächenpinsel"), tr("Strahlenpinsel")});
-  m_pBrushTypeBox->setObjectName(QStringLiteral("sp_brush_type"));
-  column->addWidget(m_pBrushTypeBox);
-  connect(m_pBrushTypeBox, &QComboBox::activated, this, &CSePa_PaintControls::OnBrushMode);
-  m_pPickModeBox = new QComboBox(this);
-  m_pPickModeBox->addItems({tr("Auswahl nach Farbe"), tr("Auswahl nach Helligkeit"), tr("Auswahl nach Details")});
-  m_pPickModeBox->setObjectName(QStringLiteral("sp_pick_mode"));
-  column->addWidget(m_pPickModeBox);
-  connect(m_pPickModeBox, &QComboBox::activated, this, &CSePa_PaintControls::OnPickMode);
-
-  auto slider = [&](GUI::CSlider*& s, const char* text, void (CSePa_PaintControls::*slot)()) {
-    s = new GUI::CSlider(this, tr(text), tr("-"), tr("+"));
-    column->addWidget(s);
-    connect(s, &GUI::CSlider::SigValueChanged, this, slot);
+  // Three capsules, one to a row (the pick methods' names are long): their
+  // pick page holds the pick methods, their brush page the brush types (the
+  // third has none).
+  m_pBrushTypeGroup = new GUI::CButtonGroup(this);
+  m_pPickModeGroup = new GUI::CButtonGroup(this);
+  const char* picks[3] = {QT_TR_NOOP("Auswahl nach Farbe"), QT_TR_NOOP("Auswahl nach Helligkeit"),
+                          QT_TR_NOOP("Auswahl nach Details")};
+  const char* pickObjects[3] = {"sp_pick_colour", "sp_pick_luminance", "sp_pick_detail"};
+  const char* brushes[2] = {QT_TR_NOOP("Flächenpinsel"), QT_TR_NOOP("Strahlenpinsel")};
+  const char* brushObjects[2] = {"sp_brush_normal", "sp_brush_ray_cast"};
+  auto option = [this](QWidget* capsule, const char* text, const char* object) {
+    auto* b = new GUI::CPushButton(tr(text), capsule);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    b->setObjectName(QLatin1String(object));
+    return b;
   };
-  slider(m_pBrushSizeSlider, "Pinselgröße", &CSePa_PaintControls::OnBrushSize);
-  slider(m_pToleranceSlider, "Toleranz", &CSePa_PaintControls::OnTolerance);
-  slider(m_pOpacitySlider, "Deckkraft", &CSePa_PaintControls::OnOpacity);
-  slider(m_pEdgeDetectSlider, "Kantenerkennung", &CSePa_PaintControls::OnEdgeDetect);
-  slider(m_pSoftnessSlider, "Weichheit", &CSePa_PaintControls::OnSoftness);
+  for (int i = 0; i < 3; ++i) {
+    auto* capsule = new GUI::CPushButtonHideCapsule(this);
+    GUI::CPushButton* pick = option(capsule, picks[i], pickObjects[i]);
+    capsule->AddObject(pick);
+    m_pPickModeGroup->AddButton(pick, i);
+    if (i < 2) {
+      GUI::CPushButton* brush = option(capsule, brushes[i], brushObjects[i]);
+      capsule->AddObject(brush);
+      m_pBrushTypeGroup->AddButton(brush, i);
+    }
+    m_apOptionCapsules[size_t(i)] = capsule;
+    column->addWidget(capsule);
+  }
+  connect(m_pBrushTypeGroup, &GUI::CButtonGroup::SigButtonPressed, this, &CSePa_PaintControls::OnBrushMode);
+  connect(m_pPickModeGroup, &GUI::CButtonGroup::SigButtonPressed, this, &CSePa_PaintControls::OnPickMode);
+
+  // Four slider capsules, two to a row: brush size and tolerance share the first.
+  struct SSliderSpec {
+    int capsule;
+    const char* text;
+    const char* object;
+    void (CSePa_PaintControls::*slot)();
+  };
+  const SSliderSpec sliders[5] = {
+      {0, QT_TR_NOOP("Pinselgröße"), "sp_brush_size", &CSePa_PaintControls::OnBrushSize},
+      {0, QT_TR_NOOP("Toleranz"), "sp_tolerance", &CSePa_PaintControls::OnTolerance},
+      {1, QT_TR_NOOP("Deckkraft"), "sp_opacity", &CSePa_PaintControls::OnOpacity},
+      {2, QT_TR_NOOP("Kantenerkennung"), "sp_edge_detect", &CSePa_PaintControls::OnEdgeDetect},
+      {3, QT_TR_NOOP("Weichheit"), "sp_softness", &CSePa_PaintControls::OnSoftness},
+  };
+  for (auto& capsule : m_apSliderCapsules) capsule = new CSePa_SliderCapsule(this);
+  for (const SSliderSpec& spec : sliders) {
+    CSePa_SliderCapsule* capsule = m_apSliderCapsules[size_t(spec.capsule)];
+    auto* s = new GUI::CSlider(capsule, tr(spec.text), tr("-"), tr("+"));
+    s->setObjectName(QLatin1String(spec.object));
+    capsule->AddObject(s);
+    connect(s, &GUI::CSlider::SigValueChanged, this, spec.slot);
+  }
+  auto* sliderGrid = new QGridLayout();
+  column->addLayout(sliderGrid);
+  for (int i = 0; i < 4; ++i) sliderGrid->addWidget(m_apSliderCapsules[size_t(i)], i / 2, i % 2);
 
   auto* files = new QHBoxLayout();
   column->addLayout(files);
@@ -138,6 +182,7 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* par
   }
   connect(m_pSaveButton, &QPushButton::clicked, this, &CSePa_PaintControls::OnSave);
   connect(m_pLoadButton, &QPushButton::clicked, this, &CSePa_PaintControls::OnLoad);
+  SetToolActive(false);
 }
 
 CSePa_PaintParam* CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription& d) {
@@ -149,91 +194,120 @@ CSePa_PaintParam* CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription
   return &m_Fallback;
 }
 
+void CSePa_PaintControls::SetToolActive(bool active) { m_pStopShortcut->setEnabled(active); }
+
 void CSePa_PaintControls::OnEdit(int id) {
   Say(QStringLiteral("CSePa_PaintControls::OnEdit() -> Button id: %1").arg(id));
   const SEdit e = EditOf(id);
   m_Window.Painter().SetActive(e.mode, -1);
+  SetToolActive(m_Window.Painter().Mode() != 0);
   emit SigUpdate(e.flags);
 }
 
 void CSePa_PaintControls::OnStopPainting() {
   Say(QStringLiteral("CSePa_PaintControls::OnStopPainting()"));
-  m_pEditGroup->setExclusive(false);
-  for (QAbstractButton* b : m_pEditGroup->buttons()) b->setChecked(false);
-  m_pEditGroup->setExclusive(true);
-  OnEdit(-1);
+  SetToolActive(false);
+  // No button checked; the group's -1 selects no tool (OnEdit).
+  m_pEditGroup->SetCheckedButton(-1, false);
+}
+
+void CSePa_PaintControls::OnRestoreEditFocus() {
+  Say(QStringLiteral("CSePa_PaintControls::OnRestoreEditFocus()"));
+  for (GUI::CPushButton* b : m_apEditButtons)
+    if (b->isChecked()) {
+      b->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 void CSePa_PaintControls::OnBrushMode(int id) {
+  Say(QStringLiteral("CSePa_PaintControls::OnBrushMode() -> %1").arg(id));
   GetPaintParam(m_Window.Masks().Selected())->m_Current.m_bRayCastEnabled = id == 1;
   emit SigUpdate(4);
 }
 
 void CSePa_PaintControls::OnPickMode(int id) {
+  Say(QStringLiteral("CSePa_PaintControls::OnPickMode() -> %1").arg(id));
   if (id < 0 || id > 2) return;
   GetPaintParam(m_Window.Masks().Selected())->m_Current.m_iPickMode = id + 1;
   emit SigUpdate(0);
 }
 
+GUI::CSlider* CSePa_PaintControls::SliderAt(int capsule, int page) const {
+  return m_apSliderCapsules[size_t(capsule)]->GetObject(page);
+}
+
+void CSePa_PaintControls::TakeSlider(int capsule, int page, quint32 flags,
+                                     void (*store)(CSePa_PaintParam&, float)) {
+  const GUI::CSlider* s = SliderAt(capsule, page);
+  if (!s) return;
+  store(*GetPaintParam(m_Window.Masks().Selected()), s->GetRelativeValue());
+  emit SigUpdate(flags);
+}
+
 void CSePa_PaintControls::OnBrushSize() {
-  GetPaintParam(m_Window.Masks().Selected())->SetBrushSizeRel(m_pBrushSizeSlider->GetRelativeValue());
-  emit SigUpdate(36);
+  Say(QStringLiteral("CSePa_PaintControls::OnBrushSize()"));
+  TakeSlider(0, kBrushSizePage, 36, [](CSePa_PaintParam& p, float v) { p.SetBrushSizeRel(v); });
 }
 
 void CSePa_PaintControls::OnTolerance() {
-  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fToleranceRel =
-      std::clamp(m_pToleranceSlider->GetRelativeValue(), 0.0f, 1.0f);
-  emit SigUpdate(44);
+  Say(QStringLiteral("CSePa_PaintControls::OnTolerance()"));
+  TakeSlider(0, kTolerancePage, 44,
+             [](CSePa_PaintParam& p, float v) { p.m_Current.m_fToleranceRel = std::clamp(v, 0.0f, 1.0f); });
 }
 
 void CSePa_PaintControls::OnOpacity() {
-  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fOpacityRel =
-      std::clamp(m_pOpacitySlider->GetRelativeValue(), 0.0f, 1.0f);
-  emit SigUpdate(36);
+  Say(QStringLiteral("CSePa_PaintControls::OnOpacity()"));
+  TakeSlider(1, kSliderPage, 36,
+             [](CSePa_PaintParam& p, float v) { p.m_Current.m_fOpacityRel = std::clamp(v, 0.0f, 1.0f); });
 }
 
 void CSePa_PaintControls::OnEdgeDetect() {
-  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fEdgeDetectRel =
-      std::clamp(m_pEdgeDetectSlider->GetRelativeValue(), 0.0f, 1.0f);
-  emit SigUpdate(36);
+  Say(QStringLiteral("CSePa_PaintControls::OnEdgeDetect()"));
+  TakeSlider(2, kSliderPage, 36,
+             [](CSePa_PaintParam& p, float v) { p.m_Current.m_fEdgeDetectRel = std::clamp(v, 0.0f, 1.0f); });
 }
 
 void CSePa_PaintControls::OnSoftness() {
-  GetPaintParam(m_Window.Masks().Selected())->m_Current.m_fSoftnessRel =
-      std::clamp(m_pSoftnessSlider->GetRelativeValue(), 0.0f, 1.0f);
-  emit SigUpdate(36);
+  Say(QStringLiteral("CSePa_PaintControls::OnSoftness()"));
+  TakeSlider(3, kSliderPage, 36,
+             [](CSePa_PaintParam& p, float v) { p.m_Current.m_fSoftnessRel = std::clamp(v, 0.0f, 1.0f); });
 }
 
 void CSePa_PaintControls::UpdateControls() {
   const CSePa_PaintParam* r = GetPaintParam(m_Window.Masks().Selected());
   const auto& c = r->m_Current;
   const auto& d = r->m_Defaults;
-  m_pBrushSizeSlider->SetRelativeValue(c.m_fBrushSizeRel, true);
-  m_pBrushSizeSlider->SetRelativeResetValue(d.m_fBrushSizeRel);
-  m_pToleranceSlider->SetRelativeValue(c.m_fToleranceRel, true);
-  m_pToleranceSlider->SetRelativeResetValue(d.m_fToleranceRel);
-  m_pOpacitySlider->SetRelativeValue(c.m_fOpacityRel, true);
-  m_pOpacitySlider->SetRelativeResetValue(d.m_fOpacityRel);
-  m_pEdgeDetectSlider->SetRelativeValue(c.m_fEdgeDetectRel, true);
-  m_pEdgeDetectSlider->SetRelativeResetValue(d.m_fEdgeDetectRel);
-  m_pSoftnessSlider->SetRelativeValue(c.m_fSoftnessRel, true);
-  m_pSoftnessSlider->SetRelativeResetValue(d.m_fSoftnessRel);
-  m_pBrushTypeBox->setCurrentIndex(c.m_bRayCastEnabled ? 1 : 0);
-  m_pPickModeBox->setCurrentIndex(c.m_iPickMode >= 1 && c.m_iPickMode <= 3 ? c.m_iPickMode - 1 : -1);
+  const struct {
+    int capsule, page;
+    float value, reset;
+  } sliders[5] = {{0, kBrushSizePage, c.m_fBrushSizeRel, d.m_fBrushSizeRel},
+                  {0, kTolerancePage, c.m_fToleranceRel, d.m_fToleranceRel},
+                  {1, kSliderPage, c.m_fOpacityRel, d.m_fOpacityRel},
+                  {2, kSliderPage, c.m_fEdgeDetectRel, d.m_fEdgeDetectRel},
+                  {3, kSliderPage, c.m_fSoftnessRel, d.m_fSoftnessRel}};
+  for (const auto& e : sliders)
+    if (GUI::CSlider* s = SliderAt(e.capsule, e.page)) {
+      s->SetRelativeValue(e.value, true);
+      s->SetRelativeResetValue(e.reset);
+    }
+  m_pBrushTypeGroup->SetCheckedButton(c.m_bRayCastEnabled ? 1 : 0, true);
+  m_pPickModeGroup->SetCheckedButton(c.m_iPickMode - 1, true);
   UpdateVisibility();
 }
 
 void CSePa_PaintControls::UpdateVisibility() {
-  const int mode = m_Window.Painter().Mode();
+  // Every mode shows its controls only while the picture is in the centre.
+  const bool onView = m_Window.Central() && m_Window.Central()->Page() == 0;
+  const int mode = onView ? m_Window.Painter().Mode() : 0;
   const bool brush = mode >= 1 && mode <= 5, pick = mode == 6;
-  for (QAbstractButton* b : m_pEditGroup->buttons()) b->setEnabled(m_Window.Masks().HasValidSelection());
-  m_pBrushTypeBox->setVisible(brush);
-  m_pPickModeBox->setVisible(pick);
-  m_pBrushSizeSlider->setVisible(brush);
-  m_pToleranceSlider->setVisible(pick);
-  m_pOpacitySlider->setVisible(brush || mode == 8);
-  m_pEdgeDetectSlider->setVisible(brush);
-  m_pSoftnessSlider->setVisible(brush);
+  m_pEditGroup->SetEnabled(onView && m_Window.Masks().HasValidSelection());
+  for (GUI::CPushButtonHideCapsule* capsule : m_apOptionCapsules)
+    capsule->SetCurrentPage(brush ? kBrushPage : pick ? kPickPage : -1);
+  m_apSliderCapsules[0]->SetCurrentPage(brush ? kBrushSizePage : pick ? kTolerancePage : -1);
+  m_apSliderCapsules[1]->SetCurrentPage(brush || mode == 8 ? kSliderPage : -1);
+  m_apSliderCapsules[2]->SetCurrentPage(brush ? kSliderPage : -1);
+  m_apSliderCapsules[3]->SetCurrentPage(brush ? kSliderPage : -1);
 }
 
 void CSePa_PaintControls::OnSave() {
@@ -408,6 +482,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, std::unique_ptr<IDialogFol
   connect(m_pView, &CSePa_Image::SigPressed, this, &CSelectivePainter::OnPressed);
   connect(m_pView, &CSePa_Image::SigReleased, this, &CSelectivePainter::OnReleased);
   connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+  // Back over the picture, the keys go to the active tool again, not to a
+  // slider or a mask page the user left.
+  connect(m_pView, &CSePa_Image::SigImageEntered, m_pPaintControls, &CSePa_PaintControls::OnRestoreEditFocus);
   connect(m_pMasks.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
   connect(m_pMasks.get(), &CSePa_MaskContainer::SigRecalculate, this, [this] { Recalculate(); });
   connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CSelectivePainter::OnZoom);

@@ -13,14 +13,16 @@
 #include <memory>
 #include <vector>
 
+#include "kit/pushbutton.h"
+#include "kit/slider.h"
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "formats/sp_paint_param.h"
 
-class QButtonGroup;
 class QComboBox;
 class QPushButton;
+class QShortcut;
 class CGradientDialog;
 class CSePa_CentralControls;
 class CSePa_Image;
@@ -34,29 +36,44 @@ class CSePa_Radar;
 class CSePa_Painter;
 class CSelectivePainter;
 
-namespace GUI {
-class CSlider;
-}
+// A stack that shows one of its sliders, or none, in the same place.
+class CSePa_SliderCapsule : public GUI::CHideCapsuleBase<GUI::CSlider> {
+ public:
+  using GUI::CHideCapsuleBase<GUI::CSlider>::CHideCapsuleBase;
+  void SetItemEnabled(int index, bool enabled) override;
+  bool IsItemEnabled(int index) const override;
+};
 
 // The brush records of every mask slot and the controls that edit the
-// selected one: edit buttons, brush type, pick method, five sliders, and
-// saving and loading the record as a brush settings file.
+// selected one: edit buttons, brush-type and pick-method buttons, five
+// sliders, and saving and loading the record as a brush settings file.
+// What a mode does not use stays in its place, empty: the panel keeps its
+// size in every mode.
 class CSePa_PaintControls : public QWidget {
   Q_OBJECT
  public:
+  // Pages of the option and slider capsules: the pick buttons and the
+  // tolerance slider, the brush-type buttons and the brush sliders.
+  static constexpr int kPickPage = 0, kBrushPage = 1;
+  static constexpr int kBrushSizePage = 0, kTolerancePage = 1, kSliderPage = 0;
+
   CSePa_PaintControls(CSelectivePainter& window, QWidget* parent);
   CSePa_PaintParam* GetPaintParam(const CSePa_MaskDescription& d);
   void UpdateControls();
   void UpdateVisibility();
 
-  QButtonGroup* m_pEditGroup = nullptr;
-  QComboBox* m_pBrushTypeBox = nullptr;
-  QComboBox* m_pPickModeBox = nullptr;
-  GUI::CSlider* m_pBrushSizeSlider = nullptr;
-  GUI::CSlider* m_pOpacitySlider = nullptr;
-  GUI::CSlider* m_pEdgeDetectSlider = nullptr;
-  GUI::CSlider* m_pSoftnessSlider = nullptr;
-  GUI::CSlider* m_pToleranceSlider = nullptr;
+  // Edit buttons 0..5 (fill, fill to value, erase, erase to value, smooth, pick).
+  GUI::CButtonGroup* m_pEditGroup = nullptr;
+  std::array<GUI::CPushButton*, 6> m_apEditButtons{};
+  // Normal brush (0) and ray-cast brush (1); pick by colour, luminance, detail (0..2).
+  GUI::CButtonGroup* m_pBrushTypeGroup = nullptr;
+  GUI::CButtonGroup* m_pPickModeGroup = nullptr;
+  std::array<GUI::CPushButtonHideCapsule*, 3> m_apOptionCapsules{};
+  // Brush size and tolerance; opacity; edge detection; softness.
+  std::array<CSePa_SliderCapsule*, 4> m_apSliderCapsules{};
+  // Puts the tool down (Escape; a click on the active tool does so too);
+  // enabled while a tool is active.
+  QShortcut* m_pStopShortcut = nullptr;
   QPushButton* m_pSaveButton = nullptr;
   QPushButton* m_pLoadButton = nullptr;
 
@@ -70,6 +87,8 @@ class CSePa_PaintControls : public QWidget {
   void OnOpacity();
   void OnEdgeDetect();
   void OnSoftness();
+  // The checked edit button takes the keyboard focus back.
+  void OnRestoreEditFocus();
   void OnSave();
   void OnLoad();
 
@@ -77,6 +96,12 @@ class CSePa_PaintControls : public QWidget {
   void SigUpdate(quint32 flags);
 
  private:
+  // The slider on a capsule's page; null (logged) when it has none there.
+  GUI::CSlider* SliderAt(int capsule, int page) const;
+  // Stores a slider's relative value through `store` and announces `flags`.
+  void TakeSlider(int capsule, int page, quint32 flags, void (*store)(CSePa_PaintParam&, float));
+  void SetToolActive(bool active);
+
   CSelectivePainter& m_Window;
   std::array<std::vector<CSePa_PaintParam>, CSePa_MaskContainer::kKinds> m_Params;
   CSePa_PaintParam m_Fallback;

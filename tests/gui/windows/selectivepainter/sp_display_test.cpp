@@ -107,8 +107,10 @@ TEST_F(SpDisplay, TheChosenColourPaintsTheOverlay) {
 }
 
 TEST_F(SpDisplay, TheNavigatorShowsTheVisiblePartAndCentresTheView) {
-  // The view follows the navigator only while it is shown.
-  window.resize(1400, 900);
+  // The view follows the navigator only while it is shown. The window is
+  // as tall as its side panels need: wide enough, the view is wider than
+  // the picture's proportions, so a zoomed picture overhangs it both ways.
+  window.resize(1700, 1000);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   CSePa_Image* view = window.View();

@@ -1,8 +1,12 @@
 // The selective painter's brush records and files, the brush strokes
 // (spacing, fill to a value), the view's geometry and the window's result:
 // a stroke with the exposure effect brightens the picture under the stroke
-// only.
+// only; the tool buttons with their option buttons, sliders and stop key.
+#include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,7 @@
 #include "kit/prompt.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "support/fresh_tool_hosts.h"
+#include "windows/selectivepainter/sp_color_wheel.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "operators/selective/sp_brush.h"
@@ -226,6 +231,83 @@ TEST_F(SpWindow, TheBrushPreviewShowsOnlyTheLastDab) {
                    whole[size_t(y) * MP_SP_BRUSH_SIDE + x];
   EXPECT_EQ(differing, 0u);
   EXPECT_NE(whole[size_t(MP_SP_BRUSH_CENTRE) * MP_SP_BRUSH_SIDE + MP_SP_BRUSH_CENTRE], 0u);
+}
+
+// Each tool shows its option buttons and sliders in their places (the others
+// stay empty, the panel keeps its size), the option buttons write the
+// selected mask's record, Escape puts an active tool down and otherwise
+// closes the window, and the picture hands the keys back to the tool.
+TEST_F(SpWindow, TheToolsShowTheirOptionsAndEscapePutsTheToolDown) {
+  CSePa_PaintControls& c = window.PaintControls();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QSize size = c.size();
+  auto shown = [](QStackedWidget* capsule) {
+    QWidget* page = capsule->currentWidget();
+    return page && page->isEnabled() ? page->objectName() : QString();
+  };
+  auto click = [&](const char* name) {
+    auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  };
+  const struct {
+    const char* tool;
+    int mode;
+    QStringList options, sliders;
+  } cases[] = {
+      {"sp_edit_fill",
+       1,
+       {"sp_brush_normal", "sp_brush_ray_cast", ""},
+       {"sp_brush_size", "sp_opacity", "sp_edge_detect", "sp_softness"}},
+      {"sp_edit_smooth",
+       5,
+       {"sp_brush_normal", "sp_brush_ray_cast", ""},
+       {"sp_brush_size", "sp_opacity", "sp_edge_detect", "sp_softness"}},
+      {"sp_edit_pick", 6, {"sp_pick_colour", "sp_pick_luminance", "sp_pick_detail"}, {"sp_tolerance", "", "", ""}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.tool);
+    click(t.tool);
+    EXPECT_EQ(window.Painter().Mode(), t.mode);
+    EXPECT_TRUE(c.m_pStopShortcut->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(c.m_apOptionCapsules[size_t(i)]), t.options[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown(c.m_apSliderCapsules[size_t(i)]), t.sliders[i]) << i;
+    EXPECT_EQ(c.size(), size);
+  }
+  // The option buttons write the record and are checked as it says.
+  click("sp_pick_luminance");
+  EXPECT_EQ(Param()->m_Current.m_iPickMode, 2);
+  click("sp_edit_fill");
+  click("sp_brush_ray_cast");
+  EXPECT_TRUE(Param()->m_Current.m_bRayCastEnabled);
+  EXPECT_FALSE(window.findChild<QAbstractButton*>(QStringLiteral("sp_brush_normal"))->isChecked());
+  // The focus a slider took goes back to the tool over the picture.
+  c.m_apSliderCapsules[1]->currentWidget()->setFocus();
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), window.View()->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(window.View(), &enter);
+  EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>(QStringLiteral("sp_edit_fill")));
+  // Escape puts the tool down and leaves the window open; then it closes it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(window.Painter().Mode(), 0);
+  EXPECT_FALSE(c.m_pStopShortcut->isEnabled());
+  for (GUI::CPushButton* b : c.m_apEditButtons) EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+  for (QStackedWidget* capsule : c.m_apOptionCapsules) EXPECT_EQ(shown(capsule), QString());
+  EXPECT_TRUE(window.isVisible());
+  // A click on the active tool puts it down as well.
+  click("sp_edit_erase");
+  EXPECT_EQ(window.Painter().Mode(), 3);
+  click("sp_edit_erase");
+  EXPECT_EQ(window.Painter().Mode(), 0);
+  // With the texture selector in the centre, no tool can be taken.
+  window.Central()->OnOpenSelector(800);
+  for (GUI::CPushButton* b : c.m_apEditButtons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  window.Central()->OnCloseCentralControls();
+  for (GUI::CPushButton* b : c.m_apEditButtons) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(SpWindow, TheViewFitsZoomsAndMapsThePointerToPixels) {

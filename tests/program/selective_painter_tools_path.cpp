@@ -1,0 +1,156 @@
+// The selective painter's tools on the program as shipped: the painter (on
+// no menu; the dock's hidden button opens it) shows the pick methods as
+// buttons once the pipette is taken and the brush types once a brush is;
+// "by luminance" picks the bright half of a photo of a dark and a bright
+// half; Escape puts the tool down and leaves the window open; Accept
+// brightens the bright half of the preview and leaves the dark one.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/mainwindow/window_lookup.h"
+#include "mainwindow/main_window.h"
+#include "postprocessing/pp_dock.h"
+#include "program/user_driver.h"
+#include "windows/selectivepainter/selective_painter.h"
+#include "windows/selectivepainter/sp_image.h"
+#include "windows/selectivepainter/sp_painter.h"
+
+namespace {
+
+using namespace userpath;
+
+constexpr int kW = 600, kH = 400;
+const QPointF kBright(0.75, 0.5), kDark(0.25, 0.5);
+
+QString Photo() { return Work(QStringLiteral("halves.png")); }
+
+QStringList Arguments(int) {
+  QImage photo(kW, kH, QImage::Format_RGB32);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) photo.setPixel(x, y, x < kW / 2 ? qRgb(50, 52, 50) : qRgb(150, 152, 150));
+  Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+int PreviewAt(HDRMainWindow& w, QPointF at) {
+  int pw = 0, ph = 0;
+  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  if (!image || pw < 1 || ph < 1) return -1;
+  const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
+  const uint16_t* p = image + (size_t(y) * pw + x) * 3;
+  return (p[0] + p[1] + p[2]) / 3;
+}
+
+// The named button, shown on the screen with a text, clicked.
+bool ClickShown(QWidget* window, const char* name) {
+  auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
+  if (!Check(b != nullptr, QStringLiteral("no button ") + QLatin1String(name))) return false;
+  if (!WaitFor([b] { return b->isVisible() && b->isEnabled() && !b->visibleRegion().isEmpty(); },
+               QStringLiteral("the button %1 shows").arg(QLatin1String(name)), 5000))
+    return false;
+  Check(!b->text().trimmed().isEmpty(), QStringLiteral("the button %1 has no text").arg(QLatin1String(name)));
+  QTest::mouseClick(b, Qt::LeftButton);
+  return true;
+}
+
+CUser::Step UseTheTools() {
+  return [](QWidget* modal) {
+    auto* painter = qobject_cast<CSelectivePainter*>(modal);
+    if (!Check(painter != nullptr,
+               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
+      modal->close();
+      return;
+    }
+    (void)QTest::qWaitForWindowExposed(modal);
+    (void)QTest::qWaitForWindowActive(modal);
+    // A pacing pause before the first key into the new window.
+    QTest::qWait(300);
+    // The exposure mask, two down from the first entry.
+    QComboBox* effect = painter->m_pEffectBox;
+    effect->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(effect, Qt::Key_Down);
+    QTest::keyClick(effect, Qt::Key_Down);
+    CSePa_PaintControls& controls = painter->PaintControls();
+    auto record = [&] { return controls.GetPaintParam(painter->Masks().Selected())->m_Current; };
+    bool ok = WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask"), 5000);
+    // The pipette shows the pick methods; "by luminance" is taken.
+    ok = ok && ClickShown(modal, "sp_edit_pick") &&
+         WaitFor([&] { return painter->Painter().Mode() == 6; }, QStringLiteral("the pipette is active"), 5000) &&
+         ClickShown(modal, "sp_pick_luminance") &&
+         WaitFor([&] { return record().m_iPickMode == 2; }, QStringLiteral("the pick by luminance"), 5000);
+    Shot(QStringLiteral("pick_methods"));
+    if (ok) {
+      CSePa_Image* view = painter->View();
+      const QRect r = view->ImageRect();
+      const QPoint at(int(r.x() + kBright.x() * r.width()), int(r.y() + kBright.y() * r.height()));
+      QTest::mouseMove(view, at);
+      QTest::mouseClick(view, Qt::LeftButton, {}, at);
+      const TSePa_MaskBuffer& mask = painter->Masks().GetMaskBuffer(painter->Masks().Selected());
+      ok = WaitFor([&] { return mask.pState && mask.pState->bActive && mask.pState->bHasContent; },
+                   QStringLiteral("the pick fills the mask"), 5000);
+    }
+    // Escape puts the pipette down; the window stays.
+    if (ok) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
+      ok = WaitFor([&] { return painter->Painter().Mode() == 0; }, QStringLiteral("Escape puts the pipette down"),
+                   5000);
+      Check(painter->isVisible(), QStringLiteral("Escape with a tool in hand closed the painter"));
+      for (const char* tool : {"sp_edit_fill", "sp_edit_erase", "sp_edit_smooth", "sp_edit_pick"})
+        if (auto* b = modal->findChild<QAbstractButton*>(QLatin1String(tool)))
+          Check(!b->isChecked(), QStringLiteral("the tool %1 stays checked").arg(b->objectName()));
+    }
+    // A brush shows the brush types; the ray-cast brush is taken and put down.
+    ok = ok && ClickShown(modal, "sp_edit_fill") && ClickShown(modal, "sp_brush_ray_cast") &&
+         WaitFor([&] { return record().m_bRayCastEnabled; }, QStringLiteral("the ray-cast brush"), 5000);
+    Shot(QStringLiteral("brush_types"));
+    if (ok) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
+      ok = WaitFor([&] { return painter->Painter().Mode() == 0; }, QStringLiteral("Escape puts the brush down"),
+                   5000);
+    }
+    auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
+    if (ok && Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
+      QTest::mouseClick(accept, Qt::LeftButton);
+    else modal->close();
+  };
+}
+
+void Session(HDRMainWindow& w, CUser& user) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  if (!WaitFor([&] { return PreviewAt(w, kBright) > 0; }, QStringLiteral("the post-processed preview"), 30000))
+    return;
+  // A fixed wait: the check at the end is that the dark half did not
+  // change, so the first preview has its time to finish.
+  QTest::qWait(500);
+  const int brightBefore = PreviewAt(w, kBright), darkBefore = PreviewAt(w, kDark);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
+  QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
+  if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
+  user.expect(QStringLiteral("selective painter"), UseTheTools());
+  // The tool bar keeps this button hidden in every mode, so the click goes
+  // to a button no user sees.
+  QTest::mouseClick(button, Qt::LeftButton);
+  user.checkDone(QStringLiteral("the selective-painter button"));
+  int bright = 0;
+  WaitFor(
+      [&] {
+        bright = PreviewAt(w, kBright);
+        return bright > brightBefore + 500;
+      },
+      QStringLiteral("the preview brightens where the luminance was picked"), 30000);
+  Check(bright > brightBefore + 500,
+        QStringLiteral("in the bright half the preview went from %1 to %2").arg(brightBefore).arg(bright));
+  const int dark = PreviewAt(w, kDark);
+  Check(std::abs(dark - darkBefore) <= 1,
+        QStringLiteral("in the dark half the preview changed from %1 to %2").arg(darkBefore).arg(dark));
+  Shot(QStringLiteral("preview_brightened"));
+}
+
+}  // namespace
+
+VEXO_SHIPPED_WINDOW({QStringLiteral("selective_painter_tools"), &Arguments,
+                     [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});
