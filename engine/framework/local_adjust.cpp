@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "framework/local_adjust_tables.h"
+#include "framework/operator_args.h"
 #include "mp_types.h"
 
 MP_GeometryTables g_GeometryTables;
@@ -255,9 +254,7 @@ int MP_PrepareGeometry(int width, int height, int g, MP_Params* params) {
 }
 
 int MP_GetGeometryParameterIndex(const char* name) {
-  if (!name) return -1;
-  const std::string_view n(name);
-  if (const int8_t* row = MP_GeometryRowTable.find(n)) return *row;
-  if (const int8_t* row = MP_GeometryRowUncatalogued.find(n)) return *row;
+  for (const MP_Arg& a : MP_GetOperatorArgs(name))
+    if (a.kind == MP_ArgKind::Areas) return a.row;
   return -1;
 }

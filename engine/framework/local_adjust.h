@@ -122,6 +122,7 @@ inline float* MP_calcGeometryMethodBlend(const float* c, float* e, float g) {
   return e;
 }
 
-// The operator's geometry row, 1..10, or -1 when it has none or the name is
-// not in the table (local_adjust_tables.h; names compare in full).
+// The operator's geometry row: the row of the areas argument in its
+// registered argument table (operator_args.h), 1..10; -1 when it has none,
+// its table is not registered or the name is no catalogue name.
 int MP_GetGeometryParameterIndex(const char* name);

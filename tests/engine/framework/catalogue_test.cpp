@@ -11,7 +11,6 @@
 
 #include "framework/classification_tables.h"
 #include "framework/kernel_shape_tables.h"
-#include "framework/local_adjust_tables.h"
 #include "framework/splines_tables.h"
 
 namespace {
@@ -92,10 +91,6 @@ TEST(Catalogue, EveryTableNameIsACatalogueName) {
   EXPECT_EQ(NotInCatalogue(MP_ReducedLoopstepOperators), std::vector<std::string>{});
   EXPECT_EQ(NotInCatalogue(MP_PackOverrideTable), std::vector<std::string>{});
   EXPECT_EQ(NotInCatalogue(MP_SplineRowTable), std::vector<std::string>{});
-  EXPECT_EQ(NotInCatalogue(MP_GeometryRowTable), std::vector<std::string>{});
-  // The documented exceptions: eleven geometry-row names no operator bears.
-  EXPECT_EQ(MP_GeometryRowUncatalogued.size(), 11u);
-  for (const auto& e : MP_GeometryRowUncatalogued) EXPECT_FALSE(InCatalogue(e.name)) << e.name;
 }
 
 TEST(Catalogue, RadiusTableLeavesOnlyTheGradationCurvesAtTheDefault) {

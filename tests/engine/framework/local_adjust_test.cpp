@@ -2,7 +2,8 @@
 // opacity of positive negative and combined areas; panorama mode wraps areas around the side
 // borders; malformed areas are rejected or neutral; falloff cache follows the area values; tables
 // are complete for any thread count and under a cancel request; tables grow and free safely;
-// geometry blend mixes by opacity; geometry row table.
+// geometry blend mixes by opacity; the geometry row is the
+// argument table's areas row.
 #include "framework/local_adjust.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,13 @@
 #include <cstring>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "framework/catalogue.h"
-#include "framework/local_adjust_tables.h"
+#include "operators/families.h"
 #include "mp_types.h"
 
 namespace {
@@ -251,14 +251,15 @@ TEST(LocalAdjust, GeometryBlendMixesByOpacity) {
   EXPECT_EQ(e[2], 0.75f * 0.6f + 0.25f * 0.5f);
 }
 
-TEST(LocalAdjust, GeometryRowTable) {
+TEST(LocalAdjust, GeometryRowIsTheAreasRowOfTheArgumentTable) {
+  MP_RegisterAllOperators();
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSL"), 5);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLHuePalette"), 9);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelUnderWater"), 2);
   EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelMandelbrot"), 9);
-  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelAging"), 4);  // after its layer row 3
-  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixel3dshowz"), 2);
-  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLX"), -1);  // names compare in full
+  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelAging"), 4);     // after its layer row 3
+  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixel3dshowz"), -1);  // no operator bears it
+  EXPECT_EQ(MP_GetGeometryParameterIndex("MP_calcPixelHSLX"), -1);     // names compare in full
   EXPECT_EQ(MP_GetGeometryParameterIndex("HSL"), -1);
   // The row each driver prepares its areas from (the sub-operators too: the
   // pipeline copies the main operator's areas into their row 2).
@@ -270,18 +271,15 @@ TEST(LocalAdjust, GeometryRowTable) {
                                                                           {"MP_calcPixelBokehLight", 7}})
     EXPECT_EQ(MP_GetGeometryParameterIndex(name), row) << name;
   EXPECT_EQ(MP_GetGeometryParameterIndex(nullptr), -1);
-  // Every name is a catalogue name apart from the eleven documented ones.
-  std::vector<std::string_view> missing;
-  for (const auto& e : MP_GeometryRowTable) {
-    if (MP_FindCatalogueIndex(e.name) < 0) missing.push_back(e.name);
-    EXPECT_GE(e.value, 1) << e.name;
-    EXPECT_LE(e.value, 10) << e.name;
+  // 356 catalogue operators have areas (the two sub-operators with them),
+  // each in a row 1..10.
+  int withAreas = 0;
+  for (const auto& e : MP_OperatorCatalogue) {
+    const int row = MP_GetGeometryParameterIndex(std::string(e.name).c_str());
+    if (row < 0) continue;
+    ++withAreas;
+    EXPECT_GE(row, 1) << e.name;
+    EXPECT_LE(row, 10) << e.name;
   }
-  EXPECT_EQ(missing, std::vector<std::string_view>{});
-  EXPECT_EQ(MP_GeometryRowTable.size(), 356u);  // with the two sub-operators
-  for (const auto& e : MP_GeometryRowUncatalogued) {
-    EXPECT_LT(MP_FindCatalogueIndex(e.name), 0) << e.name;
-    EXPECT_FALSE(MP_GeometryRowTable.find(e.name)) << e.name;
-  }
-  EXPECT_EQ(MP_GeometryRowUncatalogued.size(), 11u);
+  EXPECT_EQ(withAreas, 356);
 }
