@@ -212,7 +212,7 @@ def harvest():
         if not path.exists():
             continue
         for element in ET.parse(path).getroot().iter():
-            for attribute in ("name", "tooltip", "low", "high"):
+            for attribute in ("name", "tooltip", "low", "high"):  # end texts: HDROperators.xml only
                 value = element.get(attribute, "")
                 if value.strip() and value not in ("-", "+"):
                     texts.add((name, value))
@@ -223,25 +223,29 @@ def harvest():
             name = element.get("name", "")
             if name.strip() and "Separator" not in name:
                 texts.add(("filmtypes_vexo.xml", name))
-    # The sliders of PPOperators.xml take their labels from the operators'
-    # argument tables: slider k of an operator is the argument of row k.
+    # The sliders of PPOperators.xml take their labels and end texts from the
+    # operators' argument tables: slider k of an operator is the argument of
+    # row k.
     path = ROOT / "resources" / "PPOperators.xml"
     if path.exists():
         labels = slider_labels()
         for element in ET.parse(path).getroot().iter("operator"):
             rows = labels.get(element.get("kernel", ""), {})
             for row in range(len(element.findall("slider"))):
-                if row in rows:
-                    texts.add(("PPOperators.xml", rows[row]))
+                for text in rows.get(row, ()):
+                    if text not in ("-", "+") and not re.fullmatch(r"\d+", text):  # numbers stay as they are
+                        texts.add(("PPOperators.xml", text))
     return {t for t in texts if t[1].strip()}
 
 
-ARG = re.compile(r'\{\s*(\d+),\s*0,\s*1,\s*MP_ArgKind::(\w+),\s*"\w+",\s*"([^"]*)"')
+ARG = re.compile(r'\{\s*(\d+),\s*0,\s*1,\s*MP_ArgKind::(\w+),\s*"\w+",\s*"([^"]*)"([^{}]*)\}')
+# A row's end texts: the unit, low and high literals that close it.
+ENDS = re.compile(r'"[^"]*",\s*"([^"]*)",\s*"([^"]*)"\s*$')
 
 
 def slider_labels():
-    """Operator name -> {row: label} of the one-cell arguments at column 0
-    that a slider shows, from the engine's argument tables."""
+    """Operator name -> {row: (label, end texts...)} of the one-cell arguments
+    at column 0 that a slider shows, from the engine's argument tables."""
     tables, names = {}, {}
     sources = list((ROOT / "engine" / "operators").rglob("*_args.h"))
     sources += [ROOT / "engine" / "network" / "ai_operators_args.cpp"]
@@ -252,7 +256,8 @@ def slider_labels():
             rows = {}
             for a in ARG.finditer(m.group(2)):
                 if a.group(2) not in ("Curve", "Areas", "Position", "Colour"):
-                    rows[int(a.group(1))] = a.group(3)
+                    ends = ENDS.search(a.group(4))
+                    rows[int(a.group(1))] = (a.group(3),) + (ends.groups() if ends else ())
             tables[(path if m.group(1).startswith("k") else None, m.group(1))] = rows
         for m in re.finditer(r'MP_RegisterOperatorArgs\("(\w+)",\s*(\w+)\)', text):
             names[m.group(1)] = (path if m.group(2).startswith("k") else None, m.group(2))

@@ -66,8 +66,6 @@ SPPControlDefinition ReadControl(EPPControl kind, const QXmlStreamAttributes& a)
   c.strTooltip = Attr(a, "tooltip");
   switch (kind) {
     case EPPControl::eSlider:
-      c.strLow = Attr(a, "low");
-      c.strHigh = Attr(a, "high");
       c.strUnit = Attr(a, "unit");
       c.strStyle = Attr(a, "style");
       c.iMin = Int(a, "min");

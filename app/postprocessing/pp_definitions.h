@@ -20,7 +20,7 @@ struct SPPControlDefinition {
   EPPControl eKind = EPPControl::eSlider;
   bool bShown = false;          // visible "1" and version at most 3
   QString strName, strTooltip;  // translation source texts
-  // slider
+  // slider (the end texts only from the argument table)
   QString strLow, strHigh, strUnit, strStyle;
   int iMin = 0, iMax = 0, iGrating = 0;
   double dDefault = 0.0;
@@ -71,12 +71,12 @@ int PPSliderResetPosition(int min, int max, double relativeDefault);
 // layer combo and the areas last; entry r is the control of row r.
 QVector<SPPControlDefinition*> PPControlsByRow(SPPOperatorDefinition& def);
 
-// Takes the labels, units, scales, end labels and start values of the
+// Takes the labels, units, scales, end texts and start values of the
 // definitions' controls from their operators' argument tables (the engine's one record
-// per operator): a slider from the one-cell argument of its row, a point or
-// a line from the position cells, a colour from the colour cells 2..4. The
-// file keeps what is the dock's own: tool tips, groove style, grating,
-// visibility, curve presets, and the end labels of a slider whose argument
-// gives none. A control whose row the table does
-// not declare with a matching kind keeps what the file says.
+// per operator): a slider from the one-cell argument of its row (its end
+// texts as MP_ArgEndTexts gives them), a point or a line from the position
+// cells, a colour from the colour cells 2..4. The file keeps what is the
+// dock's own: tool tips, groove style, grating, visibility and curve presets.
+// A control whose row the table does not declare with a matching kind keeps
+// what the file says, and a slider there shows no end texts.
 void PPApplyArgumentTables(SPPDefinitionFile& file);

@@ -39,10 +39,9 @@ void Apply(SPPControlDefinition& c, int row, MP_ArgTable table) {
         c.iMax = int(a->shownHi);
       }
       c.dDefault = double(a->start);
-      if (!a->low.empty() || !a->high.empty()) {
-        c.strLow = Text(a->low);
-        c.strHigh = Text(a->high);
-      }
+      const MP_ArgEnds ends = MP_ArgEndTexts(*a);
+      c.strLow = Text(ends.low);
+      c.strHigh = Text(ends.high);
       return;
     }
     case EPPControl::ePosition:

@@ -28,8 +28,8 @@ enum class MP_ArgKind : uint8_t {
 // One argument: `cells` consecutive cells of row `row` from `column`, each
 // within lo..hi. A slider's cell holds its normalised value 0..1; its scale
 // as the control shows it is shownLo..shownHi in `unit`, with the texts
-// `low` and `high` at its two ends (empty: the dock's plain ends, or what the
-// definition file writes for a radius slider). Operator bodies read
+// `low` and `high` at its two ends (empty: the plain ends, MP_ArgEndTexts;
+// the table is the only place a slider's end texts stand). Operator bodies read
 // an argument by its identifier (framework/operator_args_view.h); the
 // identifier is unique within its table.
 struct MP_Arg {
@@ -50,6 +50,18 @@ struct MP_Arg {
 };
 
 using MP_ArgTable = std::span<const MP_Arg>;
+
+// The texts a slider shows at its two ends: the argument's own, else the
+// plain "-" and "+"; a switch without texts of its own shows none.
+struct MP_ArgEnds {
+  std::string_view low;
+  std::string_view high;
+};
+inline constexpr MP_ArgEnds MP_ArgEndTexts(const MP_Arg& a) {
+  if (!a.low.empty() || !a.high.empty()) return {a.low, a.high};
+  if (a.kind == MP_ArgKind::Switch) return {};
+  return {"-", "+"};
+}
 
 // The rows every operator with a layer combo and a geometry row ends with.
 inline constexpr MP_Arg MP_LayerModeArg(int row) {

@@ -82,7 +82,7 @@ inline constexpr MP_Arg MP_ToneCalibrateArgs[] = {
     {2, 0, 1, MP_ArgKind::Percent, "blue", "Blau", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "luminance", "Luminanz", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Percent, "width", "Breite", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {5, 0, 1, MP_ArgKind::Switch, "curvesShow", "Kurven anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
+    {5, 0, 1, MP_ArgKind::Switch, "curvesShow", "Kurven anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, "", "-", "+"},
     {6, 2, 1, MP_ArgKind::Colour, "calibrationColourRed", "Kalibrierfarbe Rot", 0.0f, 1.0f, 0.5f},
     {6, 3, 1, MP_ArgKind::Colour, "calibrationColourGreen", "Kalibrierfarbe Grün", 0.0f, 1.0f, 0.5f},
     {6, 4, 1, MP_ArgKind::Colour, "calibrationColourBlue", "Kalibrierfarbe Blau", 0.0f, 1.0f, 0.5f},

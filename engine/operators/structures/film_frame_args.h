@@ -18,7 +18,7 @@ inline constexpr MP_Arg MP_StructureProjectionArgs[] = {
     {0, 0, 1, MP_ArgKind::Choice, "variant", "Variante", 0.0f, 1.0f, 0.0f, 340.0f, 345.0f, ""},
     {1, 0, 1, MP_ArgKind::Percent, "share", "Anteil", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "magnification", "Vergrößerung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Switch, "invert", "Umkehren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
+    {3, 0, 1, MP_ArgKind::Switch, "invert", "Umkehren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, "", "-", "+"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

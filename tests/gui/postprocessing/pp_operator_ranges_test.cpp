@@ -4,6 +4,7 @@
 // preset with one operator of each family that only presets, film types and
 // calling code reached before loads with the dock in place and runs.
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -203,8 +204,12 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
 
 // The file holds only what is the dock's own: no slider of an operator with
 // an argument table writes a label or a unit (the dock takes them, the
-// scale and the start from the table).
+// scale and the start from the table), and no slider writes end texts.
 TEST_F(OperatorRangesTest, TheFileLeavesLabelsUnitsScalesAndStartsToTheTables) {
+  QFile raw(QStringLiteral(":/operators/PPOperators.xml"));
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(raw.readAll());
+  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("<slider[^>]*\\s(low|high)="))), 0);
   const SPPDefinitionFile file = ShippedFileAsWritten();
   int sliders = 0;
   for (const SPPOperatorDefinition& def : file.operators) {

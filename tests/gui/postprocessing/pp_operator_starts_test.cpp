@@ -1,6 +1,6 @@
 // The start values of the dock's sliders: an operator added from the
 // catalogue gets them, a double press on a moved slider brings it back to
-// them, and the slider shows its end labels. RGB Transformation added with
+// them, and the slider shows its table's end labels. RGB Transformation added with
 // its starts leaves the picture as it was.
 
 #include <QListWidget>
@@ -62,6 +62,9 @@ const struct {
     {"MP_calcPixelDeNoiseLumHD", {{0, 0.3f, "scharf", "weich"}, {1, 0.223f, "-", "+"}}},
     {"MP_calcPixelKernelSharpen", {{1, 0.0f, "Lum.", "Gradient"}, {5, 0.75f, "stark", "schwach"}}},
     {"MP_calcPixelTMitercontrast", {{1, 0.501f, "-", "+"}, {2, 0.25f, "-", "+"}}},
+    // A switch shows the ends its table gives, else none.
+    {"MP_calcPixelMaskColor", {{1, 0.1f, "0", "50"}, {3, 0.0f, "", ""}}},
+    {"MP_calcPixelMaskLocalContrast", {{5, 0.0f, "-", "+"}}},
 };
 
 }  // namespace
