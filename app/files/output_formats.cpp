@@ -5,70 +5,120 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
 // Each row: ending, characters compared, bits, encoder, thumbnail, master
 // metadata; the writer's message; the dialogs' filter, the batch's caption,
-// the remembered index; the places in the lists (result dialog, small saves,
-// created series, exported series, batch with post-processing, batch fusion
-// only, the LUT's Hald image, the training series, a training image, the
-// export for other programs). The 32-bit formats' filters serve the
-// remembered index only.
+// the remembered index (stored in "lastsaveformat.ini", so a row keeps its
+// number). The 32-bit formats' filters serve the remembered index only.
 // clang-format off
-const SOutputFormat kOutputFormats[] = {
+constexpr SOutputFormat kOutputFormats[] = {
     {".tif", 4, 8, FIF_TIFF, true, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert."),
      "TIF 8-Bit (*.tif)", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIF 8-Bit (*.tif)"),
-     0, {0, 0, 1, 0, 0, -1, 0, 0, 0, 0}},
+     0},
     {".pn8", 4, 8, FIF_PNG, false, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert."),
      nullptr, nullptr,
-     -1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+     -1},
     {".jpg", 4, 8, FIF_JPEG, true, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert."),
      "Jpeg 8-Bit (*.jpg)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"),
-     1, {1, 1, 0, -1, 1, -1, -1, 1, 1, 1}},
+     1},
     {".webp", 5, 8, FIF_WEBP, true, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .webp gespeichert."),
      "Webp 8-Bit (*.webp)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Webp 8-Bit (*.webp)"),
-     10, {2, 2, 2, -1, 2, -1, -1, -1, -1, -1}},
+     10},
     {".tiff", 5, 16, FIF_TIFF, true, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert."),
      "TIFF 16-Bit (*.tiff)", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"),
-     2, {3, 3, 3, 1, 3, -1, -1, -1, 2, 2}},
+     2},
     {".png", 4, 16, FIF_PNG, false, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert."),
      "PNG 16-Bit (*.png)", QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"),
-     7, {4, 4, -1, -1, 4, -1, 1, -1, 3, -1}},
+     7},
     {".jp2", 4, 16, FIF_JP2, false, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert."),
      "Jpeg 16-Bit (*.jp2)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 16-Bit (*.jp2)"),
-     8, {6, -1, -1, -1, 5, -1, -1, -1, -1, -1}},
+     8},
     {".ppm", 4, 16, FIF_PPMRAW, false, false,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert."),
      "PPM 16-Bit (*.ppm)", nullptr,
-     9, {5, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+     9},
     {".hdr", 4, 32, FIF_HDR, false, false,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert."),
      "Radiance RGBE (*.hdr)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"),
-     3, {-1, -1, -1, -1, -1, 0, -1, -1, -1, -1}},
+     3},
     {".exr", 4, 32, FIF_EXR, false, false,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert."),
      "Open EXR (*.exr)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Open EXR (*.exr)"),
-     4, {-1, -1, -1, -1, -1, 1, -1, -1, -1, -1}},
+     4},
     {".tif32", 6, 32, FIF_TIFF, false, true,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert."),
      "TIFF 32-Bit (*.tif32 *.tif)", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 32-Bit (*.tif32)"),
-     5, {-1, -1, -1, -1, -1, 2, -1, -1, -1, -1}},
+     5},
     {".pfm", 4, 32, FIF_PFM, false, false,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."),
      "Portable Floatmap 32-Bit (*.pfm)", QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"),
-     6, {-1, -1, -1, -1, -1, 3, -1, -1, -1, -1}},
+     6},
 };
 // clang-format on
+
+// Each list as the user sees it, by the formats' endings: a format's place
+// in a list is its position here ("external/saveformat" stores the place
+// in the export list).
+constexpr const char* kResultDialog[] = {".tif", ".jpg", ".webp", ".tiff", ".png", ".ppm", ".jp2"};
+constexpr const char* kSmallSave[] = {".tif", ".jpg", ".webp", ".tiff", ".png"};
+constexpr const char* kSeriesCreate[] = {".jpg", ".tif", ".webp", ".tiff"};
+constexpr const char* kSeriesExport[] = {".tif", ".tiff"};
+constexpr const char* kBatchProcessed[] = {".tif", ".jpg", ".webp", ".tiff", ".png", ".jp2"};
+constexpr const char* kBatchFusion[] = {".hdr", ".exr", ".tif32", ".pfm"};
+constexpr const char* kLutHald[] = {".tif", ".png"};
+constexpr const char* kTrainingSeries[] = {".tif", ".jpg"};
+constexpr const char* kTrainingImage[] = {".tif", ".jpg", ".tiff", ".png"};
+constexpr const char* kExport[] = {".tif", ".jpg", ".tiff"};
+
+struct SListOrder {
+  EFormatList list;
+  std::span<const char* const> endings;
+};
+constexpr SListOrder kLists[] = {
+    {EFormatList::eResultDialog, kResultDialog},
+    {EFormatList::eSmallSave, kSmallSave},
+    {EFormatList::eSeriesCreate, kSeriesCreate},
+    {EFormatList::eSeriesExport, kSeriesExport},
+    {EFormatList::eBatchProcessed, kBatchProcessed},
+    {EFormatList::eBatchFusion, kBatchFusion},
+    {EFormatList::eLutHald, kLutHald},
+    {EFormatList::eTrainingSeries, kTrainingSeries},
+    {EFormatList::eTrainingImage, kTrainingImage},
+    {EFormatList::eExport, kExport},
+};
+
+constexpr const SOutputFormat* RowOf(std::string_view ending) {
+  for (const SOutputFormat& f : kOutputFormats)
+    if (ending == f.ending) return &f;
+  return nullptr;
+}
+
+// Every list once, by its number; every ending of a list names a row with a
+// filter, and of the batch's lists a row with a caption.
+constexpr bool ListsNameRows() {
+  if (std::size(kLists) != size_t(kFormatListCount)) return false;
+  for (int list = 0; list < kFormatListCount; ++list) {
+    if (int(kLists[list].list) != list) return false;
+    const bool batch = list == int(EFormatList::eBatchProcessed) || list == int(EFormatList::eBatchFusion);
+    for (const char* ending : kLists[list].endings) {
+      const SOutputFormat* f = RowOf(ending);
+      if (!f || !f->filter || (batch && !f->batchCaption)) return false;
+    }
+  }
+  return true;
+}
+static_assert(ListsNameRows());
 
 bool EndsIn(const QString& lower, const SOutputFormat& f) {
   return lower.size() >= f.compared && lower.right(f.compared) == QLatin1String(f.ending);
@@ -86,13 +136,8 @@ const SOutputFormat* OutputFormatOf(const QString& path) {
 }
 
 std::vector<const SOutputFormat*> OutputFormatList(EFormatList list) {
-  const int column = int(list);
   std::vector<const SOutputFormat*> formats;
-  for (const SOutputFormat& f : kOutputFormats)
-    if (f.place[column] >= 0) formats.push_back(&f);
-  std::sort(formats.begin(), formats.end(), [column](const SOutputFormat* a, const SOutputFormat* b) {
-    return a->place[column] < b->place[column];
-  });
+  for (const char* ending : kLists[int(list)].endings) formats.push_back(RowOf(ending));
   return formats;
 }
 

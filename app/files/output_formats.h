@@ -1,9 +1,10 @@
 #pragma once
 // The program's output formats, in one table: what the writer makes of a
 // file-name ending, the filter text the save dialogs show, the caption of
-// the batch's format box, the index the result dialog remembers in
-// "lastsaveformat.ini", and the place each format takes in each list a
-// dialog or the batch offers. Every one of these lists is read from here.
+// the batch's format box and the index the result dialog remembers in
+// "lastsaveformat.ini"; beside it each list a dialog or the batch offers,
+// as its formats' endings in order. Every one of these lists is read from
+// here.
 
 #include <QString>
 
@@ -33,11 +34,10 @@ struct SOutputFormat {
   int format;          // FREE_IMAGE_FORMAT
   bool thumbnail;
   bool masterMetadata;
-  const char* message;          // the writer's progress text (translated as "HDRMainWindow")
-  const char* filter;           // the dialogs' filter, null when no dialog offers it
-  const char* batchCaption;     // the batch's caption (translated as "HDRBatchWindow"), null when not offered
-  int remembered;               // the result dialog's stored index, -1 when never stored
-  int place[kFormatListCount];  // the position in each list, -1 when not in it
+  const char* message;       // the writer's progress text (translated as "HDRMainWindow")
+  const char* filter;        // the dialogs' filter, null when no dialog offers it
+  const char* batchCaption;  // the batch's caption (translated as "HDRBatchWindow"), null when not offered
+  int remembered;            // the result dialog's stored index, -1 when never stored
 };
 
 // The whole table, in the writer's order of comparison.
