@@ -12,15 +12,16 @@ struct MP_Params;
 // MP_OUTOFMEMORY when its table cannot be allocated.
 int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params);
-// The same points with layer row 0 and geometry row 1.
+// The same points; only the layer row and `areas`.
 int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                  int dstPixelBytes, MP_Params* params);
-// Points from the sliders p[0][0] (black) and p[1][0] (white); layer row 2,
-// geometry row 3. Leaves the points in lummin and lummax of the block.
+// Points from the sliders `intensity` (black) and `radius` (white), then the
+// layer row and `areas`. Leaves the points in lummin and lummax of the block.
 int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                               int dstPixelBytes, MP_Params* params);
-// One black and one white point per channel from rows 0..5; layer row 6,
-// geometry row 7. Leaves the blue points in lummin and lummax of the block.
+// One black and one white point per channel (`blackPointRed` ..
+// `whitePointBlue`), then the layer row and `areas`. Leaves the blue points in
+// lummin and lummax of the block.
 int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params);
 // Half-strength bwpoint for the half-weighed black and white point: every

@@ -1,6 +1,6 @@
-// Local white balance. Rows: p[0][0] radius (r0 = trunc(p * 500 * preview
-// scale * unit multiplier) on the loop step's grid), p[1][0] strength
-// (p * 0.45), layer row 2, geometry row 3.
+// Local white balance. Arguments: `radius` (r0 = trunc(radius * 500 *
+// preview scale * unit multiplier) on the loop step's grid), `strength`
+// (strength * 0.45), the layer row and `areas`.
 //
 // The colour cast of a pixel's neighbourhood is its bilateral mean colour
 // (Gaussian K times 1 / (|dL| / 65535 + 0.001)), squared per channel and

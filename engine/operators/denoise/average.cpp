@@ -1,12 +1,12 @@
 // Average denoising.
 //
-// DeNoiseAverage: p[0][0] strength (difference exponent p + 0.005), p[1] mask
-// curve, layer row 2, geometry row 3. The eight neighbours' luminance
+// DeNoiseAverage: `strength` (difference exponent strength + 0.005),
+// `masking` (the mask curve), the layer row and `areas`. The eight neighbours' luminance
 // differences vote through W[d] = (d / 65535)^exponent: a = sum W / 9 is the
 // share the pixel keeps, 1 - a that of the block mean.
 //
-// SubDeNoiseAverage: p[0][0] overall strength a0, p[1][0] mean share a1,
-// geometry row 2, no layer row; integer fixed point but for the final
+// SubDeNoiseAverage: `overallStrength` a0, `meanShare` a1 and `areas`, no
+// layer row; integer fixed point but for the final
 // weights. Outside panorama mode the missing border columns are left out of
 // the mean, in panorama mode the missing rows.
 

@@ -1,7 +1,7 @@
-// Banding denoise. Rows: p[0][0] radius (r0 = trunc(p * 500 * preview scale
-// * unit multiplier), loop step s = loopstep + r0 / trunc(cpu multiplier),
-// r = r0 - r0 mod s, at least 1), p[1][0] strength (e = p * 1.45 + 0.05),
-// p[2] mask curve, layer row 3, geometry row 4.
+// Banding denoise. Arguments: `radius` (r0 = trunc(radius * 500 * preview
+// scale * unit multiplier), loop step s = loopstep + r0 / trunc(cpu
+// multiplier), r = r0 - r0 mod s, at least 1), `intensity` (e = intensity *
+// 1.45 + 0.05), `masking` (the mask curve), the layer row and `areas`.
 //
 // Each neighbour weighs R[|d|] * K(ky, kx), R[i] = 1 / (i / 65535 + 0.01);
 // with the weighted mean absolute difference D (times 32, capped at 65535)

@@ -1,6 +1,6 @@
-// Colour clouds ("Entrauschen Farbwolken"). Rows: p[0][0] "Radius" (r0 =
-// trunc(p * 500 * preview scale * unit multiplier) on the loop step's grid),
-// p[1][0] "Stärke" s, p[2] "Maskierung", layer row 3, geometry row 4.
+// Colour clouds ("Entrauschen Farbwolken"). Arguments: `radius` (r0 =
+// trunc(radius * 500 * preview scale * unit multiplier) on the loop step's
+// grid), `strength` s, `masking`, the layer row and `areas`.
 //
 // Each neighbour weighs Ws[|Ln - L|] * K(ky, kx), Ws[i] = 1 / (i / 65535 +
 // 0.01), K the Gaussian of deviation r. The weighted mean luminance

@@ -1,7 +1,7 @@
-// Colour denoise. Rows: p[0][0] radius (r0 = trunc(p * 50 / 3 * preview
+// Colour denoise. Arguments: `radius` (r0 = trunc(radius * 50 / 3 * preview
 // scale * unit multiplier), r = r0 - r0 mod 4 with the loop step 4, or r = 1
-// with step 1 below 4), p[1][0] strength s, p[2] mask curve, layer row 3,
-// geometry row 4. Neighbours weigh 1 / (|d| / 65535 + 0.001) times the
+// with step 1 below 4), `strength` s, `masking` (the mask curve), the layer
+// row and `areas`. Neighbours weigh 1 / (|d| / 65535 + 0.001) times the
 // Gaussian K(ky, kx). The mean colour, scaled to the pixel's luminance,
 // replaces the share s of the pixel. A pixel whose walk visits no neighbour
 // keeps its value.

@@ -1,6 +1,6 @@
-// Luminance flatten and recover denoising. Rows (both): p[0][0] radius (r0 =
-// trunc(p * 50 * preview scale * unit multiplier)), p[1][0] strength, p[2]
-// mask curve, layer row 3, geometry row 4.
+// Luminance flatten and recover denoising. Arguments (both): `radius` (r0 =
+// trunc(radius * 50 * preview scale * unit multiplier)), `strength`,
+// `masking` (the mask curve), the layer row and `areas`.
 //
 // DeNoiseFlatten: radius on the loop step's grid; each neighbour weighs
 // 1 - (kx^2 + ky^2) / (2 r^2). The weighted mean absolute luminance

@@ -1,12 +1,12 @@
 // Median denoising and gap fill.
 //
-// DeNoiseMedian: p[0][0] median share, p[1] mask curve over luminance,
-// layer row 2, geometry row 3. Each channel is mixed with its median over the
+// DeNoiseMedian: `intensity` (the median share), `masking` (the mask curve
+// over luminance), the layer row and `areas`. Each channel is mixed with its median over the
 // 3 x 3 block (rows clamped; columns clamped, or wrapped in panorama mode).
 //
-// DeNoiseGapfill: p[0][0] upper threshold, p[1][0] iteration count
-// (N = trunc(p * 9 + 0.1) + 1), p[2][0] mean share, p[3] mask curve, layer
-// row 4, geometry row 5. In each iteration a pixel whose largest luminance
+// DeNoiseGapfill: `threshold` (the upper one), `iterations` (N =
+// trunc(iterations * 9 + 0.1) + 1), `meanShare`, `masking` (the mask curve),
+// the layer row and `areas`. In each iteration a pixel whose largest luminance
 // difference in its block lies in [T_lo, T_hi) becomes a mix of the block's
 // median and mean; thresholds and the mean share fall by 1/N per iteration.
 

@@ -1,15 +1,15 @@
 // Min-max and iterative denoising.
 //
-// DeNoiseMinMax: p[0][0] strength, p[1] mask curve, layer row 2, geometry
-// row 3. With s = p^0.25 * 0.99, k = (1 - s^4) * 10 + 1 and sq = s^0.25 the
+// DeNoiseMinMax: `strength`, `masking` (the mask curve), the layer row and
+// `areas`. With s = strength^0.25 * 0.99, k = (1 - s^4) * 10 + 1 and sq = s^0.25 the
 // gain of a pixel with plane value c, block range d and block sum S9 is
 //   f = (S9 * 0.111111 / (c + 0.001) * (1 - t) + t) * sq + (1 - sq),
 //   t = min(d / 65535 * k, 1)   (f = 1 for c = 0 or d = 0),
 // applied to all three channels, weighted by the curve at c.
 //
-// DeNoiseIterative: p[0][0] bilateral radius, p[1][0] iteration count
-// (N = max(1, trunc(p * 9 + 1))), p[2][0] strength s, p[3] mask curve, layer
-// row 4, geometry row 5. The variance denoiser first, then N gain passes at
+// DeNoiseIterative: `radius` (the bilateral one), `iterations` (N = max(1,
+// trunc(iterations * 9 + 1))), `strength` s, `masking` (the mask curve), the
+// layer row and `areas`. The variance denoiser first, then N gain passes at
 // s_k = 0.99 s (1 - k / N), then the blend over the source.
 
 #include "operators/denoise/minmax.h"

@@ -1,6 +1,7 @@
-// Variance denoising. Rows: p[0][0] radius (R = max(1, trunc(p * 50 *
-// preview scale * unit multiplier))), p[1][0] difference exponent
-// (e = p * 0.999 + 0.001), p[2] mask curve, layer row 3, geometry row 4.
+// Variance denoising. Arguments: `radius` (R = max(1, trunc(radius * 50 *
+// preview scale * unit multiplier))), `smoothing` (the difference exponent
+// e = smoothing * 0.999 + 0.001), `masking` (the mask curve), the layer row
+// and `areas`.
 // Taps (dx, dy) of the block's kernel rows weigh K(dx, dy) (Gaussian of
 // deviation R) times Q[d] = 1 / (|d| / 65535 + 0.05); with the weighted mean
 // a of (|d| / 65535)^e the filtered channel is mean * (1 - a) + a * c.

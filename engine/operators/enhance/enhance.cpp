@@ -1,14 +1,12 @@
 // Bilateral enhance operators.
 //
-//   row      Enhance         ColorEnhance                 ArtworkEnhance
-//   p[0][0]  kernel size     kernel size                  kernel size
-//   p[1][0]  detail          power = 1 - 0.5 p            power = 0.5 - 0.5 p + 0.001
-//   p[2][0]  micro detail    micro contrast               layer row (2)
-//   p[3]     mask curve      p[3][2..4] target colour     geometry row (3)
-//   p[4]     layer row       layer row
-//   p[5]     geometry row    geometry row
+//   Enhance         `radius`, `detail`, `microDetail`, `masking` (the mask curve)
+//   ColorEnhance    `radius`, `detail` (power = 1 - 0.5 detail), `microContrast`,
+//                   `targetColourRed` .. `targetColourBlue`
+//   ArtworkEnhance  `radius`, `detail` (power = 0.5 - 0.5 detail + 0.001)
+// each then the layer row and `areas`.
 //
-// Radius r0 = trunc(p * 500 * preview scale * unit multiplier) on the loop
+// Radius r0 = trunc(radius * 500 * preview scale * unit multiplier) on the loop
 // step's grid (the step at least 1). Each neighbour weighs K(dy, dx) times
 // I[d] = 1 / (|d| / 65535 + 0.001) of its luminance difference d; Enhance
 // averages the signed root of d, the others its signed power. The spatial

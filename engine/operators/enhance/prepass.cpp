@@ -1,6 +1,6 @@
-// Combined pre-pass. Rows: p[0][0] smoothing strength n of flat areas (the
-// step runs when n >= 0), p[1][0] desaturation s of dark areas, p[2][0..2]
-// white values, p[3][0..8] and p[4][0..8] two row-major colour matrices.
+// Combined pre-pass. Arguments: `smoothingStrengthOfFlatAreas` n (the step
+// runs when n >= 0), `desaturationOfDarkAreas` s, `whiteValueRed` ..
+// `whiteValueBlue`, `firstColourMatrix` and `secondColourMatrix` (row-major).
 // No layer row, no areas, no progress. The result goes to the scratch
 // buffer first, so the series can run it in place.
 

@@ -1,8 +1,8 @@
-// RAW geometry correction. Rows (0.5 neutral except 4, 7, 8): p[0][0] lens
-// distortion, p[1][0] / p[2][0] vertical / horizontal perspective, p[3][0]
-// rotation (+-20 degrees), p[4][0] scale - 1, p[5][0] aspect, p[6][0..1]
-// shift, p[7][0..1] centre as fractions of the size, p[8][0] automatic fit,
-// p[9][0..3] trapezoid and stretch. Rows are held to 0..1 so that the
+// RAW geometry correction. Arguments (0.5 neutral except `scale`, the centre
+// and `automaticFit`): `lensDistortion`, `verticalPerspective` /
+// `horizontalPerspective`, `rotation` (+-20 degrees), `scale` (the scale - 1),
+// `aspect`, `shiftX` / `shiftY`, `centreX` / `centreY` as fractions of the
+// size, `automaticFit`, `trapezoidAndStretchCorrections`. Values are held to 0..1 so that the
 // perspective logarithms keep positive arguments. Every output pixel maps
 // back into the source and samples it bilinearly; outside is black.
 

@@ -12,7 +12,7 @@
 struct MP_RawGeometry {
   float W, H;
   bool distort;
-  bool pincushion;  // p[0][0] > 0.5
+  bool pincushion;  // lensDistortion > 0.5
   float D, g;
   float pv, ph;
   float theta0;
@@ -23,7 +23,7 @@ struct MP_RawGeometry {
   float t[4];
 };
 
-// Derives the values from the rows, each held to 0..1 (scale p[4][0] + 1).
+// Derives the values from the arguments, each held to 0..1 (scale: `scale` + 1).
 MP_RawGeometry MP_RawGeometryFromParams(const MP_Params* params, int width, int height);
 
 // The source position (X, Y) of the output pixel (x, y).

@@ -9,12 +9,13 @@
 
 struct MP_Params;
 
-// Power curve: e = (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3, every channel
+// Power curve: e = (1.5 - value)^1.3 / (1.5 - reference)^1.3, every channel
 // through T(i) = trunc((i / 65535)^e * 65535). -1 when the table cannot be
 // had (nothing written), else 0. Source and destination may be one image.
 int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int sourcePixelBytes,
                        int destinationPixelBytes, const MP_Params* params);
-// Gain curve: g = 2 (p[1][0] - 0.5), factor 10|g| + 1 (its reciprocal for g < 0).
+// Gain curve: g = 2 (value - 0.5), factor 10|g| + 1 (its reciprocal for g < 0);
+// `reference` and `value` are the block's arguments (exposure_match.cpp).
 int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int sourcePixelBytes,
                       int destinationPixelBytes, const MP_Params* params);
 // The average luminance the gain curve would give, the image unchanged.

@@ -2,7 +2,7 @@
 // Focus-stacking weight maps: for one exposure of a focus series, a weight
 // plane (encoding of weights_frame.h) that is high where the exposure shows
 // fine local contrast. v = (mean measure around the pixel) * g - t, with the
-// strength t from p[3][0] (corrected for the image size in megapixels for
+// strength t from `strength` (corrected for the image size in megapixels for
 // some operators). Plus a separable box blur of a 16-bit grey plane.
 
 #include <cstdint>
@@ -25,8 +25,8 @@ int MP_CalcFocusStackWeights(int mode, int width, int height, uint16_t* src, uin
 int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                     MP_Params* params);
 
-// Box blur of a Grey16 plane: trunc(p[1][0]) passes of radius trunc(p[0][0]
-// / p[1][0]) (raw values: a total radius in pixels and a pass count), each
+// Box blur of a Grey16 plane: trunc(passes) passes of radius
+// trunc(totalRadiusInPixels / passes) (raw values, not fractions), each
 // horizontal then vertical over the 2r values x - r + 1 .. x + r; columns
 // wrap in panorama mode. Nothing when the radius or the count is below 1.
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int, int tempPixelBytes,

@@ -15,8 +15,8 @@ inline constexpr MP_Arg MP_BoxBlurSigned16Args[] = {
     {1, 0, 1, MP_ArgKind::Count, "passes", "Durchgänge", 0.0f, MP_PARAMS_VALUE_LIMIT, 1.0f},
 };
 
-// Iterated running-sum box blur: p[0][0] total radius, p[1][0] passes
-// (radius per pass trunc(p00 / p10)); source and destination may be one map.
+// Iterated running-sum box blur: `radius` (the total), `passes` (radius per
+// pass trunc(radius / passes)); source and destination may be one map.
 // -1 when a buffer cannot be had (destination unchanged), else 0.
 int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination, int ignored,
                        int bytesPerValue, const MP_Params* params);

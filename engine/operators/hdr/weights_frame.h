@@ -6,10 +6,11 @@
 // A weight operator reads an RGB48 image and writes a 16-bit grey plane of
 // the same size, one weight per pixel, stored as trunc(clamp(w, 0, 1) * 65534
 // + 1): never 0, so every exposure keeps the smallest weight everywhere.
-// Rows: p[0][0] radius fraction (r0 = trunc(p * 50 * preview scale * unit
-// multiplier)), p[1][0] bilateral exponent, p[2][0] exposure weight (0.5
-// neutral), p[3][0] preferred brightness (day-night) or strength, p[5][0]
-// exponent on the normalised luminance. No layer row, no areas.
+// Arguments (MP_HDRaverageArgs): `radius` (r0 = trunc(radius * 50 * preview
+// scale * unit multiplier)), `haloFit` (the bilateral exponent), `denoise`
+// (the exposure weight, 0.5 neutral), `nightDay` (the preferred brightness,
+// or the strength), `globalev` (the exponent on the normalised luminance).
+// No layer row, no areas.
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@ MP_MASK_OPERATOR(MP_calcPixelMaskGradient);
 MP_MASK_OPERATOR(MP_calcPixelMaskVignette);
 MP_MASK_OPERATOR(MP_calcPixelMaskExpVignette);
 // The exponential vignette of the image series, faded toward full selection
-// by p[5][0] before the intersection.
+// by `fade` before the intersection.
 MP_MASK_OPERATOR(MP_CalcMaskExpVignetteSource);
 MP_MASK_OPERATOR(MP_calcPixelMaskSkin);
 MP_MASK_OPERATOR(MP_calcPixelMaskProtectSkin);

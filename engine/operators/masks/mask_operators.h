@@ -29,7 +29,7 @@ MP_MASK_OPERATOR(MP_calcPixelMaskChannelB);
 MP_MASK_OPERATOR(MP_calcPixelMaskMinMax);
 MP_MASK_OPERATOR(MP_calcPixelMaskGradation);
 MP_MASK_OPERATOR(MP_calcPixelMaskArtifacts);
-// The detail mask of the image series' local adjustments: p[5][0] fades the
+// The detail mask of the image series' local adjustments: `fade` fades the
 // own mask toward full selection; the combined mask is stretched only for a
 // fade factor of 1 or more.
 MP_MASK_OPERATOR(MP_CalcMaskDetailSource);

@@ -3,9 +3,9 @@
 // colour is the background; the edges of a smoothed copy become round dabs
 // of chalk, roughened by a chalk texture (slots 510..513, green channel of
 // RGB24), in the smoothed colours lifted toward white at full brightness.
-//   p[0][0] texture, p[1][0] edge curve, p[2][0] dab and texture scale,
-//   p[3][0] colour lift, p[4][0] share of the source in the board,
-//   p[5][2..4] board colour, layer row 6, geometry row 7
+//   `texture`, `edgeHardness` (the edge curve), `strokeSize` (dab and texture
+//   scale), `brighten` (the colour lift), `background` (the source's share in
+//   the board), `boardColourRed` .. `boardColourBlue`, the layer row, `areas`
 
 #include <cstdint>
 

@@ -2,9 +2,8 @@
 // Comic paint: flat areas take the mean colour of their surroundings with the
 // brightness folded into a few bands, edges are drawn in a line colour, and
 // the brightness is posterised into steps.
-//   p[0][0] neighbourhood size, p[1][0] line sensitivity, p[2][0] folding,
-//   p[3][0] posterisation, p[4][2..4] line colour
-//   layer row 5, geometry row 6
+//   `radius` (the neighbourhood size), `lineSensitivity`, `brightnessFold`,
+//   `posterization`, `lineColourRed` .. `lineColourBlue`, the layer row, `areas`
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // anti-aliased over two columns, fading in over their length and out at the
 // end, each in the colour found at its middle. Positions, strengths and
 // lengths come from the engine generator with a fixed seed.
-//   p[0][0] stroke count, p[1][0] length, p[2][0] slant, p[3][0] strength
-//   layer row 4, geometry row 5
+//   `strokeCount`, `strokeLength`, `tilt` (the slant), `strokeWidth` (the
+//   strength), the layer row, `areas`
 
 #include <cstdint>
 

@@ -2,9 +2,8 @@
 // Light paint: the edges of the picture in their own colours, spread into a
 // soft glow by a blur that grows a little at every step, laid over the
 // picture as light.
-//   p[0][0] light gain, p[1][0] edge threshold, p[2][0] light saturation,
-//   p[3][0] glow spread (1..10 steps), p[4][0] share of the photograph
-//   layer row 5, geometry row 6
+//   `lightStrength` (the light gain), `edgeThreshold`, `lightSaturation`,
+//   `glowReach` (1..10 steps), `photoShare`, the layer row, `areas`
 
 #include <cstdint>
 

@@ -2,8 +2,7 @@
 // Oil paint: a pixel takes the mean colour of its neighbourhood when at least
 // three quarters of the samples lie on one side of it in brightness (channel
 // sum), and keeps its own colour on edges and in fine structure.
-//   p[0][0] neighbourhood size 0..1 (radius up to 500 pixels)
-//   layer row 1, geometry row 2
+//   `radius` 0..1 (the neighbourhood, up to 500 pixels), the layer row, `areas`
 
 #include <cstdint>
 

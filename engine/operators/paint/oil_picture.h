@@ -3,8 +3,8 @@
 // gradients (each pixel compared with the one it was reached from, the
 // allowed difference shrinking with every step), then the wax paint of the
 // result in place.
-//   p[0][0] wax radius, p[1][0] depth limit, p[2][0] grey tolerance,
-//   p[3][0..1] wax light direction, layer row 4, geometry row 5
+//   `smoothing` (the wax radius), `depth` (its limit), `greyTolerance`,
+//   `lightDirectionX` / `lightDirectionY` (the wax light), the layer row, `areas`
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // disc of radius 2..25), mixed into the photograph by a gradation curve over
 // the pixel's brightness. The pencil draws black lines on white paper, the
 // colour pencil the pixel's own colour on white paper.
-//   p[0][0] line fineness, p[1][0] line weight, p[2] gradation curve
-//   layer row 3, geometry row 4
+//   `fineness` (of the line), `strokeWidth` (the line weight), `gradation`
+//   (the curve), the layer row, `areas`
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Region painting: regions of similar colour grown from seeds taken ring by
 // ring around the picture centre; every pixel takes its region's mean colour.
-//   p[0][0] path limit, p[1][0] start tolerance
-//   layer row 2, geometry row 3
+//   `pathLength` (the path limit), `tolerance` (the start one), the layer row,
+//   `areas`
 //
 // The region machinery (label map, ring scan, statistics, region colour) is
 // shared with the oil picture.

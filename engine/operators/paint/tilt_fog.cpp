@@ -23,7 +23,7 @@ struct TiltFogOp {
   float protection;
   float x1, y1, dx, dy, len2;
   float colour[3];
-  float band;  // 4 - 4 * p[1][0]
+  float band;  // 4 - 4 * width
   MP_TextureView texture;
   float lumr, lumg, lumb;
 

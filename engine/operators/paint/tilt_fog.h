@@ -2,9 +2,9 @@
 // Tilt fog: a band of textured fog along a straight line, densest on the
 // line, fading out at a set distance, thinned in bright parts, in a chosen
 // colour. Fog textures in slots 520..527 (green channel of RGB24).
-//   p[0][0] texture, p[1][0] band width, p[2][0] strength, p[3][0] brightness
-//   protection, p[4][0..3] line x1, y1, x2, y2, p[5][2..4] fog colour
-//   layer row 6, geometry row 7
+//   `texture`, `width` (of the band), `strength`, `brightnessProtection`,
+//   `gradientX1` .. `gradientY2` (the line), `fogColourRed` .. `fogColourBlue`,
+//   the layer row, `areas`
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 // image, mixed into the source by a weight from the luminance gradient
 // magnitude G (HD sharpen: edges) or from 1 - G (soften: flat areas).
 //
-//   p[0][0] radius of the gradient window (x 50 px), p[1][0] curve exponent,
-//   p[2][0] mixing strength, p[4] masking curve of the local contrast,
-//   layer row 5, geometry row 6.
+//   `radius` (of the gradient window, x 50 px), `strength` (the curve
+//   exponent), `mix` (the mixing strength), `masking` (the local contrast's
+//   curve), the layer row, `areas`.
 //
 // A local contrast that fails gives MP_OUTOFMEMORY, the destination untouched.
 

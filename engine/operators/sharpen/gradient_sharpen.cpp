@@ -1,7 +1,7 @@
-// Gradient sharpening (see gradient_sharpen.h). Rows: p[0] radius, p[1]
-// amount, p[2] smoothing of the luminance, p[3] luminance-change
-// protection, p[4] detail modulation, p[5] hue keeping, p[6] layer, p[7]
-// areas.
+// Gradient sharpening (see gradient_sharpen.h). Arguments: `radius`,
+// `strength` (the amount), `smoothing` (of the luminance),
+// `brightnessProtection` (against luminance changes), `detailModulation`,
+// `hueKeep`, the layer row and `areas`.
 #include "operators/frame/entry_check.h"
 #include "operators/sharpen/gradient_sharpen.h"
 

@@ -1,11 +1,11 @@
 // Bilateral smoothing family.
 //
-//   operator       p[0][0]  p[1][0]     p[2]        p[3]     layer  geometry
-//   ImageSmooth    radius   sharpness   curve       -        3      4
-//   ChannelSmooth  radius   red         p[2][0] g   p[3][0] b  4    5
-//   VeilingGlare   radius   strength    curve       -        3      4
+//   ImageSmooth    `radius`, `edgeSharpness`, `masking` (the curve)
+//   ChannelSmooth  `radius`, `red`, `green`, `blue`
+//   VeilingGlare   `radius`, `strength`, `masking` (the curve)
+// each then the layer row and `areas`.
 //
-// Radius r0 = trunc(p * 500 * preview scale * unit multiplier), loop step q =
+// Radius r0 = trunc(radius * 500 * preview scale * unit multiplier), loop step q =
 // loopstep + r0 / trunc(cpu multiplier), r = r0 - r0 mod q (at least 1). The
 // neighbourhood is sampled every q pixels; each neighbour weighs
 // K(dy, dx) (Gaussian, scale 65535 / (2 r^2)) times W[Yn - Y0] (similarity,

@@ -1,9 +1,11 @@
 #pragma once
 // Glow operators of the basic tools.
 //
-//   operator     p[0][0]       p[1][0]     p[2][0]      p[3]          layer  geometry
-//   ImageBloom   kernel size   strength    temperature  mask curve    4      5
-//   NeonLight    intensity     glow size   darkening    neon colour   4      5
+//   ImageBloom   `radius` (the kernel size), `strength`, `colourTemperature`,
+//                `masking` (the mask curve)
+//   NeonLight    `intensity`, `size` (of the glow), `darken`,
+//                `neonColourRed` .. `neonColourBlue`
+// each then the layer row and `areas`.
 //
 // ImageBloom mixes every pixel, by the mask curve over its luminance, with a
 // squared, tinted luminance mean of a large window (radius up to 500, on the

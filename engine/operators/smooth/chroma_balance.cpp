@@ -1,6 +1,6 @@
-// Chroma balance. Rows: p[0][0] strength (s = p * 0.1), p[1][0] iterations
-// (n = trunc(p * 19 + 0.1) + 1, 1..20), p[2] mask curve, layer row 3,
-// geometry row 4.
+// Chroma balance. Arguments: `strength` (s = strength * 0.1), `runs` (n =
+// trunc(runs * 19 + 0.1) + 1, 1..20), `masking` (the mask curve), the layer
+// row and `areas`.
 //
 // Per pixel alone: n steps pull each channel down by s * sqrt((1 - Y) / |q|^2)
 // * q, q = u^2 + 0.001 (the strongest channel loses most), rescaled to the

@@ -1,6 +1,7 @@
-// Chromatic aberration ("chromatische Aberrationen korrigieren"). Rows:
-// p[0][0] radius (r = max(1, trunc(p * 30 * preview scale * unit multiplier))),
-// p[1][0] strength (s = p * 20), layer row 2, geometry row 3. Stages: the
+// Chromatic aberration ("chromatische Aberrationen korrigieren"). Arguments:
+// `radius` (r = max(1, trunc(radius * 30 * preview scale * unit multiplier))),
+// `sharpness` (the strength s = sharpness * 20), the layer row and `areas`.
+// Stages: the
 // luminance plane, a practically flat kernel (scale 1 / r^2), the similarity
 // table (eps 0.05), then the row passes into the scratch image.
 //

@@ -1,7 +1,8 @@
-// Colour and sky smoothing. Rows (both): p[0][0] radius (r0 = trunc(p * 500
-// * preview scale * unit multiplier) on the loop step's grid), p[1][0]
-// smoothing sharpness (e = (p * 0.999 + 0.001) * 2), p[2][2..4] the target
-// colour, layer row 3, geometry row 4. No mask curve: the curve table holds
+// Colour and sky smoothing. Arguments (both): `radius` (r0 = trunc(radius *
+// 500 * preview scale * unit multiplier) on the loop step's grid),
+// `edgeSharpness` (e = (edgeSharpness * 0.999 + 0.001) * 2),
+// `targetColourRed` .. `targetColourBlue`, the layer row and `areas`. No mask
+// curve: the curve table holds
 // the colour similarity curve C24[i] = (i / 65535)^24.
 //
 // Each pixel takes a bilateral mean of its neighbourhood (Gaussian K times

@@ -1,11 +1,12 @@
-// Gauss smoothing family. Blur size r = trunc(min(w, h) * p[0][0]^1.3 * 0.48)
-// for all members, so previews and full renders look alike.
+// Gauss smoothing family. Blur size r = trunc(min(w, h) * a^1.3 * 0.48) of
+// the first argument a for all members, so previews and full renders look
+// alike.
 //
-//   operator               rows                               layer  geometry
-//   GaussSmooth            p[0][0] size                       1      2
-//   GaussSaturationSmooth  p[0][0] size                       1      2
-//   ReduceVignette         p[0][0] amount, p[1][0] iterations 2      3
-//   GaussAura              size, amount, darkening            3      4
+//   GaussSmooth            `size`
+//   GaussSaturationSmooth  `size`
+//   ReduceVignette         `strength` (the amount), `runs` (the iterations)
+//   GaussAura              `size`, `aura` (the amount), `darken`
+// each then the layer row and `areas`.
 //
 // A blur that cannot get its work memory makes the operator return
 // MP_OUTOFMEMORY with the destination untouched.

@@ -1,11 +1,11 @@
 // Local contour and colour contrast: the edge-aware Gaussian mean of the
 // local contrast operator on the unfiltered image, without a detail mask.
 //
-//   operator       p[0][0]  p[1][0]                     p[2]   layer  geometry
-//   LocalContour   radius   s = (p - 0.5) * 3           curve  3      4
-//   ColorContrast  radius   s = (p - 0.25) * 8          curve  3      4
+//   LocalContour   `radius`, `strength` (s = (strength - 0.5) * 3), `masking`
+//   ColorContrast  `radius`, `strength` (s = (strength - 0.25) * 8), `masking`
+// each then the layer row and `areas`.
 //
-// Radius r0 = trunc(p * 500 * preview scale * unit multiplier) on the loop
+// Radius r0 = trunc(radius * 500 * preview scale * unit multiplier) on the loop
 // step's grid. A neighbour weighs W[Ln - L] * K(ky, kx), W[d] = 1 / (|d| /
 // 65535 + 0.01), K the Gaussian of deviation r.
 //

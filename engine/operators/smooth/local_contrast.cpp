@@ -1,7 +1,7 @@
-// Local contrast. Rows: p[0][0] radius (r0 = trunc(p * 500 * preview scale
-// * unit multiplier), on the loop step's grid), p[1][0] strength (0.25 is
-// none: s = 5 (p - 0.25) below, 7.5 ((p - 0.25) / 0.75)^0.75 above), p[2] mask
-// curve, layer row 3, geometry row 4.
+// Local contrast. Arguments: `radius` (r0 = trunc(radius * 500 * preview
+// scale * unit multiplier), on the loop step's grid), `strength` (0.25 is
+// none: s = 5 (v - 0.25) below, 7.5 ((v - 0.25) / 0.75)^0.75 above, v the
+// strength), `masking` (the mask curve), the layer row and `areas`.
 //
 // Stages: the min-max pre-filter of the source into F, the luminance plane of
 // F, the detail mask (inverted for a negative strength, stretched, blurred
@@ -10,11 +10,12 @@
 // value.
 //
 // Masked local contrast: the same with the mask under the user's control.
-// Rows: p[0][0] radius, p[1][0] strength, p[2][0] the mask's detail amount,
-// p[3][0] its smoothing (radius p * 50 * preview scale), p[4][0] luminance
-// added to it (a = sign(p - 0.5) (2 (p - 0.5))^2), p[5][0] inversion (from
-// 0.6), p[6][0] the mask shown over the result (v = trunc(p * 16384), from
-// 3), p[7] mask curve, layer row 8, geometry row 9. Its filtered copy is a
+// Arguments: `radius`, `strength`, `maskStrength` (the mask's detail
+// amount), `maskSmoothing` (its radius v * 50 * preview scale),
+// `maskBrightness` (luminance added to it: a = sign(v - 0.5) (2 (v - 0.5))^2),
+// `maskInvert` (from 0.6), `maskShow` (the mask shown over the result:
+// trunc(v * 16384), from 3), `masking` (the mask curve), the layer row and
+// `areas`; v each argument's value. Its filtered copy is a
 // buffer of its own, freed once the luminance plane is built.
 
 #include "operators/frame/entry_check.h"

@@ -3,12 +3,13 @@
 // each pixel's colour sample along the diagonal and scales its brightness.
 // Textures RGB24 in slots 4..10 (cloth), 11..17 (crack), 18..24 (paper),
 // 46..52 (linen), 200..227 (stone).
-//   Cloth, Linen, Crack: p[0][0] variant, p[1][0] scale, p[2][0] amount,
-//     p[3][0] displacement, layer row 4, geometry row 5
-//   Stone: as above plus p[4][0] rotation, p[5][0..1] texture offset,
-//     layer row 6, geometry row 7
-//   Paper: p[0][0] variant, p[1][0] scale, p[2][0] amount and displacement,
-//     p[3] tint colour, layer row 4, geometry row 5
+//   Cloth, Linen, Crack: `variant`, `scaling`, `brightness` (the amount),
+//     `shift` (the displacement), the layer row, `areas`
+//   Stone: `variant`, `textureScale`, `brightnessAmount`, `displacement`,
+//     `textureRotation`, `textureOffsetX` / `textureOffsetY`, the layer row,
+//     `areas`
+//   Paper: `variant`, `scaling`, `brightness` (amount and displacement),
+//     `tintColourRed` .. `tintColourBlue`, the layer row, `areas`
 
 #include <cstdint>
 

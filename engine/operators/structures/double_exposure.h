@@ -3,9 +3,8 @@
 // photograph itself) shown at twice its size through a movable window, with
 // a saturation and a contrast change, blended in by a curve over the source
 // luminance. Textures RGB24 in slots 280..291.
-//   p[0][0] variant, p[1][0] intensity, p[2][0] contrast, p[3][0]
-//   saturation, p[4][0..1] window position, p[5] curve, layer row 6,
-//   geometry row 7
+//   `variant`, `intensity`, `contrast`, `saturation`, `cropX` / `cropY` (the
+//   window position), `masking` (the curve), the layer row, `areas`
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 // of 128 x 128 tiles, RGB48, slots 61..67) scattered over the image; where a
 // tile is darker than 65000 the image is darkened (positive strength) or
 // lightened (negative strength).
-//   p[0][0] variant, p[1][0] patch count, p[2][0] patch size, p[3][0] strength,
-//   p[4][0] reshuffle, p[5][0..1] shift of the patch centres
-//   layer row 6, geometry row 7
+//   `texture` (the variant), `count` and `size` (of the patches), `strength`,
+//   `variation` (the reshuffle), `shiftX` / `shiftY` (of the patch centres),
+//   the layer row, `areas`
 
 #include <cstdint>
 

@@ -4,9 +4,9 @@
 // shows the image as projected in a camera obscura, magnified about the
 // centre by a lens map, optionally upside down, over a background.
 // Textures RGB24 in slots 300..329 (frame) and 340..345 (projection).
-//   Filmframe: p[0][0] variant, p[1][0] strength, layer row 2, geometry row 3
-//   Projection: p[0][0] variant, p[1][0] share of the image, p[2][0]
-//     magnification, p[3][0] upside down (> 0.5), layer row 4, geometry row 5
+//   Filmframe: `variant`, `strength`, the layer row, `areas`
+//   Projection: `variant`, `share` (of the image), `magnification`, `invert`
+//     (upside down above 0.5), the layer row, `areas`
 
 #include <cstdint>
 

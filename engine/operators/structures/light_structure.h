@@ -3,9 +3,10 @@
 // centred on a chosen point, tinted and added to the source by a curve over
 // the source luminance; an automatic black and white point on the result
 // then restores the tonal range. Textures RGB48 in slots 110..139.
-//   p[0][0] variant, p[1][0] amount, p[2][0] hue shift, p[3][0] saturation,
-//   p[4][0..1] centre, p[5] curve, layer row 6, geometry row 7
-// The after-pass rewrites rows p[0]..p[10], lummin and lummax of the block.
+//   `texture` (the variant), `intensity` (the amount), `hue` (its shift),
+//   `saturation`, `centreX` / `centreY`, `masking` (the curve), the layer row,
+//   `areas`
+// The after-pass rewrites the block's value rows, lummin and lummax.
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 // Light texture glows: light borders, bokeh discs, hearts and stars, neon
 // tubes and the stray light of a faulty exposure, laid over the image as
 // tinted light and again, blurred, as a glow (light_texture.h).
-//   LightBorder, FaultExposure: p[0][0] variant, p[1][0] size, p[2][0]
-//     rotation, p[3][0] intensity, p[4][0] glow, p[5][0] hue, p[6][0]
-//     saturation, p[7] curve, layer row 8, geometry row 9
-//   bokeh glows, neon lights: p[0][0] variant, p[1][0] intensity, p[2][0]
-//     size, p[3][0] rotation, p[4][0] stretch, p[5][0] glow, p[6][0] hue,
-//     p[7][0] saturation, p[8] curve, layer row 9, geometry row 10
+//   LightBorder, FaultExposure: `variant`, `size`, `rotation`, `intensity`,
+//     `glow`, `hue`, `saturation`, `masking` (the curve), the layer row,
+//     `areas`
+//   bokeh glows, neon lights: `variant`, `intensity`, `size`, `rotation`,
+//     `aspectRatio` (the stretch), `glow`, `hue`, `saturation`, `masking`
+//     (the curve), the layer row, `areas`
 // Textures RGB24 in slots 630.., 1200.., 1255.., 1270.., 1230.., 680...
 
 #include <cstdint>

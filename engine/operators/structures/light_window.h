@@ -3,11 +3,10 @@
 // light texture glows do (light_texture.h); the light window lets light fall
 // through a window into a dim room: dark parts of the window darken the image
 // by one power curve, bright parts light it by a steeper one plus the light.
-//   LightWindow: p[0][0] variant, p[1][0] size, p[2][0] rotation, p[3][0]
-//     intensity, p[4][0] glow, p[5] curve, layer row 6, geometry row 7
-//   Laser: p[0][0] variant, p[1][0] size, p[2][0] rotation, p[3][0]
-//     intensity, p[4][0] glow, p[5][0] hue, p[6][0] saturation, p[7] curve,
-//     layer row 8, geometry row 9
+//   LightWindow: `variant`, `size`, `rotation`, `intensity`, `glow`,
+//     `masking` (the curve), the layer row, `areas`
+//   Laser: `variant`, `size`, `rotation`, `intensity`, `glow`, `hue`,
+//     `saturation`, `masking` (the curve), the layer row, `areas`
 // Textures RGB24 in slots 790..799 (window) and 930..941 (laser).
 
 #include <cstdint>

@@ -3,12 +3,13 @@
 // slopes in x and y, 128 flat) lit from a chosen direction, so the image
 // looks embossed into metal, water waves or puzzle pieces. Textures RGB24 in
 // slots 25..31 (metal), 33..39 (puzzle), 400..403 (wave).
-//   Metal: p[0][0] variant, p[1][0] scale, p[2][0] amount, p[3][0]
-//     displacement, p[4][0..1] light direction, layer row 5, geometry row 6
-//   Wave: p[0][0] variant, p[1][0] amount, p[2][0] displacement, p[3][0..1]
-//     light direction, layer row 4, geometry row 5
-//   Puzzle: p[0][0] variant, p[1][0] repetitions, p[2][0] shading, p[3][0..1]
-//     light direction, layer row 4, geometry row 5
+//   Metal: `variant`, `scaling`, `brightness` (the amount), `shift` (the
+//     displacement), `lightDirectionX` / `lightDirectionY`, the layer row,
+//     `areas`
+//   Wave: `variant`, `brightness` (the amount), `shift` (the displacement),
+//     `lightDirectionX` / `lightDirectionY`, the layer row, `areas`
+//   Puzzle: `variant`, `scaling` (the repetitions), `brightness` (the
+//     shading), `lightDirectionX` / `lightDirectionY`, the layer row, `areas`
 
 #include <cstdint>
 

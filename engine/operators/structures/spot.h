@@ -2,9 +2,9 @@
 // Spot structure: a coloured spotlight. A light-cone texture (RGB24, slots
 // 740..763) gets a falloff curve, is turned about its light source, scaled,
 // placed at a chosen point and added to the image in the light colour.
-//   p[0][0] variant, p[1][0] size, p[2][0] rotation, p[3][0] intensity,
-//   p[4][0] falloff, p[5][0..1] position, p[6][2..4] colour
-//   layer row 7, geometry row 8
+//   `texture` (the variant), `size`, `rotation`, `intensity`, `falloff`,
+//   `centreX` / `centreY` (the position), `lightColourRed` ..
+//   `lightColourBlue`, the layer row, `areas`
 
 #include <cstdint>
 

@@ -3,9 +3,10 @@
 // and stretched over the image, gives each pixel its hue and saturation while
 // the source keeps its luminance. The two operators differ in their texture
 // family only (RGB48, slots 1310..1359 and 140..171).
-//   p[0][0] variant, p[1][0] amount, p[2][0] rotation, p[3][0] hue shift,
-//   p[4][0] saturation, p[5][0] / p[6][0] dark / bright contrast pull,
-//   p[7] curve over the source luminance, layer row 8, geometry row 9
+//   `texture` (the variant), `intensity` (the amount), `rotation`, `hue` (its
+//   shift), `saturation`, `shadows` / `highlights` (the dark / bright
+//   contrast pull), `masking` (the curve over the source luminance), the
+//   layer row, `areas`
 
 #include <cstdint>
 

@@ -3,8 +3,9 @@
 // through a grey vignette mask, stretched over the image through a power
 // curve that widens the clear centre, and movable. Textures RGB24 in slots
 // 240..260 (the green channel is the mask).
-//   p[0][0] variant, p[1][0] signed strength (0.5 = none), p[2][0] curve
-//   exponent, p[3][0..1] mask position, layer row 4, geometry row 5
+//   `variant`, `strength` (signed, 0.5 = none), `gradient` (the curve
+//   exponent), `centreX` / `centreY` (the mask position), the layer row,
+//   `areas`
 
 #include <cstdint>
 

@@ -5,9 +5,9 @@
 // kernel weight times 1 / (|L - L1| / 65535 + 0.001)), turns the comparison
 // into a toned colour by the operator's own step, then damps bright colours,
 // compresses the darks, protects edges and mixes with the source by the
-// gradation curve of row 5. Rows: p[0][0] radius (r0 = trunc(p * 500 *
-// preview scale * unit multiplier), at most 500), p[1][0] strength, p[2][0]
-// light compression, p[5] gradation curve, layer row 6, geometry row 7.
+// gradation curve `masking`. Arguments: `radius` (r0 = trunc(radius * 500 *
+// preview scale * unit multiplier), at most 500), `intensity` (the
+// strength), `lightCompression`, `masking`, the layer row and `areas`.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-// Multi-scale Retinex (see retinex.h). Rows: p[0] number of scales, p[1]
-// intensity, p[2] light compression, p[5] the mix curve, p[6] layer, p[7]
-// areas.
+// Multi-scale Retinex (see retinex.h). Arguments: `quality` (Retinex) or
+// `radius` (LumRetinex): the number of scales; `intensity`,
+// `lightCompression`, `masking` (the mix curve), the layer row and `areas`.
 #include "operators/frame/entry_check.h"
 #include "operators/tonemap/retinex.h"
 

@@ -1,7 +1,7 @@
-// Iterative tone mapping (see tm_iter.h). Rows of the caller's block: p[0]
-// radius, p[1] intensity, p[2] light compression, p[3], p[4] macro and micro
-// detail (all handed to the base step), p[5] the mask curve, p[6] layer,
-// p[7] areas.
+// Iterative tone mapping (see tm_iter.h). Arguments of the caller's block:
+// `radius`, `intensity`, `lightCompression`, `macroDetail`, `microDetail`
+// (all handed to the base step), `masking` (the mask curve), the layer row
+// and `areas`.
 #include "operators/frame/entry_check.h"
 #include "operators/tonemap/tm_iter.h"
 
