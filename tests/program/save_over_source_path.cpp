@@ -42,18 +42,6 @@ QStringList Arguments(int) {
   return {};
 }
 
-QFileDialog* ExpectSaveDialog(QWidget* modal) {
-  auto* dialog = qobject_cast<QFileDialog*>(modal);
-  if (!Check(dialog != nullptr,
-             QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
-    modal->close();
-    return nullptr;
-  }
-  Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
-  QTest::qWait(300);
-  return dialog;
-}
-
 QLineEdit* NameField(QFileDialog* dialog) {
   auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   Check(edit != nullptr, QStringLiteral("the save dialog has no name field"));

@@ -34,13 +34,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   auto folder = std::make_shared<QString>();
   user.expect(QStringLiteral("compare window"), AcceptCompare());
   user.expect(QStringLiteral("save dialog"), [folder](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr,
-               QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
-      modal->close();
-      return;
-    }
-    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
+    QFileDialog* dialog = ExpectSaveDialog(modal);
+    if (!dialog) return;
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!Check(edit != nullptr, QStringLiteral("the save dialog has no name field"))) return dialog->reject();
     // The dialog lists its folder while it opens; the check waits for its name.

@@ -384,19 +384,25 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
         QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
 }
 
+QFileDialog* ExpectSaveDialog(QWidget* modal) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (!Check(dialog != nullptr,
+             QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
+    modal->close();
+    return nullptr;
+  }
+  Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
+  // A pacing pause before the typing, as in TypeFileName.
+  QTest::qWait(300);
+  return dialog;
+}
+
 // The save dialog: optionally a type chosen; a name with an unknown ending
 // first (refused in a box while the dialog stays open), then `name`.
 CUser::Step SaveAs(const QString& type, const QString& refused, const QString& name) {
   return [type, refused, name](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr,
-               QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
-      modal->close();
-      return;
-    }
-    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
-    // A pacing pause before the typing, as in TypeFileName.
-    QTest::qWait(300);
+    QFileDialog* dialog = ExpectSaveDialog(modal);
+    if (!dialog) return;
     if (!type.isEmpty()) ChooseFileType(dialog, type);
     if (!refused.isEmpty()) {
       // The refusal runs inside the dialog's Return: it is answered by a

@@ -92,6 +92,9 @@ CUser::Step AnswerDiscard(bool discard);
 
 // The compare window of a render: its title kept (when asked) and Accept.
 CUser::Step AcceptCompare(QString* title = nullptr);
+// The save dialog a step receives, active, after a pacing pause; null (the
+// window closed, the failure checked) when it is another window.
+QFileDialog* ExpectSaveDialog(QWidget* modal);
 // Picks the file type in the dialog's type box with the mouse and the keys.
 void ChooseFileType(QFileDialog* dialog, const QString& type);
 // The save dialog: optionally a type chosen; a name with an unknown ending
