@@ -9,14 +9,12 @@
 // it writes a result whose left half is foreground.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,10 +24,9 @@
 #include <utility>
 
 #include "mainwindow/main_window.h"
-#include "postprocessing/pp_dock.h"
+#include "program/selective_painter_steps.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
-#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -39,15 +36,6 @@ constexpr int kW = 600, kH = 400;
 const QPointF kLeft(0.2, 0.5), kRight(0.8, 0.5);
 
 QString Photo() { return Work(QStringLiteral("grey.png")); }
-
-int PreviewAt(HDRMainWindow& w, QPointF at) {
-  int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
-  if (!image || pw < 1 || ph < 1) return -1;
-  const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
-  const uint16_t* p = image + (size_t(y) * pw + x) * 3;
-  return (p[0] + p[1] + p[2]) / 3;
-}
 
 // The stand-in mask program beside the program, with the result it hands
 // back: white on the left half, black on the right.
@@ -77,23 +65,8 @@ bool InstallMaskProgram() {
 
 CUser::Step UseForegroundMask(CUser& user) {
   return [&user](QWidget* modal) {
-    auto* painter = qobject_cast<CSelectivePainter*>(modal);
-    if (!Check(painter != nullptr,
-               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
-      modal->close();
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(modal);
-    QTest::qWait(300);
-    QComboBox* effect = painter->m_pEffectBox;
-    effect->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(effect, Qt::Key_Down);
-    QTest::keyClick(effect, Qt::Key_Down);
-    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"),
-                 5000)) {
-      modal->close();
-      return;
-    }
+    CSelectivePainter* painter = PainterOnTheExposureMask(modal);
+    if (!painter) return;
     auto* ki = modal->findChild<QAbstractButton*>(QStringLiteral("sp_ai_foreground"));
     if (!Check(ki && ki->isEnabled(), QStringLiteral("no enabled \"KI Vordergrund\" button"))) {
       modal->close();
@@ -139,31 +112,8 @@ CUser::Step UseForegroundMask(CUser& user) {
 
 void Session(HDRMainWindow& w, CUser& user) {
   if (!Check(InstallMaskProgram(), QStringLiteral("the stand-in mask program could not be placed"))) return;
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!WaitFor([&] { return PreviewAt(w, kLeft) > 0; }, QStringLiteral("the post-processed preview"), 30000))
-    return;
-  QTest::qWait(500);
-  const int leftBefore = PreviewAt(w, kLeft), rightBefore = PreviewAt(w, kRight);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
-  if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
-  user.expect(QStringLiteral("selective painter"), UseForegroundMask(user));
-  // The tool bar keeps this button hidden in every mode, so the click goes
-  // to a button no user sees.
-  QTest::mouseClick(button, Qt::LeftButton);
-  user.checkDone(QStringLiteral("the selective painter's KI button"));
-  int left = 0;
-  WaitFor(
-      [&] {
-        left = PreviewAt(w, kLeft);
-        return left > leftBefore + 500;
-      },
-      QStringLiteral("the preview brightens in the foreground"), 30000);
-  Check(left > leftBefore + 500,
-        QStringLiteral("in the foreground the preview went from %1 to %2").arg(leftBefore).arg(left));
-  const int right = PreviewAt(w, kRight);
-  Check(std::abs(right - rightBefore) <= 1,
-        QStringLiteral("in the background the preview changed from %1 to %2").arg(rightBefore).arg(right));
+  PaintAndCheckThePreview(w, user, UseForegroundMask(user), {kLeft, QStringLiteral("in the foreground")},
+                          {kRight, QStringLiteral("in the background")});
   // The exchange files are gone from the user folder.
   Check(!QFileInfo::exists(w.userFolderPath() + QStringLiteral("/_input.jpg")) &&
             !QFileInfo::exists(w.userFolderPath() + QStringLiteral("/_output.tif")),

@@ -6,18 +6,15 @@
 // brighter under the stroke and unchanged far from it.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
-#include <QPushButton>
 #include <QTest>
 
 #include "mainwindow/main_window.h"
-#include "postprocessing/pp_dock.h"
+#include "program/selective_painter_steps.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
-#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -30,37 +27,11 @@ const QPointF kFrom(0.15, 0.3), kTo(0.45, 0.3), kOnStroke(0.3, 0.3), kFar(0.85, 
 
 QString Photo() { return Work(QStringLiteral("grey.png")); }
 
-int PreviewAt(HDRMainWindow& w, QPointF at) {
-  int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
-  if (!image || pw < 1 || ph < 1) return -1;
-  const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
-  const uint16_t* p = image + (size_t(y) * pw + x) * 3;
-  return (p[0] + p[1] + p[2]) / 3;
-}
-
 CUser::Step PaintStroke() {
   return [](QWidget* modal) {
-    auto* painter = qobject_cast<CSelectivePainter*>(modal);
-    if (!Check(painter != nullptr,
-               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
-      modal->close();
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(modal);
-    // A pacing pause before the first key into the new window.
-    QTest::qWait(300);
+    CSelectivePainter* painter = PainterOnTheExposureMask(modal);
+    if (!painter) return;
     Shot(QStringLiteral("selective_painter_open"));
-    // The exposure mask, two down from the first entry.
-    QComboBox* effect = painter->m_pEffectBox;
-    effect->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(effect, Qt::Key_Down);
-    QTest::keyClick(effect, Qt::Key_Down);
-    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"),
-                 5000)) {
-      modal->close();
-      return;
-    }
     auto* fill = modal->findChild<QAbstractButton*>(QStringLiteral("sp_edit_fill"));
     if (!Check(fill && fill->isEnabled(), QStringLiteral("no enabled fill button"))) {
       modal->close();
@@ -93,34 +64,8 @@ CUser::Step PaintStroke() {
 }
 
 void Session(HDRMainWindow& w, CUser& user) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!WaitFor([&] { return PreviewAt(w, kOnStroke) > 0; }, QStringLiteral("the post-processed preview"), 30000))
-    return;
-  // A fixed wait: the check at the end is that the preview far from the
-  // stroke did not change, so the first preview has its time to finish.
-  QTest::qWait(500);
-  const int onBefore = PreviewAt(w, kOnStroke), farBefore = PreviewAt(w, kFar);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
-  if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
-  Check(button->isEnabled(), QStringLiteral("the selective-painter button is disabled"));
-  user.expect(QStringLiteral("selective painter"), PaintStroke());
-  // The tool bar keeps this button hidden in every mode, so the click goes
-  // to a button no user sees.
-  QTest::mouseClick(button, Qt::LeftButton);
-  user.checkDone(QStringLiteral("the selective-painter button"));
-  int on = 0;
-  WaitFor(
-      [&] {
-        on = PreviewAt(w, kOnStroke);
-        return on > onBefore + 500;
-      },
-      QStringLiteral("the preview brightens under the stroke"), 30000);
-  Check(on > onBefore + 500,
-        QStringLiteral("under the stroke the preview went from %1 to %2").arg(onBefore).arg(on));
-  const int far = PreviewAt(w, kFar);
-  Check(std::abs(far - farBefore) <= 1,
-        QStringLiteral("far from the stroke the preview changed from %1 to %2").arg(farBefore).arg(far));
+  PaintAndCheckThePreview(w, user, PaintStroke(), {kOnStroke, QStringLiteral("under the stroke")},
+                          {kFar, QStringLiteral("far from the stroke")});
   Shot(QStringLiteral("preview_brightened"));
 }
 

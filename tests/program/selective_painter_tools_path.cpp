@@ -6,14 +6,11 @@
 // brightens the bright half of the preview and leaves the dark one.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
-#include <QPushButton>
 #include <QTest>
 
-#include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/main_window.h"
-#include "postprocessing/pp_dock.h"
+#include "program/selective_painter_steps.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image.h"
@@ -36,15 +33,6 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
-int PreviewAt(HDRMainWindow& w, QPointF at) {
-  int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
-  if (!image || pw < 1 || ph < 1) return -1;
-  const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
-  const uint16_t* p = image + (size_t(y) * pw + x) * 3;
-  return (p[0] + p[1] + p[2]) / 3;
-}
-
 // The named button, shown on the screen with a text, clicked.
 bool ClickShown(QWidget* window, const char* name) {
   auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
@@ -59,29 +47,17 @@ bool ClickShown(QWidget* window, const char* name) {
 
 CUser::Step UseTheTools() {
   return [](QWidget* modal) {
-    auto* painter = qobject_cast<CSelectivePainter*>(modal);
-    if (!Check(painter != nullptr,
-               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
-      modal->close();
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(modal);
+    CSelectivePainter* painter = PainterOnTheExposureMask(modal);
+    if (!painter) return;
     (void)QTest::qWaitForWindowActive(modal);
-    // A pacing pause before the first key into the new window.
-    QTest::qWait(300);
-    // The exposure mask, two down from the first entry.
-    QComboBox* effect = painter->m_pEffectBox;
-    effect->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(effect, Qt::Key_Down);
-    QTest::keyClick(effect, Qt::Key_Down);
     CSePa_PaintControls& controls = painter->PaintControls();
     auto record = [&] { return controls.GetPaintParam(painter->Masks().Selected())->m_Current; };
-    bool ok = WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask"), 5000);
     // The pipette shows the pick methods; "by luminance" is taken.
-    ok = ok && ClickShown(modal, "sp_edit_pick") &&
-         WaitFor([&] { return painter->Painter().Mode() == 6; }, QStringLiteral("the pipette is active"), 5000) &&
-         ClickShown(modal, "sp_pick_luminance") &&
-         WaitFor([&] { return record().m_iPickMode == 2; }, QStringLiteral("the pick by luminance"), 5000);
+    bool ok =
+        ClickShown(modal, "sp_edit_pick") &&
+        WaitFor([&] { return painter->Painter().Mode() == 6; }, QStringLiteral("the pipette is active"), 5000) &&
+        ClickShown(modal, "sp_pick_luminance") &&
+        WaitFor([&] { return record().m_iPickMode == 2; }, QStringLiteral("the pick by luminance"), 5000);
     Shot(QStringLiteral("pick_methods"));
     if (ok) {
       CSePa_Image* view = painter->View();
@@ -120,33 +96,8 @@ CUser::Step UseTheTools() {
 }
 
 void Session(HDRMainWindow& w, CUser& user) {
-  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!WaitFor([&] { return PreviewAt(w, kBright) > 0; }, QStringLiteral("the post-processed preview"), 30000))
-    return;
-  // A fixed wait: the check at the end is that the dark half did not
-  // change, so the first preview has its time to finish.
-  QTest::qWait(500);
-  const int brightBefore = PreviewAt(w, kBright), darkBefore = PreviewAt(w, kDark);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
-  if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
-  user.expect(QStringLiteral("selective painter"), UseTheTools());
-  // The tool bar keeps this button hidden in every mode, so the click goes
-  // to a button no user sees.
-  QTest::mouseClick(button, Qt::LeftButton);
-  user.checkDone(QStringLiteral("the selective-painter button"));
-  int bright = 0;
-  WaitFor(
-      [&] {
-        bright = PreviewAt(w, kBright);
-        return bright > brightBefore + 500;
-      },
-      QStringLiteral("the preview brightens where the luminance was picked"), 30000);
-  Check(bright > brightBefore + 500,
-        QStringLiteral("in the bright half the preview went from %1 to %2").arg(brightBefore).arg(bright));
-  const int dark = PreviewAt(w, kDark);
-  Check(std::abs(dark - darkBefore) <= 1,
-        QStringLiteral("in the dark half the preview changed from %1 to %2").arg(darkBefore).arg(dark));
+  PaintAndCheckThePreview(w, user, UseTheTools(), {kBright, QStringLiteral("where the luminance was picked")},
+                          {kDark, QStringLiteral("in the dark half")});
   Shot(QStringLiteral("preview_brightened"));
 }
 

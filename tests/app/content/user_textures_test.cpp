@@ -16,6 +16,7 @@
 #include "content/user_folder_leftovers.h"
 #include "core/settings_file.h"
 #include "support/test_file_system.h"
+#include "support/texture_databases.h"
 #include "util/folder_access.h"
 
 namespace {
@@ -181,13 +182,9 @@ TEST_F(UserTextures, TheParserReadsWhatTheFlagsAnnounce) {
 TEST_F(UserTextures, AWriteTheDiskRefusesKeepsTheOldFileAndSaysWhy) {
   const QString db = dir.path() + QStringLiteral("/one.tdb");
   {
-    QByteArray d(4 + 64, '\0');
-    const int32_t count = 64;
-    std::memcpy(d.data(), &count, 4);
-    d[4 + 3] = 1;
     QFile f(db);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(d + QByteArray(kUserTextureBytes8, 'q'));
+    f.write(testsupport::OneTextureDatabase(3, 'q'));
   }
   enum class ECase { eFullFileSystem, eNoSpaceInjected };
   for (const ECase c : {ECase::eFullFileSystem, ECase::eNoSpaceInjected}) {

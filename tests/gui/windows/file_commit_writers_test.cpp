@@ -55,6 +55,7 @@
 #include "windows/stencil/stencil_records.h"
 #include "support/fresh_app_hosts.h"
 #include "support/test_file_system.h"
+#include "support/texture_databases.h"
 
 namespace {
 
@@ -408,12 +409,7 @@ int ReadUserTextures(const QString& folder) {
 
 bool LoadTextureDatabase(const QString& folder, int version) {
   const QString db = InputFolder() + QStringLiteral("/set%1.tdb").arg(version);
-  QByteArray bytes(4 + kUserTextureCount, '\0');
-  const int32_t count = kUserTextureCount;
-  std::memcpy(bytes.data(), &count, 4);
-  bytes[4 + (version == 1 ? 3 : 5)] = 1;
-  bytes += QByteArray(kUserTextureBytes8, char(kTextureValue[version]));
-  WriteInput(db, bytes);
+  WriteInput(db, testsupport::OneTextureDatabase(version == 1 ? 3 : 5, char(kTextureValue[version])));
   if (::testing::Test::HasFailure()) return false;
   CUserTextures textures(folder + QStringLiteral("/user/"));
   const bool ok = textures.readTextureDatabase(db) == kUserTextureDone;

@@ -30,6 +30,7 @@
 #include "windows/selectivepainter/sp_texture_links.h"
 #include "support/fresh_tool_hosts.h"
 #include "support/test_file_system.h"
+#include "support/texture_databases.h"
 #include "util/folder_access.h"
 
 namespace {
@@ -254,13 +255,9 @@ TEST_F(SpSelector, ASetSavedResetAndLoadedRoundTripsAndADamagedSetIsRefusedWithA
 TEST_F(SpSelector, TextureFailuresAreToldWithTheirReason) {
   const QString db = dir.path() + QStringLiteral("/one.tdb");
   {
-    QByteArray d(4 + 64, '\0');
-    const int32_t count = 64;
-    std::memcpy(d.data(), &count, 4);
-    d[4 + 3] = 1;
     QFile f(db);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(d + QByteArray(kUserTextureBytes8, 'q'));
+    f.write(testsupport::OneTextureDatabase(3, 'q'));
   }
   const QString picture = dir.path() + QStringLiteral("/picture.tif");
   FIBITMAP* bitmap = FreeImage_Allocate(32, 32, 24);
