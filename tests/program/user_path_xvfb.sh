@@ -6,14 +6,18 @@
 # Usage: user_path_xvfb.sh <vexo_user_paths> <scenario> <sessions> <output folder> <program folder>
 # The driver runs from a copy of the program folder (settings, textures,
 # translations, probe) with the driver in place of the program.
-# Skips (exit 77) only when no X server can be started.
+# Skips (exit 77) when no X server can be started, or when a session exits
+# with 77 (a start condition the machine cannot set up).
 set -uo pipefail
 if [ "${1:-}" = "--sessions" ]; then
   program="$2" scenario="$3" sessions="$4" out="$5" work="$6"
   for session in $(seq 1 "$sessions"); do
     echo "== $scenario session $session"
-    timeout "${VEXO_SESSION_TIMEOUT:-240}" "$program" "$scenario" "$session" "$out" "$work" ||
-      { echo "$scenario session $session failed"; exit 1; }
+    timeout "${VEXO_SESSION_TIMEOUT:-240}" "$program" "$scenario" "$session" "$out" "$work"
+    rc=$?
+    # A scenario whose condition this machine cannot set up skips (77).
+    [ "$rc" -eq 77 ] && { echo "$scenario session $session skipped"; exit 77; }
+    [ "$rc" -eq 0 ] || { echo "$scenario session $session failed"; exit 1; }
   done
   exit 0
 fi
