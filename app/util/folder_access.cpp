@@ -32,14 +32,23 @@ QString WriteErrorText(int error, const QString& folder) {
   }
 }
 
-// Creates and removes a file of the program's own name in the folder.
+// Writes one block into a file of the program's own name in the folder and
+// removes it. A full file system still creates an empty file: the block,
+// written through to the disk, is what needs room.
 int ProbeWrite(const QString& folder) {
   QByteArray name = QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral(".vexo-write-test-XXXXXX")));
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return errno;
-  ::close(fd);
+  constexpr size_t kBlock = 4096;
+  const char block[kBlock] = {};
+  int error = 0;
+  const ssize_t written = ::write(fd, block, kBlock);
+  if (written < 0) error = errno;
+  else if (size_t(written) < kBlock) error = ENOSPC;  // the rest found no room
+  else if (::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
   ::unlink(name.constData());
-  return 0;
+  return error;
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Empty when a file can be created in `folder`; otherwise the reason, naming
-// the folder. A missing folder is made when `create` is set (and the reason
+// Empty when a file of one block can be written into `folder` (a full disk
+// refuses the block, not the empty file); otherwise the reason, naming the
+// folder. A missing folder is made when `create` is set (and the reason
 // names the folder in the way when that fails), else it is the reason.
 QString FolderWriteProblem(const QString& folder, bool create);
 

@@ -6,6 +6,8 @@
 //   1) and with a fresh read-only home (session 2) the program tells the
 //   user once, in the interface's language and with the reason, that
 //   settings and work cannot be kept, and then starts; no other notice.
+// - full_home: the same for a home on a full disk, where an empty file still
+//   fits (skipped where no file system can be mounted).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,12 +24,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "gui/mainwindow/window_lookup.h"
+#include "support/test_file_system.h"
 #include "program/user_driver.h"
 
 namespace {
@@ -216,15 +221,8 @@ QStringList UnwritableHomeArguments(int session) {
   return {};
 }
 
-void UnwritableHome(HDRMainWindow&, CUser&, int session) {
-  const QString folder = QDir::homePath() + QStringLiteral("/Vexo/");
-  const QString reason =
-      session == 1 ? QCoreApplication::translate("FolderAccess", "An der Stelle des Ordners %1 steht eine Datei.")
-                         .arg(QDir::cleanPath(folder))
-                   : QCoreApplication::translate("FolderAccess", "Der Ordner %1 kann nicht angelegt werden: %2")
-                         .arg(QDir::cleanPath(folder),
-                              QCoreApplication::translate("FolderAccess", "Der Ordner %1 ist schreibgeschützt.")
-                                  .arg(QDir::homePath()));
+// The start told the user once that nothing can be kept, for `reason`.
+void CheckTheOneNotice(const QString& reason) {
   const QString expected =
       QCoreApplication::translate("HDRApplication", "Einstellungen können nicht gespeichert werden") +
       QLatin1Char('|') +
@@ -240,6 +238,49 @@ void UnwritableHome(HDRMainWindow&, CUser&, int session) {
         QStringLiteral("the notice is not in the interface's language: ") + expected);
 }
 
+void UnwritableHome(HDRMainWindow&, CUser&, int session) {
+  const QString folder = QDir::cleanPath(QDir::homePath() + QStringLiteral("/Vexo/"));
+  CheckTheOneNotice(
+      session == 1
+          ? QCoreApplication::translate("FolderAccess", "An der Stelle des Ordners %1 steht eine Datei.")
+                .arg(folder)
+          : QCoreApplication::translate("FolderAccess", "Der Ordner %1 kann nicht angelegt werden: %2")
+                .arg(folder, QCoreApplication::translate("FolderAccess", "Der Ordner %1 ist schreibgeschützt.")
+                                 .arg(QDir::homePath())));
+}
+
 VEXO_USER_PATH({QStringLiteral("unwritable_home"), &UnwritableHomeArguments, &UnwritableHome, nullptr});
+
+// --- full_home ----------------------------------------------------------------------------
+
+// A home on a full disk (a small file system filled to its last byte, in a
+// mount namespace of the driver's own, made before the program starts any
+// thread): an empty file still fits there, nothing else does.
+QStringList FullHomeArguments(int) {
+  static std::optional<testsupport::CTestFileSystem> disk;
+  if (::geteuid() == 0 && testsupport::UseOwnMounts()) disk.emplace();
+  if (!disk || !disk->mounted() || !disk->fill()) {
+    std::printf("SKIP: no full file system for the home can be mounted here (root mounts one)\n");
+    std::exit(77);
+  }
+  const QString home = disk->home();
+  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(variable);
+  qputenv("HOME", QFile::encodeName(home));
+  QFile empty(home + QStringLiteral("/empty"));
+  Check(empty.open(QIODevice::WriteOnly), QStringLiteral("the full home takes no empty file"));
+  Check(empty.write(QByteArray(4096, 'x')) != 4096 || !empty.flush(), QStringLiteral("the home is not full"));
+  empty.close();
+  empty.remove();
+  qAddPreRoutine(&RecordEveryNotice);
+  return {};
+}
+
+void FullHome(HDRMainWindow&, CUser&, int) {
+  CheckTheOneNotice(
+      QCoreApplication::translate("FolderAccess", "Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.")
+          .arg(QDir::cleanPath(QDir::homePath() + QStringLiteral("/Vexo"))));
+}
+
+VEXO_USER_PATH({QStringLiteral("full_home"), &FullHomeArguments, &FullHome, nullptr});
 
 }  // namespace

@@ -9,9 +9,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sched.h>
 #include <sys/mount.h>
 
 namespace testsupport {
+
+// Makes the mounts the calling thread and the threads it starts from now on
+// make their own (a mount namespace of their own; root only): they go with
+// the process however it ends. For a program's start before its threads.
+inline bool UseOwnMounts() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
 
 // A 40 MB tmpfs with a home and a work folder; mounted() says whether it is.
 class CTestFileSystem {

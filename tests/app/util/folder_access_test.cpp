@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/test_file_system.h"
 #include "util/folder_access.h"
 
 namespace {
@@ -62,4 +63,15 @@ TEST(FolderAccess, AFolderWithoutWritePermissionIsReadOnlyForAUser) {
   EXPECT_EQ(FolderWriteProblem(home.path(), false),
             QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(home.path()));
   ::chmod(QFile::encodeName(home.path()).constData(), 0755);
+}
+
+// A full disk still creates an empty file: the folder on it is told as full.
+TEST(FolderAccess, AFolderOnAFullDiskIsToldAsFull) {
+  testsupport::CTestFileSystem disk;
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of the test's own can be mounted here (root mounts one)";
+  ASSERT_TRUE(disk.fill());
+  QFile empty(disk.home() + QStringLiteral("/empty"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  EXPECT_EQ(FolderWriteProblem(disk.home(), false),
+            QStringLiteral("Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.").arg(disk.home()));
 }
