@@ -11,11 +11,25 @@
 // list of the output formats); any other index keeps ".tiff".
 QString ExportExtensionForFormat(int index);
 
-// The system temporary folder + "/VexoLumoraExport/".
+// "VexoLumoraExport/" in the user's own cache folder (or, without one, the
+// user's private runtime folder); empty when the system names neither. The
+// folder is the user's alone: no other user can put a link or a file there.
 QString SendToExportFolder();
-// Removes the earlier exports ("*.ti*", "*.jp*") from the export folder;
-// returns the removed paths.
+// Readies the export folder: a missing one is made (mode 0700, with an empty
+// record of the files the exports wrote there). Empty when it is then the
+// program's own folder; otherwise why it is not used, naming it: a link in
+// its place, or a folder the program did not make (no record, another
+// owner, or open to other users).
+QString PrepareSendToExportFolder(const QString& folder);
+// Removes from the program's own export folder the files earlier exports
+// wrote, by the names the record holds (only plain files of the user: no
+// link is followed or removed), and empties the record; the removed paths.
+// A folder that is not the program's own is left as it is.
 QStringList ClearSendToExportFolder(const QString& folder);
+// Adds the file an export writes into the folder to its record (a ".tif32"
+// target by the ".tif" name the writer stores it under); false when the
+// record cannot take it.
+bool RecordSendToExport(const QString& folder, const QString& target);
 
 // prefix + "_" + name + "_" + suffix, each part only when given.
 QString ExportBaseName(const QString& name, const QString& prefix, const QString& suffix);

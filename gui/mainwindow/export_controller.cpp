@@ -555,7 +555,11 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
       return;
     }
   } else if (!imageFolder) {
-    QDir().mkpath(folder);
+    // The user's own folder; only what earlier exports wrote there is removed.
+    if (const QString refused = PrepareSendToExportFolder(folder); !refused.isEmpty()) {
+      m_common.reportError(Tr("Fehler"), refused);
+      return;
+    }
     for (const QString& removed : ClearSendToExportFolder(folder))
       MainWindowLog(QStringLiteral("Remove File: ") + removed);
   } else {
@@ -571,6 +575,8 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
   if (target != folder + name + extension)
     MainWindowLog(QStringLiteral("Keep File: ") + folder + name + ExportDiskExtension(extension) +
                   QStringLiteral(" -> ") + target);
+  if (!filter && !imageFolder && !RecordSendToExport(folder, target))
+    MainWindowLog(QStringLiteral("Not recorded: ") + target);
   m_stage.saveResult(target, true);
   target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
   m_common.countUse(QStringLiteral("m_iImagesExported"), 1);

@@ -2471,6 +2471,22 @@ Möchten Sie sie ersetzen?</translation>
         <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
         <translation>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</translation>
     </message>
+    <message>
+        <source>Es gibt keinen Ordner für den Export.</source>
+        <translation>Es gibt keinen Ordner für den Export.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 kann nicht angelegt werden: %2</source>
+        <translation>Der Exportordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: an seiner Stelle steht ein Link.</source>
+        <translation>Der Exportordner %1 wird nicht verwendet: an seiner Stelle steht ein Link.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
+        <translation>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -2471,6 +2471,22 @@ Do you want to replace them?</translation>
         <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
         <translation>The file is shorter than the project's image of %1 x %2 pixels needs.</translation>
     </message>
+    <message>
+        <source>Es gibt keinen Ordner für den Export.</source>
+        <translation>There is no folder for the export.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 kann nicht angelegt werden: %2</source>
+        <translation>The export folder %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: an seiner Stelle steht ein Link.</source>
+        <translation>The export folder %1 is not used: a link stands in its place.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
+        <translation>The export folder %1 is not used: Vexo did not create it.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

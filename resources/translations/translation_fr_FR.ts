@@ -2471,6 +2471,22 @@ Voulez-vous les remplacer ?</translation>
         <source>Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.</source>
         <translation>Le fichier est plus court que ne l'exige l'image du projet de %1 x %2 pixels.</translation>
     </message>
+    <message>
+        <source>Es gibt keinen Ordner für den Export.</source>
+        <translation>Il n'y a aucun dossier pour l'exportation.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 kann nicht angelegt werden: %2</source>
+        <translation>Le dossier d'exportation %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: an seiner Stelle steht ein Link.</source>
+        <translation>Le dossier d'exportation %1 n'est pas utilisé : un lien se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
+        <translation>Le dossier d'exportation %1 n'est pas utilisé : Vexo ne l'a pas créé.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

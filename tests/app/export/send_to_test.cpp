@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "export/send_to.h"
 #include "instance/hand_over_file.h"
@@ -35,6 +38,7 @@ TEST(SendTo, NamesFoldersAndEndings) {
   EXPECT_EQ(ExportDiskExtension(".tif32"), QStringLiteral(".tif"));
   EXPECT_EQ(ExportDiskExtension(".jpg"), QStringLiteral(".jpg"));
   EXPECT_TRUE(SendToExportFolder().endsWith(QStringLiteral("/VexoLumoraExport/")));
+  EXPECT_FALSE(SendToExportFolder().startsWith(QDir::tempPath())) << SendToExportFolder().toStdString();
 }
 
 TEST(SendTo, AnExistingExportGetsTheDateTimeSuffix) {
@@ -51,13 +55,69 @@ TEST(SendTo, AnExistingExportGetsTheDateTimeSuffix) {
   EXPECT_EQ(SendToTarget(folder, "name", ".tif", true, now), folder + "name.tif");
 }
 
-TEST(SendTo, ClearingTheExportFolderRemovesOnlyEarlierExports) {
+// The export folder is made private, with a record of what the exports
+// wrote there; clearing it removes those files and nothing else: not a
+// photo the user put there, not what a link points to.
+TEST(SendTo, ClearingRemovesOnlyTheFilesTheExportsWrote) {
   QTemporaryDir dir;
-  const QString folder = dir.path() + QLatin1Char('/');
-  for (const char* n : {"a.tif", "b.tiff", "c.jpg", "d.jp2", "e.png", "f.txt"}) Touch(folder + n);
+  const QString folder = dir.filePath("cache/VexoLumoraExport/");
+  ASSERT_EQ(PrepareSendToExportFolder(folder), QString());
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("cache/VexoLumoraExport")).constData(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(PrepareSendToExportFolder(folder), QString());  // again: the same folder, still the program's
+
+  const QString photo = dir.filePath("photo.jpg");
+  Touch(photo);
+  for (const char* written : {"a.tif", "b.jpg", "c.tif32", "d.tif"}) {
+    ASSERT_TRUE(RecordSendToExport(folder, folder + written)) << written;
+    if (QByteArray(written) != "d.tif") Touch(folder + QString(written).replace(".tif32", ".tif"));
+  }
+  // Placed by the user, or a recorded name that became a link to a photo.
+  Touch(folder + "mine.jpg");
+  ASSERT_TRUE(QFile::link(photo, folder + "d.tif"));
+  EXPECT_FALSE(RecordSendToExport(folder, dir.filePath("elsewhere.tif")));  // not in the folder
+
   const QStringList removed = ClearSendToExportFolder(folder);
-  EXPECT_EQ(removed.size(), 4);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"e.png", "f.txt"}));
+  EXPECT_EQ(removed, (QStringList{folder + "a.tif", folder + "b.jpg", folder + "c.tif"}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name), (QStringList{"d.tif", "mine.jpg"}));
+  EXPECT_TRUE(QFileInfo(photo).isFile());
+  // The record was emptied: a second clearing removes nothing.
+  Touch(folder + "a.tif");
+  EXPECT_TRUE(ClearSendToExportFolder(folder).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(folder + "a.tif"));
+}
+
+// A folder the program did not make is neither used nor cleared: a link in
+// its place (to the user's photos, say) or a folder without the record.
+TEST(SendTo, AFolderTheProgramDidNotMakeIsRefusedAndKept) {
+  QTemporaryDir dir;
+  const QString photos = dir.filePath("photos");
+  ASSERT_TRUE(QDir().mkpath(photos));
+  for (const char* n : {"a.tif", "b.tiff", "c.jpg", "d.jp2", "e.png", "f.txt"}) Touch(photos + "/" + n);
+  const QString link = dir.filePath("linked/VexoLumoraExport/");
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("linked")));
+  ASSERT_TRUE(QFile::link(photos, dir.filePath("linked/VexoLumoraExport")));
+  const QString plain = dir.filePath("plain/VexoLumoraExport/");
+  ASSERT_TRUE(QDir().mkpath(plain));
+  Touch(plain + "g.jpg");
+  const struct {
+    QString folder, reason;
+  } cases[] = {
+      {link, QStringLiteral("an seiner Stelle steht ein Link")},
+      {plain, QStringLiteral("Vexo hat ihn nicht angelegt")},
+  };
+  for (const auto& c : cases) {
+    const QString refused = PrepareSendToExportFolder(c.folder);
+    EXPECT_TRUE(refused.contains(QDir::cleanPath(c.folder)) && refused.contains(c.reason))
+        << refused.toStdString();
+    EXPECT_TRUE(ClearSendToExportFolder(c.folder).isEmpty()) << c.folder.toStdString();
+    EXPECT_FALSE(RecordSendToExport(c.folder, c.folder + "x.tif")) << c.folder.toStdString();
+  }
+  EXPECT_EQ(QDir(photos).entryList(QDir::Files).size(), 6);
+  EXPECT_TRUE(QFileInfo(plain + "g.jpg").isFile());
+  EXPECT_TRUE(QFileInfo(dir.filePath("linked/VexoLumoraExport")).isSymLink());
 }
 
 TEST(SendTo, OnlyExistingFilesAreHandedToTheEditor) {

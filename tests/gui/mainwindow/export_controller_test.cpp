@@ -35,28 +35,27 @@ class ExportControllerTest : public MainWindowTest {
     MainWindowTest::SetUp();
     m_editor = std::make_unique<CStubEditor>(workPath(QStringLiteral("starts.txt")));
     ASSERT_TRUE(m_editor->ready());
-    // The send-to folder lies in the system temporary folder: one per test.
-    m_previousTemp = qgetenv("TMPDIR");
-    ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("tmp"))));
-    qputenv("TMPDIR", QFile::encodeName(workPath(QStringLiteral("tmp"))));
+    // The send-to folder lies in the user's cache folder: one per test.
+    m_previousCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(workPath(QStringLiteral("cache"))));
   }
   void TearDown() override {
     m_editor.reset();
-    if (m_previousTemp.isEmpty()) qunsetenv("TMPDIR");
-    else qputenv("TMPDIR", m_previousTemp);
+    if (m_previousCache.isEmpty()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", m_previousCache);
     MainWindowTest::TearDown();
   }
   FakeShell shell;
   CExportController controller{shell, shell, shell, shell, shell, m_gui.services};
   std::unique_ptr<CStubEditor> m_editor;
-  QByteArray m_previousTemp;
+  QByteArray m_previousCache;
 };
 
 TEST_F(ExportControllerTest, SendToStartsTheProgramWithTheWrittenFileOnly) {
   controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   ASSERT_EQ(shell.saved.size(), 1);
   const QString target = shell.saved[0];
-  EXPECT_TRUE(target.startsWith(QDir::tempPath() + QStringLiteral("/VexoLumoraExport/"))) << target.toStdString();
+  EXPECT_TRUE(target.startsWith(workPath(QStringLiteral("cache/VexoLumoraExport/")))) << target.toStdString();
   EXPECT_TRUE(target.endsWith(QStringLiteral(".jpg")));
   QList<QStringList> starts = m_editor->starts();
   ASSERT_EQ(starts.size(), 1);
@@ -74,6 +73,22 @@ TEST_F(ExportControllerTest, SendToStartsTheProgramWithTheWrittenFileOnly) {
   shell.series.reset();
   controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   EXPECT_EQ(shell.saved.size(), 3);
+}
+
+// A link in the export folder's place (to the user's photos) is refused:
+// nothing is removed or written there, and the user is told.
+TEST_F(ExportControllerTest, SendToRefusesALinkInTheExportFoldersPlace) {
+  const QString photos = workPath(QStringLiteral("photos"));
+  ASSERT_TRUE(QDir().mkpath(photos));
+  ASSERT_TRUE(QFile(photos + QStringLiteral("/holiday.jpg")).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("cache"))));
+  ASSERT_TRUE(QFile::link(photos, workPath(QStringLiteral("cache/VexoLumoraExport"))));
+  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  EXPECT_TRUE(shell.saved.isEmpty());
+  ASSERT_EQ(shell.errors.size(), 1);
+  EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("Link"))) << shell.errors[0].toStdString();
+  EXPECT_EQ(QDir(photos).entryList(QDir::Files), QStringList{QStringLiteral("holiday.jpg")});
+  EXPECT_TRUE(m_editor->starts().isEmpty());
 }
 
 TEST_F(ExportControllerTest, FilterModeWritesOnlyIntoTheHandOverTargetAndCloses) {

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "export/send_to.h"
 #include "files/sr_render_options.h"
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
@@ -77,22 +78,20 @@ class MainWindowExport : public MainWindowTest {
     m_record = workPath(QStringLiteral("starts.txt"));
     m_editor = std::make_unique<CStubEditor>(m_record);
     ASSERT_TRUE(m_editor->ready()) << std::strerror(errno);
-    // The program's own export folder lies in the system temporary folder:
+    // The program's own export folder lies in the user's cache folder:
     // every test gets one of its own.
-    m_previousTemp = qgetenv("TMPDIR");
-    ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("tmp"))));
-    qputenv("TMPDIR", QFile::encodeName(workPath(QStringLiteral("tmp"))));
-    ASSERT_EQ(QDir::tempPath(), workPath(QStringLiteral("tmp")));
+    m_previousCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(workPath(QStringLiteral("cache"))));
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
   }
   void TearDown() override {
     m_editor.reset();
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
-    if (m_previousTemp.isEmpty()) qunsetenv("TMPDIR");
-    else qputenv("TMPDIR", m_previousTemp);
+    if (m_previousCache.isEmpty()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", m_previousCache);
     MainWindowTest::TearDown();
   }
-  static QString SendFolder() { return QDir::tempPath() + QStringLiteral("/VexoLumoraExport"); }
+  static QString SendFolder() { return SendToExportFolder(); }
   HDRMainWindow& build() {
     HDRMainWindow& w = MainWindowTest::build();
     w.setSuperResolutionOptions(std::make_unique<SmallRenderOptions>());
@@ -115,7 +114,7 @@ class MainWindowExport : public MainWindowTest {
   }
   QString m_record;
   std::unique_ptr<CStubEditor> m_editor;
-  QByteArray m_previousTemp;
+  QByteArray m_previousCache;
 };
 
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
