@@ -22,15 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_photo.img");
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
-  // A few header bytes can declare a picture of gigabytes; the program would
-  // allocate it, the fuzzing budget cannot. Read the header alone first.
-  // (The program's header read: a damaged EXR header would keep the
-  // library's own header read busy for minutes.)
+  // A few header bytes can declare a picture of gigabytes; the program
+  // refuses what the free memory cannot hold, the fuzzing budget is smaller.
+  // Read the header alone first. (The program's header read: a damaged EXR
+  // header would keep the library's own header read busy for minutes.)
   const QByteArray native = QFile::encodeName(path);
   const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
-      uint64_t(header.width) * uint64_t(header.height) > (1u << 24))
+      (uint64_t(header.width) * uint64_t(header.height) > (1u << 24) || DecodeBytesNeeded(header) > (512u << 20)))
     return 0;
   SJpegHeader jpeg;
   if (ReadJpegHeader(data, size, &jpeg, nullptr) && uint64_t(jpeg.width) * uint64_t(jpeg.height) <= (1u << 22)) {

@@ -12,7 +12,8 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int kFormats[] = {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR, FIF_HDR, FIF_PFM};
+  static const int kFormats[] = {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_RAW,
+                                 FIF_EXR,  FIF_HDR, FIF_PFM,  FIF_TARGA};
   if (size < 1) return 0;
   vexo_fuzz::EnsureCoreApplication();
   const int format = kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A refusal always says why; what passes lies within the limit.
     if (allowed != message.isEmpty()) __builtin_trap();
     if (allowed && uint64_t(fromMemory.width) * uint64_t(fromMemory.height) > limit) __builtin_trap();
+    if (allowed && (!fromMemory.holdable || DecodeBytesNeeded(fromMemory) > uint64_t(1) << 32)) __builtin_trap();
   }
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_header.img");
   if (!vexo_fuzz::WriteFile(path, file, bytes)) return 0;

@@ -8,6 +8,8 @@
 #include <jpeglib.h>
 #include <tiffio.h>
 
+#include "files/tiff_memory.h"
+
 namespace {
 
 // --- JPEG ---------------------------------------------------------------------------------
@@ -65,39 +67,6 @@ bool DecodeJpeg(const uint8_t* data, size_t size, unsigned width, unsigned heigh
 
 // --- TIFF ---------------------------------------------------------------------------------
 
-struct SMemory {
-  const uint8_t* data;
-  toff_t size;
-  toff_t at = 0;
-};
-
-tsize_t MemRead(thandle_t h, tdata_t buffer, tsize_t n) {
-  auto* m = static_cast<SMemory*>(h);
-  const toff_t left = m->at < m->size ? m->size - m->at : 0;
-  const toff_t take = std::min<toff_t>(left, n > 0 ? toff_t(n) : 0);
-  std::memcpy(buffer, m->data + m->at, size_t(take));
-  m->at += take;
-  return tsize_t(take);
-}
-tsize_t MemWrite(thandle_t, tdata_t, tsize_t) { return -1; }
-toff_t MemSeek(thandle_t h, toff_t offset, int whence) {
-  auto* m = static_cast<SMemory*>(h);
-  toff_t base = whence == SEEK_CUR ? m->at : whence == SEEK_END ? m->size : 0;
-  if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return toff_t(-1);
-  m->at = base + offset;
-  return m->at;
-}
-int MemClose(thandle_t) { return 0; }
-toff_t MemSize(thandle_t h) { return static_cast<SMemory*>(h)->size; }
-int MemMap(thandle_t h, tdata_t* base, toff_t* size) {
-  auto* m = static_cast<SMemory*>(h);
-  *base = const_cast<uint8_t*>(m->data);
-  *size = m->size;
-  return 1;
-}
-void MemUnmap(thandle_t, tdata_t, toff_t) {}
-int Quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
 template <typename T>
 T Field(TIFF* tif, ttag_t tag, T fallback) {
   T value = fallback;
@@ -106,17 +75,10 @@ T Field(TIFF* tif, ttag_t tag, T fallback) {
 
 bool DecodeTiff(const uint8_t* data, size_t size, unsigned width, unsigned height, ETextureBlock layout,
                 void* block) {
-  SMemory memory{data, toff_t(size)};
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  if (!options) return false;
-  TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
   // No single allocation beyond what a block of this size could need.
   const uint64_t limit = std::max<uint64_t>(uint64_t(16) << 20, uint64_t(width) * height * 6);
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(limit));
-  TIFF* tif = TIFFClientOpenExt("texture", "r", &memory, MemRead, MemWrite, MemSeek, MemClose, MemSize, MemMap,
-                                MemUnmap, options);
-  TIFFOpenOptionsFree(options);
+  const CTiffInMemory file(data, size, limit);
+  TIFF* tif = file.tiff();
   if (!tif) return false;
   uint32_t w = 0, h = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
@@ -156,7 +118,6 @@ bool DecodeTiff(const uint8_t* data, size_t size, unsigned width, unsigned heigh
       for (size_t i = 0; i < count; ++i) d[i] = uint8_t(v[i] >> 8);
     }
   }
-  TIFFClose(tif);
   return ok;
 }
 

@@ -1,7 +1,9 @@
 #include "files/header_checks.h"
 #include "files/raw_preview.h"
+#include "files/tiff_memory.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -306,14 +308,22 @@ uint64_t MaxDecodePixels() {
   return uint64_t(megapixels * 1000000.0);
 }
 
+namespace {
+
+// Sums and products of declared sizes, at most UINT64_MAX.
+uint64_t SaturatedSum(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+uint64_t SaturatedProduct(uint64_t a, uint64_t b) { return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b; }
+
+}  // namespace
+
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size) {
   const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
-  return size.bitmapBytes + pixels * 6u;
+  return SaturatedSum(SaturatedSum(size.bitmapBytes, pixels * 6u), size.decoderBytes);
 }
 
 uint64_t OpenWorkingSetBytes(const SImageHeaderSize& size) {
   const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
-  return pixels * 48u + (uint64_t(256) << 20);
+  return SaturatedSum(pixels * 48u + (uint64_t(256) << 20), size.decoderBytes);
 }
 
 bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes,
@@ -340,6 +350,10 @@ bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t
                      .arg(megapixels)
                      .arg(needed >> 20)
                      .arg(availableBytes >> 20);
+    return false;
+  }
+  if (!size.holdable) {
+    if (message) *message = UndecodedImageMessage(size);
     return false;
   }
   return true;
@@ -472,6 +486,112 @@ bool HeaderBitmapSize(FIBITMAP* header, SImageHeaderSize* size) {
   return true;
 }
 
+// A run-length Targa holds at most 128 pixels in a packet of a header byte
+// and one pixel value: the bytes after its header and colour map must hold
+// that many packets. (The decoder reads byte by byte, also past the end of
+// the file: a kilobyte declaring 15 megapixels kept it busy for 37 s.)
+bool TargaDataFits(const uint8_t* d, size_t bytes) {
+  if (bytes < size_t(kTargaHeaderSize)) return true;  // refused as unsound before
+  const uint8_t type = d[2];
+  if (type < 9 || type > 11) return true;  // uncompressed data is read at once
+  const uint64_t mapBytes = d[1] == 1 ? uint64_t(d[5] | d[6] << 8) * ((uint64_t(d[7]) + 7) / 8) : 0;
+  const uint64_t start = uint64_t(kTargaHeaderSize) + d[0] + mapBytes;
+  const uint64_t pixels = uint64_t(d[12] | d[13] << 8) * uint64_t(d[14] | d[15] << 8);
+  const uint64_t packet = 1 + std::max<uint64_t>(1, (uint64_t(d[16]) + 7) / 8);
+  return start <= bytes && (pixels + 127) / 128 * packet <= bytes - start;
+}
+
+// What the library's TIFF reader takes of one directory: the image, its
+// bitmap (the library keeps at most four samples a pixel), the strip or tile
+// it decodes into, and the bytes its uncompressed samples need in the file.
+struct STiffImage {
+  uint64_t width = 0, height = 0;
+  uint64_t bitmapBytes = 0;
+  uint64_t bufferBytes = 0;
+  bool holdable = true;
+};
+
+template <typename T>
+T TiffField(TIFF* tif, ttag_t tag, T fallback) {
+  T value = fallback;
+  return TIFFGetFieldDefaulted(tif, tag, &value) == 1 ? value : fallback;
+}
+
+bool ReadTiffImage(TIFF* tif, uint64_t fileBytes, STiffImage* image) {
+  uint32_t w = 0, h = 0;
+  if (TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w) != 1 || TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h) != 1)
+    return false;
+  const uint64_t samples = std::max<uint16_t>(TiffField<uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1), 1);
+  const uint64_t bits = std::max<uint16_t>(TiffField<uint16_t>(tif, TIFFTAG_BITSPERSAMPLE, 1), 1);
+  const bool planar = TiffField<uint16_t>(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) == PLANARCONFIG_SEPARATE;
+  // The samples of one stored pixel: one plane's, or all of them.
+  const uint64_t stored = planar ? 1 : samples;
+  const auto rowBytes = [&](uint64_t pixels) {
+    return SaturatedSum(SaturatedProduct(SaturatedProduct(pixels, stored), bits), 7) / 8;
+  };
+  uint64_t data = 0;
+  if (TIFFIsTiled(tif)) {
+    const uint64_t tw = std::max<uint32_t>(TiffField<uint32_t>(tif, TIFFTAG_TILEWIDTH, 1), 1);
+    const uint64_t tl = std::max<uint32_t>(TiffField<uint32_t>(tif, TIFFTAG_TILELENGTH, 1), 1);
+    image->bufferBytes = SaturatedProduct(rowBytes(tw), tl);
+    const uint64_t tiles = SaturatedProduct((uint64_t(w) + tw - 1) / tw, (uint64_t(h) + tl - 1) / tl);
+    data = SaturatedProduct(SaturatedProduct(tiles, image->bufferBytes), planar ? samples : 1);
+  } else {
+    // The library splits one large uncompressed strip into strips of rows
+    // as it reads the directory: the strip it decodes is what it says.
+    const uint64_t rows =
+        std::clamp<uint64_t>(TiffField<uint32_t>(tif, TIFFTAG_ROWSPERSTRIP, h), 1, std::max<uint32_t>(h, 1));
+    image->bufferBytes = SaturatedProduct(rowBytes(w), rows);
+    data = SaturatedProduct(SaturatedProduct(rowBytes(w), h), planar ? samples : 1);
+  }
+  image->width = w;
+  image->height = h;
+  const uint64_t bitmapBits = SaturatedProduct(SaturatedProduct(w, std::min<uint64_t>(samples, 4)), bits);
+  image->bitmapBytes = SaturatedProduct(SaturatedSum(bitmapBits, 31) / 32 * 4, h);
+  image->holdable =
+      TiffField<uint16_t>(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE) != COMPRESSION_NONE || data <= fileBytes;
+  return true;
+}
+
+// The size of a TIFF from its directories, read with the TIFF library
+// itself: the image library's header read also reads the thumbnail it keeps
+// with the picture (the first sub-image) in full, 3 GB for a DNG mosaic of
+// 16777280 x 48 declared in 3 KB. The larger of the two is the size; the
+// decoder holds the larger strip and the thumbnail's bitmap besides.
+bool TiffHeaderSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  // The directories' own tables: a few megabytes for the largest files.
+  const CTiffInMemory file(data, bytes, uint64_t(64) << 20);
+  TIFF* tif = file.tiff();
+  STiffImage main, thumbnail;
+  if (!tif || !ReadTiffImage(tif, bytes, &main)) return false;
+  uint16_t count = 0;
+  uint64_t* offsets = nullptr;
+  if (TIFFGetField(tif, TIFFTAG_SUBIFD, &count, &offsets) == 1 && count > 0 && offsets &&
+      TIFFSetSubDirectory(tif, offsets[0]) == 1 && !ReadTiffImage(tif, bytes, &thumbnail))
+    thumbnail = STiffImage();
+  const STiffImage& larger = thumbnail.width * thumbnail.height > main.width * main.height ? thumbnail : main;
+  size->width = int(std::min<uint64_t>(larger.width, INT32_MAX));
+  size->height = int(std::min<uint64_t>(larger.height, INT32_MAX));
+  size->bitmapBytes = larger.bitmapBytes;
+  size->decoderBytes = SaturatedSum(std::max(main.bufferBytes, thumbnail.bufferBytes),
+                                    (&larger == &main ? thumbnail : main).bitmapBytes);
+  size->holdable = main.holdable && thumbnail.holdable;
+  return true;
+}
+
+// Adds what the header declares beyond the library's size, by format.
+void AddDeclared(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  if (format == FIF_TARGA) {
+    size->holdable = TargaDataFits(data, bytes);
+  } else if (format == FIF_RAW) {
+    SRawDeclared raw;
+    if (ReadRawDeclared(data, bytes, &raw)) {
+      size->decoderBytes = raw.decoderBytes;
+      size->holdable = raw.holdable;
+    }
+  }
+}
+
 }  // namespace
 
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
@@ -484,11 +604,14 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
     return false;
   if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
   if (format == FIF_RAW && !RawThumbnailIsSound(data, bytes)) return false;
+  if (format == FIF_TIFF) return TiffHeaderSize(data, bytes, size);
   FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(data), DWORD(bytes));
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
   FreeImage_CloseMemory(memory);
-  return HeaderBitmapSize(header, size);
+  if (!HeaderBitmapSize(header, size)) return false;
+  AddDeclared(format, data, bytes, size);
+  return true;
 }
 
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
@@ -505,8 +628,18 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
   if (format == FIF_RAW && !RawThumbnailIsSound(path)) return false;
+  // The sizes a TIFF, a Targa or a RAW file declares beyond the library's
+  // header are read from its bytes, mapped, not read.
+  QFile file(path);
+  const bool own = format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW;
+  const uchar* mapped =
+      own && file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
+  if (format == FIF_TIFF) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
   const QByteArray native = QFile::encodeName(path);
-  return HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size);
+  if (!HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size))
+    return false;
+  if (mapped) AddDeclared(format, mapped, size_t(file.size()), size);
+  return true;
 }
 
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {

@@ -38,29 +38,43 @@ bool ExrFileIsSound(const QString& path);
 // or what the memory cannot hold.
 
 struct SImageHeaderSize {
+  // The largest image the decoder reads of the file: the picture, or a
+  // TIFF's thumbnail image when that is larger (the library reads both).
   int width = 0;
   int height = 0;
   // Bytes of the library's bitmap for the picture (rows padded as it pads).
   uint64_t bitmapBytes = 0;
+  // What the decoder holds besides while it decodes: a TIFF's strip or tile
+  // of stored samples (as many samples a pixel and bits a sample as its
+  // header declares) and its thumbnail image; a RAW's mosaic, its working
+  // image and its output.
+  uint64_t decoderBytes = 0;
+  // False when the file's bytes cannot hold what its header declares, not
+  // even in the densest coding of its format (a run-length Targa, an
+  // uncompressed TIFF, a RAW mosaic): the decoder would work through the
+  // missing bytes for nothing.
+  bool holdable = true;
 };
 
 // The largest picture the loaders accept, in pixels: the engine's maximum
 // picture size (the largest over its calculation modes; the start-up CPU
 // limit while none is set).
 uint64_t MaxDecodePixels();
-// Bytes the decoding holds at once: the library's bitmap and the RGB48
-// buffer it is converted into.
+// Bytes the decoding holds at once: the library's bitmap, the decoder's own
+// buffers and the RGB48 buffer it is converted into.
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);
 
 // Memory an open of the picture takes at its peak, in bytes: the decode,
 // the exposure's buffers and previews, the series' result and the window's
 // views of it (measured on the program: 1.26 GB beyond the idle window for
-// 24 megapixels, 0.75 GB for 12; about 44 bytes a pixel and 230 MB besides).
+// 24 megapixels, 0.75 GB for 12; about 44 bytes a pixel and 230 MB besides),
+// with the decoder's own buffers.
 uint64_t OpenWorkingSetBytes(const SImageHeaderSize& size);
 
 // Whether a picture of this size may be decoded with `maxPixels` and
-// `availableBytes` of memory (0: unknown, not checked). False with a message
-// naming the size and the limit it exceeds.
+// `availableBytes` of memory (0: unknown, not checked), and whether the file
+// holds it. False with a message naming the size and the limit it exceeds,
+// or, for a file that cannot hold it, the undecoded picture's message.
 bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes, QString* message);
 
 // Why a file whose header declares this size did not decode (its data is

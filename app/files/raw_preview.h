@@ -19,6 +19,23 @@ struct FIBITMAP;
 bool RawThumbnailIsSound(const QString& path);
 bool RawThumbnailIsSound(const uint8_t* data, size_t bytes);
 
+// What a RAW file's header declares, as the RAW decoder reads it when it
+// opens the file (before it unpacks anything).
+struct SRawDeclared {
+  int rawWidth = 0, rawHeight = 0;  // the mosaic as stored
+  int width = 0, height = 0;        // the picture developed from it
+  // The decoder's buffers at once: the mosaic, its working image of four
+  // values a pixel and the developed picture it hands over.
+  uint64_t decoderBytes = 0;
+  // False when the file is too small for the mosaic in any coding: more
+  // than 2048 photosites a byte (a lossless coding takes a bit each, the
+  // densest lossy or deflated ones far less than 2048).
+  bool holdable = true;
+};
+// False when the decoder cannot open the bytes (the image library then
+// reports the file itself).
+bool ReadRawDeclared(const uint8_t* data, size_t bytes, SRawDeclared* declared);
+
 // Whether the RAW file carries an embedded preview the image library's
 // preview load would return (its header and thumbnail alone are read).
 bool RawHasEmbeddedPreview(const QString& path);

@@ -59,6 +59,25 @@ bool RawThumbnailIsSound(const uint8_t* data, size_t bytes) {
   return raw->sound(int64_t(bytes));
 }
 
+bool ReadRawDeclared(const uint8_t* data, size_t bytes, SRawDeclared* declared) {
+  if (!data || !declared) return false;
+  const auto raw = std::make_unique<LibRaw>(0);
+  if (raw->open_buffer(const_cast<uint8_t*>(data), bytes) != LIBRAW_SUCCESS) return false;
+  const libraw_image_sizes_t& s = raw->imgdata.sizes;
+  declared->rawWidth = s.raw_width;
+  declared->rawHeight = s.raw_height;
+  declared->width = s.width;
+  declared->height = s.height;
+  const uint64_t photosites = uint64_t(s.raw_width) * s.raw_height;
+  // A mosaic of one value a photosite; other sensors store three or four.
+  const uint64_t stored = raw->imgdata.idata.filters != 0 ? 2 : 8;
+  declared->decoderBytes =
+      photosites * stored + uint64_t(s.iwidth) * s.iheight * 8 + uint64_t(s.width) * s.height * 6;
+  constexpr uint64_t kPhotositesPerByte = 2048;
+  declared->holdable = photosites <= uint64_t(bytes) * kPhotositesPerByte;
+  return true;
+}
+
 bool RawHasEmbeddedPreview(const QString& path) {
   if (!RawThumbnailIsSound(path)) return false;
   // The decoder object is large: on the heap.

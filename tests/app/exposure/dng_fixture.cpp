@@ -134,10 +134,10 @@ bool WriteDng(const QString& path, const SDngFixture& f) {
   first.Add(50728, kRational, {1, 1, 1, 1, 1, 1});
   first.Add(50778, kShort, {21});
   raw.Add(254, kLong, {0});
-  raw.Add(256, kLong, {uint32_t(f.width)});
-  raw.Add(257, kLong, {uint32_t(f.height)});
+  raw.Add(256, kLong, {uint32_t(f.declaredWidth > 0 ? f.declaredWidth : f.width)});
+  raw.Add(257, kLong, {uint32_t(f.declaredHeight > 0 ? f.declaredHeight : f.height)});
   raw.Add(258, kShort, {16});
-  raw.Add(259, kShort, {1});
+  raw.Add(259, kShort, {uint32_t(f.compression > 0 ? f.compression : 1)});
   raw.Add(262, kShort, {32803});
   raw.Add(273, kLong, {mosaicAt});
   raw.Add(277, kShort, {1});

@@ -24,6 +24,10 @@ struct SDngFixture {
   int previewWidth = 32, previewHeight = 24;
   QString make = QStringLiteral("Testmaker");
   QString model = QStringLiteral("Bayer 64");
+  // What the mosaic's directory declares, when not its own size and
+  // uncompressed data (a damaged or hostile file): 0 keeps each.
+  int declaredWidth = 0, declaredHeight = 0;
+  int compression = 0;
 };
 
 // Writes the DNG; false when the file cannot be written.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exposure/dng_fixture.h"
 #include "core/tsan_annotations.h"
 #include "exposure/image_loader.h"
 #include "files/header_checks.h"
@@ -241,6 +242,87 @@ TEST(ImageSizeLimit, ThePixelAndMemoryLimitsNameTheSizeAndTheLimit) {
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(refusal.isEmpty());
   FreeImage_Unload(read);
+}
+
+// What a header declares beyond its pixels counts too, before the decoder
+// allocates: the samples of a pixel (the library would ask for a strip of
+// them), the image the library reads as a TIFF's thumbnail (here a DNG's
+// mosaic, when the RAW decoder does not take the file), and whether the
+// file's bytes can hold the picture at all (a RAW mosaic, a run-length
+// Targa). Each file is refused with a message that names what it declares.
+TEST(ImageSizeLimit, WhatAHeaderDeclaresBeyondItsPixelsIsRefusedBeforeDecoding) {
+  QTemporaryDir dir;
+  const QString tooLarge = QStringLiteral("zu groß"), memory = QStringLiteral("braucht zum Öffnen"),
+                unreadable = QStringLiteral("konnte nicht gelesen werden");
+  extest::SDngFixture mosaic;  // raw sizes far beyond a file of 3 KB
+  mosaic.width = mosaic.height = 8;
+  mosaic.previewJpeg = extest::FlatJpeg(32, 24, 120, 90, 60);
+  mosaic.declaredWidth = 16777280;
+  mosaic.declaredHeight = 48;
+  extest::SDngFixture coded = mosaic;  // a lossless-coded mosaic of 48 megapixels without its data
+  coded.declaredWidth = 8000;
+  coded.declaredHeight = 6000;
+  coded.compression = 7;
+  QByteArray targa(18, '\0');
+  targa[2] = 10;  // run-length true colour, 56063 x 259, 24 bits
+  targa[12] = char(0xFF), targa[13] = char(0xDA), targa[14] = char(0x03), targa[15] = char(0x01), targa[16] = 24;
+  targa.append(QByteArray(1000, '\x7f'));
+  const struct {
+    const char* name;
+    QByteArray bytes;  // empty: the DNG fixture
+    const extest::SDngFixture* dng;
+    int width, height;
+    uint64_t decoderBytesAtLeast;
+    bool holdable;
+    QString refusal;  // with 4 GB of memory free
+  } cases[] = {
+      {"samples.tif", imagebombs::SamplesTiff(9000, 9000, 8193, 8), nullptr, 9000, 9000,
+       uint64_t(9000) * 9000 * 8193, true, memory},
+      {"samples_lzw.tif", imagebombs::SamplesTiff(1600, 1600, 8193, 5), nullptr, 1600, 1600,
+       uint64_t(1600) * 1600 * 8193, true, memory},
+      // Stored, its strip is decoded a row at a time; the file holds none of it.
+      {"samples_stored.tif", imagebombs::SamplesTiff(1600, 1600, 8193, 1), nullptr, 1600, 1600,
+       uint64_t(1600) * 8193, false, unreadable},
+      {"mosaic.dng", {}, &mosaic, 16777280, 48, 0, false, tooLarge},
+      {"coded.dng", {}, &coded, 8000, 6000, uint64_t(8000) * 6000 * 2, false, unreadable},
+      {"runs.tga", targa, nullptr, 56063, 259, 0, false, unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    if (c.dng) {
+      ASSERT_TRUE(extest::WriteDng(path, *c.dng));
+    } else {
+      Write(dir, c.name, c.bytes);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_LT(bytes.size(), 8000);
+    const int format = freeImageGetFileType(path);
+    SImageHeaderSize header, fromMemory;
+    ASSERT_TRUE(ReadImageHeaderSize(format, path, &header));
+    ASSERT_TRUE(ReadImageHeaderSize(format, reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                    size_t(bytes.size()), &fromMemory));
+    EXPECT_EQ(header.width, c.width);
+    EXPECT_EQ(header.height, c.height);
+    EXPECT_GE(header.decoderBytes, c.decoderBytesAtLeast);
+    EXPECT_EQ(header.holdable, c.holdable);
+    EXPECT_EQ(fromMemory.decoderBytes, header.decoderBytes);
+    EXPECT_EQ(fromMemory.holdable, header.holdable);
+    const QString size = QStringLiteral("%1 x %2").arg(c.width).arg(c.height);
+    QString message;
+    EXPECT_FALSE(ImageSizeAllowed(header, MaxDecodePixels(), uint64_t(4) << 30, &message));
+    EXPECT_TRUE(message.contains(size) && message.contains(c.refusal)) << message.toStdString();
+    // The loaders refuse it without decoding (the memory free here decides
+    // which of the refusals names the picture).
+    QElapsedTimer clock;
+    clock.start();
+    QString refusal;
+    EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr);
+    EXPECT_TRUE(refusal.contains(size)) << refusal.toStdString();
+    EXPECT_LT(clock.elapsed(), 2000);
+  }
 }
 
 // --- OpenEXR headers ---------------------------------------------------------------------
