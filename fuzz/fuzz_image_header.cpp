@@ -38,10 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (allowed && uint64_t(fromMemory.width) * uint64_t(fromMemory.height) > limit) __builtin_trap();
     if (allowed && (!fromMemory.holdable || DecodeBytesNeeded(fromMemory) > uint64_t(1) << 32)) __builtin_trap();
   }
+  // The size named for a file that does not open: within the limits of an int.
+  SImageHeaderSize declared;
+  if (ReadDeclaredImageSize(format, file, bytes, &declared) && (declared.width < 0 || declared.height < 0))
+    __builtin_trap();
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_header.img");
   if (!vexo_fuzz::WriteFile(path, file, bytes)) return 0;
   QString message;
   (void)ImageFileSizeAllowed(format, path, &message);
+  (void)ReadDeclaredImageSize(format, path, &declared);
   (void)ReadDeclaredResolution(path);
   return 0;
 }

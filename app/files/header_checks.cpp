@@ -642,6 +642,75 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   return true;
 }
 
+namespace {
+
+uint32_t Le32At(const uint8_t* d) {
+  return uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+}
+
+// The canvas a WebP's first chunk declares (lossy, lossless or extended).
+bool WebpDeclaredSize(const uint8_t* d, size_t n, int64_t* w, int64_t* h) {
+  if (n < 30 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WEBP", 4) != 0) return false;
+  const uint8_t* chunk = d + 12;
+  if (std::memcmp(chunk, "VP8 ", 4) == 0 && d[23] == 0x9d && d[24] == 0x01 && d[25] == 0x2a) {
+    *w = (d[26] | d[27] << 8) & 0x3fff;
+    *h = (d[28] | d[29] << 8) & 0x3fff;
+  } else if (std::memcmp(chunk, "VP8L", 4) == 0 && d[20] == 0x2f) {
+    const uint32_t bits = Le32At(d + 21);
+    *w = int64_t(bits & 0x3fff) + 1;
+    *h = int64_t(bits >> 14 & 0x3fff) + 1;
+  } else if (std::memcmp(chunk, "VP8X", 4) == 0) {
+    *w = int64_t(d[24] | d[25] << 8 | d[26] << 16) + 1;
+    *h = int64_t(d[27] | d[28] << 8 | d[29] << 16) + 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The data window an OpenEXR header names, found by its attribute's name
+// and type (the header around it may be damaged).
+bool ExrDeclaredSize(const uint8_t* d, size_t n, int64_t* w, int64_t* h) {
+  static constexpr char kWindow[] = "dataWindow\0box2i\0\x10\0\0\0";
+  constexpr size_t kLength = sizeof kWindow - 1;
+  if (n < 8 || d[0] != 0x76 || d[1] != 0x2f || d[2] != 0x31 || d[3] != 0x01) return false;
+  const uint8_t* end = d + n;
+  const uint8_t* at = std::search(d + 8, end, kWindow, kWindow + kLength);
+  if (at == end || size_t(end - at) < kLength + 16) return false;
+  at += kLength;
+  const auto value = [&](int i) { return int64_t(int32_t(Le32At(at + 4 * i))); };
+  *w = value(2) - value(0) + 1;
+  *h = value(3) - value(1) + 1;
+  return true;
+}
+
+}  // namespace
+
+bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  if (!size || !data) return false;
+  if (ReadImageHeaderSize(format, data, bytes, size)) return true;
+  int64_t w = 0, h = 0;
+  const bool read = (format == FIF_WEBP && WebpDeclaredSize(data, bytes, &w, &h)) ||
+                    (format == FIF_EXR && ExrDeclaredSize(data, bytes, &w, &h));
+  if (!read || w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return false;
+  *size = SImageHeaderSize();
+  size->width = int(w);
+  size->height = int(h);
+  size->holdable = false;
+  return true;
+}
+
+bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size) {
+  if (ReadImageHeaderSize(format, path, size)) return true;
+  if (format != FIF_WEBP && format != FIF_EXR) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The first chunk of a WebP, the first header of an OpenEXR file.
+  const QByteArray head = file.read(1 << 16);
+  return ReadDeclaredImageSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
+                               size);
+}
+
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
   SImageHeaderSize size;
   if (!ReadImageHeaderSize(format, path, &size)) return true;

@@ -87,6 +87,12 @@ QString UndecodedImageMessage(const SImageHeaderSize& size);
 // the format has no header-only load.
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// The size a file's header declares, to name it when the file does not
+// open: ReadImageHeaderSize, or, where the image library or the structure
+// check refuses the header of a WebP or an OpenEXR file, the size fields as
+// the header writes them (not holdable: the file is damaged).
+bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size);
 // The frame size of a JPEG (any SOF marker) from its bytes.
 bool ReadJpegFrameSize(const uint8_t* data, size_t bytes, int* width, int* height, int* components);
 

@@ -310,11 +310,14 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
     }
   }
   // A header that declares a picture the decoder then cannot read: the
-  // user learns which size the file claims.
+  // user learns which size the file claims (and that it is too large, when
+  // it is).
   SImageHeaderSize declared;
   if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN &&
-      ReadImageHeaderSize(fif, path, &declared) && declared.width > 0 && declared.height > 0)
-    *refusal = UndecodedImageMessage(declared);
+      ReadDeclaredImageSize(fif, path, &declared) && declared.width > 0 && declared.height > 0) {
+    declared.holdable = false;
+    ImageSizeAllowed(declared, MaxDecodePixels(), 0, refusal);
+  }
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }

@@ -62,13 +62,21 @@ SSeriesProjectCheck CheckSeriesProjectFiles(const QSettings& settings, const QSt
   const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
   check.iWidth = width;
   check.iHeight = height;
+  check.strWidth = settings.value(QStringLiteral("ExposureSeries/Width")).toString();
+  check.strHeight = settings.value(QStringLiteral("ExposureSeries/Height")).toString();
   const int64_t previewWidth = ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev"));
   const int64_t previewHeight = ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"));
   if (!ValidSeriesProjectSizes(width, height, previewWidth, previewHeight)) {
     // Sound sizes that only the 32-bit side files refuse are named as such.
     const bool sound = size > 0 && width >= 1 && height >= 1 && previewWidth >= 1 && previewHeight >= 1 &&
                        previewWidth <= width && previewHeight <= height;
-    check.eResult = sound ? ESeriesProjectFiles::eSizeRefused : ESeriesProjectFiles::eDamaged;
+    // A width or height that is written but no size (a negative height, a
+    // word) is named as such; missing keys are damage.
+    const bool written = settings.contains(QStringLiteral("ExposureSeries/Width")) &&
+                         settings.contains(QStringLiteral("ExposureSeries/Height"));
+    check.eResult = sound                                  ? ESeriesProjectFiles::eSizeRefused
+                    : written && (width < 1 || height < 1) ? ESeriesProjectFiles::eSizeInvalid
+                                                           : ESeriesProjectFiles::eDamaged;
     return check;
   }
   if (size < 0) {

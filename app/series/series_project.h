@@ -29,12 +29,15 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
 // or their headers give them (damage inside a compressed piece shows only
 // when it is read).
 // eSizeRefused: the sizes are sound but the image is larger than a project
-// can hold; eShortFile: a side file holds fewer bytes than the sizes need.
-enum class ESeriesProjectFiles { eComplete, eNoExposure, eDamaged, eSizeRefused, eShortFile };
+// can hold; eSizeInvalid: the image's width or height is written but is no
+// size a picture can have (below 1, or no number); eShortFile: a side file
+// holds fewer bytes than the sizes need.
+enum class ESeriesProjectFiles { eComplete, eNoExposure, eDamaged, eSizeRefused, eSizeInvalid, eShortFile };
 struct SSeriesProjectCheck {
   ESeriesProjectFiles eResult = ESeriesProjectFiles::eComplete;
   int64_t iWidth = 0, iHeight = 0;
-  QString strFile;  // the short side file
+  QString strWidth, strHeight;  // the width and height as the project writes them
+  QString strFile;              // the short side file
 };
 SSeriesProjectCheck CheckSeriesProjectFiles(const QSettings& settings, const QString& dataFolder);
 // The largest image a project holds, in pixels (its bytes within 32 bits).

@@ -49,8 +49,8 @@ QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
   if (data.isEmpty()) return Named(IncompleteFile(path), Tr("Projektdateien unvollständig."));
   const CReadOnlySettings settings(path);
   switch (CheckProjectVersion(settings)) {
-    case EProjectCheck::eIncompatible: return Tr("Projektdateien sind nicht kompatibel.");
-    case EProjectCheck::eVersionIncompatible: return Tr("Projektversion ist nicht kompatibel.");
+    case EProjectCheck::eIncompatible: return Named(path, Tr("Projektdateien sind nicht kompatibel."));
+    case EProjectCheck::eVersionIncompatible: return Named(path, Tr("Projektversion ist nicht kompatibel."));
     default: break;
   }
   const SSeriesProjectCheck check = CheckSeriesProjectFiles(settings, data);
@@ -63,6 +63,9 @@ QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
                              .arg(check.iWidth)
                              .arg(check.iHeight)
                              .arg(QString::number(double(kMaxSeriesProjectPixels) / 1e6, 'f', 1)));
+    case ESeriesProjectFiles::eSizeInvalid:
+      return Named(
+          path, Tr("Das Projektbild hat die ungültige Größe %1 x %2 Pixel.").arg(check.strWidth, check.strHeight));
     case ESeriesProjectFiles::eShortFile:
       if (!QFileInfo::exists(check.strFile)) return Named(check.strFile, Tr("Die Datei wurde nicht gefunden."));
       return Named(check.strFile, Tr("Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.")

@@ -2487,6 +2487,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
         <translation>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</translation>
     </message>
+    <message>
+        <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
+        <translation>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

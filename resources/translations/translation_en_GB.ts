@@ -2487,6 +2487,10 @@ Do you want to replace them?</translation>
         <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
         <translation>The export folder %1 is not used: Vexo did not create it.</translation>
     </message>
+    <message>
+        <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
+        <translation>The project's image has the invalid size of %1 x %2 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

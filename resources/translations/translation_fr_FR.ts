@@ -2487,6 +2487,10 @@ Voulez-vous les remplacer ?</translation>
         <source>Der Exportordner %1 wird nicht verwendet: Vexo hat ihn nicht angelegt.</source>
         <translation>Le dossier d'exportation %1 n'est pas utilisé : Vexo ne l'a pas créé.</translation>
     </message>
+    <message>
+        <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
+        <translation>L'image du projet a une taille non valide de %1 x %2 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -1,16 +1,18 @@
 // User paths of what the program says when a file does not open, in the
 // interface's language (English here) and naming what it is about:
-// - project_refusals: a project saved by the user and then damaged in five
+// - project_refusals: a project saved by the user and then damaged in seven
 //   ways (its data folder gone, its file cut, a picture too large for a
-//   project, a side file shorter than its size, a compressed piece garbled)
+//   project, a side file shorter than its size, a negative height, a version
+//   the program does not know, a compressed piece garbled)
 //   is refused with a box that names the file and the reason, or with a
 //   progress log in English.
 // - long_path: a photo named by a path of 6000 characters is refused with a
 //   box that lies on the screen, its buttons within reach.
 // - latin1_name: a photo whose name holds the Latin-1 byte 0xE9 opens from
 //   the command line under a UTF-8 locale, shown under its name.
-// - bomb_sizes: a WebP and an EXR that declare more pixels than they hold
-//   are refused with the size they declare.
+// - bomb_sizes: a WebP and an EXR that declare more pixels than they hold,
+//   and two whose headers the readers refuse, are refused with the size they
+//   declare.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -175,6 +177,12 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
     settings.setValue(QStringLiteral("ExposureSeries/Width"), 100000);
     settings.setValue(QStringLiteral("ExposureSeries/Height"), v.height);
   }
+  // A negative height, and a version the program does not know.
+  Check(CopyProject(QStringLiteral("negative"), true), QStringLiteral("negative"));
+  QSettings(Project(QStringLiteral("negative")), QSettings::IniFormat)
+      .setValue(QStringLiteral("ExposureSeries/Height"), -kPhotoHeight);
+  Check(CopyProject(QStringLiteral("future"), true), QStringLiteral("future"));
+  QSettings(Project(QStringLiteral("future")), QSettings::IniFormat).setValue(QStringLiteral("Version"), 999);
   const SRefusal refusals[] = {
       {"no_data", Data(QStringLiteral("no_data")), {TrWindow("Projektdateien unvollständig.")}},
       {"cut", Project(QStringLiteral("cut")), {TrWindow("Projektdateien unvollständig.")}},
@@ -191,6 +199,10 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
        {TrWindow("Die Datei ist kürzer, als das Projektbild mit %1 x %2 Pixeln verlangt.")
             .arg(100000)
             .arg(kPhotoHeight)}},
+      {"negative",
+       Project(QStringLiteral("negative")),
+       {TrWindow("Das Projektbild hat die ungültige Größe %1 x %2 Pixel.").arg(kPhotoWidth).arg(-kPhotoHeight)}},
+      {"future", Project(QStringLiteral("future")), {TrWindow("Projektdateien sind nicht kompatibel.")}},
   };
   for (const SRefusal& r : refusals) CheckRefusal(w, user, r);
 
@@ -309,35 +321,53 @@ VEXO_USER_PATH({QStringLiteral("latin1_name"), &Latin1NameArguments, &Latin1Name
 // --- bomb_sizes ---------------------------------------------------------------------------
 
 // A WebP and an EXR whose headers declare 3000 x 3000 pixels that their few
-// bytes do not hold: opened through Datei › open, each load ends in a log
-// that names the size the file claims.
+// bytes do not hold, and two whose headers the readers refuse (a WebP whose
+// container claims a hundred times its bytes, an EXR of 100000 lines whose
+// chunk table cannot lie in it): opened through Datei › open, each load ends
+// in a log that names the size the file claims.
 constexpr int kBombSide = 3000;
 
 void BombSizes(HDRMainWindow& w, CUser& user, int) {
-  const std::vector<imagebombs::Bomb> bombs = imagebombs::Bombs(kBombSide);
-  int opened = 0;
-  for (const imagebombs::Bomb& bomb : bombs) {
-    const QString name = QLatin1String(bomb.name);
-    if (name != QLatin1String("bomb.webp") && name != QLatin1String("bomb.exr")) continue;
-    ++opened;
-    const QString path = Work(name);
+  struct SBomb {
+    QString name, size;
+    QByteArray bytes;
+  };
+  std::vector<SBomb> bombs;
+  for (int side : {kBombSide, 100000})
+    for (const imagebombs::Bomb& bomb : imagebombs::Bombs(side)) {
+      const QString name = QLatin1String(bomb.name);
+      if (name != QLatin1String("bomb.webp") && name != QLatin1String("bomb.exr")) continue;
+      const QString size = QStringLiteral("%1 x %2").arg(bomb.width).arg(bomb.height);
+      if (side == kBombSide) {
+        bombs.push_back({name, size, bomb.bytes});
+      } else if (name == QLatin1String("bomb.exr")) {
+        bombs.push_back({QStringLiteral("chunks.exr"), size, bomb.bytes});
+      }
+    }
+  for (const SBomb& bomb : std::vector<SBomb>(bombs))
+    if (bomb.name == QLatin1String("bomb.webp")) {
+      QByteArray container = bomb.bytes;
+      imagebombs::Le32(container, 4, quint32(container.size()) * 100);
+      bombs.push_back({QStringLiteral("container.webp"), bomb.size, container});
+    }
+  for (const SBomb& bomb : bombs) {
+    const QString path = Work(bomb.name);
     {
       QFile f(path);
-      Check(f.open(QIODevice::WriteOnly) && f.write(bomb.bytes) == bomb.bytes.size(), name);
+      Check(f.open(QIODevice::WriteOnly) && f.write(bomb.bytes) == bomb.bytes.size(), bomb.name);
     }
     CFailedLoadWatch watch;
     user.expect(QStringLiteral("open dialog"), TypeFileName(path));
     ClickMenu(w, "loadImageAct");
-    user.checkDone(QStringLiteral("Datei › open ") + name);
-    if (!WaitFor([&] { return !watch.log().isEmpty(); }, name + QStringLiteral(": the failed load's log")))
+    user.checkDone(QStringLiteral("Datei › open ") + bomb.name);
+    if (!WaitFor([&] { return !watch.log().isEmpty(); }, bomb.name + QStringLiteral(": the failed load's log")))
       continue;
-    std::printf("%s: %s\n", bomb.name, watch.log().toUtf8().constData());
-    const QString size = QStringLiteral("%1 x %1").arg(kBombSide);
-    Check(watch.log().contains(name + QStringLiteral(": ")) && watch.log().contains(size),
-          name + QStringLiteral(": the log does not name the size: ") + watch.log());
-    Check(!SeriesOpen(w), name + QStringLiteral(" opened"));
+    std::printf("%s: %s\n", bomb.name.toUtf8().constData(), watch.log().toUtf8().constData());
+    Check(watch.log().contains(bomb.name + QStringLiteral(": ")) && watch.log().contains(bomb.size),
+          bomb.name + QStringLiteral(": the log does not name the size: ") + watch.log());
+    Check(!SeriesOpen(w), bomb.name + QStringLiteral(" opened"));
   }
-  Check(opened == 2, QStringLiteral("the WebP and EXR bombs are not both made"));
+  Check(bombs.size() == 4, QStringLiteral("the WebP and EXR bombs are not all made"));
 }
 
 VEXO_USER_PATH({QStringLiteral("bomb_sizes"), [](int) { return QStringList{}; }, &BombSizes, nullptr});

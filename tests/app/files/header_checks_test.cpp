@@ -200,6 +200,44 @@ TEST(ImageSizeLimit, ABombWithinTheLimitsThatDoesNotDecodeNamesItsSize) {
   EXPECT_TRUE(undecoded.contains(QStringLiteral("bomb.exr")));
 }
 
+// A WebP whose container claims more bytes than the file has and an EXR
+// whose chunk table cannot lie in it: the image library or the structure
+// check refuses their headers, and the refusal still names the size they
+// declare (too large beyond the limit), as for every other format.
+TEST(ImageSizeLimit, AWebPOrExrWithARefusedHeaderNamesItsDeclaredSize) {
+  QTemporaryDir dir;
+  const auto bomb = [](int side, const char* name) {
+    for (const Bomb& b : Bombs(side))
+      if (QLatin1String(b.name) == QLatin1String(name)) return b.bytes;
+    return QByteArray();
+  };
+  const auto longContainer = [](QByteArray b) {
+    Le32(b, 4, quint32(b.size()) * 100);
+    return b;
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* size;
+    const char* says;
+  } cases[] = {
+      {"container.webp", longContainer(bomb(3000, "bomb.webp")), "3000 x 3000", "konnte nicht gelesen werden"},
+      {"container_large.webp", longContainer(bomb(16383, "bomb.webp")), "16383 x 16383", "zu groß"},
+      {"chunks.exr", bomb(100000, "bomb.exr"), "100000 x 100000", "zu groß"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.isEmpty());
+    const QString path = Write(dir, c.name, c.bytes);
+    SImageHeaderSize header;
+    EXPECT_FALSE(ReadImageHeaderSize(freeImageGetFileType(path), path, &header));
+    QString refusal;
+    EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr);
+    EXPECT_TRUE(refusal.contains(QLatin1String(c.size)) && refusal.contains(QString::fromUtf8(c.says)))
+        << refusal.toStdString();
+  }
+}
+
 // The open of a series reports the refusal with the file's name.
 TEST(ImageSizeLimit, TheLoadThreadReportsTheRefusal) {
   QTemporaryDir dir;
@@ -505,7 +543,7 @@ std::vector<ExrCase> ExrCases() {
 // library alone opens them.
 TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
   QTemporaryDir dir;
-  int opened = 0, refused = 0;
+  int opened = 0, refused = 0, named = 0;
   for (const ExrCase& c : ExrCases()) {
     SCOPED_TRACE(c.name);
     const bool sound = c.width > 0;
@@ -520,13 +558,22 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
     ASSERT_EQ(ReadImageHeaderSize(FIF_EXR, path, &fromFile), sound);
     QString refusal;
     FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     if (!sound) {
       EXPECT_EQ(read, nullptr);
       EXPECT_LT(clock.elapsed(), 2000);
       ++refused;
+      // The size a damaged header still writes is named.
+      SImageHeaderSize declared;
+      if (ReadDeclaredImageSize(FIF_EXR, path, &declared)) {
+        ++named;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("%1 x %2").arg(declared.width).arg(declared.height)))
+            << refusal.toStdString();
+      } else {
+        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+      }
       continue;
     }
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     EXPECT_EQ(fromMemory.width, c.width);
     EXPECT_EQ(fromMemory.height, c.height);
     EXPECT_EQ(fromFile.width, c.width);
@@ -547,6 +594,7 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
   }
   EXPECT_EQ(opened, 8);
   EXPECT_EQ(refused, 17);
+  EXPECT_GE(named, 10);
   EXPECT_TRUE(SavedExr(EXR_NONE, true).contains("preview"));
 }
 

@@ -307,7 +307,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   prompt.queueYes();
   w.openProject(path);
   ASSERT_FALSE(prompt.asked().empty());
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
+  EXPECT_EQ(prompt.asked().back().strText, path + QStringLiteral("\nProjektversion ist nicht kompatibel."));
   EXPECT_EQ(w.projectPath(), path);
   EXPECT_TRUE(w.series());
   // Without its data folder the project is incomplete.
@@ -386,6 +386,16 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
        compressed ? readError
                   : QStringLiteral("\nDie Datei ist kürzer, als das Projektbild mit 64 x 48 Pixeln verlangt."),
        compressed ? QString() : QStringLiteral("/CMap0000.dat")},
+      {"negative height",
+       [](const QString& project, const QString&) {
+         QSettings(project, QSettings::IniFormat).setValue(QStringLiteral("ExposureSeries/Height"), -48);
+       },
+       QStringLiteral("\nDas Projektbild hat die ungültige Größe 64 x -48 Pixel."), QString()},
+      {"unknown version",
+       [](const QString& project, const QString&) {
+         QSettings(project, QSettings::IniFormat).setValue(QStringLiteral("Version"), 999);
+       },
+       QStringLiteral("\nProjektdateien sind nicht kompatibel."), QString()},
   };
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {

@@ -88,7 +88,7 @@ TEST_F(ProjectController, AProjectThatCannotOpenIsRefusedBeforeTheWorkIsClosed) 
   QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("VersionBuild"), 4133);
   prompt.queueYes();
   c.openProject(path);
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektversion ist nicht kompatibel."));
+  EXPECT_EQ(prompt.asked().back().strText, path + QStringLiteral("\nProjektversion ist nicht kompatibel."));
   EXPECT_EQ(host.iClosed, 0);
   EXPECT_TRUE(host.pSeries);
   EXPECT_EQ(c.projectPath(), path);
