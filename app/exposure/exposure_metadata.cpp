@@ -3,6 +3,8 @@
 
 #include <FreeImage.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -24,6 +26,44 @@ int IntOf(const QString& text) {
   bool ok = false;
   const int v = text.trimmed().toInt(&ok);
   return ok ? v : 0;
+}
+
+// The section headings, in the EXIF window's translation context.
+QString SectionTitle(const char* title) { return QCoreApplication::translate("HDRExifDockwidget", title); }
+
+// A rational tag the library prints as bare fractions ("5368709/8388608
+// 1/3"): the values as decimal numbers ("0.64 0.333333"). Texts the library
+// formats itself ("1/125 sec", "F2.8", "50.0 mm") stay.
+QString DecimalRationals(const QString& text) {
+  static const QRegularExpression fractions(QStringLiteral("^-?\\d+(/-?\\d+)?( -?\\d+(/-?\\d+)?)*$"));
+  if (!fractions.match(text).hasMatch()) return text;
+  QStringList numbers;
+  for (const QString& token : text.split(QLatin1Char(' '))) {
+    const int slash = token.indexOf(QLatin1Char('/'));
+    const qlonglong n = token.left(slash).toLongLong();
+    const qlonglong d = slash < 0 ? 1 : token.mid(slash + 1).toLongLong();
+    if (d == 0) numbers << token;
+    else if (n % d == 0) numbers << QString::number(n / d);
+    else numbers << QString::number(double(n) / double(d), 'g', 6);
+  }
+  return numbers.join(QLatin1Char(' '));
+}
+
+// A TIFF keeps its IPTC block as one tag of the main directory, which the
+// library prints as raw bytes; it decodes the same block into its IPTC
+// section, whose fields stand for it here.
+QString IptcFields(FIBITMAP* bitmap) {
+  QStringList fields;
+  FITAG* tag = nullptr;
+  FIMETADATA* it = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+  if (!it) return QString();
+  do {
+    const char* value = FreeImage_TagToString(FIMD_IPTC, tag, nullptr);
+    fields << QString::fromUtf8(FreeImage_GetTagKey(tag)) + QStringLiteral(": ") +
+                  QString::fromUtf8(value ? value : "");
+  } while (FreeImage_FindNextMetadata(it, &tag));
+  FreeImage_FindCloseMetadata(it);
+  return fields.join(QStringLiteral(", "));
 }
 
 int SnapShutter(int k) {
@@ -142,19 +182,19 @@ void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
     m_iSourceDPI = 300;
     SetDestDPIValue(300);
   }
-  BuildExifTable(bitmap, QStringLiteral("Comments"), FIMD_COMMENTS);
-  BuildExifTable(bitmap, QStringLiteral("Exif - main info"), FIMD_EXIF_MAIN);
-  BuildExifTable(bitmap, QStringLiteral("Exif - advanced info"), FIMD_EXIF_EXIF);
-  BuildExifTable(bitmap, QStringLiteral("Exif GPS"), FIMD_EXIF_GPS);
-  BuildExifTable(bitmap, QStringLiteral("Exif interoperability"), FIMD_EXIF_INTEROP);
+  BuildExifTable(bitmap, SectionTitle("Comments"), FIMD_COMMENTS);
+  BuildExifTable(bitmap, SectionTitle("Exif - main info"), FIMD_EXIF_MAIN);
+  BuildExifTable(bitmap, SectionTitle("Exif - advanced info"), FIMD_EXIF_EXIF);
+  BuildExifTable(bitmap, SectionTitle("Exif GPS"), FIMD_EXIF_GPS);
+  BuildExifTable(bitmap, SectionTitle("Exif interoperability"), FIMD_EXIF_INTEROP);
   FITAG* make = nullptr;
   if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make) {
     const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, make, nullptr);
-    BuildExifTable(bitmap, QString::fromUtf8(text ? text : "") + QStringLiteral(" Makernote"),
+    BuildExifTable(bitmap, SectionTitle("%1 Makernote").arg(QString::fromUtf8(text ? text : "")),
                    FIMD_EXIF_MAKERNOTE);
   }
-  BuildExifTable(bitmap, QStringLiteral("IPTC/NAA"), FIMD_IPTC);
-  BuildExifTable(bitmap, QStringLiteral("GEOTIFF"), FIMD_GEOTIFF);
+  BuildExifTable(bitmap, SectionTitle("IPTC/NAA"), FIMD_IPTC);
+  BuildExifTable(bitmap, SectionTitle("GEOTIFF"), FIMD_GEOTIFF);
 }
 
 void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model) {
@@ -172,7 +212,9 @@ void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model
     const char* keyText = FreeImage_GetTagKey(tag);
     const QString value = QString::fromUtf8(valueText ? valueText : "");
     const QString key = QString::fromUtf8(keyText ? keyText : "");
-    QString shown = value;
+    const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
+    QString shown = type == FIDT_RATIONAL || type == FIDT_SRATIONAL ? DecimalRationals(value) : value;
+    if (model == FIMD_EXIF_MAIN && key == QLatin1String("IPTC/NAA")) shown = IptcFields(bitmap);
     if (key == QLatin1String("ExposureTime")) {
       m_strExposureTime = value;
       const SExposureTime e = ParseExposureTime(value);
@@ -214,7 +256,7 @@ void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model
       table += QStringLiteral(
                    "<TR><TD width=\"200\">%1</TD><TD width=\"200\">%2</TD><TD "
                    "width=\"280\">&nbsp;</TD></TR>")
-                   .arg(key.toHtmlEscaped(), value.toHtmlEscaped());
+                   .arg(key.toHtmlEscaped(), shown.toHtmlEscaped());
     }
   } while (FreeImage_FindNextMetadata(it, &tag));
   table += QStringLiteral("</table>");

@@ -252,6 +252,38 @@
         <comment>body</comment>
         <translation>Erscheint nur, wenn das Bild eine GPS-Position gespeichert hat; die Karte öffnet sich im Standardbrowser.</translation>
     </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif - Hauptinformationen</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif - erweiterte Informationen</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif GPS-Daten</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif Interoperabilität</translation>
+    </message>
+    <message>
+        <source>%1 Makernote</source>
+        <translation>%1 Herstellerdaten</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA-Angaben</translation>
+    </message>
+    <message>
+        <source>GEOTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>

@@ -252,6 +252,38 @@
         <comment>body</comment>
         <translation>Shown only when the picture has a GPS position stored; the map opens in the default web browser.</translation>
     </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif - main info</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif - advanced info</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif GPS</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif interoperability</translation>
+    </message>
+    <message>
+        <source>%1 Makernote</source>
+        <translation>%1 Makernote</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GEOTIFF</source>
+        <translation>GEOTIFF</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>

@@ -252,6 +252,38 @@
         <comment>body</comment>
         <translation>Présent seulement si l'image contient une position GPS ; la carte s'ouvre dans le navigateur par défaut.</translation>
     </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif - informations principales</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif - informations avancées</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif données GPS</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif interopérabilité</translation>
+    </message>
+    <message>
+        <source>%1 Makernote</source>
+        <translation>Données constructeur %1</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>Données IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GEOTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>

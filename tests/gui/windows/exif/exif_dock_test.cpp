@@ -1,8 +1,10 @@
-// The EXIF dock on photos a camera could have written (a JPEG, a TIFF and a
-// DNG whose EXIF exiftool writes): the sections it shows, their sizes, the map button
-// and its address, and that markup inside a tag stays text.
+// The EXIF dock on photos a camera could have written (a JPEG, a 16-bit TIFF
+// and a DNG whose EXIF exiftool writes): the sections it shows, their sizes,
+// the map button and its address, that markup inside a tag stays text, and
+// that what it shows is decoded and headed in the user's language.
 #include <FreeImage.h>
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -46,8 +50,9 @@ class ExifDockTest : public ::testing::Test {
       fixture.previewJpeg = extest::FlatJpeg(fixture.previewWidth, fixture.previewHeight, 120, 90, 60);
       if (!extest::WriteDng(path, fixture)) return QString();
     } else if (name.endsWith(QLatin1String(".tif"))) {
-      FIBITMAP* tiff = FreeImage_Allocate(64, 48, 24);
-      const bool saved = tiff && FreeImage_Save(FIF_TIFF, tiff, QFile::encodeName(path).constData(), TIFF_NONE);
+      FIBITMAP* tiff = FreeImage_AllocateT(FIT_RGB16, 64, 48);
+      const bool saved =
+          tiff && FreeImage_Save(FIF_TIFF, tiff, QFile::encodeName(path).constData(), TIFF_ADOBE_DEFLATE);
       if (tiff) FreeImage_Unload(tiff);
       if (!saved) return QString();
     } else if (!QImage(64, 48, QImage::Format_RGB32).save(path, "JPG", 90)) {
@@ -137,6 +142,70 @@ TEST_F(ExifDockTest, SectionHeightsFollowTheirRowsAndOpenState) {
   for (HDRCollapsible* s : dock.m_pSections) EXPECT_TRUE(s->isHidden());
   dock.showExposure(nullptr);
   EXPECT_EQ(dock.windowTitle(), QStringLiteral("Exif"));
+}
+
+// A 16-bit TIFF with EXIF, GPS, IPTC and a colour profile: the IPTC block of
+// its main directory shows as its fields, rationals as decimal numbers, and
+// the headings in the shipped German and French.
+TEST_F(ExifDockTest, ATiffShowsDecodedValuesUnderTranslatedHeadings) {
+  const QString profile = m_dir.filePath(QStringLiteral("a98.icc"));
+  {
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  }
+  const QString path =
+      Photo(QStringLiteral("tagged.tif"), false,
+            {QStringLiteral("-GPSLatitude=48 51 29.5"), QStringLiteral("-GPSLatitudeRef=N"),
+             QStringLiteral("-GPSLongitude=2 17 40"), QStringLiteral("-GPSLongitudeRef=E"),
+             QStringLiteral("-GPSAltitude=35.5"), QStringLiteral("-IPTC:By-line=Anna Berg"),
+             QStringLiteral("-IPTC:City=Paris"), QStringLiteral("-IPTC:Keywords=Bench"),
+             QStringLiteral("-PrimaryChromaticities=0.64 0.33 0.21 0.71 0.15 0.06"),
+             QStringLiteral("-WhitePoint=0.3127 0.329"), QStringLiteral("-ICC_Profile<=") + profile});
+  ASSERT_FALSE(path.isEmpty());
+  struct SCase {
+    const char* language;
+    const char* headings[4];  // main, advanced, GPS, IPTC
+  };
+  const SCase cases[] = {
+      {"de_DE",
+       {"Exif - Hauptinformationen", "Exif - erweiterte Informationen", "Exif GPS-Daten", "IPTC/NAA-Angaben"}},
+      {"fr_FR",
+       {"Exif - informations principales", "Exif - informations avancées", "Exif données GPS",
+        "Données IPTC/NAA"}},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.language);
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&shipped);
+    HDRExifDockwidget dock(QStringLiteral("Exif"), nullptr);
+    dock.showExposure(Exposure(path));
+    QCoreApplication::removeTranslator(&shipped);
+    const int shown[] = {1, 2, 3, 6};
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_FALSE(dock.m_pSections[shown[i] - 1]->isHidden()) << shown[i];
+      EXPECT_EQ(dock.m_pSections[shown[i] - 1]->m_pTitleLabel->text().toStdString(), c.headings[i]);
+    }
+    const QString main = Text(dock, 1);
+    EXPECT_TRUE(main.contains(QLatin1String("By-line: Anna Berg"))) << main.toStdString();
+    EXPECT_TRUE(main.contains(QLatin1String("0.64 0.33 0.21 0.71 0.15 0.06"))) << main.toStdString();
+    EXPECT_TRUE(main.contains(QLatin1String("0.3127 0.329"))) << main.toStdString();
+    EXPECT_TRUE(Text(dock, 3).contains(QLatin1String("35.5"))) << Text(dock, 3).toStdString();
+    for (int n : shown) {
+      const QString text = Text(dock, n);
+      EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]"))))
+          << n << ": " << text.toStdString();
+      // Only the exposure time keeps its fraction, which the library words.
+      QString fractions = text;
+      fractions.remove(QRegularExpression(QStringLiteral("\\d+/\\d+ sec")));
+      EXPECT_FALSE(fractions.contains(QRegularExpression(QStringLiteral("\\d/\\d"))))
+          << n << ": " << text.toStdString();
+    }
+    for (const char* field : {"Anna Berg", "Paris", "Bench"})
+      EXPECT_TRUE(Text(dock, 6).contains(QLatin1String(field))) << field;
+  }
 }
 
 TEST_F(ExifDockTest, MapButtonFollowsTheMastersPositionAndSigns) {
