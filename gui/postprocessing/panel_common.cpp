@@ -119,6 +119,10 @@ QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QSt
 
 QString TipKey(const char* key) { return GUI::ToolTip("HDRPostProcessingDockWidget", key); }
 
+QString TipWithBody(const QString& heading, const char* bodyKey) {
+  return GUI::ToolTipText(heading, GUI::ToolTipBody("HDRPostProcessingDockWidget", bodyKey));
+}
+
 int Large() { return GUI::IsLargeScreen() ? 1 : 0; }
 
 HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minText, const QString& maxText,

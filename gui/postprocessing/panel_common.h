@@ -164,6 +164,9 @@ namespace PPPanel {
 QString Tr(const char* text);
 QString Tip(const QString& text);
 QString TipKey(const char* key);
+// A tip whose heading says more than a key (a material's name, a folder),
+// with the body of bodyKey.
+QString TipWithBody(const QString& heading, const char* bodyKey);
 // 1 on a large screen, else 0.
 int Large();
 // An HDRSlider with the panels' usual form: integer box, scale 1, tracking off

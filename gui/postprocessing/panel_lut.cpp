@@ -25,7 +25,6 @@
 #include "postprocessing/pp_dock.h"
 
 using PPPanel::AddRow;
-using PPPanel::Tip;
 using PPPanel::TipKey;
 using PPPanel::Tr;
 
@@ -261,9 +260,10 @@ void CLUTPanel::UpdateLUTArea() {
   m_pLUTDelDatabaseButton->setEnabled(s.m_pLUTComboBox->currentIndex() >= 2);
   m_pLUTDelDatabaseButton->setVisible(loaded);
   m_pLUTSetDatabaseFolderButton->setVisible(!loaded);
-  m_pLUTSetDatabaseFolderButton->setToolTip(Tip(Tr("tooltip LUT SetDatabaseFolder Button") +
-                                                QStringLiteral("<br/><br/>") +
-                                                HDRPostProcessingDockWidget::GetLUTDatabasePath()));
+  m_pLUTSetDatabaseFolderButton->setToolTip(
+      PPPanel::TipWithBody(Tr("tooltip LUT SetDatabaseFolder Button") + QStringLiteral("<br/><br/>") +
+                               HDRPostProcessingDockWidget::GetLUTDatabasePath().toHtmlEscaped(),
+                           "tooltip LUT SetDatabaseFolder Button"));
   m_pLUTLayerSpacer->setVisible(loaded);
   const bool fromPhoto = loaded && !m_dock.m_sLUTImagePath.isEmpty();
   for (QWidget* w : {static_cast<QWidget*>(m_pLUTPrevImageButton), static_cast<QWidget*>(m_dock.m_pLUTImageLabel),

@@ -894,8 +894,10 @@ void CNNPanel::UpdateNNArea() {
   m_pNNAddDatabaseButton->setEnabled(exists);
   // 6./7. The folder button.
   if (m_pNNComboBox) m_pNNSetDatabaseFolderButton->setVisible(m_pNNComboBox->currentIndex() < 1);
-  m_pNNSetDatabaseFolderButton->setToolTip(
-      Tip(Tr("tooltip m_pNNSetDatabaseFolderButton") + QStringLiteral("<br/><br/>") + GetNNDatabasePath()));
+  m_pNNSetDatabaseFolderButton->setToolTip(PPPanel::TipWithBody(Tr("tooltip m_pNNSetDatabaseFolderButton") +
+                                                                    QStringLiteral("<br/><br/>") +
+                                                                    GetNNDatabasePath().toHtmlEscaped(),
+                                                                "tooltip m_pNNSetDatabaseFolderButton"));
   // 8./9. The option rows.
   for (GUI::CPushButton* b : {m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton,
                               m_pNNSizeChannelButton, m_pNNDestChannelButton, m_pNNConvolutionBlurChannelsButton})

@@ -50,6 +50,7 @@ QGroupBox* CToolWindowPanels::ToolSection(const char* title, const char* tip, QP
   row->addWidget(open);
   active = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
   active->setToolTip(TipKey(activeTip));
+  active->setAccessibleName(Tr(activeTip));  // an icon-only switch
   active->setFixedSize(22 + 6 * L, 22 + 6 * L);
   active->setCheckable(true);
   active->setChecked(true);
@@ -100,6 +101,7 @@ void CToolWindowPanels::InitializeStencilPainter() {
   m_pStencilActiveButton =
       new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
   m_pStencilActiveButton->setToolTip(TipKey("tooltip Stencil an/aus"));
+  m_pStencilActiveButton->setAccessibleName(Tr("tooltip Stencil an/aus"));  // an icon-only switch
   m_pStencilActiveButton->setFixedSize(22 + 6 * L, 22 + 6 * L);
   m_pStencilActiveButton->setCheckable(true);
   m_pStencilActiveButton->setChecked(true);

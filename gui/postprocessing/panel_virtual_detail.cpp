@@ -133,8 +133,9 @@ void CVirtualDetailPanel::InitializeVirtualDetailArea() {
   row1->addWidget(m_pVirtualDetailComboBox);
   for (int n = 0; n < 8; ++n) {
     auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kCategoryIcons[n])), QString(), &m_dock);
-    b->setToolTip(
-        PPPanel::Tip(Tr(kCategoryKeys[n]) + QStringLiteral("<br/><br/>") + Tr("Tooltip VD Material Button")));
+    b->setToolTip(PPPanel::TipWithBody(
+        Tr(kCategoryKeys[n]) + QStringLiteral("<br/><br/>") + Tr("Tooltip VD Material Button"),
+        "Tooltip VD Material Button"));
     b->setFixedHeight(32 + 8 * L);
     b->setCheckable(true);
     b->setFlat(true);

@@ -5993,12 +5993,27 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Farbmodul öffnen: Farben des Bildes gezielt verändern</translation>
     </message>
     <message>
+        <source>tooltip ColorModule </source>
+        <comment>body</comment>
+        <translation>Öffnet das Farbmodul mit dem aktuellen Bild; danach ist der Schalter daneben eingeschaltet, und das Bild wird mit den übernommenen Anpassungen neu berechnet.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule</source>
         <translation>Ausgewählte Farben mit Farbebenen verschieben</translation>
     </message>
     <message>
+        <source>tooltip ColorModule</source>
+        <comment>body</comment>
+        <translation>Das Farbmodul verschiebt gewählte Farben des Bildes mit Farbebenen in einem eigenen Fenster; sein Ergebnis wirkt auf das fertige Bild, solange der Schalter neben der Schaltfläche eingeschaltet ist.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule an/aus</source>
         <translation>Farbmodul ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wirken die Anpassungen des Farbmoduls auf das Bild, ausgeschaltet bleiben sie außen vor; erhalten bleiben sie in beiden Fällen.</translation>
     </message>
     <message>
         <source>LUT Title</source>
@@ -6009,12 +6024,27 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Farbtabelle (.cube), die auf das Ergebnis angewandt wird</translation>
     </message>
     <message>
+        <source>tooltip LUT Area</source>
+        <comment>body</comment>
+        <translation>Eine 3D-Farbtabelle ordnet jeder Farbe des fertigen Bildes eine andere zu und gibt ihm so einen Farblook. Laden Sie eine aus einer .cube-Datei oder dem Datenbankordner oder erzeugen Sie eine aus einem Foto; ist sie geladen, passen die Regler darunter sie an.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Reset Button</source>
         <translation>LUT entfernen und ihre Einstellungen zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip LUT Reset Button</source>
+        <comment>body</comment>
+        <translation>Entfernt die LUT vom Bild und setzt alle LUT-Einstellungen auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Active Button</source>
         <translation>LUT ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wirkt die geladene LUT auf das Bild, ausgeschaltet bleibt sie außen vor; LUT und Einstellungen bleiben erhalten.</translation>
     </message>
     <message>
         <source>LUT Load From File</source>
@@ -6033,6 +6063,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Eine LUT aus dem Datenbankordner wählen</translation>
     </message>
     <message>
+        <source>tooltip LUT ComboBox</source>
+        <comment>body</comment>
+        <translation>Listet die .cube-Dateien des LUT-Datenbankordners; die gewählte wird auf das Bild geladen.</translation>
+    </message>
+    <message>
         <source>tooltip LUT AddDatabase Button</source>
         <translation>Die LUT mit ihren Einstellungen in der Datenbank speichern</translation>
     </message>
@@ -6043,6 +6078,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
         <translation>Den Ordner der LUT-Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <comment>body</comment>
+        <translation>Wählt den Ordner, dessen .cube-Dateien die LUT-Liste zeigt, oder kehrt zum Standardordner zurück; es wird keine Datei kopiert. Der verwendete Ordner steht oben.</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
@@ -8678,12 +8718,27 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Material für Virtual Detail wählen</translation>
     </message>
     <message>
+        <source>Tooltip VD Material Button</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet fügt Virtual Detail die Feinstruktur dieses Materials hinzu; mehrere Materialien lassen sich zugleich wählen, jedes fügt seine eigene hinzu. Ohne gewähltes Material bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail ComboBox</source>
         <translation>Voreinstellung für Virtual Detail</translation>
     </message>
     <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <comment>body</comment>
+        <translation>Setzt Materialien und alle Regler in einem Schritt für eine Art von Motiv (Landschaft, Architektur, Porträt, Technik, Dokumente). Der erste Eintrag steht für Ihre eigenen Einstellungen; jede Änderung von Hand kehrt zu ihm zurück.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail Reset</source>
         <translation>Virtual Detail zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <comment>body</comment>
+        <translation>Hebt die Auswahl aller Materialien auf und setzt Voreinstellung, Schutz und alle Regler auf ihre Startwerte; das Bild wird danach ohne Virtual Detail neu berechnet.</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
@@ -8980,8 +9035,18 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Korrekturfenster öffnen</translation>
     </message>
     <message>
+        <source>tooltip Korrekturfenster </source>
+        <comment>body</comment>
+        <translation>Öffnet das Korrekturfenster mit dem fertigen Bild, in dem Sie Stempelkorrekturen über Kratzer und Sensorflecken malen; danach ist der Schalter daneben eingeschaltet.</translation>
+    </message>
+    <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
         <translation>Kratzer und Sensorflecken entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <comment>body</comment>
+        <translation>Entfernt Kratzer, Staub und Sensorflecken mit Stempelkorrekturen, die Sie im Korrekturfenster malen; sie wirken auf das fertige Bild, solange der Schalter neben der Schaltfläche eingeschaltet ist.</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
@@ -9242,6 +9307,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Stempelkorrekturen ein- oder ausschalten</translation>
     </message>
     <message>
+        <source>tooltip Stencil an/aus</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wirken die gemalten Stempelkorrekturen auf das Bild, ausgeschaltet bleiben sie außen vor; erhalten bleiben sie in beiden Fällen.</translation>
+    </message>
+    <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Glättung der Struktur</translation>
     </message>
@@ -9268,6 +9338,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>tooltip VirtualDetail Area</source>
         <translation>Bereich, in dem Virtual Detail wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <comment>body</comment>
+        <translation>Fügt dem fertigen Bild künstliche Feinstruktur der gewählten Materialien hinzu. Der Stärke-Regler bestimmt, wie viel, das Schutzfeld hält gewählte Bereiche frei, und die Farbregler gewichten sie nach Farbton.</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Strength Slider</source>
@@ -9301,6 +9376,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>tooltip NN Area no train</source>
         <translation>Wendet ein KI-Netzwerk aus der Datenbank auf das Bild an.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <comment>body</comment>
+        <translation>Wendet ein trainiertes Netz auf das fertige Bild an, gemischt mit dem Intensitätsregler und ferngehalten von den Bereichen, die das Schutzfeld nennt. Die Liste zeigt die Netze im Programmordner und in Ihrer Netz-Datenbank.</translation>
     </message>
     <message>
         <source>Train Network</source>
@@ -9487,8 +9567,18 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Entfernt das Netzwerk und setzt alle Einstellungen zurück.</translation>
     </message>
     <message>
+        <source>tooltip m_pNNResetButton</source>
+        <comment>body</comment>
+        <translation>Entfernt das Netz vom Bild und setzt Intensität, Schutz und alle Netz-Optionen auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>tooltip NNDatabase Browser Button</source>
         <translation>Zeigt das Bild mit jedem Netzwerk der Datenbank zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <comment>body</comment>
+        <translation>Wendet jedes Netz der Liste nacheinander auf das aktuelle Bild an und zeigt die Ergebnisse nebeneinander; das gewählte wird geladen.</translation>
     </message>
     <message>
         <source>tooltip NN AddDatabase Button</source>
@@ -9499,6 +9589,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Wählt ein Netzwerk der Datenbank.</translation>
     </message>
     <message>
+        <source>Tooltip NN Database Combobox</source>
+        <comment>body</comment>
+        <translation>Listet die Netze des Programms und Ihrer Netz-Datenbank; das gewählte wird geladen und auf das Bild angewendet.</translation>
+    </message>
+    <message>
         <source>tooltip NN DelDatabase Button</source>
         <translation>Löscht das gewählte Netzwerk aus der Datenbank.</translation>
     </message>
@@ -9507,8 +9602,18 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Ordner der Netzwerk-Datenbank festlegen:</translation>
     </message>
     <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <comment>body</comment>
+        <translation>Wählt den Ordner Ihrer Netz-Datenbank, dessen Netze die Liste zeigt, oder kehrt zum Standardordner zurück. Der verwendete Ordner steht oben.</translation>
+    </message>
+    <message>
         <source>tooltip m_pNNActiveButton</source>
         <translation>Schaltet die Wirkung des Netzwerks ein und aus.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wirkt das geladene Netz auf das Bild, ausgeschaltet bleibt es außen vor, ohne entfernt zu werden; Intensität und Schutz bleiben erhalten.</translation>
     </message>
     <message>
         <source>tooltip NN Import Button</source>
@@ -10547,12 +10652,22 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Erzeugt einen LUT, der Tonwerte und Farben eines Fotos trägt</translation>
     </message>
     <message>
+        <source>tooltip LUT from Image</source>
+        <comment>body</comment>
+        <translation>Fragt nach einem Foto und erzeugt eine LUT, die dem Bild die Tonwertverteilung dieses Fotos je Kanal gibt und Farbtöne abschwächt, die das Foto nicht verwendet.</translation>
+    </message>
+    <message>
         <source>tooltip Creaste new Lut</source>
         <translation>Erstellt einen neuen, neutralen LUT</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
         <translation>Lädt einen LUT aus einer .cube-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <comment>body</comment>
+        <translation>Fragt nach einer .cube-Datei und lädt sie als LUT des Bildes; die bisherige LUT und ihre Einstellungen werden ersetzt.</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
@@ -10593,6 +10708,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>tooltip LUT Browser Button</source>
         <translation>Zeigt alle LUTs der Datenbank nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <comment>body</comment>
+        <translation>Wendet jede LUT des Datenbankordners nacheinander auf das aktuelle Bild an und zeigt die Ergebnisse nebeneinander; die gewählte wird geladen.</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>

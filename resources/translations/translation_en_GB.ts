@@ -5993,12 +5993,27 @@ Do you want to replace them?</translation>
         <translation>Open the colour module: change chosen colours of the image</translation>
     </message>
     <message>
+        <source>tooltip ColorModule </source>
+        <comment>body</comment>
+        <translation>Opens the colour module on the current picture; afterwards the switch beside it is on, and the picture is computed again with the adjustments you took over.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule</source>
         <translation>Move chosen colours with colour layers</translation>
     </message>
     <message>
+        <source>tooltip ColorModule</source>
+        <comment>body</comment>
+        <translation>The colour module shifts chosen colours of the picture with colour layers in a window of its own; its result is applied to the finished picture while the switch beside the button is on.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule an/aus</source>
         <translation>Switch the colour module on or off</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <comment>body</comment>
+        <translation>On, the colour module's adjustments are applied to the picture; off, they are left out. They are kept either way.</translation>
     </message>
     <message>
         <source>LUT Title</source>
@@ -6009,12 +6024,27 @@ Do you want to replace them?</translation>
         <translation>Colour look-up table (.cube) applied to the result</translation>
     </message>
     <message>
+        <source>tooltip LUT Area</source>
+        <comment>body</comment>
+        <translation>A 3D colour look-up table maps every colour of the finished picture to another and so gives it a colour look. Load one from a .cube file or the database folder, or make one from a photo; once it is loaded, the sliders below adjust it.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Reset Button</source>
         <translation>Remove the LUT and reset its settings</translation>
     </message>
     <message>
+        <source>tooltip LUT Reset Button</source>
+        <comment>body</comment>
+        <translation>Removes the LUT from the picture and puts every LUT setting back to its starting value.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Active Button</source>
         <translation>Switch the LUT on or off</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <comment>body</comment>
+        <translation>On, the loaded LUT is applied to the picture; off, it is left out. The LUT and its settings are kept.</translation>
     </message>
     <message>
         <source>LUT Load From File</source>
@@ -6033,6 +6063,11 @@ Do you want to replace them?</translation>
         <translation>Choose a LUT of the database folder</translation>
     </message>
     <message>
+        <source>tooltip LUT ComboBox</source>
+        <comment>body</comment>
+        <translation>Lists the .cube files of the LUT database folder; the one you choose is loaded onto the picture.</translation>
+    </message>
+    <message>
         <source>tooltip LUT AddDatabase Button</source>
         <translation>Store the LUT with its settings in the database</translation>
     </message>
@@ -6043,6 +6078,11 @@ Do you want to replace them?</translation>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
         <translation>Choose the LUT database folder</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <comment>body</comment>
+        <translation>Chooses the folder whose .cube files the LUT list shows, or returns to the standard folder; no file is copied. The folder in use is named above.</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
@@ -8678,12 +8718,27 @@ Do you want to replace them?</translation>
         <translation>Choose the material for Virtual Detail</translation>
     </message>
     <message>
+        <source>Tooltip VD Material Button</source>
+        <comment>body</comment>
+        <translation>Checked, Virtual Detail adds the fine structure of this material; several materials can be checked at once, each adds its own. With none checked the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail ComboBox</source>
         <translation>Preset for Virtual Detail</translation>
     </message>
     <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <comment>body</comment>
+        <translation>Sets the materials and every slider in one step for a kind of subject (landscape, architecture, portrait, technology, documents). The first entry stands for your own settings; any change by hand returns to it.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail Reset</source>
         <translation>Reset Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <comment>body</comment>
+        <translation>Unchecks every material and puts the preset, the protection and every slider back to their starting values; the picture is then computed again without Virtual Detail.</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
@@ -8980,8 +9035,18 @@ Do you want to replace them?</translation>
         <translation>Open the correction window</translation>
     </message>
     <message>
+        <source>tooltip Korrekturfenster </source>
+        <comment>body</comment>
+        <translation>Opens the correction window on the finished picture, where you paint clone-stamp corrections over scratches and sensor spots; afterwards the switch beside it is on.</translation>
+    </message>
+    <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
         <translation>Remove scratches and sensor spots</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <comment>body</comment>
+        <translation>Removes scratches, dust and sensor spots with clone-stamp corrections you paint in the correction window; they are applied to the finished picture while the switch beside the button is on.</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
@@ -9242,6 +9307,11 @@ Do you want to replace them?</translation>
         <translation>Switch the stencil corrections on or off</translation>
     </message>
     <message>
+        <source>tooltip Stencil an/aus</source>
+        <comment>body</comment>
+        <translation>On, the painted stamp corrections are applied to the picture; off, they are left out. They are kept either way.</translation>
+    </message>
+    <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Smoothing of the structure</translation>
     </message>
@@ -9268,6 +9338,11 @@ Do you want to replace them?</translation>
     <message>
         <source>tooltip VirtualDetail Area</source>
         <translation>Area Virtual Detail works in</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <comment>body</comment>
+        <translation>Adds synthetic fine structure of the checked materials to the finished picture. The strength slider sets how much, the protection box keeps chosen areas free of it, and the colour sliders weight it by hue.</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Strength Slider</source>
@@ -9301,6 +9376,11 @@ Do you want to replace them?</translation>
     <message>
         <source>tooltip NN Area no train</source>
         <translation>Applies a neural network from the database to the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <comment>body</comment>
+        <translation>Applies a trained network to the finished picture, blended in with the intensity slider and kept away from the areas the protection box names. The list shows the networks in the program's folder and in your network database.</translation>
     </message>
     <message>
         <source>Train Network</source>
@@ -9487,8 +9567,18 @@ Do you want to replace them?</translation>
         <translation>Removes the network and resets every option.</translation>
     </message>
     <message>
+        <source>tooltip m_pNNResetButton</source>
+        <comment>body</comment>
+        <translation>Removes the network from the picture and puts intensity, protection and every network option back to their starting values.</translation>
+    </message>
+    <message>
         <source>tooltip NNDatabase Browser Button</source>
         <translation>Shows the picture with every network of the database to choose from.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <comment>body</comment>
+        <translation>Applies every network of the list to the current picture in turn and shows the results side by side; the one you pick is loaded.</translation>
     </message>
     <message>
         <source>tooltip NN AddDatabase Button</source>
@@ -9499,6 +9589,11 @@ Do you want to replace them?</translation>
         <translation>Chooses a network of the database.</translation>
     </message>
     <message>
+        <source>Tooltip NN Database Combobox</source>
+        <comment>body</comment>
+        <translation>Lists the program's networks and those of your network database; the one you choose is loaded and applied to the picture.</translation>
+    </message>
+    <message>
         <source>tooltip NN DelDatabase Button</source>
         <translation>Deletes the chosen network from the database.</translation>
     </message>
@@ -9507,8 +9602,18 @@ Do you want to replace them?</translation>
         <translation>Choose the folder of the network database:</translation>
     </message>
     <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <comment>body</comment>
+        <translation>Chooses the folder of your network database, whose networks the list shows, or returns to the standard folder. The folder in use is named above.</translation>
+    </message>
+    <message>
         <source>tooltip m_pNNActiveButton</source>
         <translation>Switches the network's effect on and off.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <comment>body</comment>
+        <translation>On, the loaded network is applied to the picture; off, it is left out without being removed. Intensity and protection are kept.</translation>
     </message>
     <message>
         <source>tooltip NN Import Button</source>
@@ -10547,12 +10652,22 @@ Do you want to replace them?</translation>
         <translation>Makes a LUT that carries the tones and colours of a photo</translation>
     </message>
     <message>
+        <source>tooltip LUT from Image</source>
+        <comment>body</comment>
+        <translation>Asks for a photo and makes a LUT that gives the picture that photo's distribution of tones in each channel and tones down the hues the photo does not use.</translation>
+    </message>
+    <message>
         <source>tooltip Creaste new Lut</source>
         <translation>Creates a new, neutral LUT</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
         <translation>Loads a LUT from a .cube file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <comment>body</comment>
+        <translation>Asks for a .cube file and loads it as the picture's LUT, replacing the current LUT and its settings.</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
@@ -10593,6 +10708,11 @@ Do you want to replace them?</translation>
     <message>
         <source>tooltip LUT Browser Button</source>
         <translation>Shows every LUT of the database side by side</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <comment>body</comment>
+        <translation>Applies every LUT of the database folder to the current picture in turn and shows the results side by side; the one you pick is loaded.</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>

@@ -5993,12 +5993,27 @@ Voulez-vous les remplacer ?</translation>
         <translation>Ouvrir le module couleur : modifier des couleurs choisies de l'image</translation>
     </message>
     <message>
+        <source>tooltip ColorModule </source>
+        <comment>body</comment>
+        <translation>Ouvre le module couleur sur l'image actuelle ; ensuite l'interrupteur à côté est activé et l'image est recalculée avec les réglages que vous avez repris.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule</source>
         <translation>Déplacer des couleurs choisies avec des calques de couleur</translation>
     </message>
     <message>
+        <source>tooltip ColorModule</source>
+        <comment>body</comment>
+        <translation>Le module couleur déplace des couleurs choisies de l'image à l'aide de calques de couleur, dans une fenêtre à part ; son résultat s'applique à l'image finie tant que l'interrupteur à côté du bouton est activé.</translation>
+    </message>
+    <message>
         <source>tooltip ColorModule an/aus</source>
         <translation>Activer ou désactiver le module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <comment>body</comment>
+        <translation>Activé, les réglages du module couleur s'appliquent à l'image ; désactivé, ils sont écartés. Dans les deux cas, ils sont conservés.</translation>
     </message>
     <message>
         <source>LUT Title</source>
@@ -6009,12 +6024,27 @@ Voulez-vous les remplacer ?</translation>
         <translation>Table de couleurs (.cube) appliquée au résultat</translation>
     </message>
     <message>
+        <source>tooltip LUT Area</source>
+        <comment>body</comment>
+        <translation>Une table de correspondance 3D associe à chaque couleur de l'image finie une autre couleur et lui donne ainsi un rendu. Chargez-en une depuis un fichier .cube ou le dossier de la base, ou créez-la à partir d'une photo ; une fois chargée, les curseurs en dessous l'ajustent.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Reset Button</source>
         <translation>Retirer la LUT et réinitialiser ses réglages</translation>
     </message>
     <message>
+        <source>tooltip LUT Reset Button</source>
+        <comment>body</comment>
+        <translation>Retire la LUT de l'image et remet tous les réglages de LUT à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip LUT Active Button</source>
         <translation>Activer ou désactiver la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <comment>body</comment>
+        <translation>Activé, la LUT chargée s'applique à l'image ; désactivé, elle est écartée. La LUT et ses réglages sont conservés.</translation>
     </message>
     <message>
         <source>LUT Load From File</source>
@@ -6033,6 +6063,11 @@ Voulez-vous les remplacer ?</translation>
         <translation>Choisir une LUT du dossier de la base</translation>
     </message>
     <message>
+        <source>tooltip LUT ComboBox</source>
+        <comment>body</comment>
+        <translation>Liste les fichiers .cube du dossier de la base de LUT ; celui que vous choisissez est chargé sur l'image.</translation>
+    </message>
+    <message>
         <source>tooltip LUT AddDatabase Button</source>
         <translation>Enregistrer la LUT avec ses réglages dans la base</translation>
     </message>
@@ -6043,6 +6078,11 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
         <translation>Choisir le dossier de la base de LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <comment>body</comment>
+        <translation>Choisit le dossier dont la liste des LUT affiche les fichiers .cube, ou revient au dossier standard ; aucun fichier n'est copié. Le dossier utilisé est indiqué ci-dessus.</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
@@ -8678,12 +8718,27 @@ Voulez-vous les remplacer ?</translation>
         <translation>Choisir le matériau de Virtual Detail</translation>
     </message>
     <message>
+        <source>Tooltip VD Material Button</source>
+        <comment>body</comment>
+        <translation>Coché, le Détail virtuel ajoute la fine structure de ce matériau ; plusieurs matériaux peuvent être cochés à la fois, chacun ajoute la sienne. Sans matériau coché, l'image reste inchangée.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail ComboBox</source>
         <translation>Préréglage de Virtual Detail</translation>
     </message>
     <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <comment>body</comment>
+        <translation>Règle en une fois les matériaux et tous les curseurs pour un type de sujet (paysage, architecture, portrait, technique, documents). La première entrée correspond à vos propres réglages ; toute modification à la main y revient.</translation>
+    </message>
+    <message>
         <source>Tooltip VirtualDetail Reset</source>
         <translation>Réinitialiser Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <comment>body</comment>
+        <translation>Décoche tous les matériaux et remet le préréglage, la protection et tous les curseurs à leurs valeurs de départ ; l'image est ensuite recalculée sans le Détail virtuel.</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
@@ -8980,8 +9035,18 @@ Voulez-vous les remplacer ?</translation>
         <translation>Ouvrir la fenêtre de correction</translation>
     </message>
     <message>
+        <source>tooltip Korrekturfenster </source>
+        <comment>body</comment>
+        <translation>Ouvre la fenêtre de correction sur l'image finie, où vous peignez des corrections au tampon sur les rayures et les taches du capteur ; ensuite l'interrupteur à côté est activé.</translation>
+    </message>
+    <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
         <translation>Supprimer les rayures et les taches du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <comment>body</comment>
+        <translation>Supprime rayures, poussières et taches du capteur grâce à des corrections au tampon que vous peignez dans la fenêtre de correction ; elles s'appliquent à l'image finie tant que l'interrupteur à côté du bouton est activé.</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
@@ -9242,6 +9307,11 @@ Voulez-vous les remplacer ?</translation>
         <translation>Activer ou désactiver les corrections au tampon</translation>
     </message>
     <message>
+        <source>tooltip Stencil an/aus</source>
+        <comment>body</comment>
+        <translation>Activé, les corrections au tampon peintes s'appliquent à l'image ; désactivé, elles sont écartées. Dans les deux cas, elles sont conservées.</translation>
+    </message>
+    <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Lissage de la structure</translation>
     </message>
@@ -9268,6 +9338,11 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip VirtualDetail Area</source>
         <translation>Zone dans laquelle Virtual Detail agit</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <comment>body</comment>
+        <translation>Ajoute à l'image finie une fine structure synthétique des matériaux cochés. Le curseur d'intensité en fixe la quantité, la liste de protection en préserve les zones choisies et les curseurs de couleur la dosent par teinte.</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Strength Slider</source>
@@ -9301,6 +9376,11 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip NN Area no train</source>
         <translation>Applique à l'image un réseau neuronal de la base de données.</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <comment>body</comment>
+        <translation>Applique un réseau entraîné à l'image finie, dosé par le curseur d'intensité et tenu à l'écart des zones que la liste de protection désigne. La liste montre les réseaux du dossier du programme et de votre base de réseaux.</translation>
     </message>
     <message>
         <source>Train Network</source>
@@ -9487,8 +9567,18 @@ Voulez-vous les remplacer ?</translation>
         <translation>Supprime le réseau et réinitialise toutes les options.</translation>
     </message>
     <message>
+        <source>tooltip m_pNNResetButton</source>
+        <comment>body</comment>
+        <translation>Retire le réseau de l'image et remet l'intensité, la protection et toutes les options du réseau à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip NNDatabase Browser Button</source>
         <translation>Montre l'image avec chaque réseau de la base pour choisir.</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <comment>body</comment>
+        <translation>Applique tour à tour chaque réseau de la liste à l'image actuelle et montre les résultats côte à côte ; celui que vous choisissez est chargé.</translation>
     </message>
     <message>
         <source>tooltip NN AddDatabase Button</source>
@@ -9499,6 +9589,11 @@ Voulez-vous les remplacer ?</translation>
         <translation>Choisit un réseau de la base.</translation>
     </message>
     <message>
+        <source>Tooltip NN Database Combobox</source>
+        <comment>body</comment>
+        <translation>Liste les réseaux du programme et ceux de votre base de réseaux ; celui que vous choisissez est chargé et appliqué à l'image.</translation>
+    </message>
+    <message>
         <source>tooltip NN DelDatabase Button</source>
         <translation>Supprime le réseau choisi de la base.</translation>
     </message>
@@ -9507,8 +9602,18 @@ Voulez-vous les remplacer ?</translation>
         <translation>Choisir le dossier de la base de réseaux :</translation>
     </message>
     <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <comment>body</comment>
+        <translation>Choisit le dossier de votre base de réseaux, dont la liste affiche les réseaux, ou revient au dossier standard. Le dossier utilisé est indiqué ci-dessus.</translation>
+    </message>
+    <message>
         <source>tooltip m_pNNActiveButton</source>
         <translation>Active ou désactive l'effet du réseau.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <comment>body</comment>
+        <translation>Activé, le réseau chargé s'applique à l'image ; désactivé, il est écarté sans être retiré. L'intensité et la protection sont conservées.</translation>
     </message>
     <message>
         <source>tooltip NN Import Button</source>
@@ -10547,12 +10652,22 @@ Voulez-vous les remplacer ?</translation>
         <translation>Crée une LUT qui reprend les tons et les couleurs d'une photo</translation>
     </message>
     <message>
+        <source>tooltip LUT from Image</source>
+        <comment>body</comment>
+        <translation>Demande une photo et crée une LUT qui donne à l'image la répartition des tons de cette photo, canal par canal, et atténue les teintes que la photo n'utilise pas.</translation>
+    </message>
+    <message>
         <source>tooltip Creaste new Lut</source>
         <translation>Crée une nouvelle LUT neutre</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
         <translation>Charge une LUT depuis un fichier .cube</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <comment>body</comment>
+        <translation>Demande un fichier .cube et le charge comme LUT de l'image, en remplaçant la LUT actuelle et ses réglages.</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
@@ -10593,6 +10708,11 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip LUT Browser Button</source>
         <translation>Affiche toutes les LUT de la base côte à côte</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <comment>body</comment>
+        <translation>Applique tour à tour chaque LUT du dossier de la base à l'image actuelle et montre les résultats côte à côte ; celle que vous choisissez est chargée.</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>

@@ -47,6 +47,8 @@
 #include "kit/hdrslider.h"
 #include "kit/screen_fit.h"
 #include "kit/tooltip.h"
+#include "kit/pushbutton.h"
+#include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
@@ -642,8 +644,15 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
         for (QWidget* top : QApplication::topLevelWidgets())
           if (top->objectName() == QLatin1String("benchmark_window")) top->close();
       },
+      // Each mode with every section its dock can show ("Show all
+      // sections"), each section opened.
       [&] { dock.m_pExpertModeButton->click(); },
+      [&] { dock.m_pToolbarAllOnButton->click(); },
       [&] { dock.m_pFinishModeButton->click(); },
+      [&] {
+        dock.m_pToolbarAllOnButton->click();
+        for (HDRCollapsible* c : dock.findChildren<HDRCollapsible*>()) c->setCollapsed(true);
+      },
   };
   CTextWalk findings(foreignChecked ? &foreign : nullptr);
   auto walk = [&](QWidget& widget) { findings.walk(widget); };
@@ -701,6 +710,13 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     findings.foreign.insert(parameters.foreign.begin(), parameters.foreign.end());
     findings.emptyTips.insert(parameters.emptyTips.begin(), parameters.emptyTips.end());
     findings.repeatedHeadings.insert(parameters.repeatedHeadings.begin(), parameters.repeatedHeadings.end());
+  }
+  // The tool sections' icon-only switches name themselves to a screen reader.
+  for (QAbstractButton* b : {static_cast<QAbstractButton*>(dock.toolWindowPanels()->m_pStencilActiveButton),
+                             static_cast<QAbstractButton*>(dock.toolWindowPanels()->m_pColorModuleActiveButton)}) {
+    const QString name = b->accessibleName();
+    EXPECT_TRUE(!name.isEmpty() && !LooksLikeKey(name))
+        << language.toStdString() << ": \"" << name.toStdString() << '"';
   }
   // The menus are walked whether open or not: every entry can be reached.
   for (QMenu* menu : w.findChildren<QMenu*>()) walk(*menu);
