@@ -544,7 +544,7 @@ void CSRPanel::BuildOutputButtons(QVBoxLayout* layout) {
   row = Row(layout);
   static const char* const kSplit[] = {"a<|>b", "a|b", "a|a", "small Pic", "bilinear"};
   for (int i = 0; i < 5; ++i) {
-    QPushButton* b = Flat(this, QLatin1String(kSplit[i]), true, false);
+    QPushButton* b = Flat(this, T(kSplit[i]), true, false);
     b->setFixedHeight(24);
     b->hide();
     connect(b, &QPushButton::clicked, this, &CSRPanel::SRSplitButtonClicked);
@@ -783,8 +783,8 @@ void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
              {"Patch Denoise Aliasing Level (SRpdnl)", {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, {0}, 0, 0},
              m_pSRDenoiseAliasButton, nullptr);
   m_pSRPatchDenoiseMaxSlider =
-      PanelSlider(this, QStringLiteral("Patch Denoise Max"), QStringLiteral("-"), QStringLiteral("+"),
-                  QStringLiteral(" "), 0, 100, 0.22f, nullptr, "stop:0.0 #0f0f0f, stop:1.00 #ffffff");
+      PanelSlider(this, T("Patch Denoise Max"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral(" "), 0,
+                  100, 0.22f, nullptr, "stop:0.0 #0f0f0f, stop:1.00 #ffffff");
   m_pSRPatchDenoiseMaxSlider->hide();
   layout->addWidget(m_pSRPatchDenoiseMaxSlider);
   BuildGroup(this, layout, {"PatchMethodMetric Aliasing Level (SRpmal)", {"Aus", "2x", "4x", "8x"}, {0}, 0, 0},

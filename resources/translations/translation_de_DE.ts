@@ -1422,6 +1422,10 @@
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -5048,7 +5052,7 @@ Möchten Sie sie ersetzen?</translation>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation>Panorama Viewer</translation>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
@@ -11202,6 +11206,18 @@ Möchten Sie sie ersetzen?</source>
 %1
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>small Pic</source>
+        <translation>small Pic</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Max</source>
+        <translation>Patch Denoise Max</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -14582,7 +14598,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
-        <translation>Raw Adjust Window</translation>
+        <translation>RAW-Entwicklungsfenster</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -20192,83 +20208,83 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <translation>Linsenkorrektur – Stärke</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <comment>body</comment>
         <translation>Links der Mitte wird das Bild tonnenförmig verzeichnet oder eine kissenförmige Verzeichnung ausgeglichen, rechts davon kissenförmig; die Mitte lässt es unverändert.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <translation>Linsenkorrektur – Zentrum</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <comment>body</comment>
         <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <translation>Drehung – Winkel</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <comment>body</comment>
         <translation>Dreht das ganze Bild um diesen Winkel um die Mitte.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <translation>Drehung – Twist</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <comment>body</comment>
         <translation>Verdreht das Bild um die Mitte wie einen Strudel: die Mitte dreht sich um diesen Winkel, der Rand weniger.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <translation>Drehung – Zoom</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <comment>body</comment>
         <translation>Vergrößert das gedrehte Bild, damit keine leeren Ecken bleiben.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <translation>Drehung – Zentrum</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <comment>body</comment>
         <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <translation>Aufloesen – Radius</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <comment>body</comment>
         <translation>Wie weit die Pixel verstreut werden.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <translation>Aufloesen – Zufall</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <comment>body</comment>
         <translation>Wie ungleichmäßig die Pixel verstreut werden.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <translation>Aufloesen – Glättung</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <comment>body</comment>
         <translation>Glättet das aufgelöste Ergebnis.</translation>
     </message>
@@ -35166,6 +35182,24 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>lang</source>
         <translation>lang</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie das Ergebnis des Filters mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <comment>body</comment>
+        <translation>Normal legt das Ergebnis des Filters über das Bild; Aufhellen und Abdunkeln übernehmen nur, was heller oder dunkler wird, Multiplizieren, Weiches Licht und die übrigen Modi verrechnen Ergebnis und Bild auf ihre eigene Art. Das Feld daneben bestimmt, wie stark das Ergebnis sichtbar wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Bereich im Bild, auf den der Filter wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <comment>body</comment>
+        <translation>Die mit den Schaltflächen darunter ins Bild gezeichneten Bereiche: der Filter wirkt nur darin, ohne Bereich auf das ganze Bild.</translation>
     </message>
 </context>
 <context>

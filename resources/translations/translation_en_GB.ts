@@ -1422,6 +1422,10 @@
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Backspace</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -11202,6 +11206,18 @@ Möchten Sie sie ersetzen?</source>
 %1
 Do you want to replace them?</translation>
     </message>
+    <message>
+        <source>small Pic</source>
+        <translation>Small picture</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Max</source>
+        <translation>Maximum patch denoising</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -20192,83 +20208,83 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <translation>Lens correction – strength</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <comment>body</comment>
         <translation>Left of the middle the picture is bent like a barrel (or pincushion distortion is undone), right of it like a pincushion; the middle leaves it unchanged.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <translation>Lens correction – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <comment>body</comment>
         <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <translation>Rotation – angle</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <comment>body</comment>
         <translation>Turns the whole picture by this angle round the centre.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <translation>Rotation – twist</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <comment>body</comment>
         <translation>Twists the picture round the centre like a whirl: the centre turns by this angle, the edge less.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <translation>Rotation – zoom</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <comment>body</comment>
         <translation>Enlarges the turned picture so that no empty corners remain.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <translation>Rotation – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <comment>body</comment>
         <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <translation>Dissolve – radius</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <comment>body</comment>
         <translation>How far the pixels are scattered.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <translation>Dissolve – randomness</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <comment>body</comment>
         <translation>How unevenly the pixels are scattered.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <translation>Dissolve – smoothing</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <comment>body</comment>
         <translation>Smooths the dissolved result.</translation>
     </message>
@@ -35166,6 +35182,24 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>lang</source>
         <translation>long</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the filter's result is blended with the image</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <comment>body</comment>
+        <translation>Normal lays the filter&apos;s result over the picture; Lighten and Darken keep only what gets brighter or darker, and Multiply, Soft light and the other modes combine result and picture each in their own way. The box beside it sets how strongly the result shows.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Area of the image the filter works on</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <comment>body</comment>
+        <translation>The areas drawn into the picture with the buttons below: the filter works only inside them, and without an area on the whole picture.</translation>
     </message>
 </context>
 <context>

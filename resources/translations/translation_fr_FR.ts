@@ -1422,6 +1422,10 @@
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -3641,7 +3645,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir les valeurs par défaut de Virtual Detail</translation>
+        <translation>Rétablir les valeurs par défaut du Détail virtuel</translation>
     </message>
     <message>
         <source>Webp</source>
@@ -3809,12 +3813,12 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>Réinitialiser Virtual Detail à chaque nouvelle image</translation>
+        <translation>Réinitialiser le Détail virtuel à chaque nouvelle image</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
         <comment>body</comment>
-        <translation>Remet Virtual Detail à ses valeurs de départ à chaque nouvelle image chargée, au lieu de garder les derniers réglages.</translation>
+        <translation>Remet le Détail virtuel à ses valeurs de départ à chaque nouvelle image chargée, au lieu de garder les derniers réglages.</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -8715,7 +8719,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
-        <translation>Choisir le matériau de Virtual Detail</translation>
+        <translation>Choisir le matériau du Détail virtuel</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
@@ -8724,7 +8728,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail ComboBox</source>
-        <translation>Préréglage de Virtual Detail</translation>
+        <translation>Préréglage du Détail virtuel</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail ComboBox</source>
@@ -8733,7 +8737,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail Reset</source>
-        <translation>Réinitialiser Virtual Detail</translation>
+        <translation>Réinitialiser le Détail virtuel</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail Reset</source>
@@ -8742,7 +8746,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
-        <translation>Zones que Virtual Detail épargne</translation>
+        <translation>Zones que le Détail virtuel épargne</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
@@ -8782,7 +8786,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Virtual Detail</source>
-        <translation>Virtual Detail</translation>
+        <translation>Détail virtuel</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
@@ -9000,7 +9004,7 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>tooltip Finalisieren Button</source>
         <comment>body</comment>
-        <translation>Affiche les sections de finition : agrandissement, Virtual Detail, module couleur, LUT, réseau de neurones et pochoirs.</translation>
+        <translation>Affiche les sections de finition : agrandissement, Détail virtuel, module couleur, LUT, réseau de neurones et pochoirs.</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -9267,7 +9271,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
-        <translation>Afficher ou masquer Virtual Detail</translation>
+        <translation>Afficher ou masquer le Détail virtuel</translation>
     </message>
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
@@ -9337,7 +9341,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Area</source>
-        <translation>Zone dans laquelle Virtual Detail agit</translation>
+        <translation>Zone dans laquelle le Détail virtuel agit</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Area</source>
@@ -9346,7 +9350,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Strength Slider</source>
-        <translation>Intensité de Virtual Detail</translation>
+        <translation>Intensité du Détail virtuel</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
@@ -11201,6 +11205,18 @@ Möchten Sie sie ersetzen?</source>
         <translation>Ces fichiers existent déjà :
 %1
 Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>small Pic</source>
+        <translation>Petite image</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinéaire</translation>
+    </message>
+    <message>
+        <source>Patch Denoise Max</source>
+        <translation>Débruitage maximal des patchs</translation>
     </message>
 </context>
 <context>
@@ -16228,7 +16244,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Darkframe:</source>
-        <translation>Dark :</translation>
+        <translation>Noir :</translation>
     </message>
     <message>
         <source>Tooltip DarkFramePath LineEdit</source>
@@ -16250,7 +16266,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Flatframe:</source>
-        <translation>Flat :</translation>
+        <translation>Plage unie :</translation>
     </message>
     <message>
         <source>Tooltip FlatFramePath LineEdit</source>
@@ -20192,83 +20208,83 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <translation>Correction d&apos;objectif – force</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
         <comment>body</comment>
         <translation>À gauche du milieu, l&apos;image est déformée en barillet (ou une distorsion en coussinet est corrigée), à droite en coussinet ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <translation>Correction de l'objectif – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <source>tooltip GE Linsenkorrektur position</source>
         <comment>body</comment>
         <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <translation>Rotation – angle</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <source>tooltip GE Drehung Winkel</source>
         <comment>body</comment>
         <translation>Fait pivoter toute l&apos;image de cet angle autour du centre.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <translation>Rotation – torsion</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <source>tooltip GE Drehung Twist</source>
         <comment>body</comment>
         <translation>Tord l&apos;image autour du centre comme un tourbillon : le centre tourne de cet angle, le bord moins.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <translation>Rotation – zoom</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <source>tooltip GE Drehung Zoom</source>
         <comment>body</comment>
         <translation>Agrandit l&apos;image pivotée pour qu&apos;il ne reste pas de coins vides.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <translation>Rotation – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelRotate position 1</source>
+        <source>tooltip GE Drehung Zentrum</source>
         <comment>body</comment>
         <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <translation>Dissolution – rayon</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <source>tooltip GE Dissolve Radius</source>
         <comment>body</comment>
         <translation>Distance de dispersion des pixels.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <translation>Dissolution – hasard</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip GE Dissolve Zufall</source>
         <comment>body</comment>
         <translation>Irrégularité de la dispersion des pixels.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <translation>Dissolution – lissage</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <source>tooltip GE Dissolve Glättung</source>
         <comment>body</comment>
         <translation>Lisse le résultat dissous.</translation>
     </message>
@@ -35166,6 +35182,24 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>lang</source>
         <translation>long</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Mode de fusion du résultat du filtre avec l'image</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <comment>body</comment>
+        <translation>Normal pose le résultat du filtre sur l&apos;image ; Éclaircir et Obscurcir ne gardent que ce qui devient plus clair ou plus sombre, et Produit, Lumière tamisée et les autres modes combinent résultat et image chacun à leur façon. La case à côté règle la force avec laquelle le résultat apparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Zone de l'image sur laquelle le filtre agit</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <comment>body</comment>
+        <translation>Les zones dessinées dans l&apos;image avec les boutons ci-dessous : le filtre n&apos;agit qu&apos;à l&apos;intérieur, et sur toute l&apos;image s&apos;il n&apos;y en a aucune.</translation>
     </message>
 </context>
 <context>

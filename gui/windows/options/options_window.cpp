@@ -16,6 +16,7 @@
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -80,6 +81,22 @@ constexpr double kRefreshPresets[4][4] = {
     {50, 250, 50, 50}, {250, 500, 300, 250}, {2000, 1000, 750, 500}, {10000, 5000, 10000, 10000}};
 
 QString DefaultEditorName(int i) { return i < 4 ? Tr(kDefaultEditorNames[i]) : QStringLiteral("---"); }
+
+// The name a slot shows for a stored one. The first start writes the
+// default names in the language it runs in; a stored name that is the
+// default of its slot in any shipped language was never given by the user,
+// so it follows the language the program runs in now.
+QString ShownEditorName(int i, const QString& stored) {
+  if (i >= 4 || stored == DefaultEditorName(i)) return stored;
+  if (stored == QString::fromUtf8(kDefaultEditorNames[i])) return DefaultEditorName(i);
+  for (const QString& code : CRuntimeSettings::SupportedLocales()) {
+    QTranslator language;
+    if (language.load(QStringLiteral("translation_") + code, CRuntimeSettings::Instance()->translationsFolder()) &&
+        language.translate("HDROptionsWindow", kDefaultEditorNames[i]) == stored)
+      return DefaultEditorName(i);
+  }
+  return stored;
+}
 
 QGroupBox* Group(QWidget* page, const char* title) {
   auto* box = new QGroupBox(Tr(title), page);
@@ -1052,7 +1069,7 @@ void HDROptionsWindow::applyValues(const SOptionsValues& v) {
   SetIndex(m_pExportFormatComboBox, v.exportFormat);
   for (int i = 0; i < kExternalEditorCount; ++i) {
     m_pExternalEditorEdit[i]->setText(v.editorPaths[std::size_t(i)]);
-    m_strExternalEditorName[std::size_t(i)] = v.editorNames[std::size_t(i)];
+    m_strExternalEditorName[std::size_t(i)] = ShownEditorName(i, v.editorNames[std::size_t(i)]);
   }
   m_iExternalEditorIndex = v.editorIndex;
   for (int i = 0; i < kExternalEditorCount; ++i)
@@ -1515,7 +1532,7 @@ void HDROptionsWindow::importExternalPathesClicked() {
   COptionsFile(answer.strText).loadEditors(values);
   for (int i = 0; i < kExternalEditorCount; ++i) {
     m_pExternalEditorEdit[i]->setText(values.editorPaths[std::size_t(i)]);
-    m_strExternalEditorName[std::size_t(i)] = values.editorNames[std::size_t(i)];
+    m_strExternalEditorName[std::size_t(i)] = ShownEditorName(i, values.editorNames[std::size_t(i)]);
     m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[std::size_t(i)]);
   }
   anythingChanged();

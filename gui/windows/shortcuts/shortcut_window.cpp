@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -133,21 +134,23 @@ HDRShortcutWindow::~HDRShortcutWindow() = default;
 
 QString HDRShortcutWindow::KeyText(const QKeySequence& sequence) {
   QString text = sequence.toString(QKeySequence::PortableText);
-  const char* spaced[][2] = {{"Ctrl+", "Ctrl "},   {"Shift+", "Shift "},  {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
-                             {"PgUp", "KEY_PgU"},  {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
-                             {"Left", "KEY_Left"}, {"Right", "KEY_Right"}};
-  for (const auto& r : spaced) text.replace(QLatin1String(r[0]), QLatin1String(r[1]), Qt::CaseInsensitive);
-  for (const char* word : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
-    text.replace(QLatin1String(word), Tr(word), Qt::CaseInsensitive);
-  const char* words[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
-                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
-                            {"Home", "KEY_Home"},   {"End", "KEY_End"}};
-  // Each word becomes a marker first and its translation only at the end, so
-  // a later word does not hit an earlier translation (the German for Shift,
+  for (const char* modifier : {"Ctrl+", "Shift+", "Alt+", "Cmd+"})
+    text.replace(QLatin1String(modifier),
+                 QString::fromLatin1(modifier).replace(QLatin1Char('+'), QLatin1Char(' ')), Qt::CaseInsensitive);
+  // Whole key names only, so that "Space" leaves "Backspace" alone. Each
+  // name becomes a marker first and its translation only at the end, so a
+  // later name does not hit an earlier translation (the German for Shift,
   // "Umschalt", holds "alt").
+  const char* words[][2] = {{"PgUp", "KEY_PgU"},    {"PgDown", "KEY_PgD"},  {"Up", "KEY_Up"},
+                            {"Down", "KEY_Down"},   {"Left", "KEY_Left"},   {"Right", "KEY_Right"},
+                            {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
+                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Backspace", "KEY_Backspace"},
+                            {"Enter", "KEY_Enter"}, {"Home", "KEY_Home"},   {"End", "KEY_End"}};
   auto marker = [](size_t i) { return QChar(0xE000 + int(i)); };
   for (size_t i = 0; i < std::size(words); ++i)
-    text.replace(QLatin1String(words[i][0]), QString(marker(i)), Qt::CaseInsensitive);
+    text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(words[i][0])),
+                                    QRegularExpression::CaseInsensitiveOption),
+                 QString(marker(i)));
   for (size_t i = 0; i < std::size(words); ++i) text.replace(marker(i), Tr(words[i][1]));
   return text;
 }

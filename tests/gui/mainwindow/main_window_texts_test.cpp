@@ -50,6 +50,7 @@
 #include "kit/pushbutton.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
+#include "postprocessing/sr_panel.h"
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
 #include "windows/shortcuts/shortcut_window.h"
@@ -511,17 +512,18 @@ TEST(ProgressTimeTexts, EveryUnitIsTranslated) {
 
 // The shortcut page builds its description keys from the categories and
 // action names, so no lookup in the code names them: each has its wording,
-// and the key words are translated once each (German "Umschalt" keeps its
-// "alt").
+// and the key words are translated once each and only as whole names
+// (German "Umschalt" keeps its "alt", "Backspace" its "space").
 TEST(ShortcutPageTexts, EveryKeyHasWordingAndKeyWordsAreTranslatedOnce) {
   struct SCase {
     const char* language;
     const char* altShiftLeft;
     const char* ctrlBackspace;
+    const char* shiftSpace;
   } cases[] = {
-      {"de_DE", "Alt Umschalt Pfeil links", "Strg BackLeertaste"},
-      {"en_GB", "Alt Shift Left", "Ctrl BackSpace"},
-      {"fr_FR", "Alt Maj Gauche", "Ctrl BackEspace"},
+      {"de_DE", "Alt Umschalt Pfeil links", "Strg Rücktaste", "Umschalt Leertaste"},
+      {"en_GB", "Alt Shift Left", "Ctrl Backspace", "Shift Space"},
+      {"fr_FR", "Alt Maj Gauche", "Ctrl Retour arrière", "Maj Espace"},
   };
   for (const SCase& c : cases) {
     QTranslator shipped;
@@ -533,11 +535,39 @@ TEST(ShortcutPageTexts, EveryKeyHasWordingAndKeyWordsAreTranslatedOnce) {
     EXPECT_TRUE(untranslated.isEmpty())
         << c.language << ": " << untranslated.join(QStringLiteral(", ")).toStdString();
     QCoreApplication::installTranslator(&shipped);
-    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left)).toStdString(),
-              c.altShiftLeft);
-    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Backspace)).toStdString(),
-              c.ctrlBackspace);
+    const std::pair<QKeySequence, const char*> keys[] = {
+        {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left), c.altShiftLeft},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backspace), c.ctrlBackspace},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Space), c.shiftSpace},
+    };
+    for (const auto& [sequence, shown] : keys)
+      EXPECT_EQ(HDRShortcutWindow::KeyText(sequence).toStdString(), shown) << c.language;
     QCoreApplication::removeTranslator(&shipped);
+  }
+}
+
+// Window titles and labels that stayed in the source's English or German:
+// each is in the language of its translation.
+TEST(LanguageTexts, TitlesAndLabelsAreInTheirLanguage) {
+  struct SCase {
+    const char* language;
+    const char* context;
+    const char* source;
+    const char* shown;
+  } cases[] = {
+      {"fr_FR", "HDRRAWDevelopmentWindow", "Darkframe:", "Noir :"},
+      {"fr_FR", "HDRRAWDevelopmentWindow", "Flatframe:", "Plage unie :"},
+      {"fr_FR", "HDRPostProcessingDockWidget", "Virtual Detail", "Détail virtuel"},
+      {"fr_FR", "HDRPostProcessingDockWidget", "small Pic", "Petite image"},
+      {"fr_FR", "HDRPostProcessingDockWidget", "Patch Denoise Max", "Débruitage maximal des patchs"},
+      {"de_DE", "CRawModule", "Raw Adjust Window", "RAW-Entwicklungsfenster"},
+      {"de_DE", "HDRPanoramaView", "Panorama Viewer", "Panorama-Betrachter"},
+  };
+  for (const SCase& c : cases) {
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    EXPECT_EQ(shipped.translate(c.context, c.source).toStdString(), c.shown) << c.language << " " << c.source;
   }
 }
 
@@ -711,6 +741,11 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     findings.emptyTips.insert(parameters.emptyTips.begin(), parameters.emptyTips.end());
     findings.repeatedHeadings.insert(parameters.repeatedHeadings.begin(), parameters.repeatedHeadings.end());
   }
+  // Hidden controls of the enlargement panel that a mode shows: named in the language.
+  for (const auto& [name, source] :
+       {std::pair{dock.m_pSRPanel->m_pSRSplitButton[3]->text(), "small Pic"},
+        std::pair{dock.m_pSRPanel->m_pSRPatchDenoiseMaxSlider->m_pNameLabel->text(), "Patch Denoise Max"}})
+    EXPECT_EQ(name, QCoreApplication::translate("HDRPostProcessingDockWidget", source)) << language.toStdString();
   // The tool sections' icon-only switches name themselves to a screen reader.
   for (QAbstractButton* b : {static_cast<QAbstractButton*>(dock.toolWindowPanels()->m_pStencilActiveButton),
                              static_cast<QAbstractButton*>(dock.toolWindowPanels()->m_pColorModuleActiveButton)}) {

@@ -838,6 +838,31 @@ TEST_F(DockTest, TheStencilSectionKeepsItsOpenStateInCollapsiblesIni) {
 
 // The grain and time-of-day operators of two shipped presets: their controls
 // give the rows the kernels read (sliders, then the masking curve).
+// The geometry operators' controls carry their own tool-tip keys.
+TEST(DockDefinitions, TheGeometryOperatorsCarryTheirToolTipKeys) {
+  const SPPDefinitionFile file = ShippedFileAsWritten();
+  const std::pair<const char*, QStringList> cases[] = {
+      {"MP_calcPixelRotate",
+       {"tooltip GE Drehung Winkel", "tooltip GE Drehung Twist", "tooltip GE Drehung Zoom",
+        "tooltip GE Drehung Zentrum", "tooltip LayerEffekt Combo", "tooltip Geometry"}},
+      {"MP_calcPixelLensCorrection",
+       {"tooltip GE Linsenkorrektur Stärke", "tooltip GE Linsenkorrektur position", "tooltip LayerEffekt Combo",
+        "tooltip Geometry"}},
+      {"MP_calcPixelDissolve",
+       {"tooltip GE Dissolve Radius", "tooltip GE Dissolve Zufall", "tooltip GE Dissolve Glättung",
+        "tooltip LayerEffekt Combo", "tooltip Geometry"}},
+  };
+  for (const auto& [kernel, keys] : cases) {
+    const auto it =
+        std::find_if(file.operators.begin(), file.operators.end(),
+                     [&](const SPPOperatorDefinition& d) { return d.strKernel == QLatin1String(kernel); });
+    ASSERT_NE(it, file.operators.end()) << kernel;
+    QStringList tips;
+    for (const SPPControlDefinition& control : it->controls) tips << control.strTooltip;
+    EXPECT_EQ(tips, keys) << kernel;
+  }
+}
+
 TEST_F(DockTest, TheGrainAndDaytimeDefinitionsMatchTheirKernelsRows) {
   const SPPDefinitionFile file = ShippedFile();
   struct SSlider {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "kit/pushbutton.h"
 #include "kit/spinbox.h"
 #include "progress/progress.h"
+#include "runtime/runtime_settings.h"
 #include "windows/options/options_window.h"
 
 namespace {
@@ -136,6 +138,26 @@ TEST_F(OptionsWindow, LoadsStoredValuesAndCancelRestoresThemFromTheFile) {
   EXPECT_EQ(w.m_pExportPrefixEdit->text(), QStringLiteral("pre"));
   EXPECT_EQ(values().exportPrefix, QStringLiteral("pre"));
   EXPECT_EQ(values().vrMaskMode, 1);
+}
+
+// The default editor names a first start in English wrote follow the
+// language of a later start; a name the user gave stays.
+TEST_F(OptionsWindow, DefaultEditorNamesFollowTheLanguage) {
+  CRuntimeSettings& runtime = *CRuntimeSettings::Instance();
+  const QString folder = runtime.translationsFolder();
+  runtime.setTranslationsFolder(QStringLiteral(VEXO_TRANSLATIONS_DIR));
+  QTranslator french;
+  ASSERT_TRUE(french.load(QStringLiteral("translation_fr_FR"), QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+  QCoreApplication::installTranslator(&french);
+  writeFile(
+      "[external]\neditorname=Image editor\neditorname_lr4=Bildbearbeiter LR4\neditorname_ele11=Mon outil\n"
+      "editorname5=Image editor\n");
+  HDROptionsWindow& w = build();
+  QCoreApplication::removeTranslator(&french);
+  runtime.setTranslationsFolder(folder);
+  const char* const shown[] = {"Éditeur d'images", "Éditeur d'images CS6", "Éditeur d'images LR4", "Mon outil",
+                               "Image editor"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.m_pExternalEditorCheckBox[i]->text().toStdString(), shown[i]) << i;
 }
 
 TEST_F(OptionsWindow, UndoAmountsByIndex) {

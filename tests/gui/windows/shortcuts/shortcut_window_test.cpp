@@ -104,7 +104,10 @@ TEST_F(Shortcuts, PageListsRegisteredKeysAndEveryHeading) {
 }
 
 TEST(ShortcutWindow, KeyWordsAndBrowserSize) {
-  EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_Backspace)), QStringLiteral("BackKEY_Space"));
+  // Whole key names only: "Space" does not reach into "Backspace".
+  EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_Backspace)), QStringLiteral("KEY_Backspace"));
+  EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Space)),
+            QStringLiteral("KEY_Ctrl KEY_Space"));
   EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_PageUp)), QStringLiteral("KEY_PgU"));
   EXPECT_EQ(HDRShortcutWindow::BrowserSize(1920, 1080), QSize(1344, 672));
   EXPECT_EQ(HDRShortcutWindow::BrowserSize(1920, 600), QSize(1151, 575));
