@@ -41,7 +41,6 @@ vexo_unity_group(vexo_app 2
   files/jpeg_reader.cpp
   files/raw_preview.cpp
   files/sr_render_options.cpp
-  files/tiff_rationals.cpp
   files/tiff_writer.cpp
   instance/hand_over_file.cpp
   instance/instance_message.cpp

@@ -1,8 +1,7 @@
-// A master file's metadata into the results: the file's bytes loaded as the
-// result writer loads its master (JPEGs marked upright, which rewrites the
-// orientation in their raw EXIF block), then a small 16-bit TIFF and an
-// RGBA exposure TIFF written with everything it carries (EXIF main tags,
-// EXIF, interoperability and GPS directories, IPTC, XMP, ICC profile).
+// A master file's metadata into the results: the file's bytes read as the
+// result writer reads its master (exiv2 for the EXIF, GPS, IPTC, XMP and
+// comment, lcms2 for the colour profile), then a small 16-bit TIFF, PNG and
+// JPEG and an RGBA exposure TIFF written with everything it carries.
 #include <FreeImage.h>
 
 #include <QFile>
@@ -35,21 +34,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString master = vexo_fuzz::Home() + QStringLiteral("/fuzz_master.img");
   if (!vexo_fuzz::WriteFile(master, data, size)) return 0;
-  // A few header bytes can declare a picture of gigabytes: read the header
-  // alone first, through the program's own loader and its checks.
-  const int fif = freeImageGetFileType(master);
-  if (fif == FIF_UNKNOWN) return 0;
-  if (FIBITMAP* header = freeImageLoad(fif, master, FIF_LOAD_NOPIXELS)) {
-    const uint64_t declared = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
-    if (declared > (1u << 22)) return 0;
-  }
+  // The writer reads the master's metadata alone, never its pixels.
+  if (freeImageGetFileType(master) == FIF_UNKNOWN) return 0;
   std::vector<uint16_t> image(size_t(kW) * kH * 3);
   for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t(i * 2477u);
   const std::vector<uint16_t> weight(size_t(kW) * kH, 40000);
   const std::vector<int16_t> adjust(size_t(kW) * kH, -100);
-  (void)testsupport::WriteFresh(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false,
-                                nullptr, kW, kH, master, nullptr);
+  for (const char* result : {"/fuzz_result.tiff", "/fuzz_result.png", "/fuzz_result.jpg"})
+    (void)testsupport::WriteFresh(vexo_fuzz::Home() + QLatin1String(result), image.data(), 100, false, nullptr, kW,
+                                  kH, master, nullptr);
   saveWithMasterMetadata(vexo_fuzz::Home() + QStringLiteral("/fuzz_exposure.tif"), image.data(), weight.data(),
                          adjust.data(), kW, kH, true, master, 0);
   return 0;

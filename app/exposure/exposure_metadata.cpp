@@ -78,6 +78,30 @@ int SnapShutter(int k) {
   return k;
 }
 
+// A resolution tag in dots per inch by the directory's ResolutionUnit: 2
+// (inches, also when the tag is missing, as EXIF has it) as it stands, 3
+// (centimetres) converted; 0 for 1 (no unit: the numbers give the aspect
+// alone), any other unit or no positive value.
+int ExifDotsPerInch(FIBITMAP* bitmap, int model, FITAG* resolution) {
+  int unit = 2;
+  FITAG* tag = nullptr;
+  if (FreeImage_GetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, "ResolutionUnit", &tag) && tag &&
+      FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) >= 1 && FreeImage_GetTagValue(tag))
+    unit = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+  double value = 0.0;
+  const void* v = FreeImage_GetTagValue(resolution);
+  if (v && FreeImage_GetTagCount(resolution) >= 1 && FreeImage_GetTagType(resolution) == FIDT_RATIONAL) {
+    const auto* r = static_cast<const DWORD*>(v);
+    value = r[1] ? double(r[0]) / double(r[1]) : 0.0;
+  } else {
+    const char* text = FreeImage_TagToString(FREE_IMAGE_MDMODEL(model), resolution, nullptr);
+    value = IntOf(QString::fromUtf8(text ? text : ""));
+  }
+  if (unit == 3) value *= 2.54;
+  else if (unit != 2) return 0;
+  return value >= 0.5 && value < 1.0e6 ? int(value + 0.5) : 0;
+}
+
 }  // namespace
 
 SExposureTime ParseExposureTime(const QString& value) {
@@ -221,8 +245,11 @@ void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model
       shown = e.display;
       m_fExposureTime = e.seconds;
     } else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution")) {
-      m_iSourceDPI = IntOf(value);
-      SetDestDPIValue(IntOf(value));
+      // Only a resolution with a unit is one.
+      if (const int dpi = ExifDotsPerInch(bitmap, model, tag); dpi > 0) {
+        m_iSourceDPI = dpi;
+        SetDestDPIValue(dpi);
+      }
     } else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832")) {
       m_iISO = IntOf(value);
     } else if (key == QLatin1String("Make")) {

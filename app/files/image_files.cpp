@@ -1,5 +1,4 @@
 #include "files/image_files.h"
-#include "files/tiff_rationals.h"
 
 #include <FreeImage.h>
 
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "files/bitmap_decode.h"
 #include "files/header_checks.h"
 #include "files/jpeg_reader.h"
+#include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "image/image_stats.h"
 #include "mp_types.h"
@@ -37,10 +38,6 @@ size_t RawU32(const std::vector<BYTE>& b, size_t at, bool little) {
 void RawPut16(std::vector<BYTE>& b, size_t at, unsigned v, bool little) {
   b[at] = BYTE(little ? v & 0xFF : v >> 8);
   b[at + 1] = BYTE(little ? v >> 8 : v & 0xFF);
-}
-void RawPut32(std::vector<BYTE>& b, size_t at, uint32_t v, bool little) {
-  RawPut16(b, at, little ? v & 0xFFFF : v >> 16, little);
-  RawPut16(b, at + 2, little ? v >> 16 : v & 0xFFFF, little);
 }
 
 int FormatOf(const QString& path) {
@@ -104,20 +101,6 @@ void ResetRawOrientation(FIBITMAP* bitmap) {
     RawPut16(block, e + 8, 1, little);
     return true;
   });
-}
-
-// A RATIONAL or SHORT tag of the parsed EXIF directory, written anew.
-void SetExifNumber(FIBITMAP* bitmap, const char* key, WORD type, const void* value, DWORD bytes) {
-  FITAG* old = nullptr;
-  if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &old) || !old) return;
-  FITAG* tag = FreeImage_CloneTag(old);
-  if (!tag) return;
-  FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(type));
-  FreeImage_SetTagCount(tag, 1);
-  FreeImage_SetTagLength(tag, bytes);
-  FreeImage_SetTagValue(tag, value);
-  FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, key, tag);
-  FreeImage_DeleteTag(tag);
 }
 
 }  // namespace
@@ -227,7 +210,100 @@ QByteArray JpegWithoutDamagedExif(const QByteArray& file) {
   return out;
 }
 
+// The EXIF directory pointer of a TIFF's first directory, renamed for the
+// image library to a number no reader knows (0x876A keeps the entries in
+// ascending order).
+constexpr uint16_t kExifPointer = 0x8769;
+constexpr uint16_t kHiddenExifPointer = 0x876A;
+
+// The file offset of the tag number of the EXIF pointer entry of a TIFF's
+// first directory; -1 when it has none (or for anything but a TIFF). `read`
+// gives the bytes at an offset (fewer at the end).
+qint64 ExifPointerEntry(const std::function<QByteArray(qint64, qint64)>& read) {
+  const QByteArray head = read(0, 16);
+  if (head.size() < 8) return -1;
+  const auto* h = reinterpret_cast<const uint8_t*>(head.constData());
+  const bool little = h[0] == 'I' && h[1] == 'I';
+  if (!little && !(h[0] == 'M' && h[1] == 'M')) return -1;
+  auto number = [little](const uint8_t* p, int bytes) {
+    quint64 v = 0;
+    for (int i = 0; i < bytes; ++i) v |= quint64(p[little ? i : bytes - 1 - i]) << (8 * i);
+    return v;
+  };
+  const quint64 magic = number(h + 2, 2);
+  const bool big = magic == 43;
+  if ((magic != 42 && !big) || (big && head.size() < 16)) return -1;
+  const quint64 first = big ? number(h + 8, 8) : number(h + 4, 4);
+  const int countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12;
+  if (first > quint64(INT64_MAX / 2)) return -1;
+  const QByteArray countField = read(qint64(first), countBytes);
+  if (countField.size() < countBytes) return -1;
+  const quint64 count = number(reinterpret_cast<const uint8_t*>(countField.constData()), countBytes);
+  if (count == 0 || count > 4096) return -1;
+  const qint64 entriesAt = qint64(first) + countBytes;
+  const QByteArray entries = read(entriesAt, qint64(count) * entryBytes);
+  for (qsizetype at = 0; at + entryBytes <= entries.size(); at += entryBytes)
+    if (number(reinterpret_cast<const uint8_t*>(entries.constData()) + at, 2) == kExifPointer)
+      return entriesAt + at;
+  return -1;
+}
+
+void HideExifPointer(uint8_t* tag, bool little) {
+  tag[little ? 0 : 1] = uint8_t(kHiddenExifPointer & 0xFF);
+  tag[little ? 1 : 0] = uint8_t(kHiddenExifPointer >> 8);
+}
+
+// The image library's reading of a file through a handle: the file's bytes
+// with the EXIF pointer hidden.
+struct SHiddenExifFile {
+  QFile* file = nullptr;
+  qint64 tagAt = 0;
+  bool little = true;
+};
+
+unsigned ReadHidden(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto* h = static_cast<SHiddenExifFile*>(handle);
+  const qint64 from = h->file->pos();
+  const qint64 got = h->file->read(static_cast<char*>(buffer), qint64(size) * qint64(count));
+  if (got <= 0 || size == 0) return 0;
+  uint8_t tag[2];
+  HideExifPointer(tag, h->little);
+  for (qint64 i = std::max(from, h->tagAt); i < std::min(from + got, h->tagAt + 2); ++i)
+    static_cast<uint8_t*>(buffer)[i - from] = tag[i - h->tagAt];
+  return unsigned(got / qint64(size));
+}
+unsigned WriteNothing(void*, unsigned, unsigned, fi_handle) { return 0; }
+int SeekHidden(fi_handle handle, long offset, int origin) {
+  QFile* f = static_cast<SHiddenExifFile*>(handle)->file;
+  const qint64 base = origin == SEEK_CUR ? f->pos() : origin == SEEK_END ? f->size() : 0;
+  return f->seek(base + qint64(offset)) ? 0 : -1;
+}
+long TellHidden(fi_handle handle) { return long(static_cast<SHiddenExifFile*>(handle)->file->pos()); }
+
+// The hidden pointer, which the library lists among the image directory's
+// tags, goes again.
+FIBITMAP* WithoutHiddenPointer(FIBITMAP* bitmap) {
+  if (FITAG* tag = bitmap ? FindBitmapTag(bitmap, FIMD_EXIF_MAIN, kHiddenExifPointer) : nullptr)
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, QByteArray(FreeImage_GetTagKey(tag)).constData(), nullptr);
+  return bitmap;
+}
+
 }  // namespace
+
+FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
+  QFile file(path);
+  const qint64 tagAt =
+      file.open(QIODevice::ReadOnly)
+          ? ExifPointerEntry([&file](qint64 at, qint64 n) { return file.seek(at) ? file.read(n) : QByteArray(); })
+          : -1;
+  if (tagAt < 0) return FreeImage_Load(FIF_TIFF, Native(path).constData(), flags);
+  SHiddenExifFile hidden;
+  hidden.file = &file;
+  hidden.tagAt = tagAt;
+  hidden.little = file.seek(0) && file.peek(1) == "I";
+  FreeImageIO io{ReadHidden, WriteNothing, SeekHidden, TellHidden};
+  return file.seek(0) ? WithoutHiddenPointer(FreeImage_LoadFromHandle(FIF_TIFF, &io, &hidden, flags)) : nullptr;
+}
 
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
@@ -246,13 +322,13 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
     }
   }
   if (format == FIF_RAW && !RawThumbnailIsSound(path)) return nullptr;
-  FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
+  FIBITMAP* bitmap = format == FIF_TIFF
+                         ? LoadTiffBitmap(path, flags)
+                         : FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);
   // The library's TIFF reader gets EXIF rationals wrong and skips the GPS
-  // directory: the file's own values replace and complete them.
-  if (bitmap && format == FIF_TIFF) {
-    AddTiffGps(bitmap, path);
-    RepairTiffRationals(bitmap, path);
-  }
+  // directory: the file's own values, as exiv2 reads them, replace and
+  // complete them.
+  if (bitmap && format == FIF_TIFF) CompleteTiffExif(bitmap, path);
   return bitmap;
 }
 
@@ -388,32 +464,19 @@ FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) {
   return bitmap;
 }
 
-void matchExifResolution(FIBITMAP* bitmap) {
-  if (!bitmap) return;
-  const unsigned dpm = std::max(FreeImage_GetDotsPerMeterX(bitmap), FreeImage_GetDotsPerMeterY(bitmap));
-  const auto dpi = uint32_t(double(dpm) * 0.0254 + 0.5);
-  if (dpi == 0) return;
-  const DWORD rational[2] = {dpi, 1};
-  const WORD inches = 2;
-  SetExifNumber(bitmap, "XResolution", FIDT_RATIONAL, rational, sizeof(rational));
-  SetExifNumber(bitmap, "YResolution", FIDT_RATIONAL, rational, sizeof(rational));
-  SetExifNumber(bitmap, "ResolutionUnit", FIDT_SHORT, &inches, sizeof(inches));
-  EditRawIfd0(bitmap, [dpi](std::vector<BYTE>& block, bool little, size_t base, size_t e) {
-    const unsigned id = RawU16(block, e, little), type = RawU16(block, e + 2, little);
-    if (RawU32(block, e + 4, little) != 1) return false;
-    if ((id == 0x011A || id == 0x011B) && type == 5) {
-      const size_t at = base + RawU32(block, e + 8, little);
-      if (at < base || at + 8 > block.size()) return false;
-      RawPut32(block, at, dpi, little);
-      RawPut32(block, at + 4, 1, little);
-      return true;
-    }
-    if (id == 0x0128 && type == 3) {
-      RawPut16(block, e + 8, 2, little);
-      return true;
-    }
-    return false;
-  });
+FITAG* FindBitmapTag(FIBITMAP* bitmap, int model, unsigned id) {
+  FITAG* tag = nullptr;
+  FITAG* found = nullptr;
+  // The library hands out a first tag of a model it keeps empty: the count
+  // is asked first.
+  if (!bitmap || FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) == 0) return nullptr;
+  FIMETADATA* it = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), bitmap, &tag);
+  if (!it) return nullptr;
+  do {
+    if (FreeImage_GetTagID(tag) == id) found = tag;
+  } while (!found && FreeImage_FindNextMetadata(it, &tag));
+  FreeImage_FindCloseMetadata(it);
+  return found;
 }
 
 void setBitmapDpi(FIBITMAP* bitmap, int dpi) {

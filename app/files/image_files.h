@@ -11,12 +11,20 @@
 #include <cstdint>
 
 struct FIBITMAP;
+struct FITAG;
 
 // Paths reach the library through its 8-bit functions as the file system's
 // own encoding of the path (the wide-character functions do nothing here).
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags);
 bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
 int freeImageGetFileType(const QString& path);
+// The library's TIFF reader reads a TIFF's EXIF directory in a way that
+// leaves it reading freed memory: the colour profile it then copies is
+// garbage, and a damaged EXIF directory makes it read more of it. A TIFF is
+// read with its EXIF pointer hidden from the library, so that it reads the
+// image directory alone (freeImageLoad adds the EXIF directories as exiv2
+// reads them, files/photo_metadata.h). Null when it cannot be read.
+FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 int freeImageGetFIFFromFilename(const QString& path);
 
 // The decoding rule for one file: format by content, else by name; a file
@@ -55,10 +63,8 @@ void markOrientationUpright(FIBITMAP* bitmap);
 double ExifOrientationAngle(const QString& tagText);
 
 void setBitmapDpi(FIBITMAP* bitmap, int dpi);
-// Writes the bitmap's resolution into its EXIF resolution tags (the parsed
-// ones and those of the raw block), so that a viewer reading the EXIF reads
-// what the file header says; tags the bitmap does not have stay absent.
-void matchExifResolution(FIBITMAP* bitmap);
+// The bitmap's tag of that number in the metadata model, or null.
+FITAG* FindBitmapTag(FIBITMAP* bitmap, int model, unsigned id);
 void setMetadataTag(int model, FIBITMAP* bitmap, const QString& key, const QString& value);
 
 // Writes an RGB48 image as an 8-bit JPEG (high bytes) when the path ends in

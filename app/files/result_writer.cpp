@@ -22,7 +22,6 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
-#include "files/raw_preview.h"
 #include "files/tiff_writer.h"
 #include "options/options_file.h"
 #include "image/float_image.h"
@@ -62,22 +61,54 @@ int TiffFlags(int index) {
   }
 }
 
+// What the written file says of its own resolution and size.
+SResultFacts FactsOf(FIBITMAP* carrier, int width, int height) {
+  SResultFacts facts;
+  const unsigned dpm =
+      carrier ? std::max(FreeImage_GetDotsPerMeterX(carrier), FreeImage_GetDotsPerMeterY(carrier)) : 0;
+  facts.dpi = int(double(dpm) * 0.0254 + 0.5);
+  facts.width = width;
+  facts.height = height;
+  return facts;
+}
+
+// Commits an encoded file, with the master's metadata when there is a master.
+bool Commit(const QString& target, int format, const uint8_t* data, size_t size, const SResultMaster* master,
+            const SResultFacts& facts, int* errorNumber) {
+  QString why;
+  const bool ok =
+      master && master->bRead
+          ? CommitResultWithMetadata(target, format, data, size, master->metadata, facts, &why, errorNumber)
+          : CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why,
+                       errorNumber);
+  if (!ok) Log(QStringLiteral("Not written: ") + why);
+  return ok;
+}
+
 // Encodes into memory, then commits the bytes whole: the encoders do not
 // report failed writes of their own, and a failed save must never leave a
-// truncated file where the old one was.
-bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags, int* errorNumber) {
+// truncated file where the old one was. An encoder that refuses the colour
+// profile (the PNG encoder checks it again) writes the file without it.
+bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags, const SResultMaster* master,
+                   int* errorNumber) {
   FIMEMORY* memory = FreeImage_OpenMemory();
   if (!memory) return false;
   bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
+  FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+  if (!ok && icc && icc->data && icc->size > 0) {
+    Print(QStringLiteral("Colour profile left out of %1: the encoder refused it").arg(target));
+    FreeImage_DestroyICCProfile(bitmap);
+    FreeImage_CloseMemory(memory);
+    memory = FreeImage_OpenMemory();
+    if (!memory) return false;
+    ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
+  }
   BYTE* data = nullptr;
   DWORD size = 0;
   ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
-  if (ok) {
-    QString why;
-    ok = CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why,
-                    errorNumber);
-    if (!ok) Log(QStringLiteral("Not written: ") + why);
-  }
+  if (ok)
+    ok = Commit(target, format, data, size, master,
+                FactsOf(bitmap, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap))), errorNumber);
   FreeImage_CloseMemory(memory);
   return ok;
 }
@@ -94,34 +125,40 @@ STiffPixels FloatBitmapRows(FIBITMAP* bitmap) {
   return p;
 }
 
-// Writes a TIFF through the TIFF encoder; a failure goes to the log.
-bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* metadata, int flags, int* errorNumber) {
+// Writes a TIFF through the TIFF encoder; a failure goes to the log. With a
+// master the file is made in memory first, for its metadata to be added;
+// a file too large for that (classic TIFF's 4 GB, or the memory) is written
+// with its profile and resolution only.
+bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* carrier, int flags, const SResultMaster* master,
+              int* errorNumber) {
   pixels.progress = [](float share) { ProgressSetValue(kStep, 0.5f + 0.5f * share); };
   QString why;
-  const bool ok = WriteTiffReplacing(target, pixels, metadata, flags, &why, errorNumber);
+  if (master && master->bRead) {
+    if (TiffNeedsBigTiff(pixels)) {
+      Print(QStringLiteral("Metadata left out of %1: exiv2 writes no BigTIFF").arg(target));
+    } else {
+      QByteArray file;
+      if (EncodeTiff(pixels, carrier, flags, &file, &why))
+        return Commit(target, FIF_TIFF, reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()),
+                      master, FactsOf(carrier, pixels.width, pixels.height), errorNumber);
+      Print(QStringLiteral("Metadata left out of %1: %2").arg(target, why));
+    }
+  }
+  const bool ok = WriteTiffReplacing(target, pixels, carrier, flags, &why, errorNumber);
   if (!ok) Log(QStringLiteral("TIFF not written: ") + why);
   return ok;
 }
 
-// The JPEG and WebP encoders embed only a raw EXIF block, which a JPEG
-// photo brings along; for any other master (a TIFF) the block is built from
-// its EXIF tags, or the result would lose the camera's EXIF.
-void AddExifBlock(FIBITMAP* bitmap) {
-  FITAG* raw = nullptr;
-  if (FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_EXIF_RAW, bitmap, &raw)) {
-    FreeImage_FindCloseMetadata(handle);
-    return;
-  }
-  const std::vector<uint8_t> block = ExifBlockOf(bitmap);
-  if (block.empty()) return;
-  FITAG* tag = FreeImage_CreateTag();
-  if (!tag) return;
-  const DWORD length = DWORD(block.size());
-  if (FreeImage_SetTagKey(tag, "ExifRaw") && FreeImage_SetTagType(tag, FIDT_BYTE) &&
-      FreeImage_SetTagCount(tag, length) && FreeImage_SetTagLength(tag, length) &&
-      FreeImage_SetTagValue(tag, block.data()))
-    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
-  FreeImage_DeleteTag(tag);
+// The master's profile is damaged: the result goes without it, and the
+// user is told.
+void ReportDroppedProfile(const QString& masterPath, const SResultMaster& master) {
+  const QString& why = master.metadata.DroppedProfile();
+  if (why.isEmpty()) return;
+  Print(QStringLiteral("Colour profile of %1 left out: %2").arg(masterPath, why));
+  ProgressSetText(
+      kStep,
+      Tr("Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:") + QStringLiteral(" ") + masterPath,
+      kProgressLevelWarning);
 }
 
 // Each report returns what it told the progress interface at the error
@@ -368,68 +405,37 @@ int calcCropRect(const SCropData& crop, int W, int H, int* px1, int* px2, int* p
   return y2 - y1;
 }
 
-FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
-  if (masterPath.isEmpty()) return nullptr;
+SResultMaster readResultMaster(const QString& masterPath) {
+  SResultMaster master;
+  if (masterPath.isEmpty() || !QFileInfo(masterPath).isFile()) return master;
   int fif = freeImageGetFileType(masterPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(masterPath);
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
-  // Only the master's metadata are used: a format that can be read without
-  // its pixels is (a full decode of a 24 MP master took longer than writing
-  // the result); a RAW file's come with its embedded preview.
-  int flags = 0;
-  if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(masterPath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
-  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
-  FIBITMAP* master = freeImageLoad(fif, masterPath, flags);
-  if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
-  // JPEG photos are always opened turned by their orientation tag, so the
-  // result is upright: its copy of the tag must say so, or viewers turn it
-  // a second time.
-  if (master && fif == FIF_JPEG) markOrientationUpright(master);
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return master;
+  // The metadata come from the file itself, not from the image library's
+  // bitmap of it: the library misreads a TIFF's rationals and profile and
+  // reads no EXIF of a PNG.
+  master.bRead = true;
+  master.metadata = CMasterMetadata::Read(masterPath);
+  Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   return master;
 }
 
-void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination) {
-  if (!source || !destination) return;
-  FIICCPROFILE* from = FreeImage_GetICCProfile(source);
-  FIICCPROFILE* to = FreeImage_GetICCProfile(destination);
-  if (!from || !to) return;
-  if (!from->data || from->size == 0) {
+void cloneIccProfile(const SResultMaster& master, FIBITMAP* destination) {
+  if (!destination || !master.bRead) return;
+  const QByteArray& icc = master.metadata.IccProfile();
+  if (icc.isEmpty()) {
     FreeImage_DestroyICCProfile(destination);
     return;
   }
-  FIICCPROFILE* copy = FreeImage_CreateICCProfile(destination, from->data, long(from->size));
-  if (copy) copy->flags = from->flags;
-  if (MP_UI_GetLogging()) std::printf("ICC Profile cloned of size: %u\n", unsigned(from->size));
+  FreeImage_CreateICCProfile(destination, const_cast<char*>(icc.constData()), long(icc.size()));
+  if (MP_UI_GetLogging()) std::printf("ICC Profile cloned of size: %u\n", unsigned(icc.size()));
 }
 
-void setProgramMetadata(FIBITMAP* bitmap) {
-  const QString name = ProductName();
-  const QString edition = ProductEdition();
-  const QString version = ProductVersionText();
-  setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("OriginatingProgram"),
-                 QString::fromLatin1(QStringLiteral("%1").arg(name).toLatin1()));
-  setMetadataTag(FIMD_IPTC, bitmap, QStringLiteral("ProgramVersion"),
-                 QString::fromLatin1(QStringLiteral("%1 %2").arg(edition, version).toLatin1()));
-}
-
-namespace {
-
-void CloneMetadataAt(FIBITMAP* source, FIBITMAP* destination, int masterDpi) {
-  if (!source || !destination) return;
-  FreeImage_CloneMetadata(destination, source);
-  cloneIccProfile(source, destination);
+void cloneMetadata(const SResultMaster& master, FIBITMAP* destination, int masterDpi) {
+  if (!destination || !master.bRead) return;
+  cloneIccProfile(master, destination);
   setBitmapDpi(destination, 300);
   if (masterDpi > 0) setBitmapDpi(destination, masterDpi);
-  // The master's EXIF came along with its own resolution: it must say what
-  // the file header now says.
-  matchExifResolution(destination);
-  setProgramMetadata(destination);
-}
-
-}  // namespace
-
-void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, int masterDpi) {
-  CloneMetadataAt(source, destination, masterDpi);
 }
 
 namespace {
@@ -439,20 +445,21 @@ namespace {
 class CBitmapWrite final : public CPendingResultWrite {
  public:
   CBitmapWrite(std::unique_ptr<BYTE, decltype(&std::free)> rows, Bitmap bitmap, int format,
-               const QString& diskPath, int flags, const QString& path)
+               const QString& diskPath, int flags, const QString& path, SResultMaster master)
       : m_rows(std::move(rows)),
         m_bitmap(std::move(bitmap)),
         m_iFormat(format),
         m_strDiskPath(diskPath),
         m_iFlags(flags),
-        m_strPath(path) {}
+        m_strPath(path),
+        m_master(std::move(master)) {}
   SResultWriteOutcome Finish() override {
     int errorNumber = 0;
     const bool ok =
-        m_bitmap &&
-        (m_iFormat == FIF_TIFF
-             ? SaveTiff(m_strDiskPath, FloatBitmapRows(m_bitmap.get()), m_bitmap.get(), m_iFlags, &errorNumber)
-             : SaveReplacing(m_iFormat, m_bitmap.get(), m_strDiskPath, m_iFlags, &errorNumber));
+        m_bitmap && (m_iFormat == FIF_TIFF ? SaveTiff(m_strDiskPath, FloatBitmapRows(m_bitmap.get()),
+                                                      m_bitmap.get(), m_iFlags, &m_master, &errorNumber)
+                                           : SaveReplacing(m_iFormat, m_bitmap.get(), m_strDiskPath, m_iFlags,
+                                                           &m_master, &errorNumber));
     m_bitmap.reset();
     m_rows.reset();
     return ReportOutcome(ok, m_strPath, errorNumber);
@@ -465,6 +472,7 @@ class CBitmapWrite final : public CPendingResultWrite {
   QString m_strDiskPath;
   int m_iFlags;
   QString m_strPath;
+  SResultMaster m_master;
 };
 
 // The writer; with `defer` the encoding and the write of a finished bitmap
@@ -495,7 +503,8 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
   } else {
     Log(QStringLiteral("CropData=NULL"));
   }
-  Bitmap master(format->masterMetadata ? loadMasterForMetadata(request.masterPath) : nullptr);
+  SResultMaster master = format->masterMetadata ? readResultMaster(request.masterPath) : SResultMaster();
+  ReportDroppedProfile(request.masterPath, master);
   const int flags = ResultSaveFlags(*format, request.options, request.quality);
   const QString diskPath = ResultDiskPath(path);
   const QString started = path + QStringLiteral(" ") + Tr(format->message);
@@ -524,7 +533,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
       };
     }
     ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
-    CloneMetadataAt(master.get(), carrier.get(), request.masterDpi);
+    cloneMetadata(master, carrier.get(), request.masterDpi);
     if (format->thumbnail) {
       if (FIBITMAP* thumb = MakeRgb48Thumbnail(src, w, h, 100)) {
         FreeImage_SetThumbnail(carrier.get(), thumb);
@@ -532,7 +541,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
       }
     }
     int errorNumber = 0;
-    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags, &errorNumber);
+    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags, &master, &errorNumber);
     return ReportOutcome(ok, path, errorNumber);
   }
 
@@ -606,8 +615,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
     }
   }
   ProgressSendMessage(kStep, started, kProgressLevelNormal, 0.5f);
-  CloneMetadataAt(master.get(), bitmap.get(), request.masterDpi);
-  if (format->format == FIF_JPEG || format->format == FIF_WEBP) AddExifBlock(bitmap.get());
+  cloneMetadata(master, bitmap.get(), request.masterDpi);
   if (format->thumbnail) {
     // 8 and 16-bit results: the block means of the image on all threads, as
     // the TIFF path makes them (the library's thumbnail filters the whole
@@ -619,8 +627,8 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
       FreeImage_Unload(thumb);
     }
   }
-  auto pending =
-      std::make_unique<CBitmapWrite>(std::move(rows), std::move(bitmap), format->format, diskPath, flags, path);
+  auto pending = std::make_unique<CBitmapWrite>(std::move(rows), std::move(bitmap), format->format, diskPath,
+                                                flags, path, std::move(master));
   if (!defer) return pending->Finish();
   *defer = std::move(pending);
   return {};
@@ -656,9 +664,10 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   ProgressSendMessage(kStep, path + QStringLiteral(" ") + Tr(message), kProgressLevelNormal, 0.5f);
   // No metadata and no thumbnail for the fused bitmap.
   int errorNumber = 0;
-  const bool ok = format == FIF_TIFF && FreeImage_GetImageType(bitmap) == FIT_RGBF
-                      ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags, &errorNumber)
-                      : SaveReplacing(format, bitmap, ResultDiskPath(path), flags, &errorNumber);
+  const bool ok =
+      format == FIF_TIFF && FreeImage_GetImageType(bitmap) == FIT_RGBF
+          ? SaveTiff(ResultDiskPath(path), FloatBitmapRows(bitmap), nullptr, flags, nullptr, &errorNumber)
+          : SaveReplacing(format, bitmap, ResultDiskPath(path), flags, nullptr, &errorNumber);
   return ReportOutcome(ok, path, errorNumber).bWritten;
 }
 
@@ -666,7 +675,8 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
                             const int16_t* weightAdjust, int width, int height, bool alpha,
                             const QString& masterPath, int masterDpi) {
   MP_ClearBuffer();
-  Bitmap master(loadMasterForMetadata(masterPath));
+  const SResultMaster master = readResultMaster(masterPath);
+  ReportDroppedProfile(masterPath, master);
   const QString lower = path.toLower();
   const bool eight = EndsWith(lower, ".tif"), sixteen = EndsWith(lower, ".tiff");
   if ((!eight && !sixteen) || !image) return false;
@@ -708,9 +718,9 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
     }
     return scratch;
   };
-  cloneMetadata(master.get(), carrier.get(), masterDpi);
+  cloneMetadata(master, carrier.get(), masterDpi);
   int errorNumber = 0;
-  const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE, &errorNumber);
+  const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE, &master, &errorNumber);
   if (!ok) ReportOutcome(false, path, errorNumber);
   return ok;
 }

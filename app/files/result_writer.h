@@ -6,6 +6,9 @@
 // program's own tags. Every stage and the outcome go to the progress
 // interface under step 4. Files are written to a temporary sibling and
 // renamed over the target only when the image library reports success.
+// The master's metadata are read and written with exiv2 and its colour
+// profile checked with lcms2 (files/photo_metadata.h); a damaged profile is
+// left out with a warning, and the save goes on.
 //
 // Also here: the HDR saver of an already fused float bitmap and the RGBA
 // saver of an exposure with its weight as alpha.
@@ -13,6 +16,7 @@
 #include <QString>
 
 #include "files/output_formats.h"
+#include "files/photo_metadata.h"
 
 #include <cstdint>
 #include <functional>
@@ -140,15 +144,19 @@ class CPendingResultWrite {
 std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& request, const uint16_t* image,
                                                    int width, int height, SResultWriteOutcome* outcome);
 
-// Metadata, profile and resolution of the source into the destination; a
-// master output resolution above 0 replaces the source's.
-void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, int masterDpi);
-void cloneIccProfile(FIBITMAP* source, FIBITMAP* destination);
-// "OriginatingProgram" and "ProgramVersion" as IPTC tags.
-void setProgramMetadata(FIBITMAP* bitmap);
-// The master file as loaded for its metadata (RAW files by their embedded
-// preview); null when it is missing or unreadable.
-FIBITMAP* loadMasterForMetadata(const QString& masterPath);
+// The master photo as the results take it: whether it is a photo file the
+// image library reads (only then do results get the program's tags and the
+// master's resolution) and its metadata, read from the file itself.
+struct SResultMaster {
+  bool bRead = false;
+  CMasterMetadata metadata;
+};
+SResultMaster readResultMaster(const QString& masterPath);
+// The master's usable colour profile and the resolution (300 dpi, or a
+// master output resolution above 0) into the bitmap the encoder writes; its
+// EXIF, IPTC and XMP are added to the encoded file.
+void cloneMetadata(const SResultMaster& master, FIBITMAP* destination, int masterDpi);
+void cloneIccProfile(const SResultMaster& master, FIBITMAP* destination);
 
 // Saves a fused float bitmap (FIT_RGBF) as ".hdr", ".exr", ".pfm" or ".tif32";
 // true when written. The caller keeps the bitmap.

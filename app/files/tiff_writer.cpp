@@ -6,12 +6,11 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <new>
 #include <vector>
 
 #include "core/settings_file.h"
@@ -21,37 +20,55 @@ namespace {
 
 // --- The file under libtiff ------------------------------------------------------------
 
+// Where libtiff's bytes go: the file's commit, or memory.
 struct SDevice {
   CFileCommit* file = nullptr;
+  QByteArray* memory = nullptr;
+  qint64 at = 0;  // the write position in memory
   bool failed = false;
   QString error;
+  qint64 size() const { return file ? file->size() : memory->size(); }
+  qint64 pos() const { return file ? file->pos() : at; }
 };
 
 tmsize_t NoRead(thandle_t, void*, tmsize_t) { return -1; }
 
 tmsize_t WriteProc(thandle_t h, void* data, tmsize_t size) {
   auto* d = static_cast<SDevice*>(h);
-  if (!d->file->write(data, qint64(size))) {
+  if (d->file) {
+    if (!d->file->write(data, qint64(size))) {
+      d->failed = true;
+      return -1;
+    }
+    return size;
+  }
+  try {
+    if (d->at + qint64(size) > d->memory->size()) d->memory->resize(d->at + qint64(size));
+  } catch (const std::bad_alloc&) {
     d->failed = true;
+    d->error = QStringLiteral("not enough memory");
     return -1;
   }
+  std::memcpy(d->memory->data() + d->at, data, size_t(size));
+  d->at += qint64(size);
   return size;
 }
 
 toff_t SeekProc(thandle_t h, toff_t offset, int whence) {
   auto* d = static_cast<SDevice*>(h);
   qint64 to = qint64(offset);
-  if (whence == SEEK_CUR) to += d->file->pos();
-  else if (whence == SEEK_END) to += d->file->size();
-  if (to < 0 || !d->file->seek(to)) {
+  if (whence == SEEK_CUR) to += d->pos();
+  else if (whence == SEEK_END) to += d->size();
+  if (to < 0 || (d->file && !d->file->seek(to))) {
     d->failed = true;
     return toff_t(-1);
   }
+  if (!d->file) d->at = to;
   return toff_t(to);
 }
 
 int CloseProc(thandle_t) { return 0; }
-toff_t SizeProc(thandle_t h) { return toff_t(static_cast<SDevice*>(h)->file->size()); }
+toff_t SizeProc(thandle_t h) { return toff_t(static_cast<SDevice*>(h)->size()); }
 int NoMap(thandle_t, void**, toff_t*) { return 0; }
 void NoUnmap(thandle_t, void*, toff_t) {}
 
@@ -66,233 +83,6 @@ int ErrorHandler(TIFF*, void* user, const char* module, const char* format, va_l
   return 1;
 }
 int WarningHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
-// --- Tags from the image library's metadata -------------------------------------------
-
-// Values of a metadata tag as numbers, whatever its stored type.
-std::vector<double> TagNumbers(FITAG* tag) {
-  const DWORD count = FreeImage_GetTagCount(tag);
-  const void* value = FreeImage_GetTagValue(tag);
-  std::vector<double> out;
-  if (!value) return out;
-  out.reserve(count);
-  for (DWORD i = 0; i < count; ++i) {
-    switch (FreeImage_GetTagType(tag)) {
-      case FIDT_BYTE:
-      case FIDT_UNDEFINED:
-      case FIDT_ASCII: out.push_back(static_cast<const uint8_t*>(value)[i]); break;
-      case FIDT_SBYTE: out.push_back(static_cast<const int8_t*>(value)[i]); break;
-      case FIDT_SHORT: out.push_back(static_cast<const uint16_t*>(value)[i]); break;
-      case FIDT_SSHORT: out.push_back(static_cast<const int16_t*>(value)[i]); break;
-      case FIDT_LONG:
-      case FIDT_IFD: out.push_back(static_cast<const uint32_t*>(value)[i]); break;
-      case FIDT_SLONG: out.push_back(static_cast<const int32_t*>(value)[i]); break;
-      case FIDT_RATIONAL: {
-        const auto* r = static_cast<const uint32_t*>(value) + 2 * i;
-        out.push_back(r[1] ? double(r[0]) / double(r[1]) : 0.0);
-        break;
-      }
-      case FIDT_SRATIONAL: {
-        const auto* r = static_cast<const int32_t*>(value) + 2 * i;
-        out.push_back(r[1] ? double(r[0]) / double(r[1]) : 0.0);
-        break;
-      }
-      case FIDT_FLOAT: out.push_back(static_cast<const float*>(value)[i]); break;
-      case FIDT_DOUBLE: out.push_back(static_cast<const double*>(value)[i]); break;
-      case FIDT_LONG8:
-      case FIDT_IFD8: out.push_back(double(static_cast<const uint64_t*>(value)[i])); break;
-      case FIDT_SLONG8: out.push_back(double(static_cast<const int64_t*>(value)[i])); break;
-      default: return {};
-    }
-  }
-  return out;
-}
-
-// The numbers packed as libtiff stores the field (its element size decides
-// between float and double for rationals).
-std::vector<uint8_t> Packed(const std::vector<double>& v, TIFFDataType type, int size) {
-  std::vector<uint8_t> out(v.size() * size_t(std::max(size, 1)));
-  for (size_t i = 0; i < v.size(); ++i) {
-    uint8_t* p = out.data() + i * size_t(size);
-    const double d = v[i];
-    switch (type) {
-      case TIFF_RATIONAL:
-      case TIFF_SRATIONAL:
-      case TIFF_FLOAT:
-      case TIFF_DOUBLE:
-        if (size == 8) {
-          std::memcpy(p, &d, 8);
-        } else {
-          const float f = float(d);
-          std::memcpy(p, &f, 4);
-        }
-        break;
-      default:
-        if (size == 1) p[0] = uint8_t(int64_t(d));
-        else if (size == 2) {
-          const uint16_t s = uint16_t(int64_t(d));
-          std::memcpy(p, &s, 2);
-        } else if (size == 4) {
-          const uint32_t s = uint32_t(int64_t(d));
-          std::memcpy(p, &s, 4);
-        } else if (size == 8) {
-          const uint64_t s = uint64_t(int64_t(d));
-          std::memcpy(p, &s, 8);
-        }
-    }
-  }
-  return out;
-}
-
-// Sets one metadata tag in the current directory by libtiff's own
-// definition of the field; tags libtiff does not know there are skipped.
-bool SetTag(TIFF* tif, FITAG* tag) {
-  const uint32_t id = FreeImage_GetTagID(tag);
-  const TIFFField* field = TIFFFindField(tif, id, TIFF_ANY);
-  if (!field || TIFFFieldIsAnonymous(field) || !FreeImage_GetTagValue(tag) || FreeImage_GetTagCount(tag) == 0)
-    return false;
-  const TIFFDataType type = TIFFFieldDataType(field);
-  const int passCount = TIFFFieldPassCount(field);
-  const int writeCount = TIFFFieldWriteCount(field);
-  if (type == TIFF_ASCII) {
-    const auto* chars = static_cast<const char*>(FreeImage_GetTagValue(tag));
-    const std::string text(chars, strnlen(chars, FreeImage_GetTagLength(tag)));
-    if (passCount) return TIFFSetField(tif, id, uint32_t(text.size() + 1), text.c_str()) != 0;
-    return TIFFSetField(tif, id, text.c_str()) != 0;
-  }
-  std::vector<double> numbers = TagNumbers(tag);
-  if (numbers.empty()) return false;
-  if (!passCount && writeCount == 1) {
-    switch (type) {
-      case TIFF_RATIONAL:
-      case TIFF_SRATIONAL:
-      case TIFF_FLOAT:
-      case TIFF_DOUBLE: return TIFFSetField(tif, id, numbers[0]) != 0;
-      case TIFF_LONG8:
-      case TIFF_SLONG8:
-      case TIFF_IFD8: return TIFFSetField(tif, id, uint64_t(int64_t(numbers[0]))) != 0;
-      case TIFF_SBYTE:
-      case TIFF_SSHORT:
-      case TIFF_SLONG: return TIFFSetField(tif, id, int(numbers[0])) != 0;
-      default: return TIFFSetField(tif, id, unsigned(int64_t(numbers[0]))) != 0;
-    }
-  }
-  // A fixed count takes exactly that many values.
-  if (!passCount && writeCount > 1) numbers.resize(size_t(writeCount), 0.0);
-  const std::vector<uint8_t> packed = Packed(numbers, type, TIFFFieldSetGetSize(field));
-  void* data = const_cast<uint8_t*>(packed.data());
-  if (passCount) {
-    if (writeCount == TIFF_VARIABLE2) return TIFFSetField(tif, id, uint32_t(numbers.size()), data) != 0;
-    if (numbers.size() > 65535) return false;
-    return TIFFSetField(tif, id, int(numbers.size()), data) != 0;
-  }
-  return TIFFSetField(tif, id, data) != 0;
-}
-
-// Tags of the main directory that describe the written pixels, set by the
-// writer itself; the master's values would describe the master's file.
-bool IsLayoutTag(uint32_t id) {
-  switch (id) {
-    case TIFFTAG_SUBFILETYPE:
-    case TIFFTAG_OSUBFILETYPE:
-    case TIFFTAG_IMAGEWIDTH:
-    case TIFFTAG_IMAGELENGTH:
-    case TIFFTAG_BITSPERSAMPLE:
-    case TIFFTAG_COMPRESSION:
-    case TIFFTAG_PHOTOMETRIC:
-    case TIFFTAG_THRESHHOLDING:
-    case TIFFTAG_FILLORDER:
-    case TIFFTAG_STRIPOFFSETS:
-    case TIFFTAG_ORIENTATION:
-    case TIFFTAG_SAMPLESPERPIXEL:
-    case TIFFTAG_ROWSPERSTRIP:
-    case TIFFTAG_STRIPBYTECOUNTS:
-    case TIFFTAG_MINSAMPLEVALUE:
-    case TIFFTAG_MAXSAMPLEVALUE:
-    case TIFFTAG_XRESOLUTION:
-    case TIFFTAG_YRESOLUTION:
-    case TIFFTAG_PLANARCONFIG:
-    case TIFFTAG_RESOLUTIONUNIT:
-    case TIFFTAG_TRANSFERFUNCTION:
-    case TIFFTAG_PREDICTOR:
-    case TIFFTAG_COLORMAP:
-    case TIFFTAG_TILEWIDTH:
-    case TIFFTAG_TILELENGTH:
-    case TIFFTAG_TILEOFFSETS:
-    case TIFFTAG_TILEBYTECOUNTS:
-    case TIFFTAG_SUBIFD:
-    case TIFFTAG_EXTRASAMPLES:
-    case TIFFTAG_SAMPLEFORMAT:
-    case TIFFTAG_SMINSAMPLEVALUE:
-    case TIFFTAG_SMAXSAMPLEVALUE:
-    case TIFFTAG_JPEGTABLES:
-    case TIFFTAG_YCBCRCOEFFICIENTS:
-    case TIFFTAG_YCBCRSUBSAMPLING:
-    case TIFFTAG_YCBCRPOSITIONING:
-    case TIFFTAG_REFERENCEBLACKWHITE:
-    case TIFFTAG_EXIFIFD:
-    case TIFFTAG_GPSIFD:
-    case TIFFTAG_INTEROPERABILITYIFD:
-    case TIFFTAG_ICCPROFILE:
-    case TIFFTAG_RICHTIFFIPTC:
-    case TIFFTAG_XMLPACKET:
-    case TIFFTAG_PHOTOSHOP:
-    case 513:
-    case 514:  // JPEGInterchangeFormat and its length
-      return true;
-    default: return false;
-  }
-}
-
-// Sets every tag of the EXIF main model that the image directory knows and
-// that does not describe the master's own pixels; returns how many were set.
-int SetMainTags(TIFF* tif, FIBITMAP* bitmap) {
-  int set = 0;
-  FITAG* tag = nullptr;
-  FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_EXIF_MAIN, bitmap, &tag);
-  if (!handle) return 0;
-  do {
-    if (!IsLayoutTag(FreeImage_GetTagID(tag)) && SetTag(tif, tag)) ++set;
-  } while (FreeImage_FindNextMetadata(handle, &tag));
-  FreeImage_FindCloseMetadata(handle);
-  return set;
-}
-
-// The IPTC tags as an IIM block of record 2, padded to whole 32-bit words
-// as the TIFF field stores it. Keywords and supplemental categories hold
-// several values separated by ';'.
-std::vector<uint8_t> IptcBlock(FIBITMAP* bitmap) {
-  std::vector<uint8_t> block;
-  auto dataset = [&](int number, const char* data, size_t size) {
-    size = std::min<size_t>(size, 32767);
-    block.insert(block.end(), {0x1C, 0x02, uint8_t(number), uint8_t(size >> 8), uint8_t(size & 0xFF)});
-    block.insert(block.end(), data, data + size);
-  };
-  FITAG* tag = nullptr;
-  FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
-  if (!handle) return block;
-  const char version[2] = {0, 4};
-  dataset(0, version, 2);
-  do {
-    const int number = FreeImage_GetTagID(tag) & 0xFF;
-    if (number == 0 || FreeImage_GetTagType(tag) != FIDT_ASCII || !FreeImage_GetTagValue(tag)) continue;
-    const auto* chars = static_cast<const char*>(FreeImage_GetTagValue(tag));
-    const std::string text(chars, strnlen(chars, FreeImage_GetTagLength(tag)));
-    if (number == 0x19 || number == 0x14) {
-      size_t start = 0;
-      while (start <= text.size()) {
-        const size_t end = std::min(text.find(';', start), text.size());
-        if (end > start) dataset(number, text.data() + start, end - start);
-        start = end + 1;
-      }
-    } else {
-      dataset(number, text.data(), text.size());
-    }
-  } while (FreeImage_FindNextMetadata(handle, &tag));
-  FreeImage_FindCloseMetadata(handle);
-  block.resize((block.size() + 3) / 4 * 4, 0);
-  return block;
-}
 
 // Resolution in dots per inch; whole numbers stay whole (300, not 299.9994).
 float DotsPerInch(unsigned dotsPerMeter) {
@@ -388,239 +178,40 @@ std::vector<uint8_t> ThumbnailRows(FIBITMAP* metadata, int* w, int* h) {
   return rows;
 }
 
-// Bytes of one value element of a metadata type; 0 for types a TIFF
-// directory cannot hold.
-int TypeSize(FREE_IMAGE_MDTYPE type) {
-  switch (type) {
-    case FIDT_BYTE:
-    case FIDT_ASCII:
-    case FIDT_SBYTE:
-    case FIDT_UNDEFINED: return 1;
-    case FIDT_SHORT:
-    case FIDT_SSHORT: return 2;
-    case FIDT_LONG:
-    case FIDT_SLONG:
-    case FIDT_FLOAT:
-    case FIDT_IFD: return 4;
-    case FIDT_RATIONAL:
-    case FIDT_SRATIONAL:
-    case FIDT_DOUBLE:
-    case FIDT_LONG8:
-    case FIDT_SLONG8:
-    case FIDT_IFD8: return 8;
-    default: return 0;
-  }
-}
+// Pixel bytes above which a file is written as BigTIFF (classic TIFF
+// addresses 4 GB).
+constexpr double kBigTiffBytes = 3.9e9;
 
-struct SEntry {
-  uint16_t id;
-  uint16_t type;
-  uint64_t count;
-  std::vector<uint8_t> value;
-};
+double PixelBytes(const STiffPixels& p) { return double(p.width) * p.height * p.channels * (p.bitsPerSample / 8); }
 
-// The tags of one metadata model as directory entries, sorted by tag.
-// The library keeps values in the machine's byte order with the element
-// sizes of the file, so they are copied as they are: rationals stay exact.
-std::vector<SEntry> Entries(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model) {
-  std::vector<SEntry> entries;
-  FITAG* tag = nullptr;
-  FIMETADATA* handle = FreeImage_FindFirstMetadata(model, bitmap, &tag);
-  if (!handle) return entries;
-  do {
-    const uint16_t id = FreeImage_GetTagID(tag);
-    const int size = TypeSize(FreeImage_GetTagType(tag));
-    const DWORD count = FreeImage_GetTagCount(tag);
-    const auto* value = static_cast<const uint8_t*>(FreeImage_GetTagValue(tag));
-    // Pointers into the master's file and entries whose length does not
-    // match their count are left out.
-    const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
-    if (id == TIFFTAG_EXIFIFD || id == TIFFTAG_GPSIFD || id == TIFFTAG_INTEROPERABILITYIFD || type == FIDT_IFD ||
-        type == FIDT_IFD8)
-      continue;
-    if (size == 0 || count == 0 || !value || FreeImage_GetTagLength(tag) != DWORD(size) * count) continue;
-    if (std::any_of(entries.begin(), entries.end(), [id](const SEntry& e) { return e.id == id; })) continue;
-    entries.push_back({id, uint16_t(FreeImage_GetTagType(tag)), count,
-                       std::vector<uint8_t>(value, value + size_t(size) * count)});
-  } while (FreeImage_FindNextMetadata(handle, &tag));
-  FreeImage_FindCloseMetadata(handle);
-  std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.id < b.id; });
-  return entries;
-}
-
-void Put(std::vector<uint8_t>& out, size_t at, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
-
-// A directory of the entries for the file offset `at`, in the file's
-// (little-endian) layout, classic or BigTIFF; values too long for their
-// entry follow it.
-std::vector<uint8_t> DirectoryBytes(const std::vector<SEntry>& entries, uint64_t at, bool big) {
-  const int countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12, fieldBytes = big ? 8 : 4;
-  const size_t head = size_t(countBytes) + entries.size() * size_t(entryBytes) + size_t(fieldBytes);
-  std::vector<uint8_t> out(head, 0);
-  Put(out, 0, entries.size(), countBytes);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const SEntry& e = entries[i];
-    const size_t p = size_t(countBytes) + i * size_t(entryBytes);
-    Put(out, p, e.id, 2);
-    Put(out, p + 2, e.type, 2);
-    Put(out, p + 4, e.count, fieldBytes);
-    if (e.value.size() <= size_t(fieldBytes)) {
-      std::memcpy(out.data() + p + 4 + fieldBytes, e.value.data(), e.value.size());
-    } else {
-      if (out.size() % 2) out.push_back(0);
-      Put(out, p + 4 + fieldBytes, at + out.size(), fieldBytes);
-      out.insert(out.end(), e.value.begin(), e.value.end());
-    }
-  }
-  if (out.size() % 2) out.push_back(0);
-  return out;  // the next-directory field stays 0
-}
-
-// Appends the directory at the end of the file (libtiff places everything
-// it writes at the end as well); returns its offset, 0 when empty or failed.
-uint64_t AppendDirectory(SDevice& device, std::vector<SEntry> entries, bool big, uint16_t linkTag = 0,
-                         uint64_t link = 0) {
-  if (link) {
-    SEntry pointer{linkTag, uint16_t(big ? FIDT_IFD8 : FIDT_IFD), 1, std::vector<uint8_t>(big ? 8 : 4, 0)};
-    for (size_t i = 0; i < pointer.value.size(); ++i) pointer.value[i] = uint8_t(link >> (8 * i));
-    entries.push_back(std::move(pointer));
-    std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.id < b.id; });
-  }
-  if (entries.empty()) return 0;
-  qint64 at = device.file->size();
-  at += at % 2;  // directories start on a word boundary
-  const std::vector<uint8_t> bytes = DirectoryBytes(entries, uint64_t(at), big);
-  if (!device.file->seek(at) || !device.file->write(bytes.data(), qint64(bytes.size()))) {
-    device.failed = true;
-    return 0;
-  }
-  return uint64_t(at);
-}
-
-// The main tags that an EXIF block's image directory carries.
-std::vector<SEntry> MainEntries(FIBITMAP* bitmap) {
-  std::vector<SEntry> entries = Entries(bitmap, FIMD_EXIF_MAIN);
-  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const SEntry& e) { return IsLayoutTag(e.id); }),
-                entries.end());
-  return entries;
-}
-
-// The entries with a LONG pointer to a directory added in tag order.
-std::vector<SEntry> WithPointer(std::vector<SEntry> entries, uint16_t tag, uint32_t at) {
-  SEntry pointer{tag, uint16_t(FIDT_LONG), 1, std::vector<uint8_t>(4, 0)};
-  for (int i = 0; i < 4; ++i) pointer.value[size_t(i)] = uint8_t(at >> (8 * i));
-  entries.push_back(std::move(pointer));
-  std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.id < b.id; });
-  return entries;
-}
-
-}  // namespace
-
-std::vector<uint8_t> ExifBlockOf(FIBITMAP* metadata) {
-  if (!metadata) return {};
-  const std::vector<SEntry> main = MainEntries(metadata);
-  const std::vector<SEntry> exif = Entries(metadata, FIMD_EXIF_EXIF);
-  const std::vector<SEntry> interop = Entries(metadata, FIMD_EXIF_INTEROP);
-  const std::vector<SEntry> gps = Entries(metadata, FIMD_EXIF_GPS);
-  if (main.empty() && exif.empty() && gps.empty()) return {};
-  // Directory sizes do not depend on the pointer values, so the layout is
-  // found with zero pointers and then written with the real ones.
-  auto layout = [&](uint32_t exifAt, uint32_t interopAt, uint32_t gpsAt) {
-    std::vector<SEntry> first = main;
-    if (!exif.empty()) first = WithPointer(first, TIFFTAG_EXIFIFD, exifAt);
-    if (!gps.empty()) first = WithPointer(first, TIFFTAG_GPSIFD, gpsAt);
-    std::vector<SEntry> second = exif;
-    if (!exif.empty() && !interop.empty()) second = WithPointer(second, TIFFTAG_INTEROPERABILITYIFD, interopAt);
-    return std::array<std::vector<SEntry>, 4>{first, second, exif.empty() ? std::vector<SEntry>() : interop, gps};
-  };
-  std::array<uint32_t, 4> at{};
-  std::vector<uint8_t> tiff;
-  for (int pass = 0; pass < 2; ++pass) {
-    const auto dirs = layout(at[1], at[2], at[3]);
-    tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
-    for (size_t d = 0; d < dirs.size(); ++d) {
-      if (dirs[d].empty() && d > 0) continue;
-      at[d] = uint32_t(tiff.size());
-      const std::vector<uint8_t> bytes = DirectoryBytes(dirs[d], tiff.size(), false);
-      tiff.insert(tiff.end(), bytes.begin(), bytes.end());
-    }
-  }
-  static const uint8_t kHeader[6] = {'E', 'x', 'i', 'f', 0, 0};
-  // An APP1 segment holds 65533 bytes after its length field.
-  if (tiff.size() + sizeof kHeader > 65533) return {};
-  std::vector<uint8_t> block(kHeader, kHeader + sizeof kHeader);
-  block.insert(block.end(), tiff.begin(), tiff.end());
-  return block;
-}
-
-bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error,
-                        int* errorNumber) {
-  CFileCommit file(path);
-  auto fail = [&](const QString& why) {
-    if (error) *error = why;
-    if (errorNumber) *errorNumber = file.errorNumber();
-    return false;
-  };
-  if (p.width < 1 || p.height < 1 || !p.row || (p.channels != 3 && p.channels != 4) ||
-      (p.bitsPerSample != 8 && p.bitsPerSample != 16 && p.bitsPerSample != 32))
-    return fail(QStringLiteral("no image"));
-  // Committed whole: the previous file stays until the new one is complete.
-  if (!file.open()) return fail(file.errorString());
-  SDevice device;
-  device.file = &file;
-  // Classic TIFF addresses 4 GB; larger images are written as BigTIFF.
-  const double bytes = double(p.width) * p.height * p.channels * (p.bitsPerSample / 8);
+// Encodes the file into the device: the pixels, then the thumbnail as a
+// reduced-resolution sub-image.
+bool Encode(SDevice& device, const char* name, const STiffPixels& p, FIBITMAP* metadata, int flags) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, ErrorHandler, &device);
   TIFFOpenOptionsSetWarningHandlerExtR(options, WarningHandler, &device);
-  TIFF* tif = TIFFClientOpenExt(QFile::encodeName(path).constData(), bytes > 3.9e9 ? "w8m" : "wm", &device, NoRead,
-                                WriteProc, SeekProc, CloseProc, SizeProc, NoMap, NoUnmap, options);
+  TIFF* tif = TIFFClientOpenExt(name, PixelBytes(p) > kBigTiffBytes ? "w8m" : "wm", &device, NoRead, WriteProc,
+                                SeekProc, CloseProc, SizeProc, NoMap, NoUnmap, options);
   TIFFOpenOptionsFree(options);
   if (!tif) {
-    file.cancel();
-    return fail(device.error.isEmpty() ? QStringLiteral("TIFF open failed") : device.error);
+    if (device.error.isEmpty()) device.error = QStringLiteral("TIFF open failed");
+    return false;
   }
-  // The camera's EXIF (with its interoperability directory) and GPS
-  // directories, ahead of the image.
-  const bool big = TIFFIsBigTIFF(tif) != 0;
-  uint64_t exif = 0, gps = 0;
-  if (metadata) {
-    const uint64_t interop = AppendDirectory(device, Entries(metadata, FIMD_EXIF_INTEROP), big);
-    exif = AppendDirectory(device, Entries(metadata, FIMD_EXIF_EXIF), big, TIFFTAG_INTEROPERABILITYIFD, interop);
-    gps = AppendDirectory(device, Entries(metadata, FIMD_EXIF_GPS), big);
-  }
-
   int tw = 0, th = 0;
   const std::vector<uint8_t> thumb = ThumbnailRows(metadata, &tw, &th);
-  if (metadata) {
-    SetMainTags(tif, metadata);
+  if (metadata)
     if (FIICCPROFILE* icc = FreeImage_GetICCProfile(metadata); icc && icc->data && icc->size > 0)
       TIFFSetField(tif, TIFFTAG_ICCPROFILE, uint32_t(icc->size), icc->data);
-    if (const std::vector<uint8_t> iptc = IptcBlock(metadata); !iptc.empty()) {
-      // Counted in bytes or in 32-bit words, by the library's definition.
-      const TIFFField* field = TIFFFindField(tif, TIFFTAG_RICHTIFFIPTC, TIFF_ANY);
-      const bool words = field && TIFFFieldDataType(field) == TIFF_LONG;
-      TIFFSetField(tif, TIFFTAG_RICHTIFFIPTC, uint32_t(words ? iptc.size() / 4 : iptc.size()), iptc.data());
-    }
-    FITAG* xmp = nullptr;
-    if (FreeImage_GetMetadata(FIMD_XMP, metadata, "XMLPacket", &xmp) && xmp && FreeImage_GetTagValue(xmp))
-      TIFFSetField(tif, TIFFTAG_XMLPACKET, uint32_t(FreeImage_GetTagLength(xmp)), FreeImage_GetTagValue(xmp));
-  }
   const unsigned dpmX = metadata ? FreeImage_GetDotsPerMeterX(metadata) : 0;
   const unsigned dpmY = metadata ? FreeImage_GetDotsPerMeterY(metadata) : 0;
   TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   TIFFSetField(tif, TIFFTAG_XRESOLUTION, dpmX ? DotsPerInch(dpmX) : 72.0f);
   TIFFSetField(tif, TIFFTAG_YRESOLUTION, dpmY ? DotsPerInch(dpmY) : 72.0f);
-  if (exif) TIFFSetField(tif, TIFFTAG_EXIFIFD, exif);
-  if (gps) TIFFSetField(tif, TIFFTAG_GPSIFD, gps);
   if (!thumb.empty()) {
     uint64_t placeholder = 0;
     TIFFSetField(tif, TIFFTAG_SUBIFD, 1, &placeholder);
   }
-  const uint16_t compression = CompressionOf(flags);
-  bool ok = WriteImage(tif, p, compression, false) && TIFFWriteDirectory(tif);
+  bool ok = WriteImage(tif, p, CompressionOf(flags), false) && TIFFWriteDirectory(tif);
   if (ok && !thumb.empty()) {
     STiffPixels small;
     small.width = tw;
@@ -634,8 +225,53 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
     ok = WriteImage(tif, small, COMPRESSION_NONE, true) && TIFFWriteDirectory(tif);
   }
   TIFFClose(tif);
-  ok = ok && !device.failed;
-  if (!ok) {
+  return ok && !device.failed;
+}
+
+bool PixelsAreWritable(const STiffPixels& p) {
+  return p.width >= 1 && p.height >= 1 && p.row && (p.channels == 3 || p.channels == 4) &&
+         (p.bitsPerSample == 8 || p.bitsPerSample == 16 || p.bitsPerSample == 32);
+}
+
+}  // namespace
+
+bool TiffNeedsBigTiff(const STiffPixels& pixels) { return PixelBytes(pixels) > kBigTiffBytes; }
+
+bool EncodeTiff(const STiffPixels& p, FIBITMAP* metadata, int flags, QByteArray* out, QString* error) {
+  auto fail = [&](const QString& why) {
+    if (error) *error = why;
+    if (out) out->clear();
+    return false;
+  };
+  if (!out || !PixelsAreWritable(p)) return fail(QStringLiteral("no image"));
+  out->clear();
+  SDevice device;
+  device.memory = out;
+  try {
+    // About the pixels' size: an uncompressed file is grown once.
+    out->reserve(qsizetype(std::min(PixelBytes(p) + 65536.0, 1.0e12)));
+  } catch (const std::bad_alloc&) {
+    return fail(QStringLiteral("not enough memory"));
+  }
+  if (!Encode(device, "memory", p, metadata, flags))
+    return fail(device.error.isEmpty() ? QStringLiteral("TIFF not written") : device.error);
+  return true;
+}
+
+bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error,
+                        int* errorNumber) {
+  CFileCommit file(path);
+  auto fail = [&](const QString& why) {
+    if (error) *error = why;
+    if (errorNumber) *errorNumber = file.errorNumber();
+    return false;
+  };
+  if (!PixelsAreWritable(p)) return fail(QStringLiteral("no image"));
+  // Committed whole: the previous file stays until the new one is complete.
+  if (!file.open()) return fail(file.errorString());
+  SDevice device;
+  device.file = &file;
+  if (!Encode(device, QFile::encodeName(path).constData(), p, metadata, flags)) {
     const QString why = file.errorString().isEmpty() ? device.error : file.errorString();
     file.cancel();
     return fail(why.isEmpty() ? QStringLiteral("TIFF not written") : why);
@@ -643,7 +279,6 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
   if (!file.commit()) return fail(file.errorString());
   return true;
 }
-
 FIBITMAP* MakeRgb48Thumbnail(const uint16_t* image, int width, int height, int maxSide) {
   if (!image || width < 1 || height < 1 || maxSide < 1) return nullptr;
   const double scale = std::min(1.0, double(maxSide) / double(std::max(width, height)));

@@ -1,13 +1,13 @@
 #pragma once
 // TIFF files of the result writer, encoded with libtiff straight from the
-// caller's rows. The image library's TIFF encoder drops the camera's EXIF
-// and GPS directories and copies every row twice; this one writes the rows
-// as they are and carries everything a metadata bitmap holds: the EXIF main
-// tags, the EXIF and GPS directories, IPTC, XMP, the ICC profile, the
-// resolution and a thumbnail as a reduced-resolution sub-image. The file
-// goes through a temporary sibling that replaces the target only when every
-// byte was written.
+// caller's rows (the image library's TIFF encoder copies every row twice):
+// the pixels with the resolution, colour profile and thumbnail of a carrier
+// bitmap, the thumbnail as a reduced-resolution sub-image. The file goes
+// through a temporary sibling that replaces the target only when every byte
+// was written, or into memory for the master's metadata to be added
+// (files/photo_metadata.h).
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct STiffPixels {
   std::function<void(float)> progress;
 };
 
-// Writes the pixels with the metadata, resolution, profile and thumbnail of
+// Writes the pixels with the resolution, profile and thumbnail of
 // `metadata` (may be null; its pixels are not read, only its thumbnail's).
 // `flags` are the image library's TIFF save flags (TIFF_NONE, TIFF_PACKBITS,
 // TIFF_DEFLATE, TIFF_LZW; 0 gives LZW like the library). True when the file
@@ -38,15 +38,15 @@ struct STiffPixels {
 bool WriteTiffReplacing(const QString& path, const STiffPixels& pixels, FIBITMAP* metadata, int flags,
                         QString* error = nullptr, int* errorNumber = nullptr);
 
+// The same file into `out` (emptied on a failure); false with the reason
+// in `error`.
+bool EncodeTiff(const STiffPixels& pixels, FIBITMAP* metadata, int flags, QByteArray* out,
+                QString* error = nullptr);
+
+// Whether the pixels take more than classic TIFF's 4 GB, so that the file is
+// written as BigTIFF.
+bool TiffNeedsBigTiff(const STiffPixels& pixels);
+
 // Box-filtered 24-bit thumbnail of an RGB48 image (rows top first) whose
 // larger side is `maxSide`; null when the image is empty.
 FIBITMAP* MakeRgb48Thumbnail(const uint16_t* image, int width, int height, int maxSide);
-
-// The EXIF block a JPEG or WebP encoder embeds ("Exif\0\0" and a
-// little-endian TIFF structure) built from the bitmap's EXIF tags: the image
-// directory with the main tags that do not describe the master's own pixels,
-// the EXIF directory with its interoperability directory, and the GPS
-// directory. For a master whose file had no such block of its own (a TIFF);
-// empty when the bitmap has no EXIF tags or the block would not fit the
-// 64 KB segment it travels in.
-std::vector<uint8_t> ExifBlockOf(FIBITMAP* metadata);

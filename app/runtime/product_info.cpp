@@ -9,6 +9,9 @@
 #include <tiffio.h>
 #include <zlib.h>
 
+#include <exiv2/exiv2.hpp>
+#include <lcms2.h>
+
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRAboutWindow", text); }
@@ -29,6 +32,12 @@ QString TiffVersion() {
   const QString text = QString::fromLatin1(TIFFGetVersion()).section(QLatin1Char('\n'), 0, 0);
   const qsizetype at = text.lastIndexOf(QLatin1Char(' '));
   return at < 0 ? text : text.mid(at + 1);
+}
+
+// 2140 -> "2.14".
+QString LcmsVersion() {
+  const int v = cmsGetEncodedCMMversion();
+  return QStringLiteral("%1.%2").arg(v / 1000).arg(v / 10 % 100);
 }
 
 }  // namespace
@@ -61,6 +70,11 @@ std::vector<SProductComponent> ProductComponents() {
        QStringLiteral("libtiff License"), QStringLiteral("https://libtiff.gitlab.io/libtiff/")},
       {QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), Tr("Komprimierte Projektdaten"),
        QStringLiteral("Zlib"), QStringLiteral("https://zlib.net/")},
+      {QStringLiteral("Exiv2"), QString::fromLatin1(Exiv2::versionString().c_str()),
+       Tr("Metadaten der Fotos (EXIF, GPS, IPTC, XMP)"), QStringLiteral("GPL-2.0-or-later"),
+       QStringLiteral("https://exiv2.org/")},
+      {QStringLiteral("Little CMS"), LcmsVersion(), Tr("Prüfen der Farbprofile"), QStringLiteral("MIT"),
+       QStringLiteral("https://www.littlecms.com/")},
       {QStringLiteral("OpenCL ICD Loader"), QString(),
        Tr("Berechnung auf der Grafikkarte, wenn eine OpenCL-Laufzeit installiert ist"),
        QStringLiteral("BSD-2-Clause (ocl-icd) / Apache-2.0 (Khronos)"),

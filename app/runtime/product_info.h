@@ -37,7 +37,7 @@ struct SProductComponent {
   QString strUrl;      // the component's home page
 };
 // Qt, FreeImage, LibRaw (through FreeImage), libjpeg-turbo, libtiff, zlib,
-// the OpenCL ICD loader, ffmpeg and the silk icon set.
+// Exiv2, Little CMS, the OpenCL ICD loader, ffmpeg and the silk icon set.
 std::vector<SProductComponent> ProductComponents();
 
 // The about window's texts when the translation has none: the copyright

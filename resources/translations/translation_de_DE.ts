@@ -2527,6 +2527,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
         <translation>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</translation>
     </message>
+    <message>
+        <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
+        <translation>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2618,6 +2622,14 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>About Groupbox Version</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Metadaten der Fotos (EXIF, GPS, IPTC, XMP)</source>
+        <translation>Metadaten der Fotos (EXIF, GPS, IPTC, XMP)</translation>
+    </message>
+    <message>
+        <source>Prüfen der Farbprofile</source>
+        <translation>Prüfen der Farbprofile</translation>
     </message>
 </context>
 <context>

@@ -2527,6 +2527,10 @@ Do you want to replace them?</translation>
         <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
         <translation>The project's image has the invalid size of %1 x %2 pixels.</translation>
     </message>
+    <message>
+        <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
+        <translation>The master photo's colour profile is damaged and is left out:</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2618,6 +2622,14 @@ Do you want to replace them?</translation>
     <message>
         <source>About Groupbox Version</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Metadaten der Fotos (EXIF, GPS, IPTC, XMP)</source>
+        <translation>Photo metadata (EXIF, GPS, IPTC, XMP)</translation>
+    </message>
+    <message>
+        <source>Prüfen der Farbprofile</source>
+        <translation>Checking colour profiles</translation>
     </message>
 </context>
 <context>

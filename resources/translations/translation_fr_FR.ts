@@ -2527,6 +2527,10 @@ Voulez-vous les remplacer ?</translation>
         <source>Das Projektbild hat die ungültige Größe %1 x %2 Pixel.</source>
         <translation>L'image du projet a une taille non valide de %1 x %2 pixels.</translation>
     </message>
+    <message>
+        <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
+        <translation>Le profil colorimétrique de la photo d'origine est endommagé et n'est pas repris :</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -2618,6 +2622,14 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>About Groupbox Version</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Metadaten der Fotos (EXIF, GPS, IPTC, XMP)</source>
+        <translation>Métadonnées des photos (EXIF, GPS, IPTC, XMP)</translation>
+    </message>
+    <message>
+        <source>Prüfen der Farbprofile</source>
+        <translation>Vérification des profils colorimétriques</translation>
     </message>
 </context>
 <context>

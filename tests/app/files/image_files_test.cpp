@@ -1,12 +1,19 @@
 // Image-file access: orientation angles, dpi, the JPEG writer, the buffer
-// loaders' codes and the decoding rule's fallbacks.
+// loaders' codes, the decoding rule's fallbacks and a TIFF's colour profile
+// kept from the image library's faulty copy.
 
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QProcess>
+
+#include <tiffio.h>
 
 #include "app/exposure/exposure_test_support.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
+#include "support/colour_profiles.h"
+#include "support/exiftool.h"
 
 using namespace extest;
 
@@ -92,4 +99,70 @@ TEST_F(ImageFilesTest, UnknownContentFallsBackToTheName) {
   none.write("??");
   none.close();
   EXPECT_EQ(LoadImageToFiBitmap(Path("data.xyz"), nullptr), nullptr);
+}
+
+// A TIFF with an EXIF directory and a colour profile, in both byte orders,
+// decoded and read for its header alone: the library's copy of the profile
+// is the file's (before, it was read from freed memory once the library had
+// gone to the EXIF directory), the picture and its EXIF open, the hidden
+// pointer is not listed, and the file stays as it was; the same without EXIF.
+TEST_F(ImageFilesTest, TheLibraryReadsATiffsProfileRightBesideItsExif) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString profile = Path(QStringLiteral("wide.icc"));
+  // Made once: a profile carries the time it was made.
+  const QByteArray wide = testsupport::WideGamutProfile();
+  QFile icc(profile);
+  ASSERT_TRUE(icc.open(QIODevice::WriteOnly));
+  icc.write(wide);
+  icc.close();
+  for (const bool exif : {true, false})
+    for (const char* order : {"II", "MM"}) {
+      SCOPED_TRACE(testing::Message() << (exif ? "EXIF " : "no EXIF ") << order);
+      const QString path = Path(QStringLiteral("p%1%2.tif").arg(int(exif)).arg(QLatin1String(order)));
+      // libtiff writes the byte order asked for ("l" little, "b" big-endian).
+      TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), order[0] == 'I' ? "wl" : "wb");
+      ASSERT_NE(tif, nullptr);
+      TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 16u);
+      TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 12u);
+      TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
+      TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+      TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+      TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+      for (uint32_t y = 0; y < 12; ++y) {
+        uint16_t row[16 * 3];
+        for (int x = 0; x < 16; ++x)
+          for (int c = 0; c < 3; ++c) row[x * 3 + c] = uint16_t(x * 900 + int(y) * 70 + c);
+        ASSERT_EQ(TIFFWriteScanline(tif, row, y, 0), 1);
+      }
+      TIFFClose(tif);
+      QStringList args{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                       QStringLiteral("-ICC_Profile<=") + profile};
+      if (exif) args << QStringLiteral("-ExifIFD:ExposureTime=1/250");
+      ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"), args << path), 0);
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray before = file.readAll();
+      ASSERT_EQ(before.left(2), QByteArray(order));
+      for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+        FIBITMAP* loaded = freeImageLoad(FIF_TIFF, path, flags);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loaded), 16u);
+        if (flags == 0) {
+          EXPECT_EQ(ToRGB48(loaded)[3 * 17], uint16_t(900 + 70 + 0));
+        }
+        // The library's copy of the profile is the file's.
+        const FIICCPROFILE* p = FreeImage_GetICCProfile(loaded);
+        ASSERT_EQ(p->size, unsigned(wide.size()));
+        EXPECT_EQ(QByteArray(static_cast<const char*>(p->data), qsizetype(p->size)), wide);
+        EXPECT_EQ(FindBitmapTag(loaded, FIMD_EXIF_MAIN, 0x876A), nullptr);
+        FITAG* tag = nullptr;
+        EXPECT_EQ(FreeImage_GetMetadata(FIMD_EXIF_EXIF, loaded, "ExposureTime", &tag) != 0, exif);
+        FreeImage_Unload(loaded);
+      }
+      SImageHeaderSize size;
+      ASSERT_TRUE(ReadImageHeaderSize(FIF_TIFF, path, &size));
+      EXPECT_EQ(size.width, 16);
+      file.seek(0);
+      EXPECT_EQ(file.readAll(), before);
+    }
 }

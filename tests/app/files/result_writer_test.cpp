@@ -29,10 +29,13 @@
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "progress/progress.h"
+#include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
 #include "util/folder_access.h"
 
 using namespace extest;
+using testsupport::ExifTool;
+using testsupport::HaveExiftool;
 
 namespace {
 
@@ -47,18 +50,6 @@ Bitmap Load(const QString& path) {
 }
 
 double Gradient(int x, int y, int c) { return double((x * 7 + y * 3 + c * 50) % 256); }
-
-bool HaveExiftool() { return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty(); }
-
-// Tags of a file as exiftool reads them, numbers unformatted.
-QJsonObject ExifTool(const QString& path, const QStringList& tags) {
-  QStringList args{QStringLiteral("-j"), QStringLiteral("-n")};
-  for (const QString& t : tags) args << QStringLiteral("-") + t;
-  QProcess p;
-  p.start(QStringLiteral("exiftool"), args << path);
-  p.waitForFinished(30000);
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).array().at(0).toObject();
-}
 
 }  // namespace
 
@@ -314,6 +305,10 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
     // misreads rationals through libtiff, so exiftool checks those).
     Bitmap b = Load(disk);
     ASSERT_TRUE(b);
+    // The exposures keep their weight as alpha.
+    if (c.exposureSaver) {
+      EXPECT_TRUE(FreeImage_GetImageType(b.get()) == FIT_RGBA16 || FreeImage_GetBPP(b.get()) == 32);
+    }
     FITAG* tag = nullptr;
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b.get(), "ISOSpeedRatings", &tag));
     ASSERT_EQ(FreeImage_GetTagType(tag), FIDT_SHORT);
@@ -330,62 +325,6 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
       EXPECT_EQ(FreeImage_GetHeight(thumb), 30u);
     }
   }
-}
-
-// Each compression of the options gives its TIFF compression and keeps the
-// pixels, at 8, 16 and 32 bits; an unknown choice gives LZW.
-// The master is read for its metadata alone: without its pixels it gives
-// every metadata model, tag for tag, the ICC profile and the orientation
-// mark that the full decode gave.
-TEST_F(ResultWriter, TheMastersMetadataComeWithoutItsPixels) {
-  if (!HaveExiftool()) GTEST_SKIP() << "exiftool missing";
-  const QString master = Path(QStringLiteral("tagged.jpg"));
-  FIBITMAP* src = MakeBitmap(FIT_BITMAP, 24, 16, 16, Gradient);
-  // An ICC block the JPEG carries (its bytes, not a valid profile, are what is compared).
-  std::vector<uint8_t> icc(600);
-  for (size_t i = 0; i < icc.size(); ++i) icc[i] = uint8_t(i * 7);
-  FreeImage_CreateICCProfile(src, icc.data(), long(icc.size()));
-  ASSERT_TRUE(WriteJpeg(master, src, 6, "a comment"));
-  FreeImage_Unload(src);
-  ASSERT_EQ(QProcess::execute(
-                QStringLiteral("exiftool"),
-                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoTestCam"),
-                 QStringLiteral("-GPSLatitude=48.1"), QStringLiteral("-GPSLatitudeRef=N"),
-                 QStringLiteral("-XMP-dc:Title=Tagged"), QStringLiteral("-IPTC:Keywords=Bench"), master}),
-            0);
-  FIBITMAP* header = loadMasterForMetadata(master);
-  FIBITMAP* full = FreeImage_Load(FIF_JPEG, QFile::encodeName(master).constData(), 0);
-  ASSERT_NE(header, nullptr);
-  ASSERT_NE(full, nullptr);
-  EXPECT_FALSE(FreeImage_HasPixels(header));
-  markOrientationUpright(full);
-  auto tags = [](FIBITMAP* b, FREE_IMAGE_MDMODEL model) {
-    std::vector<std::pair<std::string, std::string>> out;
-    FITAG* tag = nullptr;
-    FIMETADATA* it = FreeImage_FindFirstMetadata(model, b, &tag);
-    if (it) {
-      do {
-        const char* text = FreeImage_TagToString(model, tag, nullptr);
-        out.emplace_back(FreeImage_GetTagKey(tag), text ? text : "");
-      } while (FreeImage_FindNextMetadata(it, &tag));
-      FreeImage_FindCloseMetadata(it);
-    }
-    return out;
-  };
-  size_t total = 0;
-  for (int m = FIMD_COMMENTS; m <= FIMD_EXIF_RAW; ++m) {
-    const auto model = FREE_IMAGE_MDMODEL(m);
-    EXPECT_EQ(tags(header, model), tags(full, model)) << m;
-    total += tags(full, model).size();
-  }
-  EXPECT_GT(total, 5u);
-  const FIICCPROFILE* a = FreeImage_GetICCProfile(header);
-  const FIICCPROFILE* b = FreeImage_GetICCProfile(full);
-  ASSERT_EQ(a->size, b->size);
-  EXPECT_GT(b->size, 0u);
-  EXPECT_EQ(std::memcmp(a->data, b->data, b->size), 0);
-  FreeImage_Unload(header);
-  FreeImage_Unload(full);
 }
 
 // The 8-bit results carry a thumbnail of the image the right way up, its
@@ -427,6 +366,8 @@ TEST_F(ResultWriter, ThumbnailsShowTheImageUpright) {
   }
 }
 
+// Each compression of the options gives its TIFF compression and keeps the
+// pixels, at 8, 16 and 32 bits; an unknown choice gives LZW.
 TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
   const std::vector<uint16_t> img = Picture(257, 70);  // strips of odd sizes
   struct SCase {

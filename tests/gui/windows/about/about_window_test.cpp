@@ -51,14 +51,14 @@ TEST(AboutWindow, CreditsTheComponentsInUseAndShowsNoKey) {
 
   const QString credits = window.m_pCreditsBrowser->toPlainText();
   const QString licences = window.m_pLicenseBrowser->toPlainText();
-  for (const char* name :
-       {"Qt", "FreeImage", "LibRaw", "libjpeg-turbo", "libtiff", "zlib", "OpenCL ICD Loader", "FFmpeg", "Silk"}) {
+  for (const char* name : {"Qt", "FreeImage", "LibRaw", "libjpeg-turbo", "libtiff", "zlib", "Exiv2", "Little CMS",
+                           "OpenCL ICD Loader", "FFmpeg", "Silk"}) {
     EXPECT_TRUE(credits.contains(QLatin1String(name))) << name;
     EXPECT_TRUE(licences.contains(QLatin1String(name))) << name;
   }
   EXPECT_TRUE(credits.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())));  // the version in use
   EXPECT_TRUE(licences.contains(QStringLiteral("Qt: LGPL-3.0")));
-  EXPECT_EQ(ProductComponents().size(), 9u);
+  EXPECT_EQ(ProductComponents().size(), 11u);
 
   for (QTextBrowser* b : {window.m_pVersionBrowser, window.m_pCreditsBrowser, window.m_pLicenseBrowser}) {
     EXPECT_TRUE(b->openExternalLinks());

@@ -1,7 +1,7 @@
-// EXIF rationals of TIFF and JPEG photos: every rational and signed-rational
-// tag a camera writes reads back as exiftool reads the source, in the EXIF
-// dock's texts too, and a result written from the photo carries the same
-// values; the directory reader over hand-made and cut-off bytes.
+// EXIF of TIFF and JPEG photos: every rational and signed-rational tag a
+// camera writes reads back as exiftool reads the source, in the EXIF dock's
+// texts too, a TIFF's GPS position is shown, and a result written from the
+// photo carries the same values.
 
 #include <FreeImage.h>
 
@@ -23,10 +23,12 @@
 #include "exposure/exposure.h"
 #include "files/image_files.h"
 #include "files/result_writer.h"
-#include "files/tiff_rationals.h"
+#include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
 
 using namespace extest;
+using testsupport::ExifTool;
+using testsupport::HaveExiftool;
 
 namespace {
 
@@ -36,17 +38,6 @@ struct FiFree {
 using Bitmap = std::unique_ptr<FIBITMAP, FiFree>;
 
 double Grey(int x, int y, int c) { return double((x * 13 + y * 5 + c * 40) % 256); }
-
-bool HaveExiftool() { return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty(); }
-
-QJsonObject ExifTool(const QString& path, const QStringList& tags) {
-  QStringList args{QStringLiteral("-j"), QStringLiteral("-n")};
-  for (const QString& t : tags) args << QStringLiteral("-") + t;
-  QProcess p;
-  p.start(QStringLiteral("exiftool"), args << path);
-  p.waitForFinished(30000);
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).array().at(0).toObject();
-}
 
 // exiftool gives the APEX tags as an f-number or seconds; the file holds
 // 2 log2(f) and -log2(t).
@@ -222,117 +213,4 @@ TEST_F(TiffRationals, GpsOfATiffIsShownAndKeptInTiffAndJpegResults) {
     EXPECT_EQ(ExifTool(path, {QStringLiteral("Make")}).value(QStringLiteral("Make")).toString(),
               QStringLiteral("VexoTestCam"));
   }
-}
-
-// A big-endian file made by hand: its image directory points to an EXIF
-// directory with one RATIONAL and one SRATIONAL; every cut of the bytes reads
-// a prefix of those entries and never a wrong value, and a directory that
-// points to itself is read once.
-TEST(TiffRationalReader, ReadsBothByteOrdersAndSurvivesCutsAndLoops) {
-  auto be16 = [](std::vector<uint8_t>& v, uint16_t x) { v.insert(v.end(), {uint8_t(x >> 8), uint8_t(x)}); };
-  auto be32 = [&](std::vector<uint8_t>& v, uint32_t x) {
-    be16(v, uint16_t(x >> 16));
-    be16(v, uint16_t(x));
-  };
-  std::vector<uint8_t> f{'M', 'M', 0, 42};
-  be32(f, 8);  // image directory at 8: one entry, the EXIF pointer
-  be16(f, 1);
-  be16(f, 0x8769), be16(f, 4), be32(f, 1), be32(f, 26);
-  be32(f, 0);  // no next directory; the EXIF directory starts at 26
-  be16(f, 2);
-  be16(f, 0x829A), be16(f, 5), be32(f, 1), be32(f, 56);   // ExposureTime
-  be16(f, 0x9204), be16(f, 10), be32(f, 1), be32(f, 64);  // ExposureBiasValue
-  be32(f, 0);
-  ASSERT_EQ(f.size(), 56u);
-  be32(f, 1), be32(f, 125);
-  be32(f, uint32_t(-7)), be32(f, 10);
-
-  const std::vector<STiffRational> all = ReadTiffRationals(f.data(), f.size());
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[0].model, FIMD_EXIF_EXIF);
-  EXPECT_EQ(all[0].tag, 0x829A);
-  EXPECT_FALSE(all[0].isSigned);
-  EXPECT_EQ(all[0].words, (std::vector<uint32_t>{1, 125}));
-  EXPECT_TRUE(all[1].isSigned);
-  EXPECT_EQ(int32_t(all[1].words[0]), -7);
-  EXPECT_EQ(all[1].words[1], 10u);
-
-  // The same file in Intel order.
-  std::vector<uint8_t> le(f.size());
-  le[0] = le[1] = 'I';
-  le[2] = 42;
-  auto swap = [&](size_t at, int width) {
-    for (int i = 0; i < width; ++i) le[at + i] = f[at + width - 1 - i];
-  };
-  swap(4, 4), swap(8, 2);
-  for (size_t e : {size_t(10), size_t(28), size_t(40)}) swap(e, 2), swap(e + 2, 2), swap(e + 4, 4), swap(e + 8, 4);
-  swap(22, 4), swap(52, 4);
-  for (size_t w = 56; w < 72; w += 4) swap(w, 4);
-  swap(26, 2);
-  const std::vector<STiffRational> intel = ReadTiffRationals(le.data(), le.size());
-  ASSERT_EQ(intel.size(), 2u);
-  EXPECT_EQ(intel[0].words, all[0].words);
-  EXPECT_EQ(intel[1].words, all[1].words);
-
-  for (size_t cut = 0; cut < f.size(); ++cut) {
-    const std::vector<STiffRational> part = ReadTiffRationals(f.data(), cut);
-    ASSERT_LE(part.size(), 2u) << cut;
-    for (size_t i = 0; i < part.size(); ++i) EXPECT_EQ(part[i].words, all[i].words) << cut;
-  }
-
-  // The EXIF pointer names the image directory itself: nothing is read twice.
-  std::vector<uint8_t> loop = f;
-  loop[22 - 4 + 3] = 8;
-  loop[22 - 4 + 2] = loop[22 - 4 + 1] = loop[22 - 4] = 0;
-  EXPECT_TRUE(ReadTiffRationals(loop.data(), loop.size()).empty());
-  const uint8_t big[] = {'M', 'M', 0, 43, 0, 8, 0, 0};
-  EXPECT_TRUE(ReadTiffRationals(big, sizeof big).empty());
-}
-
-// A big-endian GPS directory made by hand: an inline text, an inline SHORT
-// and a rational behind its offset read in the machine's order; cut bytes
-// give whole entries only.
-TEST(TiffGpsReader, ReadsEveryEntryInTheMachinesOrder) {
-  auto be16 = [](std::vector<uint8_t>& v, uint16_t x) { v.insert(v.end(), {uint8_t(x >> 8), uint8_t(x)}); };
-  auto be32 = [&](std::vector<uint8_t>& v, uint32_t x) {
-    be16(v, uint16_t(x >> 16));
-    be16(v, uint16_t(x));
-  };
-  std::vector<uint8_t> f{'M', 'M', 0, 42};
-  be32(f, 8);  // image directory at 8: the GPS pointer
-  be16(f, 1);
-  be16(f, 0x8825), be16(f, 4), be32(f, 1), be32(f, 26);
-  be32(f, 0);  // the GPS directory at 26: three entries
-  be16(f, 3);
-  be16(f, 1), be16(f, 2), be32(f, 2), f.insert(f.end(), {'N', 0, 0, 0});  // GPSLatitudeRef
-  be16(f, 5), be16(f, 3), be32(f, 1), be16(f, 1), be16(f, 0);             // GPSAltitudeRef (SHORT here)
-  be16(f, 6), be16(f, 5), be32(f, 1), be32(f, 68);                        // GPSAltitude
-  be32(f, 0);
-  ASSERT_EQ(f.size(), 68u);
-  be32(f, 5200), be32(f, 10);
-
-  const std::vector<STiffEntry> gps = ReadTiffGps(f.data(), f.size());
-  ASSERT_EQ(gps.size(), 3u);
-  EXPECT_EQ(gps[0].tag, 1);
-  EXPECT_EQ(gps[0].value, (std::vector<uint8_t>{'N', 0}));
-  uint16_t ref = 0;
-  std::memcpy(&ref, gps[1].value.data(), 2);
-  EXPECT_EQ(ref, 1);
-  uint32_t altitude[2] = {};
-  ASSERT_EQ(gps[2].value.size(), 8u);
-  std::memcpy(altitude, gps[2].value.data(), 8);
-  EXPECT_EQ(altitude[0], 5200u);
-  EXPECT_EQ(altitude[1], 10u);
-
-  Bitmap b(FreeImage_Allocate(1, 1, 24));
-  ASSERT_EQ(AddTiffGps(b.get(), gps), 3);
-  FITAG* tag = nullptr;
-  ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_GPS, b.get(), "GPSAltitude", &tag) && tag);
-  EXPECT_EQ(FreeImage_GetTagType(tag), FIDT_RATIONAL);
-  // A bitmap that has GPS tags keeps them.
-  EXPECT_EQ(AddTiffGps(b.get(), gps), 0);
-
-  for (size_t cut = 0; cut < f.size(); ++cut)
-    for (const STiffEntry& e : ReadTiffGps(f.data(), cut))
-      EXPECT_EQ(e.value.size(), e.type == 5 ? 8u : e.type == 3 ? 2u : 2u) << cut;
 }

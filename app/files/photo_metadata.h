@@ -1,0 +1,83 @@
+#pragma once
+// Photo metadata through exiv2, colour profiles through lcms2: what a result
+// takes from its master photo (read from the file itself, since the image
+// library misreads a TIFF's EXIF rationals and colour profile and reads no
+// PNG's EXIF), the result file committed with it, and a TIFF's EXIF for the
+// image library's bitmap of it.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct FIBITMAP;
+
+// The bytes when lcms2 reads them as an RGB colour profile an image may
+// embed (its tags make a transform, its header names its own length; bytes
+// after that length are cut off, every tag lies inside it); otherwise empty,
+// and `why` says why (also empty for no bytes).
+QByteArray UsableIccProfile(const QByteArray& bytes, QString* why = nullptr);
+
+// The metadata a result takes from its master photo: the EXIF directories
+// (camera, exposure, date, artist, copyright, GPS, interoperability, maker
+// notes) without the tags that describe the master's own pixels, file
+// layout and thumbnail; IPTC; XMP as its packet; the comment; the colour
+// profile when it is usable (a damaged one is left out, and why is kept).
+class CMasterMetadata {
+ public:
+  CMasterMetadata();
+  ~CMasterMetadata();
+  CMasterMetadata(CMasterMetadata&&) noexcept;
+  CMasterMetadata& operator=(CMasterMetadata&&) noexcept;
+
+  // Reads a photo file (any format exiv2 reads, RAW files by their own
+  // metadata); a file it cannot read gives empty metadata.
+  static CMasterMetadata Read(const QString& path);
+  static CMasterMetadata ReadBytes(const uint8_t* data, size_t size);
+
+  bool IsEmpty() const;
+  // The usable profile, or empty.
+  const QByteArray& IccProfile() const;
+  // Why the file's profile was left out; empty when it had none or it is used.
+  const QString& DroppedProfile() const;
+
+ private:
+  friend struct SResultMetadataWriter;
+  struct SData;
+  std::unique_ptr<SData> m_p;
+};
+
+// What a result file says about itself beside the master's metadata: the
+// resolution its header holds and its pixel size.
+struct SResultFacts {
+  int dpi = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Commits `size` bytes of an encoded result (`format`: the image library's
+// JPEG, TIFF, PNG, WebP or JPEG 2000) as `path`, with the master's metadata
+// and the program's IPTC tags added: its EXIF, IPTC and XMP where the format
+// holds them (a PNG's EXIF in an eXIf chunk, IPTC and XMP in the text chunks
+// other programs read), its profile where the encoder did not embed one,
+// the orientation "top, left" (the pixels are written as shown), and the
+// result's resolution and size in the EXIF tags that the master had for
+// them. Metadata exiv2 cannot add are left out with a line in the log;
+// the file is written anyway. True when the file is in place; otherwise
+// `why` and `errorNumber` say why (as CommitFile does).
+bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,
+                              const CMasterMetadata& master, const SResultFacts& facts, QString* why = nullptr,
+                              int* errorNumber = nullptr);
+
+// The TIFF's EXIF as the file holds it, into the image library's bitmap of
+// it: the rational and signed-rational tags of the image directory get the
+// file's own values (the library's, read through libtiff as floats, are
+// off), and the EXIF, GPS, interoperability and maker-note directories,
+// which the library does not read from a TIFF (files/image_files.h), come
+// in as the library reads them from a JPEG (its keys, descriptions and
+// texts; the values exact) when the bitmap has none. Returns how many tags
+// were replaced or added; nothing for an unreadable file.
+int CompleteTiffExif(FIBITMAP* bitmap, const QString& path);
+int CompleteTiffExif(FIBITMAP* bitmap, const uint8_t* data, size_t size);
