@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kit/gui_services.h"
+#include "kit/screen_fit.h"
 
 void _QTextBrowser::contextMenuEvent(QContextMenuEvent* /*event*/) {}
 
@@ -30,6 +31,9 @@ void HDRInfoDialog::initLayout(Qt::WindowFlags flags, bool modal) {
 }
 
 void HDRInfoDialog::createInfoPanel() {
+  // The dialog's content, when it is one item: the panel goes below it on a
+  // screen too narrow for both side by side.
+  QLayoutItem* content = m_pMainLayout->count() == 1 ? m_pMainLayout->itemAt(0) : nullptr;
   QWidget* separator = new QWidget(this);
   m_pMainLayout->addWidget(separator);
   separator->setFixedWidth(2);
@@ -53,6 +57,10 @@ void HDRInfoDialog::createInfoPanel() {
   m_pInfoLayout->addWidget(m_pInfoBrowser);
   m_pInfoBrowser->setFixedWidth(300);
   m_pInfoBrowser->setOpenExternalLinks(true);
+  if (content)
+    GUI::CScreenFit::AddPanels(*this, m_pMainLayout,
+                               {{content->widget(), content->layout(), {}}, {nullptr, m_pInfoLayout, {}}},
+                               GUI::CScreenFit::EArrange::eStack);
 
   // The main window's slot; a parent without it gets no connection.
   QObject* receiver = parent();

@@ -1,14 +1,21 @@
 #include "kit/screen_fit.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,8 +24,22 @@
 namespace GUI {
 namespace {
 
-constexpr const char* kWrapped = "vexo_screen_fit_wrapped";
+constexpr const char* kPlanName = "screen_fit_plan";
 constexpr const char* kFitFrame = "vexo_screen_fit_frame";
+constexpr const char* kRefits = "vexo_screen_fit_refits";
+// Fits after a show that the window's own changes or the window manager's
+// moves ask for.
+constexpr int kMostRefits = 4;
+// Margins and spacings of a window laid out for a screen it does not fit.
+constexpr int kTightMargin = 4;
+constexpr int kTightSpacing = 3;
+// What a view that scrolls its own content keeps of its minimum size.
+constexpr int kViewFloorWidth = 120;
+constexpr int kViewFloorHeight = 80;
+
+// No window manager's frame is wider than this on any side (a title bar
+// of a large font included).
+constexpr int kLargestFrame = 80;
 
 // The largest frame a window manager put around a window of this run: the
 // frame a window will get, before the manager reports its own.
@@ -30,9 +51,11 @@ QMargins FrameOf(const QWidget& w) {
   if (w.windowFlags() & Qt::FramelessWindowHint) return {};
   const QMargins reported = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
   // While the manager builds its frame, a frame measured from it can come
-  // out negative: not a frame yet.
+  // out negative, or as large as the window it is being moved to: not a
+  // frame yet.
   if (reported.isNull() || reported.left() < 0 || reported.top() < 0 || reported.right() < 0 ||
-      reported.bottom() < 0)
+      reported.bottom() < 0 ||
+      std::max({reported.left(), reported.top(), reported.right(), reported.bottom()}) > kLargestFrame)
     return g_frameSeen;
   g_frameSeen =
       QMargins(std::max(g_frameSeen.left(), reported.left()), std::max(g_frameSeen.top(), reported.top()),
@@ -51,15 +74,242 @@ bool Fittable(const QWidget& w) {
   }
 }
 
-// The content moves into a scroll area: the window's own layout becomes the
-// layout of the area's widget, with its widgets.
-void WrapInScrollArea(QWidget& window) {
+bool Within(const QSize& size, const QSize& room) {
+  return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// How far a size reaches past the room, both directions together.
+int Overflow(const QSize& size, const QSize& room) {
+  return std::max(0, size.width() - room.width()) + std::max(0, size.height() - room.height());
+}
+
+// The scroll area of the last step: its size hint is its content's whole
+// size hint (a plain scroll area caps it), so a window that adjusts its
+// size to its content takes as much of the screen as the content needs.
+class CFitScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const int f = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+  }
+};
+
+// What a window declared, and how far it has been rearranged.
+class CFitPlan : public QObject {
+ public:
+  explicit CFitPlan(QWidget& window) : QObject(&window) { setObjectName(QLatin1String(kPlanName)); }
+
+  struct SGroup {
+    QPointer<QBoxLayout> box;
+    std::vector<CScreenFit::SPanel> panels;
+    CScreenFit::EArrange arrange = CScreenFit::EArrange::eStackOrTabs;
+    QList<QPointer<QWidget>> hidden;  // separators hidden while rearranged
+    bool turned = false, tabbed = false;
+  };
+
+  QPointer<QLayout> rowLayout;
+  QPointer<QWidget> rowWidget;
+  std::vector<SGroup> groups;
+  bool relaxed = false, tightened = false, scrolls = false;
+  bool maximumOurs = false;  // the window's maximum size is the room set by a fit
+  QSize scrolledSize;        // the size the window took when its content began to scroll
+  QSize settled;             // the size the last fit of an arranged window gave it
+
+  static CFitPlan* Of(const QWidget& window) {
+    return static_cast<CFitPlan*>(
+        window.findChild<QObject*>(QLatin1String(kPlanName), Qt::FindDirectChildrenOnly));
+  }
+  static CFitPlan& For(QWidget& window) {
+    CFitPlan* plan = Of(window);
+    return plan ? *plan : *new CFitPlan(window);
+  }
+};
+
+// The window's widgets that are shown. A widget that moves to another
+// parent is hidden, and a new one in a shown window is shown only later:
+// shown again at once, so that the window's sizes count them.
+QList<QPointer<QWidget>> ShownIn(QWidget& window) {
+  QList<QPointer<QWidget>> shown;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (!w->isWindow() && !w->isHidden()) shown << w;
+  return shown;
+}
+
+void ShowAgain(const QList<QPointer<QWidget>>& shown) {
+  for (const QPointer<QWidget>& w : shown)
+    if (w && w->isHidden()) w->show();
+}
+
+QSize MinimumOf(QWidget& window) {
   QLayout* own = window.layout();
-  if (!own || window.property(kWrapped).toBool()) return;
+  if (!own) return window.minimumSize();
+  own->invalidate();
+  own->activate();
+  return own->totalMinimumSize().expandedTo(window.minimumSize());
+}
+
+// The layout that holds the item (a widget or a layout) among the window's
+// layouts, and the item's index in it.
+QLayout* HolderOf(QWidget& window, QLayoutItem* item, QWidget* widget, int* index) {
+  for (QLayout* l : window.findChildren<QLayout*>()) {
+    for (int i = 0; i < l->count(); ++i) {
+      QLayoutItem* at = l->itemAt(i);
+      if ((item && at == item) || (widget && at->widget() == widget)) {
+        *index = i;
+        return l;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Step 2: margins and spacings shrink.
+void Tighten(QWidget& window) {
+  for (QLayout* l : window.findChildren<QLayout*>()) {
+    const QMargins m = l->contentsMargins();
+    l->setContentsMargins(std::min(m.left(), kTightMargin), std::min(m.top(), kTightMargin),
+                          std::min(m.right(), kTightMargin), std::min(m.bottom(), kTightMargin));
+    if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+      grid->setHorizontalSpacing(
+          std::min(grid->horizontalSpacing() < 0 ? 6 : grid->horizontalSpacing(), kTightSpacing));
+      grid->setVerticalSpacing(std::min(grid->verticalSpacing() < 0 ? 6 : grid->verticalSpacing(), kTightSpacing));
+    } else {
+      l->setSpacing(std::min(l->spacing() < 0 ? 6 : l->spacing(), kTightSpacing));
+    }
+  }
+}
+
+// Step 3: views that scroll their own content give up what the room lacks
+// of their minimum size, down to a floor.
+void LoosenViews(QWidget& window, const QSize& room) {
+  QList<QAbstractScrollArea*> views = window.findChildren<QAbstractScrollArea*>();
+  std::sort(views.begin(), views.end(), [](QAbstractScrollArea* a, QAbstractScrollArea* b) {
+    return a->minimumWidth() * a->minimumHeight() > b->minimumWidth() * b->minimumHeight();
+  });
+  for (QAbstractScrollArea* view : views) {
+    const QSize excess = MinimumOf(window) - room;
+    if (excess.width() <= 0 && excess.height() <= 0) return;
+    const QSize min = view->minimumSize();
+    view->setMinimumSize(
+        excess.width() > 0 ? std::max(std::min(min.width(), kViewFloorWidth), min.width() - excess.width())
+                           : min.width(),
+        excess.height() > 0 ? std::max(std::min(min.height(), kViewFloorHeight), min.height() - excess.height())
+                            : min.height());
+  }
+}
+
+bool IsPanel(const CFitPlan::SGroup& g, QLayoutItem* item) {
+  for (const CScreenFit::SPanel& p : g.panels)
+    if ((p.widget && item->widget() == p.widget) || (p.layout && item->layout() == p.layout)) return true;
+  return false;
+}
+
+void Turn(CFitPlan::SGroup& g, bool turned) {
+  const bool horizontal =
+      g.box->direction() == QBoxLayout::LeftToRight || g.box->direction() == QBoxLayout::RightToLeft;
+  g.box->setDirection(horizontal ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  g.turned = turned;
+  if (turned) {
+    for (int i = 0; i < g.box->count(); ++i) {
+      QWidget* w = g.box->itemAt(i)->widget();
+      if (w && !IsPanel(g, g.box->itemAt(i)) && !w->isHidden()) {
+        w->hide();
+        g.hidden << w;
+      }
+    }
+  } else {
+    for (const QPointer<QWidget>& w : g.hidden)
+      if (w) w->show();
+    g.hidden.clear();
+  }
+}
+
+QString TitleOf(const CScreenFit::SPanel& p) {
+  if (!p.title.isEmpty()) return p.title;
+  if (auto* group = qobject_cast<QGroupBox*>(p.widget)) return group->title();
+  return {};
+}
+
+// The panels move into the pages of one tab widget in the box, where the
+// first of them was; the tab widget, or null when the group stays.
+QTabWidget* MakeTabs(CFitPlan::SGroup& g) {
+  // A tab without a title would show a blank tab: such a group stays.
+  for (const CScreenFit::SPanel& p : g.panels)
+    if (TitleOf(p).isEmpty()) {
+      g.tabbed = true;
+      return nullptr;
+    }
+  auto* tabs = new QTabWidget();
+  tabs->setObjectName(QStringLiteral("screen_fit_tabs"));
+  int at = -1;
+  for (const CScreenFit::SPanel& p : g.panels) {
+    int index = -1;
+    for (int i = 0; i < g.box->count() && index < 0; ++i)
+      if ((p.widget && g.box->itemAt(i)->widget() == p.widget) ||
+          (p.layout && g.box->itemAt(i)->layout() == p.layout))
+        index = i;
+    if (index < 0) continue;
+    at = at < 0 ? index : std::min(at, index);
+    QLayoutItem* item = g.box->takeAt(index);
+    if (p.widget) {
+      delete item;
+      tabs->addTab(p.widget, TitleOf(p));
+    } else {
+      auto* page = new QWidget();
+      p.layout->setParent(nullptr);
+      page->setLayout(p.layout);
+      tabs->addTab(page, TitleOf(p));
+    }
+  }
+  g.box->insertWidget(std::max(at, 0), tabs);
+  tabs->show();
+  g.tabbed = true;
+  return tabs;
+}
+
+// Step 4: the declared groups, in order, until the window fits.
+void Rearrange(QWidget& window, CFitPlan& plan, const QSize& room) {
+  for (CFitPlan::SGroup& g : plan.groups) {
+    if (!g.box || g.tabbed) continue;
+    const int before = Overflow(MinimumOf(window), room);
+    if (before == 0) return;
+    if (!g.turned && g.arrange != CScreenFit::EArrange::eTabs) {
+      Turn(g, true);
+      const int after = Overflow(MinimumOf(window), room);
+      if (after == 0) return;
+      // Stacked is kept when it helps and tabs are not allowed.
+      if (g.arrange == CScreenFit::EArrange::eStack) {
+        if (after >= before) Turn(g, false);
+        continue;
+      }
+      Turn(g, false);
+    }
+    if (g.arrange != CScreenFit::EArrange::eStack) {
+      const QList<QPointer<QWidget>> shown = ShownIn(window);
+      // The tab widget hides the pages that are not current; they stay so.
+      if (QTabWidget* tabs = MakeTabs(g))
+        for (const QPointer<QWidget>& w : shown)
+          if (w && w->isHidden() && (tabs->indexOf(w) < 0 || w == tabs->currentWidget())) w->show();
+    }
+  }
+}
+
+// Step 5: the content scrolls; the action row stays below it, in view.
+void Scroll(QWidget& window, CFitPlan& plan) {
+  QLayout* own = window.layout();
+  if (!own || plan.scrolls) return;
+  QLayoutItem* row = nullptr;
+  int index = -1;
+  if (plan.rowLayout || plan.rowWidget) {
+    if (QLayout* holder = HolderOf(window, plan.rowLayout, plan.rowWidget, &index)) row = holder->takeAt(index);
+  }
+  const int margin = std::min(own->contentsMargins().left(), kTightMargin);
+  const QList<QPointer<QWidget>> shown = ShownIn(window);
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("screen_fit_content"));
   content->setLayout(own);  // takes the layout and its widgets from the window
-  auto* area = new QScrollArea(&window);
+  auto* area = new CFitScrollArea(&window);
   area->setObjectName(QStringLiteral("screen_fit_scroll"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
@@ -68,11 +318,119 @@ void WrapInScrollArea(QWidget& window) {
   content->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(&window);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(area);
-  window.setProperty(kWrapped, true);
+  column->setSpacing(kTightSpacing);
+  column->addWidget(area, 1);
+  if (row) {
+    if (QWidget* w = row->widget()) {
+      delete row;
+      column->addWidget(w);
+    } else if (QLayout* l = row->layout()) {
+      l->setParent(nullptr);
+      const QMargins m = l->contentsMargins();
+      l->setContentsMargins(std::max(m.left(), margin), m.top(), std::max(m.right(), margin),
+                            std::max(m.bottom(), margin));
+      column->addLayout(l);
+    } else {
+      delete row;
+    }
+  }
+  area->show();
+  ShowAgain(shown);
+  plan.scrolls = true;
+}
+
+// The minimum size of the declared action row, or nothing.
+QSize RowMinimum(CFitPlan& plan) {
+  if (plan.rowWidget) return plan.rowWidget->minimumSizeHint().expandedTo(plan.rowWidget->minimumSize());
+  if (plan.rowLayout) return plan.rowLayout->totalMinimumSize();
+  return {};
+}
+
+// Lays a window that is not a message box out for the room, step by step;
+// returns the size it should take.
+QSize Arrange(QWidget& window, QSize room) {
+  QLayout* own = window.layout();
+  CFitPlan& plan = CFitPlan::For(window);
+  // The action row is never cut by the window's edge: a window held at a
+  // fixed size of its own (not its layout's) keeps it unless the row needs
+  // more.
+  const QSize row = plan.rowLayout || plan.rowWidget ? RowMinimum(plan) + QSize(2 * kTightMargin, 0) : QSize();
+  const bool layoutFixed = own && own->sizeConstraint() == QLayout::SetFixedSize;
+  if (!layoutFixed && !plan.maximumOurs) room = room.boundedTo(window.maximumSize().expandedTo(row));
+  if (!own) return window.size().boundedTo(room);
+  // Its size as it began to scroll: a size adjustment to the content while
+  // the scroll area was still being shown may have shrunk it.
+  if (plan.scrolls) return plan.scrolledSize.boundedTo(room);
+  // The size the window takes where the room allows: its layout's when the
+  // layout holds it (or held it before step 1), its own otherwise.
+  const QSize wants = layoutFixed || plan.relaxed ? own->totalSizeHint() : window.size();
+  if (layoutFixed) {
+    if (Within(wants, room)) return wants;
+    // Step 1: resizable down to the content's minimum.
+    own->setSizeConstraint(QLayout::SetDefaultConstraint);
+    plan.relaxed = true;
+  } else if (Within(MinimumOf(window), room) && Within(wants, room)) {
+    return wants;
+  }
+  if (!Within(MinimumOf(window), room) && !plan.tightened) {
+    Tighten(window);
+    plan.tightened = true;
+  }
+  if (!Within(MinimumOf(window), room)) LoosenViews(window, room);
+  if (!Within(MinimumOf(window), room)) Rearrange(window, plan, room);
+  if (!Within(MinimumOf(window), room)) {
+    Scroll(window, plan);
+    plan.scrolledSize = wants.expandedTo(QSize(RowMinimum(plan).width() + 2 * kTightMargin, 0));
+    return plan.scrolledSize.boundedTo(room);
+  }
+  return wants.boundedTo(room).expandedTo(MinimumOf(window));
 }
 
 }  // namespace
+
+void CScreenFit::SetActionRow(QWidget& window, QLayout* row) {
+  CFitPlan& plan = CFitPlan::For(window);
+  plan.rowLayout = row;
+  plan.rowWidget = nullptr;
+}
+
+void CScreenFit::SetActionRow(QWidget& window, QWidget* row) {
+  CFitPlan& plan = CFitPlan::For(window);
+  plan.rowWidget = row;
+  plan.rowLayout = nullptr;
+}
+
+QList<QAbstractButton*> CScreenFit::ActionButtons(const QWidget& window) {
+  QList<QAbstractButton*> buttons;
+  const CFitPlan* plan = CFitPlan::Of(window);
+  if (!plan) return buttons;
+  if (plan->rowWidget) {
+    if (auto* b = qobject_cast<QAbstractButton*>(plan->rowWidget.data())) buttons << b;
+    buttons << plan->rowWidget->findChildren<QAbstractButton*>();
+  } else if (plan->rowLayout) {
+    std::vector<QLayout*> open{plan->rowLayout.data()};
+    while (!open.empty()) {
+      QLayout* l = open.back();
+      open.pop_back();
+      for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->layout()) open.push_back(item->layout());
+        if (auto* b = qobject_cast<QAbstractButton*>(item->widget())) buttons << b;
+        else if (item->widget()) buttons << item->widget()->findChildren<QAbstractButton*>();
+      }
+    }
+  }
+  return buttons;
+}
+
+void CScreenFit::AddPanels(QWidget& window, QBoxLayout* box, const std::vector<SPanel>& panels, EArrange arrange) {
+  if (!box) return;
+  CFitPlan::SGroup group;
+  group.box = box;
+  group.panels = panels;
+  group.arrange = arrange;
+  CFitPlan::For(window).groups.push_back(std::move(group));
+}
 
 bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
@@ -80,23 +438,46 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       if (Fittable(*w)) {
-        Fit(*w);
-        // Once more after the window's own show handling, which may place
-        // it (centred on its parent, say).
+        w->setProperty(kRefits, 0);
+        // A message box sizes itself, and a dialog centres itself, in their
+        // own show handling, after this: a box is placed after it.
+        if (!qobject_cast<QMessageBox*>(w)) Fit(*w);
+        // Once more after the window's own show handling, which may size
+        // it (a message box does) and place it (centred on its parent).
         QTimer::singleShot(0, w, [w] {
           if (w->isVisible()) Fit(*w);
         });
       }
       break;
     // The window manager puts its frame around a window after it is shown
-    // (it reparents the window and reports the frame then), and moves or
-    // resizes it: a frame other than the one the last fit assumed fits the
-    // window again.
+    // (it reparents the window and reports the frame then), moves or resizes
+    // it, and may change the frame once the window is up (a handle for a
+    // window that became resizable) without moving it, but activates it: a
+    // frame other than the one the last fit assumed fits the window again.
+    // So does, once the event is handled, a window off the screen, or one
+    // that its own size adjustment (not the user's drag) made smaller than
+    // the fit did: a few times a show, should the window manager insist.
     case QEvent::Move:
     case QEvent::Resize:
-      if (w->isVisible() && Fittable(*w) && w->windowHandle() &&
-          FrameOf(*w) != w->property(kFitFrame).value<QMargins>())
-        Fit(*w);
+    case QEvent::WindowActivate:
+      if (w->isVisible() && Fittable(*w) && w->windowHandle() && !w->isMaximized() && !w->isFullScreen()) {
+        if (FrameOf(*w) != w->property(kFitFrame).value<QMargins>()) {
+          Fit(*w);
+          break;
+        }
+        const QScreen* screen = w->screen();
+        const bool off = screen && !screen->availableGeometry().contains(w->windowHandle()->frameGeometry());
+        const CFitPlan* plan = CFitPlan::Of(*w);
+        const bool shrunk = event->type() == QEvent::Resize && !event->spontaneous() && plan &&
+                            plan->settled.isValid() && !Within(plan->settled, w->size());
+        const int refits = w->property(kRefits).toInt();
+        if ((off || shrunk) && refits < kMostRefits) {
+          w->setProperty(kRefits, refits + 1);
+          QTimer::singleShot(0, w, [w] {
+            if (w->isVisible()) Fit(*w);
+          });
+        }
+      }
       break;
     default: break;
   }
@@ -117,34 +498,55 @@ void CScreenFit::Fit(QWidget& window) {
   const QSize room(available.width() - frame.left() - frame.right(),
                    available.height() - frame.top() - frame.bottom());
   QSize size = window.size();
-  // A window held at a fixed size smaller than its content needs cuts the
-  // content at its edge: that content scrolls too.
-  const bool mainWindow = qobject_cast<QMainWindow*>(&window) != nullptr;
-  QSize needed = size;
-  if (QLayout* own = window.layout(); own && !mainWindow && !window.property(kWrapped).toBool())
-    needed = needed.expandedTo(own->totalMinimumSize());
-  const bool cut = needed.width() > size.width() || needed.height() > size.height();
-  if (cut || size.width() > room.width() || size.height() > room.height()) {
-    if (!mainWindow) WrapInScrollArea(window);
-    const QSize wanted = size.boundedTo(room);
-    window.setMinimumSize(window.minimumSize().boundedTo(wanted));
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.resize(wanted);
-    size = window.size();
+  // A message box sizes itself to its text and buttons: only moved in.
+  const bool box = qobject_cast<QMessageBox*>(&window) != nullptr;
+  if (qobject_cast<QMainWindow*>(&window)) {
+    if (!Within(size, room)) {
+      window.setMinimumSize(window.minimumSize().boundedTo(room));
+      window.resize(size.boundedTo(room));
+      size = window.size();
+    }
+  } else if (!box) {
+    const QSize wanted = Arrange(window, room);
+    CFitPlan& plan = CFitPlan::For(window);
+    // Held inside the room, so that the window's own size adjustments (to
+    // its content) keep it on the screen, and able to take the size wanted.
+    QSize maximum = window.maximumSize();
+    if (!Within(maximum, room)) {
+      maximum = maximum.boundedTo(room);
+      plan.maximumOurs = true;
+    }
+    maximum = maximum.expandedTo(wanted);
+    if (maximum != window.maximumSize()) window.setMaximumSize(maximum);
+    if (wanted != size) {
+      window.setMinimumSize(window.minimumSize().boundedTo(wanted));
+      window.resize(wanted);
+      size = window.size();
+    }
+    if (plan.relaxed || plan.tightened || plan.scrolls) plan.settled = size;
   }
   // Inside the available area, frame included (a window's position is its
   // frame's).
   const int frameWidth = size.width() + frame.left() + frame.right();
   const int frameHeight = size.height() + frame.top() + frame.bottom();
-  // Where the frame is, from the window's own place: the position Qt keeps
-  // for the frame can still be the window's before the frame was known.
-  const QPoint was = window.geometry().topLeft() - QPoint(reported.left(), reported.top());
+  // Where the frame is, from the window's own place (the position Qt keeps
+  // for the frame can still be the window's before the frame was known), as
+  // the window system placed it: a window manager may have put a window
+  // elsewhere than the widget asked for.
+  QWindow* handle = window.windowHandle() && window.windowHandle()->handle() ? window.windowHandle() : nullptr;
+  const QRect placed = handle ? handle->geometry() : window.geometry();
+  const QPoint was = placed.topLeft() - QPoint(reported.left(), reported.top());
   const QPoint at(
       std::max(available.left(), std::min(was.x(), available.left() + available.width() - frameWidth)),
       std::max(available.top(), std::min(was.y(), available.top() + available.height() - frameHeight)));
   // Placed by the window's own rectangle: a move of the frame position is
   // lost while Qt still counts the frame as nothing.
-  if (at != was) window.setGeometry(QRect(at + QPoint(reported.left(), reported.top()), size));
+  if (at != was) {
+    const QRect target(at + QPoint(reported.left(), reported.top()), size);
+    // A widget that counts itself there already would not ask again.
+    if (handle && window.geometry() == target) handle->setGeometry(target);
+    else window.setGeometry(target);
+  }
 }
 
 }  // namespace GUI

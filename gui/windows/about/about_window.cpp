@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 #include "runtime/product_info.h"
 
@@ -61,6 +62,11 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
                           TranslatedOr("HDRAboutWindow", "About credits Liste NEUTRAL", BuiltInCreditsHtml()));
   m_pLicenseBrowser = box("About Groupbox License", "Lizenzen",
                           TranslatedOr("HDRAboutWindow", "About License Liste", BuiltInLicenceHtml()));
+  // On a screen too small for the three groups they become tabs.
+  std::vector<GUI::CScreenFit::SPanel> groups;
+  for (QTextBrowser* browser : {m_pVersionBrowser, m_pCreditsBrowser, m_pLicenseBrowser})
+    groups.push_back({browser->parentWidget(), nullptr, {}});
+  GUI::CScreenFit::AddPanels(*this, column, groups, GUI::CScreenFit::EArrange::eTabs);
   auto* row = new QHBoxLayout();
   column->addLayout(row);
   m_pOkButton = new QPushButton(Tr("OK"), this);
@@ -69,6 +75,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
   m_pOkButton->setAutoDefault(false);
   row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRAboutWindow::~HDRAboutWindow() = default;

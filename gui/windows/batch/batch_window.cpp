@@ -29,6 +29,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "core/tsan_annotations.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
@@ -767,6 +768,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pTargetGroupBox = new QGroupBox(WindowTr("Ausgabedaten"), this);
   auto* target = new QVBoxLayout(m_pTargetGroupBox);
   top->addWidget(m_pTargetGroupBox);
+  GUI::CScreenFit::AddPanels(*this, top, {{m_pSourceGroupBox, nullptr, {}}, {m_pTargetGroupBox, nullptr, {}}},
+                             GUI::CScreenFit::EArrange::eStack);
 
   QHBoxLayout* row = Row(source);
   row->addWidget(Caption(WindowTr("Quellordner:"), this));
@@ -860,7 +863,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   auto* filter = new QVBoxLayout(m_pFileFilterGroupBox);
   column->addWidget(m_pFileFilterGroupBox);
   row = Row(filter);
-  row->addWidget(Caption(WindowTr("Dateityp:"), this));
+  // The type and the text filter, one above the other on a narrow screen.
+  auto* typeFilter = new QHBoxLayout();
+  row->addLayout(typeFilter);
+  typeFilter->addWidget(Caption(WindowTr("Dateityp:"), this));
   m_pExtensionComboBox = new GUI::CComboBox(this, false);
   const std::pair<const char*, int> groups[] = {{QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Bilder"), 63},
                                                 {QT_TRANSLATE_NOOP("HDRBatchWindow", "Kamera RAW"), 8},
@@ -871,14 +877,18 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   for (const auto& [text, bits] : groups) m_pExtensionComboBox->addItem(WindowTr(text), bits);
   m_pExtensionComboBox->setToolTip(WindowTip("tooltip Dateiextension Filter wählen"));
   m_pExtensionComboBox->setFixedSize(W, H);
-  row->addWidget(m_pExtensionComboBox);
+  typeFilter->addWidget(m_pExtensionComboBox);
   row->addWidget(Caption(QString(), this, 97));
-  row->addWidget(Caption(WindowTr("Textfilter:"), this));
+  auto* textFilter = new QHBoxLayout();
+  row->addLayout(textFilter);
+  textFilter->addWidget(Caption(WindowTr("Textfilter:"), this));
   m_pFilterTextLineEdit = new GUI::CLineEdit(0, QString(), this);
   m_pFilterTextLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
   m_pFilterTextLineEdit->setToolTip(WindowTip("tooltip Textfilter eingeben"));
   m_pFilterTextLineEdit->setFixedSize(W, H);
-  row->addWidget(m_pFilterTextLineEdit);
+  textFilter->addWidget(m_pFilterTextLineEdit);
+  GUI::CScreenFit::AddPanels(*this, row, {{nullptr, typeFilter, {}}, {nullptr, textFilter, {}}},
+                             GUI::CScreenFit::EArrange::eStack);
   row = Row(filter);
   row->addWidget(Caption(WindowTr("Bildgroesse:"), this));
   m_pSizeComboBox = new GUI::CComboBox(this, false);
@@ -960,19 +970,23 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pImagesScrollArea->setWidget(m_pImagesWidget);
   images->addWidget(m_pImagesScrollArea);
   column->addSpacing(4);
+  // The run's state and its buttons stay in view on any screen.
+  auto* footer = new QVBoxLayout();
+  column->addLayout(footer);
+  GUI::CScreenFit::SetActionRow(*this, footer);
   m_pStatusLabel = new QLabel(this);
   m_pStatusLabel->setObjectName(QStringLiteral("m_pStatusLabel"));
-  column->addWidget(m_pStatusLabel);
+  footer->addWidget(m_pStatusLabel);
   m_pProgressBar = new QProgressBar(this);
   m_pProgressBar->setRange(0, 100);
   m_pProgressBar->setValue(0);
   m_pProgressBar->setTextVisible(true);
   m_pProgressBar->setFixedHeight(H);
   m_pProgressBar->setEnabled(false);
-  column->addWidget(m_pProgressBar);
+  footer->addWidget(m_pProgressBar);
 
   auto* buttons = new QHBoxLayout();
-  column->addLayout(buttons);
+  footer->addLayout(buttons);
   const int bw = 76 + 40 * t.b, bh = 34 + 8 * t.b;
   m_pDefaultButton = new GUI::CPushButton(this);
   m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));

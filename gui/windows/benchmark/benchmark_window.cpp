@@ -24,6 +24,7 @@
 #include "image/display.h"
 #include "kit/combobox.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "mp_params.h"
@@ -188,6 +189,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchma
   GUI::StyleManager().setGreenButtonStyleSheet(m_pExitButton);
   bottom->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
+  GUI::CScreenFit::SetActionRow(*this, bottom);
 
   // Allocated once, so that the ticks allocate no image memory. Without them
   // the window stays usable and shows nothing new.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -18,6 +19,7 @@
 #include "kit/collapsible.h"
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
+#include "kit/screen_fit.h"
 #include "windows/colormodule/cm_controls.h"
 #include "windows/colormodule/cm_image.h"
 #include "windows/colormodule/cm_layer.h"
@@ -72,6 +74,13 @@ CColorModule::CColorModule(QWidget* parent, std::unique_ptr<IColorModuleHost> ho
   right->addWidget(m_pPageControls);
   layout->addLayout(left, 1);
   layout->addLayout(right);
+  GUI::CScreenFit::SetActionRow(*this, m_pPageControls);
+  // The navigator and the histogram as tabs of their titles on a low screen.
+  GUI::CScreenFit::AddPanels(
+      *this, right,
+      {{m_pRadarControls, nullptr, m_pRadarControls->Section()->m_pTitleLabel->text()},
+       {m_pHistogrammControls, nullptr, m_pHistogrammControls->Section()->m_pTitleLabel->text()}},
+      GUI::CScreenFit::EArrange::eTabs);
 
   connect(m_pImageControls, &CImageControls::SigUpdate, this, &CColorModule::OnUpdate);
   connect(m_pRadarControls, &CRadarControls::SigUpdate, this, &CColorModule::OnUpdate);

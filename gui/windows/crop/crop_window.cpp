@@ -25,6 +25,7 @@
 #include "kit/pixmap_request.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
@@ -584,6 +585,7 @@ CCropWindow::CCropWindow(QWidget* parent) : ICropWindow(parent) {
   layout->addWidget(m_pSubtitleControls);
   m_pBottomControls = new CCropBottomControls(this);
   layout->addWidget(m_pBottomControls);
+  GUI::CScreenFit::SetActionRow(*this, m_pBottomControls);
   for (auto* source : {static_cast<QObject*>(m_pTopControls), static_cast<QObject*>(m_pSubtitleControls),
                        static_cast<QObject*>(m_pCropLabel)})
     connect(source, SIGNAL(SigUpdate(quint32)), this, SLOT(OnUpdate(quint32)));

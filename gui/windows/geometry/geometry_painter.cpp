@@ -17,6 +17,7 @@
 #include "kit/position_picker.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/slider.h"
 #include "kit/tooltip.h"
 #include "util/desktop_utils.h"
@@ -287,6 +288,7 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : IGeometryPainter(parent) {
   m_pLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   layout->addWidget(m_pLabel, 1);
   m_pBottomControls = new CGePaBottomControls(this);
+  GUI::CScreenFit::SetActionRow(*this, m_pBottomControls);
   layout->addWidget(m_pBottomControls);
   for (int i = 0; i < kGeometrySlots; ++i) {
     CGeometry* g = Shapes().At(i);

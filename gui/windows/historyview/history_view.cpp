@@ -33,6 +33,7 @@
 #include "kit/pixmap_request.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "project/history_store.h"
@@ -257,6 +258,7 @@ HDRHistoryView::HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost
   m_pExitButton = button("History Exit", "tooltip Historyview verlassen", Qt::AlignRight | Qt::AlignBottom);
   connect(m_pClearButton, &QPushButton::clicked, this, &HDRHistoryView::clearClicked);
   connect(m_pExitButton, &QPushButton::clicked, this, &HDRHistoryView::exitClicked);
+  GUI::CScreenFit::SetActionRow(*this, bottom);
   m_cache.clearPreviewCache();
 }
 

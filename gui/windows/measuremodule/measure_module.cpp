@@ -25,6 +25,7 @@
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
 #include "core/settings_file.h"
@@ -375,6 +376,7 @@ CMeasureModule::CMeasureModule(QWidget* parent, std::unique_ptr<IMeasureModuleHo
   m_pCloseButton->setObjectName(QStringLiteral("mm_close"));
   m_pCloseButton->setAutoDefault(false);
   column->addWidget(m_pCloseButton);
+  GUI::CScreenFit::SetActionRow(*this, m_pCloseButton);
 
   connect(m_pView, &MeasureModule::CImage::SigUpdate, this, &CMeasureModule::OnUpdate);
   connect(m_pView, &MeasureModule::CImage::SigSetZoomArea, m_pRadar, &MeasureModule::CRadarImage::OnSetZoomArea);

@@ -34,6 +34,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
@@ -294,6 +295,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent, COptionsStore& settings)
 
   auto* buttons = new QHBoxLayout();
   column->addLayout(buttons);
+  GUI::CScreenFit::SetActionRow(*this, buttons);
   m_pDefaultButton = new GUI::CPushButton(this);
   m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
   m_pDefaultButton->setFixedSize(Sz(34, 42), Sz(34, 42));

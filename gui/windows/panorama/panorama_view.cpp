@@ -21,6 +21,7 @@
 #include "kit/pixmap_request.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "util/desktop_utils.h"
@@ -135,6 +136,7 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent, ImageSource image)
                      static_cast<QWidget*>(m_pExitButton)})
     row->addWidget(w);
   column->addLayout(row);
+  GUI::CScreenFit::SetActionRow(*this, row);
   initialView();
   m_bInvertVertical = m_bInvertHorizontal = false;
   m_fFrameTime = 1.0f;

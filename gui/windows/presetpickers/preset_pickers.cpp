@@ -8,6 +8,7 @@
 
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 
 namespace {
@@ -58,6 +59,7 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : IChildWindow(parent, QSt
   m_pCloseButton->setAutoDefault(false);
   last->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRGradientWindow::confirmClicked);
+  GUI::CScreenFit::SetActionRow(*this, last);
 }
 
 void HDRGradientWindow::gradientButtonClicked() {
@@ -93,6 +95,8 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent)
   const char* names[kPresets] = {"GrainDefault 1 Name", "GrainDefault 2 Name"};
   const char* tips[kPresets] = {"Tooltip GrainDefaultButton inaktiv auswählen",
                                 "Tooltip GrainDefaultButton aktiv auswählen"};
+  // The two choices, side by side; tabs of their names on a screen too narrow.
+  std::vector<GUI::CScreenFit::SPanel> choices;
   for (int i = 0; i < kPresets; ++i) {
     auto* cell = new QVBoxLayout();
     row->addLayout(cell);
@@ -111,7 +115,9 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent)
     connect(b, &QPushButton::clicked, this, &HDRGrainDefaultWindow::graindefaultButtonClicked);
     m_pPresetNameLabel[size_t(i)] = name;
     m_pPresetButton[size_t(i)] = b;
+    choices.push_back({nullptr, cell, name->text()});
   }
+  GUI::CScreenFit::AddPanels(*this, row, choices, GUI::CScreenFit::EArrange::eTabs);
 }
 
 void HDRGrainDefaultWindow::graindefaultButtonClicked() {

@@ -14,6 +14,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "windows/exposure/exposure_dock.h"
@@ -108,6 +109,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
   buttons->addWidget(m_pConfirmButton);
   buttons->addWidget(m_pCancelButton);
   column->addLayout(buttons);
+  GUI::CScreenFit::SetActionRow(*this, buttons);
   m_pConfirmButton->setFocus();
   createInfoPanel();
 }

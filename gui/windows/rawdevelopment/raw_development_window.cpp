@@ -36,6 +36,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
@@ -607,6 +608,7 @@ void HDRRAWDevelopmentWindow::buildBottomRow(QLayout* column) {
   row->addWidget(m_pShowAgainCheckBox);
   row->addWidget(m_pConfirmButton);
   if (auto* box = qobject_cast<QBoxLayout*>(column)) box->addLayout(row);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 // --- State read by the loaders -------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include "kit/combobox.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 #include "runtime/product_info.h"
 
@@ -93,6 +94,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent, const QString& userFolde
   m_pCloseButton = button("Schließen", "Rawformat Window verlassen", Qt::AlignRight | Qt::AlignBottom);
   connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRRawformatWindow::~HDRRawformatWindow() = default;

@@ -30,6 +30,7 @@
 #include "kit/pixmap_request.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/slider.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
@@ -576,6 +577,7 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
   m_pLowerControls = new CRawModuleLowerControls(this);
   right->addWidget(m_pLowerControls);
+  GUI::CScreenFit::SetActionRow(*this, m_pLowerControls);
   connect(m_pLowerControls->m_pApplyButton, &QPushButton::clicked, this, &CRawModule::OnFinish);
   connect(m_pLowerControls->m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
   Clear();

@@ -20,6 +20,7 @@
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
 #include "windows/selectivepainter/sp_color_wheel.h"
@@ -473,6 +474,11 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, std::unique_ptr<IDialogFol
     b->setAutoDefault(false);
     finish->addWidget(b);
   }
+  GUI::CScreenFit::SetActionRow(*this, finish);
+  // The side panels become tabs of their titles on a screen too low for them.
+  std::vector<GUI::CScreenFit::SPanel> panels;
+  for (QWidget* panel : m_SidePanels) panels.push_back({panel, nullptr, {}});
+  GUI::CScreenFit::AddPanels(*this, column, panels, GUI::CScreenFit::EArrange::eTabs);
 
   connect(m_pView, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
   connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);

@@ -21,6 +21,7 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/slider.h"
 #include "kit/tooltip.h"
 #include "runtime/runtime_settings.h"
@@ -407,6 +408,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent, std::function<CExposureSeries*
   m_pCloseButton->setFixedSize(int(float(s76) * 2.5f), s34);
   m_pCloseButton->setAutoDefault(false);
   bottom->addWidget(m_pCloseButton, 0, Qt::AlignRight);
+  GUI::CScreenFit::SetActionRow(*this, bottom);
 
   connect(m_pImageBlendButton, &QPushButton::toggled, this, &CSequencePlayer::OnEnableImageBlend);
   connect(m_pWeightSlider, &GUI::CSlider::SigValueChanged, this, &CSequencePlayer::OnWeightBlendUpdated);

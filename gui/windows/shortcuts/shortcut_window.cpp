@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 #include "windows/common/shortcut_manager.h"
 #include "runtime/product_info.h"
@@ -128,6 +129,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : IChildWindow(parent, QSt
   m_pCloseButton = button("Schließen", "Shortcut Window verlassen", Qt::AlignRight | Qt::AlignBottom);
   connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRShortcutWindow::~HDRShortcutWindow() = default;

@@ -19,6 +19,7 @@
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "util/desktop_utils.h"
@@ -311,6 +312,7 @@ CSRCompareWindow::CSRCompareWindow(QWidget* parent) : ISRCompareWindow(parent) {
   layout->addWidget(m_pInfoAera);
   layout->addWidget(m_pImage);
   layout->addWidget(m_pPageControls);
+  GUI::CScreenFit::SetActionRow(*this, m_pPageControls);
   connect(m_pTopControls, &CSuRe_TopControls::SigUpdate, this, &CSRCompareWindow::OnUpdate);
   connect(m_pTopControls, &CSuRe_TopControls::SigDisplayModeChanged, m_pInfoAera, &CSuRe_InfoAera::OnSetInfo);
 }

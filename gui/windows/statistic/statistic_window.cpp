@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()> page)
@@ -32,6 +33,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()>
   m_pExitButton->setAutoDefault(false);
   row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
   connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRStatisticWindow::~HDRStatisticWindow() = default;

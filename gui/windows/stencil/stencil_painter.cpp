@@ -29,6 +29,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/sectionframes.h"
 #include "kit/slider.h"
 #include "kit/tooltip.h"
@@ -264,6 +265,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
   f->addWidget(m_pFinishButton);
   column->addWidget(finishFrame);
+  GUI::CScreenFit::SetActionRow(*this, finishFrame);
 
   Clear();
 }

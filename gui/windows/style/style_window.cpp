@@ -18,6 +18,7 @@
 #include "kit/pixmap_request.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "views/option_previews.h"
@@ -113,6 +114,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
   buttons->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
   buttons->addWidget(m_pDiscardButton, 0, Qt::AlignRight | Qt::AlignBottom);
   column->addLayout(buttons);
+  GUI::CScreenFit::SetActionRow(*this, buttons);
 }
 
 HDRStyleSelectWindow::~HDRStyleSelectWindow() = default;

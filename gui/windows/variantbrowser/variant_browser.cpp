@@ -22,6 +22,7 @@
 #include "kit/crop_presets.h"
 #include "kit/pixmap_request.h"
 #include "kit/screen.h"
+#include "kit/screen_fit.h"
 #include "kit/style_manager.h"
 #include "util/desktop_utils.h"
 #include "windows/common/shortcut_manager.h"
@@ -185,6 +186,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
   connect(m_pCompressButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::compressClicked);
   connect(m_pResetButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::resetClicked);
   connect(m_pExitButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;

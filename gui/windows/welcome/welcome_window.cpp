@@ -11,6 +11,7 @@
 #include <cstdio>
 #include "core/settings_file.h"
 #include "formats/window_files.h"
+#include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 
 namespace {
@@ -50,6 +51,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& pageText, const QString& setti
   m_pCloseButton->setAutoDefault(false);
   row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRWelcomeWindow::confirmClicked);
+  GUI::CScreenFit::SetActionRow(*this, row);
 }
 
 HDRWelcomeWindow::~HDRWelcomeWindow() = default;

@@ -1,74 +1,250 @@
-// Windows stay on the screen: one larger than the available area, or held at
-// a size smaller than its content, gets its content in a scroll area with
-// every control still there, one reaching past an edge moves in, one that
-// fits is left as it is.
+// Windows stay on the screen with their action buttons in view. A window
+// that does not fit is laid out for the screen before anything scrolls:
+// margins shrink, views give up minimum size, declared panels stack or
+// become tabs; what still does not fit scrolls, the declared action row
+// below it in view. A message box is never rearranged: it keeps the size its
+// text and buttons need. One past an edge moves in, one that fits stays.
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "kit/messagebox.h"
 #include "kit/screen_fit.h"
 
 namespace {
+
+using GUI::CScreenFit;
 
 class ScreenFit : public ::testing::Test {
  protected:
   void SetUp() override { qApp->installEventFilter(&fit); }
   void TearDown() override { qApp->removeEventFilter(&fit); }
-  QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  static QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+  // Shown, settled (the second fit after the show) and exposed.
+  static void ShowAndSettle(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  // The widget lies inside its window and inside the visible part of every
+  // scroll area above it.
+  static bool InView(const QWidget* w) {
+    const QRect at = OnScreen(w);
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+      if (auto* area = qobject_cast<const QAbstractScrollArea*>(p))
+        if (!OnScreen(area->viewport()).contains(at)) return false;
+      if (p->isWindow()) return OnScreen(p).contains(at) && available().contains(at);
+    }
+    return false;
+  }
+  static QScrollArea* Scroll(QWidget& window) {
+    return window.findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll"));
+  }
   GUI::CScreenFit fit;
 };
 
-TEST_F(ScreenFit, ALargeWindowScrollsInsideTheScreenAndKeepsItsControls) {
-  const QRect screen = available();
+// A window larger than the screen in both directions, with an OK row below.
+struct SBigDialog {
   QDialog dialog;
-  auto* column = new QVBoxLayout(&dialog);
-  auto* big = new QLabel(QStringLiteral("content"), &dialog);
-  big->setFixedSize(screen.width() + 500, screen.height() + 400);
-  column->addWidget(big);
-  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-  column->addWidget(ok);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
-      << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
-  auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll"));
+  QPushButton* ok = nullptr;
+  QHBoxLayout* row = nullptr;
+  explicit SBigDialog(const QSize& content, bool heldToLayout = false) {
+    auto* column = new QVBoxLayout(&dialog);
+    // The program's dialogs hold themselves at their layout's size.
+    if (heldToLayout) column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* big = new QLabel(QStringLiteral("content"), &dialog);
+    big->setFixedSize(content);
+    column->addWidget(big);
+    row = new QHBoxLayout();
+    column->addLayout(row);
+    ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    row->addWidget(ok);
+  }
+};
+
+TEST_F(ScreenFit, WhatStillDoesNotFitScrollsAndTheActionRowStaysInView) {
+  for (const bool heldToLayout : {false, true}) {
+    SCOPED_TRACE(heldToLayout ? "held at its layout's size" : "resizable");
+    const QRect screen = available();
+    SBigDialog big(QSize(screen.width() + 500, screen.height() + 400), heldToLayout);
+    CScreenFit::SetActionRow(big.dialog, big.row);
+    ShowAndSettle(big.dialog);
+    EXPECT_TRUE(screen.contains(big.dialog.frameGeometry()))
+        << big.dialog.frameGeometry().width() << "x" << big.dialog.frameGeometry().height();
+    QScrollArea* area = Scroll(big.dialog);
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isAncestorOf(big.ok)) << "the action row scrolls";
+    EXPECT_TRUE(InView(big.ok));
+    EXPECT_EQ(CScreenFit::ActionButtons(big.dialog), QList<QAbstractButton*>{big.ok});
+    // The window's own size adjustment to its content keeps it on the screen,
+    // and a second show keeps the one scroll area.
+    big.dialog.adjustSize();
+    EXPECT_TRUE(screen.contains(big.dialog.frameGeometry()));
+    EXPECT_GE(big.dialog.width(), screen.width() / 2) << "adjusted to a sliver of its content";
+    big.dialog.hide();
+    ShowAndSettle(big.dialog);
+    EXPECT_EQ(big.dialog.findChildren<QScrollArea*>().size(), 1);
+    EXPECT_TRUE(InView(big.ok));
+  }
+}
+
+// Without a declared row the whole content scrolls, every control kept.
+TEST_F(ScreenFit, AWindowWithoutActionRowScrollsWhole) {
+  SBigDialog big(available().size() + QSize(500, 400));
+  ShowAndSettle(big.dialog);
+  QScrollArea* area = Scroll(big.dialog);
   ASSERT_NE(area, nullptr);
-  EXPECT_TRUE(area->isAncestorOf(ok));
-  area->ensureWidgetVisible(ok);
-  QApplication::processEvents();
-  EXPECT_FALSE(ok->visibleRegion().isEmpty()) << "the OK button can be scrolled to";
-  // A second show keeps the one scroll area.
-  dialog.hide();
-  dialog.show();
-  EXPECT_EQ(dialog.findChildren<QScrollArea*>().size(), 1);
+  EXPECT_TRUE(area->isAncestorOf(big.ok));
 }
 
 // A window held at a size its content does not fit into (a fixed size taken
-// from the screen, say) would cut its controls at its edge: they scroll.
+// from the screen, say) would cut its controls at its edge: they scroll,
+// the action row below them.
 TEST_F(ScreenFit, AFixedSizeSmallerThanTheContentScrollsTheContent) {
+  SBigDialog small(QSize(500, 150));
+  small.dialog.setFixedSize(300, 200);
+  CScreenFit::SetActionRow(small.dialog, small.row);
+  ShowAndSettle(small.dialog);
+  EXPECT_EQ(small.dialog.size(), QSize(300, 200));
+  ASSERT_NE(Scroll(small.dialog), nullptr);
+  EXPECT_TRUE(InView(small.ok));
+}
+
+// Declared panels: side by side ones stack where that fits, as tabs of their
+// titles where it does not; what is between them (a separator) goes.
+TEST_F(ScreenFit, PanelsStackWhereThatFitsAndBecomeTabsWhereItDoesNot) {
+  const QSize screen = available().size();
+  struct SCase {
+    const char* name;
+    QSize panel;   // each of the two panels
+    bool stacked;  // else tabs
+  } const cases[] = {
+      {"two wide, low panels stack", QSize(screen.width() * 3 / 5, screen.height() / 4), true},
+      {"two wide, tall panels become tabs", QSize(screen.width() * 3 / 5, screen.height() * 3 / 5), false},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog;
+    auto* column = new QVBoxLayout(&dialog);
+    auto* sideBySide = new QHBoxLayout();
+    column->addLayout(sideBySide);
+    auto* left = new QLabel(QStringLiteral("left"), &dialog);
+    auto* separator = new QWidget(&dialog);
+    separator->setFixedWidth(2);
+    auto* right = new QLabel(QStringLiteral("right"), &dialog);
+    for (QLabel* panel : {left, right}) panel->setFixedSize(c.panel);
+    sideBySide->addWidget(left);
+    sideBySide->addWidget(separator);
+    sideBySide->addWidget(right);
+    auto* row = new QHBoxLayout();
+    column->addLayout(row);
+    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+    row->addWidget(close);
+    CScreenFit::SetActionRow(dialog, row);
+    CScreenFit::AddPanels(dialog, sideBySide,
+                          {{left, nullptr, QStringLiteral("Left")}, {right, nullptr, QStringLiteral("Right")}});
+    ShowAndSettle(dialog);
+    EXPECT_EQ(Scroll(dialog), nullptr) << "laid out for the screen, nothing scrolls";
+    EXPECT_TRUE(available().contains(dialog.frameGeometry()));
+    EXPECT_TRUE(InView(close));
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("screen_fit_tabs"));
+    if (c.stacked) {
+      EXPECT_EQ(tabs, nullptr);
+      EXPECT_GE(OnScreen(right).top(), OnScreen(left).bottom()) << "one above the other";
+      EXPECT_TRUE(InView(left) && InView(right));
+      EXPECT_TRUE(separator->isHidden());
+    } else {
+      ASSERT_NE(tabs, nullptr);
+      ASSERT_EQ(tabs->count(), 2);
+      EXPECT_EQ(tabs->tabText(0), QStringLiteral("Left"));
+      EXPECT_EQ(tabs->tabText(1), QStringLiteral("Right"));
+      EXPECT_TRUE(InView(left));
+      tabs->setCurrentIndex(1);
+      EXPECT_TRUE(InView(right));
+    }
+  }
+}
+
+// A panel without a title would give a blank tab: such a group stays as it is.
+TEST_F(ScreenFit, PanelsWithoutTitlesNeverBecomeBlankTabs) {
+  const QSize screen = available().size();
   QDialog dialog;
-  dialog.setFixedSize(300, 200);
-  auto* column = new QVBoxLayout(&dialog);
-  auto* wide = new QLabel(QStringLiteral("content"), &dialog);
-  wide->setFixedSize(500, 150);
-  column->addWidget(wide);
-  auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
-  column->addWidget(close);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_EQ(dialog.size(), QSize(300, 200));
-  auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll"));
-  ASSERT_NE(area, nullptr);
-  ASSERT_TRUE(area->isAncestorOf(close));
-  area->ensureWidgetVisible(close);
-  QApplication::processEvents();
-  EXPECT_FALSE(close->visibleRegion().isEmpty()) << "the Close button can be scrolled to";
+  auto* sideBySide = new QHBoxLayout(&dialog);
+  auto* left = new QLabel(QStringLiteral("left"), &dialog);
+  auto* right = new QLabel(QStringLiteral("right"), &dialog);
+  for (QLabel* panel : {left, right}) panel->setFixedSize(screen.width() * 3 / 5, screen.height() * 3 / 5);
+  sideBySide->addWidget(left);
+  sideBySide->addWidget(right);
+  CScreenFit::AddPanels(dialog, sideBySide, {{left, nullptr, {}}, {right, nullptr, {}}},
+                        CScreenFit::EArrange::eTabs);
+  ShowAndSettle(dialog);
+  EXPECT_EQ(dialog.findChild<QTabWidget*>(), nullptr);
+  EXPECT_NE(Scroll(dialog), nullptr);
+}
+
+// Before anything scrolls, margins shrink and views that scroll their own
+// content give up the minimum size the screen lacks.
+TEST_F(ScreenFit, MarginsAndViewsGiveWayBeforeAnythingScrolls) {
+  const QSize screen = available().size();
+  struct SCase {
+    const char* name;
+    bool view;  // a list holds the height; else a label with wide margins
+  } const cases[] = {{"margins shrink", false}, {"a list gives up height", true}};
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog;
+    auto* column = new QVBoxLayout(&dialog);
+    column->setContentsMargins(40, 40, 40, 40);
+    QWidget* body = nullptr;
+    if (c.view) {
+      auto* list = new QListWidget(&dialog);
+      list->setMinimumSize(200, screen.height() + 200);
+      body = list;
+    } else {
+      auto* label = new QLabel(QStringLiteral("content"), &dialog);
+      label->setFixedSize(screen.width() - 60, 100);
+      body = label;
+    }
+    column->addWidget(body);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    column->addWidget(ok);
+    CScreenFit::SetActionRow(dialog, ok);
+    ShowAndSettle(dialog);
+    EXPECT_EQ(Scroll(dialog), nullptr);
+    EXPECT_TRUE(available().contains(dialog.frameGeometry()));
+    EXPECT_TRUE(InView(ok) && InView(body));
+  }
+}
+
+// A message box is never wrapped in a scroll area (its own sizing would
+// then collapse it): it shows its whole text, wrapped within the screen, and
+// its buttons.
+TEST_F(ScreenFit, AMessageBoxKeepsTheSizeItsTextAndButtonsNeed) {
+  QString text;
+  for (int i = 0; i < 12; ++i) text += QStringLiteral("A notice long enough to wrap over several lines of text. ");
+  HDRMessageBox box(nullptr, QMessageBox::Question, QStringLiteral("Question"), text, QStringLiteral("Yes"),
+                    QStringLiteral("No"));
+  ShowAndSettle(box);
+  EXPECT_EQ(Scroll(box), nullptr);
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(InView(label));
+  EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
+  EXPECT_LE(box.frameGeometry().width(), available().width());
+  for (QAbstractButton* b : box.buttons()) EXPECT_TRUE(InView(b)) << b->text().toStdString();
 }
 
 TEST_F(ScreenFit, AWindowPastTheEdgeMovesInAndOneThatFitsStays) {
@@ -76,19 +252,19 @@ TEST_F(ScreenFit, AWindowPastTheEdgeMovesInAndOneThatFitsStays) {
   QDialog outside;
   outside.setFixedSize(300, 200);
   outside.move(screen.right() - 100, screen.bottom() - 50);
-  outside.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&outside));
+  ShowAndSettle(outside);
   EXPECT_TRUE(screen.contains(outside.frameGeometry()));
   EXPECT_EQ(outside.size(), QSize(300, 200));
 
   QDialog inside;
   auto* column = new QVBoxLayout(&inside);
+  column->setContentsMargins(11, 11, 11, 11);
   column->addWidget(new QLabel(QStringLiteral("small"), &inside));
   inside.move(screen.topLeft() + QPoint(20, 20));
-  inside.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&inside));
+  ShowAndSettle(inside);
   EXPECT_EQ(inside.findChild<QScrollArea*>(), nullptr);
   EXPECT_EQ(inside.pos(), screen.topLeft() + QPoint(20, 20));
+  EXPECT_EQ(column->contentsMargins(), QMargins(11, 11, 11, 11)) << "a window that fits keeps its margins";
 }
 
 }  // namespace
