@@ -1,29 +1,52 @@
-// Every window of the program on a 1920 x 1080 screen at the scale factor
-// the test sets (QT_SCALE_FACTOR 1.5 and 2: a logical screen of 1280 x 720
-// and of 960 x 540): the main window after the start, then each window the
-// main window owns, opened one after the other, and the image-data browser
-// opened from its menu, lies inside the screen's available area, frame
-// included, and a window that needs a scroll area to get there still holds
-// every one of its buttons; a button outside a scroll area lies inside its
-// window. Under a window manager (VEXO_XVFB_WM) the frame the X server
-// reports for the window is checked against the screen as well.
+// Every window and message box the walk opens, on the screen the test sets
+// (VEXO_XVFB_SCREEN and QT_SCALE_FACTOR: 1920 x 1080 at 1, 1.5 and 2, where
+// the logical screen is 1280 x 720 and 960 x 540, and 1366 x 768 at 1):
+// the main window after the start, each window the main window owns, the
+// image-data browser, Extras › Stapelverarbeitung's first notice and the
+// batch window behind it, and the question whether to discard the work,
+// asked when the user quits with unsaved changes.
+//
+// Each lies inside the screen's available area, frame included, and shows
+// every action button in view without scrolling: the button's rectangle lies
+// inside its window, inside the visible part of every scroll area above it
+// and inside the screen. A message box shows its text whole. The discard
+// question is answered as a user does, by clicking its visible "No" (the
+// program stays, the work is kept) and then its visible "Yes". The walk on
+// the 1920 x 1080 screen at 1 runs in French. The check itself is tried on a
+// message box held collapsed: it must find it out.
+//
+// Every window and box is listed with its size, whether its content scrolls
+// and how many of its action buttons are in view. Under a window manager
+// (VEXO_XVFB_WM) the frame the X server reports for a window is checked
+// against the screen as well.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/mainwindow/window_lookup.h"
+#include "kit/messagebox.h"
+#include "kit/screen_fit.h"
 #include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
+#include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
 
 namespace {
@@ -62,21 +85,123 @@ QString Text(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool Fits(QWidget& window, const QString& what) {
+QString NameOf(const QWidget& w) {
+  if (!w.objectName().isEmpty()) return w.objectName();
+  if (auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
+  return QLatin1String(w.metaObject()->className());
+}
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Why the widget is not in view without scrolling, or nothing when it is:
+// shown, and its rectangle inside its window, inside the visible part of
+// every scroll area above it and inside the screen's available area.
+QString OutOfView(const QWidget* w) {
+  if (!w->isVisible()) return QStringLiteral("hidden");
+  const QRect at = OnScreen(w);
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+      const QRect seen = OnScreen(area->viewport());
+      if (!seen.contains(at))
+        return QStringLiteral("at %1, outside the visible %2 of a scroll area").arg(Text(at), Text(seen));
+    }
+    if (p->isWindow()) {
+      if (!OnScreen(p).contains(at))
+        return QStringLiteral("at %1, outside its window %2").arg(Text(at), Text(OnScreen(p)));
+      break;
+    }
+  }
+  const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect();
+  if (!screen.contains(at)) return QStringLiteral("at %1, outside the screen %2").arg(Text(at), Text(screen));
+  return {};
+}
+
+// Why a label does not show its text whole, or nothing: in view, and as
+// large as its text needs at its width (a pixel less is rounding: on a
+// fractional scale the layout and the label round a line's height apart).
+QString TextCut(const QLabel* label) {
+  if (QString why = OutOfView(label); !why.isEmpty()) return why;
+  const QSize need = label->wordWrap()
+                         ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                         : label->sizeHint();
+  if (label->width() + 1 < need.width() || label->height() + 1 < need.height())
+    return QStringLiteral("%1x%2 where its text needs %3x%4")
+        .arg(label->width())
+        .arg(label->height())
+        .arg(need.width())
+        .arg(need.height());
+  return {};
+}
+
+// The windows without an action row: their choices are their buttons (a
+// click chooses and closes the window).
+bool WithoutActionRow(const QWidget& window) {
+  for (const char* name : {"texture_selector_window", "tmstyle_window", "graindefault_window"})
+    if (window.objectName() == QLatin1String(name)) return true;
+  return false;
+}
+
+// What is wrong with the window: its frame off the screen, an action button
+// out of view, a message box's text not whole. `buttons` and `inView` count
+// its visible action buttons.
+QStringList Problems(QWidget& window, int* buttons = nullptr, int* inView = nullptr) {
+  QStringList problems;
   QScreen* screen = window.screen();
-  if (!Check(screen != nullptr, what + QStringLiteral(": no screen"))) return false;
+  if (!screen) return {QStringLiteral("no screen")};
   const QRect available = screen->availableGeometry();
   // The frame as the window system tells it now (the widget's own copy of
   // the frame can lag behind a window manager's).
   const QRect frame = window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
-  bool fits = Check(available.contains(frame), QStringLiteral("%1: %2 (inside %3) does not fit the screen's %4x%5")
-                                                   .arg(what, Text(frame), Text(window.geometry()))
-                                                   .arg(available.width())
-                                                   .arg(available.height()));
-  if (!qEnvironmentVariableIsEmpty("VEXO_XVFB_WM")) {
+  if (!available.contains(frame))
+    problems << QStringLiteral("its frame %1 (inside %2) leaves the screen's %3x%4")
+                    .arg(Text(frame), Text(window.geometry()))
+                    .arg(available.width())
+                    .arg(available.height());
+  QList<QAbstractButton*> actions;
+  if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+    actions = box->buttons();
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      if (QString why = TextCut(label); !why.isEmpty()) problems << QStringLiteral("its text is cut: ") + why;
+  } else {
+    actions = GUI::CScreenFit::ActionButtons(window);
+  }
+  int shown = 0, seen = 0;
+  for (QAbstractButton* b : actions) {
+    if (b->isHidden() || !b->isVisibleTo(&window)) continue;  // not part of this mode of the window
+    ++shown;
+    if (QString why = OutOfView(b); !why.isEmpty())
+      problems << QStringLiteral("its button \"%1\" is out of view, %2").arg(NameOf(*b), why);
+    else ++seen;
+  }
+  if (shown == 0 && !WithoutActionRow(window)) problems << QStringLiteral("it shows no action button");
+  if (buttons) *buttons = shown;
+  if (inView) *inView = seen;
+  return problems;
+}
+
+// Checks the window once it has settled (a window is laid out for the
+// screen when it shows, a message box sizes itself after that): waits, with
+// a bound, until it has no problem, then lists it.
+bool CheckInView(QWidget& window, const QString& what) {
+  const bool settled = QTest::qWaitFor(
+      [&] {
+        return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() &&
+               Problems(window).isEmpty();
+      },
+      5000);
+  int buttons = 0, inView = 0;
+  const QStringList problems = Problems(window, &buttons, &inView);
+  const bool scrolls = window.findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll")) != nullptr;
+  std::printf("window %-34s %5dx%-5d %-13s %d of %d action buttons in view\n", qPrintable(what), window.width(),
+              window.height(), scrolls ? "scrolls" : "fits", inView, buttons);
+  std::fflush(stdout);
+  bool fits =
+      Check(settled && problems.isEmpty(), what + QStringLiteral(": ") + problems.join(QStringLiteral("; ")));
+  if (!qEnvironmentVariableIsEmpty("VEXO_XVFB_WM") && !qobject_cast<QMessageBox*>(&window)) {
+    QScreen* screen = window.screen();
     const QRect server = ServerFrame(window);
-    const qreal ratio = screen->devicePixelRatio();
-    const QRect pixels(QPoint(0, 0), (QSizeF(screen->geometry().size()) * ratio).toSize());
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QRect pixels(QPoint(0, 0), (QSizeF(screen ? screen->geometry().size() : QSize()) * ratio).toSize());
     fits =
         Check(!server.isEmpty(), what + QStringLiteral(": the X server tells no frame")) &&
         Check(pixels.contains(server), QStringLiteral("%1: the frame %2 on the X server leaves its %3x%4 screen")
@@ -85,34 +210,118 @@ bool Fits(QWidget& window, const QString& what) {
                                            .arg(pixels.height())) &&
         fits;
   }
-  // A button no scroll area holds lies inside the window, or no one reaches it.
-  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-    if (!b->isVisibleTo(&window) || b->window() != &window) continue;
-    bool scrolled = false;
-    for (QWidget* p = b->parentWidget(); p && p != &window; p = p->parentWidget())
-      scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
-    if (scrolled) continue;
-    const QRect at(b->mapTo(&window, QPoint(0, 0)), b->size());
-    const QString name = b->objectName().isEmpty() ? b->text() : b->objectName();
-    fits = Check(window.rect().contains(at),
-                 QStringLiteral("%1: its button \"%2\" at %3 is outside the window's %4x%5")
-                     .arg(what, name, Text(at))
-                     .arg(window.width())
-                     .arg(window.height())) &&
-           fits;
-  }
   return fits;
 }
 
+// Clicks the button where the screen shows it, through its window, as the
+// user's mouse does; only a button in view is clicked.
+void ClickWhereShown(QAbstractButton* button, const QString& what) {
+  if (!Check(OutOfView(button).isEmpty(), what + QStringLiteral(" is out of view: ") + OutOfView(button))) {
+    if (auto* d = qobject_cast<QDialog*>(button->window())) d->reject();
+    return;
+  }
+  QWidget* window = button->window();
+  const QPoint at = button->mapTo(window, button->rect().center());
+  Check(window->childAt(at) == button || button->isAncestorOf(window->childAt(at)),
+        what + QStringLiteral(" is covered by another widget"));
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* b : box.buttons())
+    if (b->text().remove(QLatin1Char('&')) == text) return b;
+  return nullptr;
+}
+
+// A message box: checked in view, then the button of that text clicked
+// where the screen shows it.
+CUser::Step AnswerShown(const QString& what, const QString& text, const QString& button) {
+  return [what, text, button](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!Check(box != nullptr, what + QStringLiteral(" expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    CheckInView(*box, what);
+    Shot(what);
+    Check(box->text() == text, QStringLiteral("%1 reads \"%2\"").arg(what, box->text()));
+    QAbstractButton* b = ButtonOf(*box, button);
+    if (!Check(b != nullptr, QStringLiteral("%1 has no button \"%2\"").arg(what, button))) {
+      box->reject();
+      return;
+    }
+    ClickWhereShown(b, QStringLiteral("the button \"%1\"").arg(button));
+  };
+}
+
+QString MainTr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// The check finds a box that collapsed (a size that cuts its text and its
+// buttons): it is able to fail.
+void CheckFindsACollapsedBox(HDRMainWindow& w) {
+  HDRMessageBox box(&w, QMessageBox::Information, MainTr("Stapelverarbeitung Infobox Überschrift"),
+                    MainTr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), QString(), MainTr("Weiter"));
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  if (!WaitFor([&] { return box.windowHandle() && box.windowHandle()->isExposed(); },
+               QStringLiteral("the planted box shows"), 20000))
+    return;
+  box.setFixedSize(150, 59);
+  QStringList problems;
+  Check(QTest::qWaitFor(
+            [&] {
+              problems = Problems(box);
+              return box.size() == QSize(150, 59) && !problems.isEmpty();
+            },
+            5000),
+        QStringLiteral("the check passes a message box held at 150 x 59"));
+  Shot(QStringLiteral("planted_collapsed_box"));
+  std::printf("the planted box collapsed to 150x59: %s\n", qPrintable(problems.join(QStringLiteral("; "))));
+  box.close();
+}
+
+QString Photo() { return Work(QStringLiteral("fit.jpg")); }
+
+QStringList Arguments(const QString& scenario) {
+  if (scenario == QLatin1String("windows_fit_1")) {
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+    QSettings(QDir::homePath() + QStringLiteral("/Vexo/language.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("locale"), QStringLiteral("fr_FR"));
+  }
+  QImage photo(600, 400, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+  Check(photo.save(Photo(), "JPG", 90), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
 void Drive(HDRMainWindow& w, CUser& user, int) {
-  const double factor = std::atof(qgetenv("QT_SCALE_FACTOR").constData());
+  const double factor =
+      qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ? 1.0 : std::atof(qgetenv("QT_SCALE_FACTOR").constData());
   QScreen* screen = w.screen();
-  if (!Check(screen && factor > 1.0 && qFuzzyCompare(screen->devicePixelRatio(), factor),
+  if (!Check(screen && qFuzzyCompare(screen->devicePixelRatio(), factor),
              QStringLiteral("the screen does not scale by QT_SCALE_FACTOR")))
     return;
-  QTest::qWait(500);
-  Fits(w, QStringLiteral("the main window"));
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  std::printf("screen %dx%d at %.1f: %dx%d logical\n", int(screen->geometry().width() * factor + 0.5),
+              int(screen->geometry().height() * factor + 0.5), factor, screen->availableGeometry().width(),
+              screen->availableGeometry().height());
+  {
+    QScreen* s = w.screen();
+    const QRect frame = w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+    Check(s && s->availableGeometry().contains(frame),
+          QStringLiteral("the main window's frame %1 leaves the screen").arg(Text(frame)));
+  }
   Shot(QStringLiteral("main_window"));
+
+  // The work a user has done: a preset of the presets dock.
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (Check(presets != nullptr, QStringLiteral("no presets dock")) &&
+      WaitFor([&] { return presets->m_pPresetGroupBoxes.size() > 1; }, QStringLiteral("the presets dock's tiles")))
+    ApplyPresetTile(w, presets->m_pPresetGroupBoxes[1]->m_pPostProcessing->m_strDisplayName);
+
+  CheckFindsACollapsedBox(w);
+
   QList<QWidget*> windows;
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != &w && top->parentWidget() == &w && !qobject_cast<QDockWidget*>(top) && !qobject_cast<QMenu*>(top) &&
@@ -120,49 +329,80 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       windows << top;
   Check(windows.size() >= 10, QStringLiteral("only %1 windows found").arg(windows.size()));
   for (QWidget* window : windows) {
-    // The benchmark starts a run when shown; its window is measured as built.
-    const QString name =
-        window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className()) : window->objectName();
+    const QString name = NameOf(*window);
     const Qt::WindowModality modality = window->windowModality();
     window->setWindowModality(Qt::NonModal);  // looked at, not answered
     QList<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
       if (window->isAncestorOf(b)) buttons << b;  // not those of its own sub-windows
     window->show();
-    if (!WaitFor(
+    if (WaitFor(
             [&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); },
-            name + QStringLiteral(" is shown"), 20000))
-      continue;
-    QTest::qWait(200);
-    Fits(*window, name);
-    // A window put into a scroll area keeps every button it had.
-    if (window->findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll"), Qt::FindDirectChildrenOnly)) {
+            name + QStringLiteral(" is shown"), 20000)) {
+      CheckInView(*window, name);
+      // A window laid out for the screen keeps every button it had.
       int lost = 0;
       for (const QPointer<QAbstractButton>& b : buttons) lost += (!b || !window->isAncestorOf(b)) ? 1 : 0;
       Check(lost == 0, name + QStringLiteral(": %1 of its buttons are gone after it was fitted").arg(lost));
-      std::printf("%s scrolls at %.1fx\n", qPrintable(name), factor);
+      Shot(name);
     }
-    Shot(name);
     window->close();
     window->setWindowModality(modality);
     QApplication::processEvents();
   }
+
   // The batch window as the image-data browser, opened as a user opens it.
   user.expect(QStringLiteral("the image-data browser"), [&](QWidget* browser) {
-    if (WaitFor([&] { return browser->windowHandle() && browser->windowHandle()->isExposed(); },
-                QStringLiteral("the image-data browser is shown"), 20000)) {
-      QTest::qWait(200);
-      Fits(*browser, QStringLiteral("the image-data browser"));
-      Shot(QStringLiteral("image_browser"));
-    }
+    CheckInView(*browser, QStringLiteral("image-data browser"));
+    Shot(QStringLiteral("image_browser"));
     browser->close();
   });
   ClickMenu(w, "imageBrowserAct");
   user.checkDone(QStringLiteral("the image-data browser"));
+
+  // Extras › Stapelverarbeitung: the first call's notice, read whole and
+  // answered by its visible Continue, then the batch window.
+  user.expect(QStringLiteral("batch notice"),
+              AnswerShown(QStringLiteral("batch notice"),
+                          MainTr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), MainTr("Weiter")));
+  user.expect(QStringLiteral("batch window"), [&](QWidget* batch) {
+    CheckInView(*batch, QStringLiteral("batch window"));
+    Shot(QStringLiteral("batch_window_opened"));
+    batch->close();
+  });
+  ClickMenu(w, "batchProcessingAct");
+  user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
 }
 
-// One scenario per factor, so each keeps its screenshots apart.
-VEXO_USER_PATH({QStringLiteral("windows_fit_1_5"), nullptr, &Drive, nullptr});
-VEXO_USER_PATH({QStringLiteral("windows_fit_2"), nullptr, &Drive, nullptr});
+// Datei › Beenden with the unsaved preset: the discard question's visible
+// "No" keeps the program and the work, then its visible "Yes" ends it.
+void Quit(HDRMainWindow& w, CUser& user, int) {
+  const QString question = MainTr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+  if (!Check(winlookup::Action(w, "saveProjectAct")->isEnabled(),
+             QStringLiteral("the preset is no unsaved work"))) {
+    QuitThroughMenu(w, user);
+    return;
+  }
+  user.expect(QStringLiteral("discard question"),
+              AnswerShown(QStringLiteral("discard question"), question, MainTr("Nein")));
+  ClickMenu(w, "exitAct");
+  user.checkDone(QStringLiteral("Datei › Beenden, answered no"));
+  Check(w.isVisible() && winlookup::Action(w, "saveProjectAct")->isEnabled(),
+        QStringLiteral("\"No\" did not keep the program and the work"));
+  Shot(QStringLiteral("work_kept"));
+  user.expect(QStringLiteral("discard question again"),
+              AnswerShown(QStringLiteral("discard question again"), question, MainTr("Ja")));
+  ClickMenu(w, "exitAct");
+}
+
+// One scenario per screen setup, so each keeps its screenshots apart.
+VEXO_USER_PATH({QStringLiteral("windows_fit_1"), [](int) { return Arguments(QStringLiteral("windows_fit_1")); },
+                &Drive, &Quit});
+VEXO_USER_PATH({QStringLiteral("windows_fit_1_5"),
+                [](int) { return Arguments(QStringLiteral("windows_fit_1_5")); }, &Drive, &Quit});
+VEXO_USER_PATH({QStringLiteral("windows_fit_2"), [](int) { return Arguments(QStringLiteral("windows_fit_2")); },
+                &Drive, &Quit});
+VEXO_USER_PATH({QStringLiteral("windows_fit_small"),
+                [](int) { return Arguments(QStringLiteral("windows_fit_small")); }, &Drive, &Quit});
 
 }  // namespace
