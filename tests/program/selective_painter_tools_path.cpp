@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "mainwindow/main_window.h"
@@ -33,10 +35,23 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
+// A control on a tab page behind another (a screen too low for the
+// painter's groups shows them as tabs): its tab clicked, as the user does.
+void BringItsTabForward(QWidget* control) {
+  for (QWidget* page = control; page && !page->isWindow(); page = page->parentWidget()) {
+    QWidget* stack = page->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    const int index = tabs ? tabs->indexOf(page) : -1;
+    if (index >= 0 && index != tabs->currentIndex())
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+  }
+}
+
 // The named button, shown on the screen with a text, clicked.
 bool ClickShown(QWidget* window, const char* name) {
   auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
   if (!Check(b != nullptr, QStringLiteral("no button ") + QLatin1String(name))) return false;
+  BringItsTabForward(b);
   if (!WaitFor([b] { return b->isVisible() && b->isEnabled() && !b->visibleRegion().isEmpty(); },
                QStringLiteral("the button %1 shows").arg(QLatin1String(name)), 5000))
     return false;
