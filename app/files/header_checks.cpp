@@ -548,8 +548,14 @@ bool ReadTiffImage(TIFF* tif, uint64_t fileBytes, STiffImage* image) {
   image->height = h;
   const uint64_t bitmapBits = SaturatedProduct(SaturatedProduct(w, std::min<uint64_t>(samples, 4)), bits);
   image->bitmapBytes = SaturatedProduct(SaturatedSum(bitmapBits, 31) / 32 * 4, h);
-  image->holdable =
-      TiffField<uint16_t>(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE) != COMPRESSION_NONE || data <= fileBytes;
+  // Stored samples must lie in the file; compressed ones expand at most some
+  // thousand times (deflate 1032, LZW about 2700, zstd 32768): 65536 is
+  // beyond every coding of samples but the bilevel ones, whose pictures take
+  // a bit a pixel.
+  constexpr uint64_t kMostExpansion = 65536;
+  const bool uncompressed = TiffField<uint16_t>(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE) == COMPRESSION_NONE;
+  const bool bilevel = bits == 1 && samples == 1;
+  image->holdable = uncompressed ? data <= fileBytes : bilevel || data / kMostExpansion <= fileBytes;
   return true;
 }
 

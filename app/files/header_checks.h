@@ -50,9 +50,9 @@ struct SImageHeaderSize {
   // image and its output.
   uint64_t decoderBytes = 0;
   // False when the file's bytes cannot hold what its header declares, not
-  // even in the densest coding of its format (a run-length Targa, an
-  // uncompressed TIFF, a RAW mosaic): the decoder would work through the
-  // missing bytes for nothing.
+  // even in the densest coding of its format (a run-length Targa, a TIFF's
+  // samples stored or compressed, a RAW mosaic): the decoder would allocate
+  // for it and work through the missing bytes for nothing.
   bool holdable = true;
 };
 

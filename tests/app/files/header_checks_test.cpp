@@ -314,10 +314,12 @@ TEST(ImageSizeLimit, WhatAHeaderDeclaresBeyondItsPixelsIsRefusedBeforeDecoding) 
     bool holdable;
     QString refusal;  // with 4 GB of memory free
   } cases[] = {
+      // Compressed, no coding expands 150 bytes to the strip (with more memory
+      // free than the strip takes, the file is refused as unholdable).
       {"samples.tif", imagebombs::SamplesTiff(9000, 9000, 8193, 8), nullptr, 9000, 9000,
-       uint64_t(9000) * 9000 * 8193, true, memory},
+       uint64_t(9000) * 9000 * 8193, false, memory},
       {"samples_lzw.tif", imagebombs::SamplesTiff(1600, 1600, 8193, 5), nullptr, 1600, 1600,
-       uint64_t(1600) * 1600 * 8193, true, memory},
+       uint64_t(1600) * 1600 * 8193, false, memory},
       // Stored, its strip is decoded a row at a time; the file holds none of it.
       {"samples_stored.tif", imagebombs::SamplesTiff(1600, 1600, 8193, 1), nullptr, 1600, 1600,
        uint64_t(1600) * 8193, false, unreadable},
