@@ -92,8 +92,7 @@ CUser::Step UseForegroundMask(CUser& user) {
               QStringLiteral("the mask is %1 on the left and %2 on the right").arg(left).arg(right));
       }
       auto* accept = window->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
-      if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
-        QTest::mouseClick(accept, Qt::LeftButton);
+      if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button"))) Click(accept);
       else window->close();
     };
     user.expect(QStringLiteral("foreground strength"),
@@ -103,7 +102,7 @@ CUser::Step UseForegroundMask(CUser& user) {
       if (state->first) QTimer::singleShot(0, finish);
     });
     QTimer::singleShot(0, painter, [state, finish, ki] {
-      QTest::mouseClick(ki, Qt::LeftButton);
+      Click(ki);
       state->first = true;
       if (state->second) QTimer::singleShot(0, finish);
     });

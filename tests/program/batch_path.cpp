@@ -32,7 +32,6 @@
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "windows/presets/presets_dock.h"
-#include "gui/mainwindow/preset_tile_click.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "postprocessing/post_processing.h"
 #include "series/exposure_series.h"
@@ -93,7 +92,7 @@ int RunFolder(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
     HDRBatchWindow* bw = AsBatchWindow(modal);
     if (!bw) return;
-    (void)QTest::qWaitForWindowExposed(bw);
+    WaitShown(bw);
     Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Stapelverarbeitung"),
           QStringLiteral("title ") + bw->windowTitle());
     Shot(QStringLiteral("batch_opened"));
@@ -108,11 +107,11 @@ int RunFolder(HDRMainWindow& w, CUser& user) {
     WaitFor([&] { return bw->m_bPreviewsDone; }, QStringLiteral("the previews follow the preset"), 120000);
     TypeInto(bw->m_pTargetPathLineEdit, out);
     Shot(QStringLiteral("batch_ready"));
-    QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+    Click(bw->m_pStartButton);
     WaitFor([&] { return !bw->runActive() && Files(out).size() == 21; },
             QStringLiteral("the run writes 20 results"), 240000);
     Shot(QStringLiteral("batch_done"));
-    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+    Click(bw->m_pCancelButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
@@ -131,13 +130,16 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("fusion-only batch window"), [&](QWidget* modal) {
     HDRBatchWindow* bw = AsBatchWindow(modal);
     if (!bw) return;
-    (void)QTest::qWaitForWindowExposed(bw);
+    WaitShown(bw);
     Check(bw->m_pPresetComboBox->isHidden(), QStringLiteral("the preset selector is shown in fusion-only mode"));
     Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
           QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
     // A series of brackets needs the automatic assignment, the first entry,
     // chosen with the keyboard in the box the window keeps hidden.
-    QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    {
+      const CPastTheScreen hidden(bw->m_pMatchModeComboBox);
+      Key(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    }
     if (!Check(bw->m_pMatchModeComboBox->currentData().toInt() == 0,
                QStringLiteral("the automatic assignment is not chosen"))) {
       bw->close();
@@ -151,13 +153,13 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     for (HDRBatchExposureWidget* s : bw->m_pSeriesWidgets)
       Check(s && s->exposureCount() == 3, QStringLiteral("a series of %1 frames").arg(s ? s->exposureCount() : 0));
     TypeInto(bw->m_pTargetPathLineEdit, out);
-    QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+    Click(bw->m_pStartButton);
     WaitFor([&] { return !bw->runActive() && Files(out).size() == 5; }, QStringLiteral("5 fused files"), 240000);
     Shot(QStringLiteral("fusion_done"));
-    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+    Click(bw->m_pCancelButton);
   });
   // The fusion-only start is on no menu: the program calls it.
-  QTimer::singleShot(0, &w, [&w] { w.batchProcessingHDR32(); });
+  ProgramCalls(&w, "batchProcessingHDR32");
   WaitFor([&] { return user.done(); }, QStringLiteral("the fusion-only run"), 300000);
   user.checkDone(QStringLiteral("fusion-only batch"));
   for (const QString& name : Files(out)) {
@@ -172,7 +174,7 @@ void Browse(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("image-data browser"), [&](QWidget* modal) {
     HDRBatchWindow* bw = AsBatchWindow(modal);
     if (!bw) return;
-    (void)QTest::qWaitForWindowExposed(bw);
+    WaitShown(bw);
     Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Bilddaten-Browser"),
           QStringLiteral("title ") + bw->windowTitle());
     Check(bw->m_pStartButton->isHidden() && !bw->m_pCloseBrowserButton->isHidden(),
@@ -187,7 +189,7 @@ void Browse(HDRMainWindow& w, CUser& user) {
     bw->m_pImagesScrollArea->ensureWidgetVisible(series);
     QTest::qWait(200);
     Shot(QStringLiteral("browser_series"));
-    QTest::mouseDClick(series->m_pPreviewLabel, Qt::LeftButton);
+    DoubleClick(series->m_pPreviewLabel);
   });
   ClickMenu(w, "imageBrowserAct");
   user.checkDone(QStringLiteral("Datei › Bilddaten-Browser"));
@@ -211,7 +213,7 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     if (winlookup::Action(w, "saveProjectAct")->isEnabled())
       user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
     if (!OpenThroughMenu(w, user, photo)) return;
-    HDRPresetGroupBox* t = ClickPresetTile(presets, category);
+    HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
     if (!WaitFor([&] { return w.processing().currentChain() == t->m_pPostProcessing; },
                  QStringLiteral("the batch's preset applies to ") + photo))
@@ -259,7 +261,7 @@ void DriveUnreadable(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
     HDRBatchWindow* bw = AsBatchWindow(modal);
     if (!bw) return;
-    (void)QTest::qWaitForWindowExposed(bw);
+    WaitShown(bw);
     TypeInto(bw->m_pSourcePathLineEdit, in);
     if (WaitForSeries(*bw, 17)) {
       const QString title = bw->m_pImagesGroupBox->title();
@@ -273,7 +275,7 @@ void DriveUnreadable(HDRMainWindow& w, CUser& user, int) {
       Check(!status.contains(QLatin1String("IMG_1.jpg")), QStringLiteral("a readable file is named: ") + status);
       Shot(QStringLiteral("batch_unreadable"));
     }
-    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+    Click(bw->m_pCancelButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung with unreadable files"));

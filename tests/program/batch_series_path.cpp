@@ -94,8 +94,12 @@ void Run(HDRMainWindow& w, CUser& user, bool grouped) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(bw);
-    if (grouped) QTest::keyClick(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    WaitShown(bw);
+    if (grouped) {
+      // The automatic assignment, chosen in the box the window keeps hidden.
+      const CPastTheScreen hidden(bw->m_pMatchModeComboBox);
+      Key(bw->m_pMatchModeComboBox, Qt::Key_Home);
+    }
     TypeInto(bw->m_pSourcePathLineEdit, in);
     if (!WaitFor(
             [&] {
@@ -119,11 +123,11 @@ void Run(HDRMainWindow& w, CUser& user, bool grouped) {
     ChooseItem(bw->m_pPresetComboBox, 1);
     WaitFor([&] { return bw->m_bPreviewsDone; }, QStringLiteral("the previews follow the preset"), 120000);
     TypeInto(bw->m_pTargetPathLineEdit, out);
-    QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+    Click(bw->m_pStartButton);
     WaitFor([&] { return !bw->runActive() && QDir(out).entryList(QDir::Files).size() == rows.size(); },
             QStringLiteral("the run writes %1 results").arg(rows.size()), 240000);
     Shot(QStringLiteral("batch_done"));
-    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+    Click(bw->m_pCancelButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));

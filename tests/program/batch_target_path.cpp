@@ -60,7 +60,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(bw);
+    WaitShown(bw);
     TypeInto(bw->m_pSourcePathLineEdit, Work(QStringLiteral("photos")));
     Shot(QStringLiteral("source_typed"));
     if (WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && !bw->m_pSeriesWidgets.empty(); },
@@ -71,7 +71,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       AnswerModalWhenShown([&](QWidget* box) {
         if (box == bw) return false;
         auto* message = qobject_cast<QMessageBox*>(box);
-        (void)QTest::qWaitForWindowExposed(box);
+        WaitShown(box);
         Shot(QStringLiteral("refused"));
         const QString expected =
             QCoreApplication::translate("FolderAccess", "Der Ordner %1 ist schreibgeschützt.").arg(g_strTarget);
@@ -83,13 +83,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         ClickFirstButton(box);
         return true;
       });
-      QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
+      Click(bw->m_pStartButton);
       WaitFor([&] { return refused; }, QStringLiteral("Start is refused"), 30000);
       QTest::qWait(500);
       Check(!bw->runActive() && bw->m_pStartButton->isEnabled(),
             QStringLiteral("the window does not take Start again"));
     }
-    QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
+    Click(bw->m_pCancelButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung into a read-only folder"));

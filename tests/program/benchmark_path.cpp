@@ -72,7 +72,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     const QImage late = window->m_pImageLabel->grab().toImage();
     QTest::qWait(500);
     Check(late != window->m_pImageLabel->grab().toImage(), QStringLiteral("the picture stops after the run"));
-    QTest::mouseClick(window->m_pExitButton, Qt::LeftButton);
+    Click(window->m_pExitButton);
   });
   clock.start();
   ClickMenu(w, "benchmarkAct");

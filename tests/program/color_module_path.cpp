@@ -87,7 +87,7 @@ CUser::Step Recolour() {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     QTest::qWait(300);
     Shot(QStringLiteral("colour_module_open"));
     auto* add = modal->findChild<QAbstractButton*>(QStringLiteral("cm_add_layer"));
@@ -108,10 +108,10 @@ CUser::Step Recolour() {
     ColorModule::CImage* view = module->ImageView();
     const QRectF r = view->ImageRect();
     const QPoint at(int(r.x() + kInside.x() * r.width()), int(r.y() + kInside.y() * r.height()));
-    QTest::mouseMove(view, at);
+    MoveTo(view, at);
     QTest::qWait(100);
     Shot(QStringLiteral("picking_source"));
-    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    Click(view, Qt::LeftButton, {}, at);
     if (!WaitFor([&] { return !layer->m_bPickSrcColor && layer->m_Data.m_bActive; },
                  QStringLiteral("the click picks the red patch"), 5000)) {
       modal->close();
@@ -126,17 +126,16 @@ CUser::Step Recolour() {
     if (Check(box != nullptr, QStringLiteral("the destination hue has no number box"))) {
       ClickInScrollArea(box);
       QLineEdit* edit = box->findChild<QLineEdit*>();
-      if (edit) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(edit ? static_cast<QWidget*>(edit) : static_cast<QWidget*>(box), QStringLiteral("120"));
-      QTest::keyClick(edit ? static_cast<QWidget*>(edit) : static_cast<QWidget*>(box), Qt::Key_Return);
+      if (edit) Key(edit, Qt::Key_A, Qt::ControlModifier);
+      Type(edit ? static_cast<QWidget*>(edit) : static_cast<QWidget*>(box), QStringLiteral("120"));
+      Key(edit ? static_cast<QWidget*>(edit) : static_cast<QWidget*>(box), Qt::Key_Return);
     }
     WaitFor([&] { return std::abs(layer->m_Data.m_fDstHue - 1.0f / 3.0f) < 0.01f; },
             QStringLiteral("the destination hue becomes green"), 5000);
     QTest::qWait(300);
     Shot(QStringLiteral("recoloured"));
     auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("cm_close"));
-    if (Check(close && close->isEnabled(), QStringLiteral("no close button")))
-      QTest::mouseClick(close, Qt::LeftButton);
+    if (Check(close && close->isEnabled(), QStringLiteral("no close button"))) ClickInScrollArea(close);
     else modal->close();
   };
 }
@@ -154,8 +153,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
     return;
   if (!tools->m_pColorModuleOpenButton->isVisible()) {
     QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
-    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module")))
-      QTest::mouseClick(toggle, Qt::LeftButton);
+    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) Click(toggle);
     WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
             QStringLiteral("the colour-module section shows"), 5000);
   }

@@ -10,7 +10,6 @@
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
 #include "windows/presets/presets_dock.h"
-#include "gui/mainwindow/preset_tile_click.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
 
@@ -40,7 +39,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
-  HDRPresetGroupBox* tile = ClickPresetTile(presets, QStringLiteral("monochrome"));
+  HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
@@ -55,7 +54,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
           },
           QStringLiteral("the compare dock shows the two pictures")))
     return;
-  (void)QTest::qWaitForWindowExposed(dock);
+  WaitShown(dock);
   (void)QTest::qWaitFor([&] { return dock->m_pFlipButton->isEnabled(); }, 5000);
   Shot(QStringLiteral("compare_dock"));
   Check(dock->m_pFlipButton->isEnabled(), QStringLiteral("the compare dock's controls stay disabled"));
@@ -65,14 +64,14 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   const QPoint start = view->m_pSplit->GetSplitMidPoint();
   const Helper::SRangeRect<int> area = view->m_pSplit->rectArea;
   const QPoint end(area.Left() + (area.Right() - area.Left()) / 5, start.y());
-  QTest::mouseMove(view, start);
+  MoveTo(view, start);
   QTest::qWait(100);
-  QTest::mousePress(view, Qt::LeftButton, {}, start);
+  Press(view, Qt::LeftButton, {}, start);
   for (int i = 1; i <= 10; ++i) {
-    QTest::mouseMove(view, start + (end - start) * i / 10);
+    MoveTo(view, start + (end - start) * i / 10);
     QTest::qWait(30);
   }
-  QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+  Release(view, Qt::LeftButton, {}, end);
   (void)QTest::qWaitFor([&] { return view->m_pSplit->fSplit.value < 0.35f; }, 5000);
   Shot(QStringLiteral("split_dragged"));
   const QImage after = Shown(*dock);

@@ -48,17 +48,17 @@ void ChoosePreset(CCropWindow& window, int preset) {
   for (int i = 0; i < combo->count() && index < 0; ++i)
     if (combo->itemData(i).isValid() && combo->itemData(i).toInt() == preset) index = i;
   if (!Check(index >= 0, QStringLiteral("the preset list has no entry %1").arg(preset))) return;
-  QTest::mouseClick(combo, Qt::LeftButton);
+  Click(combo);
   QAbstractItemView* list = combo->view();
   if (!WaitFor([&] { return list->isVisible(); }, QStringLiteral("the preset list opens"), 10000)) return;
   // The long list scrolls with the keys: to its end, then up to the entry.
-  QTest::keyClick(list, Qt::Key_End);
-  for (int i = combo->count() - 1; i > index; --i) QTest::keyClick(list, Qt::Key_Up);
+  Key(list, Qt::Key_End);
+  for (int i = combo->count() - 1; i > index; --i) Key(list, Qt::Key_Up);
   if (!WaitFor([&] { return list->currentIndex().row() == index; }, QStringLiteral("the keys reach the entry"),
                10000))
     return;
   Shot(QStringLiteral("preset_list"));
-  QTest::keyClick(list, Qt::Key_Return);
+  Key(list, Qt::Key_Return);
   WaitFor([&] { return combo->currentIndex() == index; }, QStringLiteral("the preset is chosen"), 10000);
 }
 
@@ -75,7 +75,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return (crop && crop->isVisible()) || (more && more->isVisible()); },
                QStringLiteral("the image tool bar is shown")))
     return;
-  if (crop && !crop->isVisible()) QTest::mouseClick(winlookup::Preview(w)->m_pAdditionalButton, Qt::LeftButton);
+  if (crop && !crop->isVisible()) Click(winlookup::Preview(w)->m_pAdditionalButton);
   if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
                QStringLiteral("the crop button of the image tool bar")))
     return;
@@ -83,7 +83,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("the crop window"), [&](QWidget* modal) {
     CCropWindow* window = AsCropWindow(modal);
     if (!window) return;
-    (void)QTest::qWaitForWindowExposed(window);
+    WaitShown(window);
     WaitFor([&] { return !window->m_pCropLabel->pixmap().isNull(); },
             QStringLiteral("the crop view shows the photo"), 20000);
     CCropBottomControls& b = *window->m_pBottomControls;
@@ -97,10 +97,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       window->reject();
       return;
     }
-    QTest::mouseClick(take, Qt::LeftButton);
+    Click(take);
   });
   Shot(QStringLiteral("image_tool_bar"));
-  QTest::mouseClick(crop, Qt::LeftButton);
+  Click(crop);
   if (!WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
                QStringLiteral("the crop window closes")))
     return;
@@ -119,15 +119,14 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("the crop window again"), [&](QWidget* modal) {
     CCropWindow* window = AsCropWindow(modal);
     if (!window) return;
-    (void)QTest::qWaitForWindowExposed(window);
+    WaitShown(window);
     CCropBottomControls& b = *window->m_pBottomControls;
     QPushButton* cancel = Capsule(b.m_pRejectCapsule, b.m_iRejectSeries);
     (void)QTest::qWaitFor([&] { return cancel && cancel->isVisible(); }, 10000);
-    if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button")))
-      QTest::mouseClick(cancel, Qt::LeftButton);
+    if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button"))) Click(cancel);
     else window->reject();
   });
-  QTest::mouseClick(crop, Qt::LeftButton);
+  Click(crop);
   WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
           QStringLiteral("the crop window closes again"));
   // A fixed wait: the check below is that nothing happens in it.

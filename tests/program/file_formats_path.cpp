@@ -64,11 +64,11 @@ void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompressi
     // On a loaded machine the click may not have focused the box when the
     // keys come: the user looks and types again, as in the file dialogs.
     for (int attempt = 0; attempt < 4 && options->m_pFFjpgQualitySlider->intValue() != quality; ++attempt) {
-      QTest::mouseClick(typed, Qt::LeftButton);
+      Click(typed);
       (void)QTest::qWaitFor([typed] { return typed->hasFocus(); }, 2000);
-      QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(typed, QString::number(quality));
-      QTest::keyClick(typed, Qt::Key_Tab);
+      Key(typed, Qt::Key_A, Qt::ControlModifier);
+      Type(typed, QString::number(quality));
+      Key(typed, Qt::Key_Tab);
       (void)QTest::qWaitFor([&] { return options->m_pFFjpgQualitySlider->intValue() == quality; }, 2000);
     }
     Check(options->m_pFFjpgQualitySlider->intValue() == quality,
@@ -76,14 +76,14 @@ void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompressi
               .arg(options->m_pFFjpgQualitySlider->intValue())
               .arg(quality));
     GUI::CComboBox* combo = options->m_pFFpngCompressionComboBox;
-    combo->setFocus();
+    TabTo(combo);
     for (int guard = 0; guard < combo->count() && combo->currentIndex() != pngCompression; ++guard)
-      QTest::keyClick(combo, combo->currentIndex() < pngCompression ? Qt::Key_Down : Qt::Key_Up);
+      Key(combo, combo->currentIndex() < pngCompression ? Qt::Key_Down : Qt::Key_Up);
     Check(combo->currentIndex() == pngCompression,
           QStringLiteral("the PNG compression %1 could not be chosen").arg(pngCompression));
     QTest::qWait(200);
     Shot(QStringLiteral("file_formats_%1").arg(quality));
-    QTest::mouseClick(options->m_pConfirmButton, Qt::LeftButton);
+    Click(options->m_pConfirmButton);
   });
   ClickMenu(w, "propertiesAct");
   user.checkDone(QStringLiteral("Extras › Einstellungen"));
@@ -91,7 +91,7 @@ void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompressi
 
 CUser::Step AcceptCompare() {
   return [](QWidget* modal) {
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
     if (!Check(accept != nullptr,
                QStringLiteral("the compare window \"%1\" has no Accept button").arg(modal->objectName()))) {
@@ -99,7 +99,7 @@ CUser::Step AcceptCompare() {
       return;
     }
     QTest::qWait(200);
-    QTest::mouseClick(accept, Qt::LeftButton);
+    Click(accept);
   };
 }
 

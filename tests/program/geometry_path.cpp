@@ -73,7 +73,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   // Its strength to the top: the whole picture brightens.
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
+    Click(b);
   const int k = SelectChainRow(*dock, QLatin1String(kKernel));
   if (k < 0) return;
   const SOperatorWidgets& page = dock->operatorWidgets(k);
@@ -83,7 +83,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   QWidget* handle = page.vpSlider[0]->m_pSlider;
   if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("the operator's page shows"), 10000)) return;
   ClickInScrollArea(handle);
-  QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
+  Click(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
   if (!WaitFor([&] { return Grey(GrabShown(preview), picture, 0.1, 0.1) > Grey(original, picture, 0.1, 0.1) + 8; },
                QStringLiteral("the operator brightens the preview"), 20000))
     return;
@@ -97,16 +97,16 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(painter);
+    WaitShown(painter);
     WaitFor([&] { return !painter->m_pLabel->pixmap().isNull(); }, QStringLiteral("the painter shows the image"),
             10000);
-    QTest::mouseMove(painter->m_pLabel, painter->m_pLabel->rect().center());
-    QTest::mouseClick(painter->m_pBottomControls->m_pAddPosButton, Qt::LeftButton);
+    MoveTo(painter->m_pLabel, painter->m_pLabel->rect().center());
+    Click(painter->m_pBottomControls->m_pAddPosButton);
     Check(painter->Shapes().CountUsed() == 1, QStringLiteral("no area was added"));
-    QTest::mouseMove(painter->m_pLabel, painter->m_pLabel->rect().center());
+    MoveTo(painter->m_pLabel, painter->m_pLabel->rect().center());
     QTest::qWait(500);
     Shot(QStringLiteral("painter_with_ellipse"));
-    QTest::mouseClick(painter->m_pBottomControls->m_pFinishButton, Qt::LeftButton);
+    Click(painter->m_pBottomControls->m_pFinishButton);
   });
   ClickInScrollArea(page.vpGeometrySelectButton[0]);
   WaitFor([&] { return user.done() && !VisibleTopLevel("CGeometryPainter"); },

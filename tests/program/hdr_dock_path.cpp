@@ -73,14 +73,14 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
   Check(MP_GetScratchBuffer(64) != nullptr, QStringLiteral("no scratch buffer"));
   const qint64 before = winlookup::Preview(w)->m_pPreviewLabel->pixmap().cacheKey();
   GUI::CComboBox* combo = dock.m_pPresetComboBox;
-  QTest::mouseClick(combo, Qt::LeftButton);
+  Click(combo);
   if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the preset list opens"), 10000))
     return;
   // A release right after the list opens belongs to the opening click.
   QTest::qWait(QApplication::doubleClickInterval() + 200);
   Shot(QStringLiteral("preset_list"));
   QAbstractItemView* list = combo->view();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo->model()->index(0, 0)).center());
+  Click(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo->model()->index(0, 0)).center());
   WaitFor([&] { return updates >= 1 && !list->isVisible(); }, QStringLiteral("the preset is applied"), 20000);
   // A fixed wait: the check below is that no second recalculation comes in it.
   QTest::qWait(500);
@@ -106,7 +106,7 @@ void DragPanorama(HDRMainWindow& w, CUser& user) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(view);
+    WaitShown(view);
     QLabel* label = view->m_pImageLabel;
     WaitFor([label] { return !label->pixmap().isNull(); }, QStringLiteral("the panorama is shown"), 20000);
     // Let the opening drift settle a little, then take the picture.
@@ -115,17 +115,17 @@ void DragPanorama(HDRMainWindow& w, CUser& user) {
     Shot(QStringLiteral("panorama_opened"));
     QWidget* port = view->m_pScrollArea->viewport();
     const QPoint centre = port->rect().center();
-    QTest::mousePress(port, Qt::LeftButton, {}, centre);
+    Press(port, Qt::LeftButton, {}, centre);
     for (int i = 1; i <= 10; ++i) {
-      QTest::mouseMove(port, centre + QPoint(-25 * i, 8 * i));
+      MoveTo(port, centre + QPoint(-25 * i, 8 * i));
       QTest::qWait(40);
     }
     WaitFor([&] { return label->pixmap().toImage() != before; }, QStringLiteral("dragging turns the picture"),
             20000);
-    QTest::mouseRelease(port, Qt::LeftButton, {}, centre + QPoint(-250, 80));
+    Release(port, Qt::LeftButton, {}, centre + QPoint(-250, 80));
     Check(view->m_fYawSpeed != 0.0f || view->m_fPitchSpeed != 0.0f, QStringLiteral("the drag set no speed"));
     Shot(QStringLiteral("panorama_dragged"));
-    QTest::mouseClick(view->m_pExitButton, Qt::LeftButton);
+    Click(view->m_pExitButton);
   });
   ClickToolButton(w, "panoramaViewAct");
   user.checkDone(QStringLiteral("Panorama Viewer"));

@@ -61,11 +61,11 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     if (!Check(options != nullptr,
                QStringLiteral("the options window expected, got ") + modal->metaObject()->className()))
       return modal->close(), void();
-    (void)QTest::qWaitForWindowExposed(options);
+    WaitShown(options);
     // The language sits on the program page, the first tab.
     auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("options_programm_tab"));
     if (tabs && tabs->currentIndex() != 0)
-      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+      Click(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
     GUI::CComboBox* combo = options->m_pLanguageComboBox;
     if (!Check(combo && combo->isVisible(), QStringLiteral("the language list is not shown")))
       return options->close(), void();
@@ -84,12 +84,12 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     // notice as a window of its own, answered above; the keys are pressed
     // after this step returns, so the user can look at that window.
     QTimer::singleShot(0, options, [options, combo, french] {
-      combo->setFocus();
+      TabTo(combo);
       for (int guard = 0; guard < combo->count() && combo->currentIndex() != french; ++guard)
-        QTest::keyClick(combo, combo->currentIndex() < french ? Qt::Key_Down : Qt::Key_Up);
+        Key(combo, combo->currentIndex() < french ? Qt::Key_Down : Qt::Key_Up);
       Check(combo->currentIndex() == french, QStringLiteral("French could not be chosen"));
       Shot(QStringLiteral("french_chosen"));
-      QTest::mouseClick(options->m_pConfirmButton, Qt::LeftButton);
+      Click(options->m_pConfirmButton);
     });
   });
   ClickMenu(w, "propertiesAct");

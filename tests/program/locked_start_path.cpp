@@ -53,7 +53,7 @@ void AnswerAtStart() {
     }
     if (Run().session != 1) {
       Fail(QStringLiteral("a start without a lock in the way asks: ") + box->text());
-      QTest::keyClick(box, Qt::Key_Escape);
+      Key(box, Qt::Key_Escape);
       return true;
     }
     Shot(QStringLiteral("lock_question"));
@@ -69,7 +69,7 @@ void AnswerAtStart() {
     QPushButton* start = box->defaultButton();
     Check(start && start->text() == QLatin1String("Start anyway"),
           QStringLiteral("the default button is not \"Start anyway\": ") + (start ? start->text() : QString()));
-    QTest::keyClick(box, Qt::Key_Return);
+    Key(box, Qt::Key_Return);
     return true;
   });
 }

@@ -22,7 +22,7 @@ inline CLUTPanel* ShowLUTPanel(HDRMainWindow& w, HDRPostProcessingDockWidget* do
   if (!panel->m_pLUTGroupBox->isVisible()) {
     QPushButton* toggle = dock->toolbarButton("m_pToolbarLUTButton");
     if (Check(toggle && toggle->isEnabled(), QStringLiteral("the tool-bar's LUT switch is missing or disabled")))
-      QTest::mouseClick(toggle, Qt::LeftButton);
+      Click(toggle);
     WaitFor([&] { return panel->m_pLUTGroupBox->isVisible(); }, QStringLiteral("the LUT panel shows"), 5000);
   }
   return panel;

@@ -73,10 +73,10 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   // A pacing pause: an open list takes no click within the double-click time.
   QTest::qWait(800);
   const QRect item = view->visualRect(box->model()->index(entry, 0));
-  QTest::mouseMove(view->viewport(), item.center());
+  MoveTo(view->viewport(), item.center());
   // A pacing pause between pointing and clicking.
   QTest::qWait(100);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  Click(view->viewport(), Qt::LeftButton, {}, item.center());
   WaitFor([&] { return dock->GetLUTSize() == 2; }, QStringLiteral("the LUT is loaded"), 5000);
   if (!WaitFor([&] { return PreviewAt(w, &colour) && IsBlue(colour); },
                QStringLiteral("the preview turns blue (it shows %1)").arg(Describe(colour)), 30000))
@@ -89,7 +89,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   WaitFor([&] { return !view->isVisible(); }, QStringLiteral("the database box closes"), 5000);
   // The closed list keeps the keyboard focus: a click on the picture takes
   // it back to the main window.
-  QTest::mouseClick(winlookup::Preview(w), Qt::LeftButton);
+  Click(winlookup::Preview(w));
   if (!WaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == &w; },
                QStringLiteral("the main window has the keyboard focus"), 5000))
     return;

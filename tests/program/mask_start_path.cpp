@@ -110,7 +110,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   // Its page: "Maske anzeigen" shown, at 0.
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
+    Click(b);
   const int k = SelectChainRow(*dock, QLatin1String(kKernel));
   if (k < 0) return;
   const int row = [&] {
@@ -140,7 +140,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   // To its right end: the preview shows the mask.
   ClickInScrollArea(handle);
-  QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
+  Click(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
   if (!WaitFor([&] { return Difference(GrabShown(preview), original, picture) > 40; },
                QStringLiteral("\"Maske anzeigen\" at its end shows the mask"), 20000))
     return;
@@ -148,12 +148,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   // A double click on its handle: back to 0, the photo as before.
   // Through the window, as the X server delivers a user's double click.
-  const QPoint onHandle = handle->mapTo(handle->window(), HandleCentre(handle));
-  QWindow* window = handle->window()->windowHandle();
-  QTest::mouseMove(window, onHandle);
-  // A pacing pause between pointing and the double click.
-  QTest::qWait(50);
-  QTest::mouseDClick(window, Qt::LeftButton, {}, onHandle);
+  DoubleClickThroughWindow(handle, HandleCentre(handle));
   Check(
       WaitFor([&] { return show->relativeValue() == 0.0f && stored() == 0.0f; },
               QStringLiteral("the double click sets \"Maske anzeigen\" to 0"), 5000),

@@ -32,31 +32,31 @@ CUser::Step Measure() {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     // A pacing pause before the first click into the new window.
     QTest::qWait(300);
     // The reference length is typed while the reference picture is shown.
-    QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
+    Click(tool->m_pShowReferenceButton);
     if (!WaitFor([&] { return tool->m_pReferenceLength->isEnabled(); },
                  QStringLiteral("the reference length opens"), 5000)) {
       modal->close();
       return;
     }
     QLineEdit* edit = tool->m_pReferenceLength->findChild<QLineEdit*>();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, QStringLiteral("2"));
-    QTest::keyClick(edit, Qt::Key_Tab);
+    Click(edit);
+    Key(edit, Qt::Key_A, Qt::ControlModifier);
+    Type(edit, QStringLiteral("2"));
+    Key(edit, Qt::Key_Tab);
     Check(std::abs(tool->ReferenceLength() - 2.0f) < 1e-4f,
           QStringLiteral("the reference length is %1, not 2").arg(tool->ReferenceLength()));
-    QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
+    Click(tool->m_pShowReferenceButton);
     WaitFor([&] { return tool->m_pAddLineButton->isEnabled(); }, QStringLiteral("the measuring controls open"),
             5000);
     // A rectangle grid over the picture, chosen with the keyboard.
-    tool->m_pGridBox->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tool->m_pGridBox, Qt::Key_Down);
+    TabTo(tool->m_pGridBox);
+    Key(tool->m_pGridBox, Qt::Key_Down);
     Check(tool->m_pGridBox->currentIndex() == 1, QStringLiteral("the rectangle grid is not chosen"));
-    QTest::mouseClick(tool->m_pAddLineButton, Qt::LeftButton);
+    Click(tool->m_pAddLineButton);
     MeasureModule::CImage* view = tool->View();
     if (!WaitFor([&] { return view->Elements().size() == 1; }, QStringLiteral("a measuring line"), 5000)) {
       modal->close();
@@ -65,22 +65,21 @@ CUser::Step Measure() {
     // The line's end point dragged from (0.75, 0.75) up to (0.75, 0.25).
     const QPoint from = view->ToWidget(QPointF(0.75, 0.75)).toPoint();
     const QPoint to = view->ToWidget(QPointF(0.75, 0.25)).toPoint();
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    MoveTo(view, from);
+    Press(view, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 10; ++i) {
-      QTest::mouseMove(view, from + (to - from) * i / 10);
+      MoveTo(view, from + (to - from) * i / 10);
       // A pacing pause: the drag moves at a hand's speed.
       QTest::qWait(10);
     }
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    Release(view, Qt::LeftButton, {}, to);
     (void)QTest::qWaitFor([&] { return std::abs(tool->m_pMeasuredLength->value() - 0.5) < 0.02; }, 5000);
     Shot(QStringLiteral("line_measured"));
     const double measured = tool->m_pMeasuredLength->value();
     Check(std::abs(measured - 0.5) < 0.02, QStringLiteral("the measured length shows %1, not 0.5").arg(measured));
     Check(tool->m_pMeasuredLength->isVisible() && tool->m_pReferenceLength->isVisible(),
           QStringLiteral("the two lengths are not both on the screen"));
-    if (Check(tool->m_pCloseButton->isEnabled(), QStringLiteral("no close button")))
-      QTest::mouseClick(tool->m_pCloseButton, Qt::LeftButton);
+    if (Check(tool->m_pCloseButton->isEnabled(), QStringLiteral("no close button"))) Click(tool->m_pCloseButton);
     else modal->close();
   };
 }
@@ -97,7 +96,10 @@ void Session(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("measuring tool"), Measure());
   // The tool bar keeps this button hidden in every mode, so the click goes
   // to a button no user sees.
-  QTest::mouseClick(button, Qt::LeftButton);
+  {
+    const CPastTheScreen hidden(button);
+    Click(button);
+  }
   user.checkDone(QStringLiteral("the measuring-tool button"));
 }
 

@@ -55,7 +55,7 @@ void WatchTheStart() {
           g_answers.log = log->toPlainText();
         g_answers.continued = true;
         Shot(QStringLiteral("start_refused"));
-        QTest::mouseClick(proceed, Qt::LeftButton);
+        Click(proceed);
         return;
       }
     }

@@ -73,7 +73,7 @@ CNNPanel* ShowPanel(HDRMainWindow& w) {
   if (!Check(toggle && toggle->isEnabled(),
              QStringLiteral("the tool-bar's network switch is missing or disabled")))
     return nullptr;
-  if (!panel->m_pNNGroupBox->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
+  if (!panel->m_pNNGroupBox->isVisible()) Click(toggle);
   if (!WaitFor([&] { return panel->m_pNNGroupBox->isVisible(); }, QStringLiteral("the network panel shows"), 5000))
     return nullptr;
   Check(panel->m_pNNComboBox->isVisible(), QStringLiteral("the network list is not shown"));
@@ -85,7 +85,7 @@ void DrivePanel(HDRMainWindow& w) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   CNNPanel* panel = ShowPanel(w);
   if (!panel) return;
-  QTest::mouseClick(Dock(w)->toolbarButton("m_pToolbarNeuralNetworkButton"), Qt::LeftButton);
+  Click(Dock(w)->toolbarButton("m_pToolbarNeuralNetworkButton"), Qt::LeftButton);
   WaitFor([&] { return !panel->m_pNNGroupBox->isVisible(); },
           QStringLiteral("the switch's second click hides the network panel"), 5000);
 }
@@ -97,6 +97,8 @@ void Drive(HDRMainWindow& w, CUser& user) {
     return;
   CNNPanel* panel = ShowPanel(w);
   if (!panel) return;
+  // The panel's training rows, which no mode shows for long (below).
+  const CPastTheScreen training(panel->m_pNNGroupBox);
 
   // The after picture from the file dialog, then the result as the before picture.
   user.expect(QStringLiteral("the picture file dialog"), TypeFileName(Edited()));
@@ -114,9 +116,9 @@ void Drive(HDRMainWindow& w, CUser& user) {
   // clicked off, would stop a run that learns too little. The panel's update
   // hides its training rows and nothing shows them again.
   ClickInScrollArea(panel->m_pNNIterSpinBox);
-  QTest::keyClick(panel->m_pNNIterSpinBox, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(panel->m_pNNIterSpinBox, QStringLiteral("2"));
-  QTest::keyClick(panel->m_pNNIterSpinBox, Qt::Key_Return);
+  Key(panel->m_pNNIterSpinBox, Qt::Key_A, Qt::ControlModifier);
+  Type(panel->m_pNNIterSpinBox, QStringLiteral("2"));
+  Key(panel->m_pNNIterSpinBox, Qt::Key_Return);
   if (!Check(int(panel->m_pNNIterSpinBox->value()) == 2,
              QStringLiteral("the typed pass count is %1, not 2").arg(panel->m_pNNIterSpinBox->value())))
     return;
@@ -150,7 +152,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
   double on = off;
   WaitFor([&] { return PreviewMean(w, &on) && std::fabs(on - trained) < 1.0; },
           QStringLiteral("switched on, the network acts again (mean %1, trained %2)").arg(on).arg(trained), 30000);
-  QTest::mouseClick(winlookup::Preview(w), Qt::LeftButton);
+  Click(winlookup::Preview(w));
   QTest::qWait(200);
 }
 

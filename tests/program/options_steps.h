@@ -20,14 +20,14 @@ inline HDROptionsWindow* ShowOptionsPage(QWidget* modal, QWidget* HDROptionsWind
     modal->close();
     return nullptr;
   }
-  (void)QTest::qWaitForWindowExposed(options);
+  WaitShown(options);
   QTabWidget* tabs = options->m_pTabWidget;
   const int index = tabs ? tabs->indexOf(options->*page) : -1;
   if (!Check(index >= 0, QStringLiteral("the options have no %1 page").arg(name))) {
     options->close();
     return nullptr;
   }
-  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+  Click(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
   return options;
 }
 

@@ -43,7 +43,6 @@
 #include <memory>
 
 #include "windows/exposure/exposure_dock.h"
-#include "gui/mainwindow/preset_tile_click.h"
 #include "kit/collapsible.h"
 #include "kit/spinbox.h"
 #include "windows/exif/exif_dock.h"
@@ -179,9 +178,9 @@ void MetadataSessionOne(HDRMainWindow& w, CUser& user) {
         QStringLiteral("the resolution box shows %1 dpi for a 72-dpi photo")
             .arg(panel->m_pSRSourceDpiSpinBox->value()));
   ClickInScrollArea(panel->m_pSRSourceDpiSpinBox);
-  QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(panel->m_pSRSourceDpiSpinBox, QStringLiteral("240"));
-  QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_Return);
+  Key(panel->m_pSRSourceDpiSpinBox, Qt::Key_A, Qt::ControlModifier);
+  Type(panel->m_pSRSourceDpiSpinBox, QStringLiteral("240"));
+  Key(panel->m_pSRSourceDpiSpinBox, Qt::Key_Return);
   WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->value() == 240; }, QStringLiteral("the typed 240 dpi"),
           10000);
   Shot(QStringLiteral("dpi_typed"));
@@ -240,7 +239,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
-  HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor([&] { return winlookup::Action(w, "saveProjectAct")->isEnabled(); },
                QStringLiteral("the change is unsaved work")))
@@ -291,8 +290,8 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   QTest::qWait(500);
   w.activateWindow();
   (void)QTest::qWaitForWindowActive(&w);
-  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
-                     QKeySequence(QStringLiteral("Ctrl+0")));
+  KeySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
+              QKeySequence(QStringLiteral("Ctrl+0")));
   if (!WaitFor([&] { return panel->m_pSRDestWidthSpinBox->value() < 3000; },
                QStringLiteral("fitting the preview makes the target smaller"), 20000))
     return;
@@ -353,17 +352,10 @@ QStringList DropArguments(int) {
 void DropOpen(HDRMainWindow& w, CUser&, int) {
   if (!Check(!SeriesOpen(w), QStringLiteral("a series is open before the drop"))) return;
   const QString photo = Work(QStringLiteral("dropped.png"));
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(photo)});
+  // Onto whatever the empty window shows in its middle.
+  QWidget* middle = w.childAt(w.rect().center());
+  if (!DropFiles(middle ? middle : &w, {QUrl::fromLocalFile(photo)})) return;
   auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);
-  const QPointF at = QPointF(w.mapFromGlobal(preview->mapToGlobal(preview->rect().center())));
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&w, &enter);
-  if (!Check(enter.isAccepted(), QStringLiteral("the window refuses a dragged photo"))) return;
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&w, &move);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&w, &drop);
   if (!WaitFor(
           [&] {
             return SeriesOpen(w) && w.series()->master()->GetFileName() == QLatin1String("dropped.png") &&
@@ -397,7 +389,7 @@ void PressZoomShortcut(HDRMainWindow& w, const char* name) {
   if (!Check(shortcut && !shortcut->key().isEmpty(), QStringLiteral("no shortcut ") + QLatin1String(name))) return;
   w.activateWindow();
   (void)QTest::qWaitForWindowActive(&w);
-  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w, shortcut->key());
+  KeySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w, shortcut->key());
 }
 
 void ZoomPan(HDRMainWindow& w, CUser&, int) {
@@ -421,9 +413,7 @@ void ZoomPan(HDRMainWindow& w, CUser&, int) {
     return;
   const float zoomedIn = preview->zoomFactor();
   const QPoint centre = label->mapFrom(area->viewport(), area->viewport()->rect().center());
-  QWheelEvent wheel(QPointF(centre), QPointF(label->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(label, &wheel);
+  Wheel(label, centre, 120);
   if (!WaitFor([&] { return preview->zoomFactor() > zoomedIn * 1.02f; }, QStringLiteral("the wheel zooms in"),
                10000))
     return;
@@ -438,9 +428,9 @@ void ZoomPan(HDRMainWindow& w, CUser&, int) {
   const int x0 = area->horizontalScrollBar()->value(), y0 = area->verticalScrollBar()->value();
   QWidget* viewport = area->viewport();
   const QPoint from = viewport->rect().center();
-  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-  for (int i = 1; i <= 10; ++i) QTest::mouseMove(viewport, from - QPoint(12 * i, 6 * i));
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, from - QPoint(120, 60));
+  Press(viewport, Qt::LeftButton, {}, from);
+  for (int i = 1; i <= 10; ++i) MoveTo(viewport, from - QPoint(12 * i, 6 * i));
+  Release(viewport, Qt::LeftButton, {}, from - QPoint(120, 60));
   if (!WaitFor([&] { return area->horizontalScrollBar()->value() > x0 + 60; },
                QStringLiteral("the drag pans the preview"), 10000))
     return;
@@ -488,16 +478,6 @@ int Saturation(HDRMainWindow& w) {
   return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
 }
 
-// Scrolls the dock so that the widget is on the screen, as a user does
-// before clicking into it.
-void ShowInDock(QWidget* widget) {
-  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
-    if (auto* area = qobject_cast<QScrollArea*>(p)) {
-      area->ensureWidgetVisible(widget, 0, 0);
-      break;
-    }
-}
-
 // Clicks each row of the chain whose check state is not `wanted` and
 // presses the space key on it.
 void SwitchRows(_QListWidget* chain, Qt::CheckState wanted) {
@@ -505,8 +485,9 @@ void SwitchRows(_QListWidget* chain, Qt::CheckState wanted) {
     QListWidgetItem* row = chain->item(i);
     if (row->isHidden() || row->checkState() == wanted) continue;
     chain->scrollToItem(row);
-    QTest::mouseClick(chain->viewport(), Qt::LeftButton, {}, chain->visualItemRect(row).center());
-    if (row->checkState() != wanted) QTest::keyClick(chain->viewport(), Qt::Key_Space);
+    // The dock scrolled to the row, as the user scrolls it.
+    ClickInScrollArea(chain->viewport(), chain->visualItemRect(row).center());
+    if (row->checkState() != wanted) Key(chain->viewport(), Qt::Key_Space);
   }
 }
 
@@ -526,7 +507,7 @@ void EffectOff(HDRMainWindow& w, CUser& user, int session) {
   if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
-  if (!Check(ClickPresetTile(presets, QStringLiteral("monochrome")) != nullptr,
+  if (!Check(ClickCategoryTile(presets, QStringLiteral("monochrome")) != nullptr,
              QStringLiteral("no monochrome tile")))
     return;
   if (!WaitFor([&] { return Saturation(w) >= 0 && Saturation(w) < 10; }, QStringLiteral("the preview turns grey"),
@@ -540,7 +521,6 @@ void EffectOff(HDRMainWindow& w, CUser& user, int session) {
   if (!WaitFor([&] { return chain->isVisible() && RowsIn(chain, Qt::Checked) > 0; },
                QStringLiteral("the chain shows the preset's effects"), 10000))
     return;
-  ShowInDock(chain);
   const int effects = RowsIn(chain, Qt::Checked);
   SwitchRows(chain, Qt::Unchecked);
   if (!WaitFor([&] { return RowsIn(chain, Qt::Checked) == 0; }, QStringLiteral("every effect is switched off"),

@@ -54,16 +54,6 @@ QRgb PreviewPixel(QLabel* label, QPoint at) {
   return pm.toImage().pixel(int(float(at.x()) * s), int(float(at.y()) * s));
 }
 
-// A click through the window, as the user's reaches the widget under it.
-void ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  QWidget* top = widget->window();
-  const QPoint p = widget->mapTo(top, at);
-  QTest::mouseMove(top->windowHandle(), p);
-  // A pacing pause between pointing and clicking.
-  QTest::qWait(50);
-  QTest::mouseClick(top->windowHandle(), button, {}, p);
-}
-
 void Drive(HDRMainWindow& w, CUser& user, int session) {
   if (session == 1) return SaveEditingProject(w, user);
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
@@ -77,7 +67,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   // The preset's tile, then the operator's row in the chain.
   if (!ApplyUserPresetTile(w, QLatin1String(kKernel))) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
+    Click(b);
   const int k = SelectChainRow(*dock, QLatin1String(kKernel));
   if (k < 0) return;
   if (!Check(!dock->operatorWidgets(k).vpColor.isEmpty(), QStringLiteral("the operator has no colour parameter")))

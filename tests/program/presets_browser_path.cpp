@@ -71,10 +71,10 @@ CUser::Step PickMonochrome(const QString& monochrome, int tiles) {
       coloured += Grey(b->m_pViewLabel->pixmap().toImage().pixelColor(CellCentre(*b, i))) ? 0 : 1;
     Check(coloured > 0, QStringLiteral("every preset's preview is grey"));
     Shot(QStringLiteral("preset_browser"));
-    QTest::mouseMove(view, at);
+    MoveTo(view, at);
     WaitFor([&] { return b->m_iHoverIndex == mono; }, QStringLiteral("the pointer is over the monochrome preset"),
             5000);
-    QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    DoubleClick(view, Qt::LeftButton, {}, at);
     WaitFor([&] { return !b->isVisible(); }, QStringLiteral("the double click closes the browser"), 5000);
     Check(b->m_iResultIndex == mono,
           QStringLiteral("the browser's result is %1, not %2").arg(b->m_iResultIndex).arg(mono));
@@ -99,7 +99,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
   const QString name = mono->m_pPostProcessing->GetTranslatedDisplayName();
   Shot(QStringLiteral("presets_dock"));
   user.expect(QStringLiteral("variant browser"), PickMonochrome(name, tiles));
-  QTest::mouseClick(dock->m_pBrowserButton, Qt::LeftButton);
+  Click(dock->m_pBrowserButton);
   user.checkDone(QStringLiteral("the presets dock's browser button"));
   WaitFor([&] { return w.processing().currentChain() == mono->m_pPostProcessing; },
           QStringLiteral("the picked preset is the current one"), 10000);

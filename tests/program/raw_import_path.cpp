@@ -42,7 +42,7 @@ void AnswerAtStart() {
     Shot(g_bContinueAtStart ? QStringLiteral("options_before_load") : QStringLiteral("options_to_cancel"));
     g_bAnsweredAtStart = true;
     if (g_bContinueAtStart) ClickCentre(window->m_pConfirmButton);
-    else QTest::keyClick(window, Qt::Key_Escape);
+    else Key(window, Qt::Key_Escape);
     return true;
   });
 }
@@ -70,7 +70,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         modal->close();
         return;
       }
-      (void)QTest::qWaitForWindowExposed(window);
+      WaitShown(window);
       Check(window->m_pWhiteBalanceGroupBox->isVisible() && window->m_pRAWProfileComboBox->isVisible() &&
                 !window->m_pAlignmentGroupBox->isVisible(),
             QStringLiteral("the window does not show its four sections alone"));

@@ -71,7 +71,7 @@ CUser::Step DevelopWarm(CUser& user) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     if (!Idle()) return;
     // A pacing pause: the screenshot shows the developed preview drawn.
     QTest::qWait(300);
@@ -84,11 +84,11 @@ CUser::Step DevelopWarm(CUser& user) {
       modal->close();
       return;
     }
-    QTest::mouseClick(group, Qt::LeftButton);
+    Click(group);
     WaitFor([&] { return presets->isVisible(); }, QStringLiteral("the white-balance presets show"), 10000);
     Check(!apply->isEnabled(), QStringLiteral("Apply is offered before anything changed"));
     // The list opened with the mouse, the preset clicked in it.
-    QTest::mouseClick(presets, Qt::LeftButton);
+    Click(presets);
     QAbstractItemView* list = presets->view();
     WaitFor([&] { return list->isVisible(); }, QStringLiteral("the preset list opens"), 10000);
     const int row = CRawModuleControls::FindGroupPresetIndex(presets, 1);
@@ -99,8 +99,8 @@ CUser::Step DevelopWarm(CUser& user) {
     const QRect item = list->visualRect(presets->model()->index(row, 0));
     // A release right after the list opened would belong to the opening click.
     QTest::qWait(QApplication::doubleClickInterval() + 200);
-    QTest::mouseMove(list->viewport(), item.center());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    MoveTo(list->viewport(), item.center());
+    Click(list->viewport(), Qt::LeftButton, {}, item.center());
     WaitFor([&] { return presets->currentIndex() == row; }, QStringLiteral("\"%1\" is chosen").arg(text), 10000);
     Idle();
     (void)QTest::qWaitFor([&] { return apply->isEnabled(); }, 5000);
@@ -109,7 +109,7 @@ CUser::Step DevelopWarm(CUser& user) {
     // Apply; the camera's profile is to be saved with the warm values. The
     // click comes after this step, so that the question it raises is seen.
     user.expect(QStringLiteral("profile question"), AnswerYes());
-    QTimer::singleShot(0, apply, [apply] { QTest::mouseClick(apply, Qt::LeftButton); });
+    QTimer::singleShot(0, apply, [apply] { Click(apply); });
   };
 }
 

@@ -35,11 +35,9 @@ bool Idle() {
 }
 
 // A user's double click: press, release, double click, release.
-void DoubleClick(QWidget* widget, QPoint at) {
-  QTest::mouseMove(widget, at);
-  QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-  QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+bool UsersDoubleClick(QWidget* widget, QPoint at) {
+  return MoveTo(widget, at) && Click(widget, Qt::LeftButton, {}, at) &&
+         DoubleClick(widget, Qt::LeftButton, {}, at) && Release(widget, Qt::LeftButton, {}, at);
 }
 
 CUser::Step ZoomToOnePixel() {
@@ -50,7 +48,7 @@ CUser::Step ZoomToOnePixel() {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     if (!Idle()) return;
     CRawModuleImage* view = module->findChild<CRawModuleImage*>(QStringLiteral("raw_image"));
     GUI::CSlider* zoom = module->OptionsAera()->m_pZoomSlider;
@@ -75,7 +73,7 @@ CUser::Step ZoomToOnePixel() {
     const QRectF shown = view->m_rcImage;
     const QPoint at = (shown.center() + QPointF(shown.width() / 5, shown.height() / 6)).toPoint();
     const QPointF point = view->MapToImage(at);
-    DoubleClick(view, at);
+    UsersDoubleClick(view, at);
     (void)QTest::qWaitFor([&] { return std::abs(view->m_rcImage.width() - pixmap.width()) < 1.0; }, 5000);
     Shot(QStringLiteral("raw_one_to_one"));
     Check(std::abs(view->m_rcImage.width() - pixmap.width()) < 1.0,
@@ -95,15 +93,13 @@ CUser::Step ZoomToOnePixel() {
     // The wheel zooms on in a step of 1.1.
     const float oneToOne = view->m_fZoom;
     const QPoint centre = area.center().toPoint();
-    QWheelEvent wheel(QPointF(centre), QPointF(view->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view, &wheel);
+    Wheel(view, centre, 120);
     (void)QTest::qWaitFor([&] { return std::abs(view->m_fZoom - oneToOne * 1.1f) < 1e-4f; }, 5000);
     Check(std::abs(view->m_fZoom - oneToOne * 1.1f) < 1e-4f,
           QStringLiteral("the wheel zoomed from %1 to %2").arg(oneToOne).arg(view->m_fZoom));
     Shot(QStringLiteral("raw_wheel"));
 
-    DoubleClick(view, centre);
+    UsersDoubleClick(view, centre);
     (void)QTest::qWaitFor([&] { return std::abs(view->m_fZoom - 1.0f) < 1e-6f; }, 5000);
     Check(std::abs(view->m_fZoom - 1.0f) < 1e-6f,
           QStringLiteral("the second double click leaves zoom %1").arg(view->m_fZoom));
@@ -115,7 +111,7 @@ CUser::Step ZoomToOnePixel() {
       if (!box) return false;
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove(QLatin1Char('&')) == QLatin1String("Nein")) {
-          QTest::mouseClick(b, Qt::LeftButton);
+          Click(b);
           return true;
         }
       box->reject();
@@ -126,7 +122,7 @@ CUser::Step ZoomToOnePixel() {
       modal->close();
       return;
     }
-    QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
+    QTimer::singleShot(0, close, [close] { Click(close); });
   };
 }
 

@@ -103,7 +103,7 @@ void AnswerProfileHint() {
         g_bHintAnswered = true;
         if (Check(box->buttons().size() == 1,
                   QStringLiteral("the profile hint has %1 buttons").arg(box->buttons().size())))
-          QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+          Click(box->buttons().front(), Qt::LeftButton);
         else box->reject();
         return true;
       },
@@ -121,7 +121,7 @@ void ChooseWarmProfile(HDRRAWDevelopmentWindow* window) {
     return;
   Check(box->itemData(row).toString() == kProfileKey,
         QStringLiteral("the entry carries the key \"%1\"").arg(box->itemData(row).toString()));
-  QTest::mouseClick(box, Qt::LeftButton);
+  Click(box);
   QAbstractItemView* list = box->view();
   if (!WaitFor([&] { return list->isVisible(); }, QStringLiteral("the profile list opens"), 10000)) return;
   // A release right after the list opened would belong to the opening click.
@@ -129,8 +129,8 @@ void ChooseWarmProfile(HDRRAWDevelopmentWindow* window) {
   const QRect item = list->visualRect(box->model()->index(row, 0));
   Shot(QStringLiteral("profile_list"));
   AnswerProfileHint();
-  QTest::mouseMove(list->viewport(), item.center());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  MoveTo(list->viewport(), item.center());
+  Click(list->viewport(), Qt::LeftButton, {}, item.center());
   WaitFor([&] { return box->currentIndex() == row && !list->isVisible(); },
           QStringLiteral("\"%1\" is chosen").arg(kProfileBase), 10000);
   WaitFor([] { return g_bHintAnswered; }, QStringLiteral("the profile hint comes"), 10000);
@@ -180,7 +180,7 @@ void SwitchShowAlwaysOn(HDRMainWindow& w, CUser& user) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(window);
+    WaitShown(window);
     Check(window->m_pRAWProfileComboBox->findText(kProfileBase) > 0,
           QStringLiteral("the profile box does not offer \"%1\"").arg(kProfileBase));
     if (!window->m_pShowAgainCheckBox->isChecked()) ClickCentre(window->m_pShowAgainCheckBox);

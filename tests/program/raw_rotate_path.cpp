@@ -70,7 +70,7 @@ CUser::Step Straighten(CUser& user) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     if (!Idle()) return;
     auto* picker = dynamic_cast<CRawModuleRotatePicker*>(module->Controls()->FindControlByItem(106));
     auto* view = module->findChild<CRawModuleImage*>(QStringLiteral("raw_image"));
@@ -85,7 +85,7 @@ CUser::Step Straighten(CUser& user) {
       modal->close();
       return;
     }
-    QTest::mouseClick(group, Qt::LeftButton);
+    Click(group);
     if (!WaitFor([&] { return picker->isVisible(); }, QStringLiteral("the rotation control shows"), 10000)) {
       modal->close();
       return;
@@ -96,9 +96,9 @@ CUser::Step Straighten(CUser& user) {
     const QImage level = ViewPixels(view);
 
     // The slider turned with the keys: the view follows.
-    slider->Slider()->setFocus(Qt::TabFocusReason);
+    TabTo(slider->Slider());
     // Up with Shift takes the large step.
-    for (int i = 0; i < 6; ++i) QTest::keyClick(slider->Slider(), Qt::Key_Up, Qt::ShiftModifier);
+    for (int i = 0; i < 6; ++i) Key(slider->Slider(), Qt::Key_Up, Qt::ShiftModifier);
     if (!WaitFor([&] { return slider->GetValue() != start; }, QStringLiteral("the keys turn the rotation"),
                  5000)) {
       modal->close();
@@ -110,7 +110,7 @@ CUser::Step Straighten(CUser& user) {
     const int turned = slider->GetValue();
 
     // The pick tool: a line along a slope drawn on the view sets the angle.
-    QTest::mouseClick(picker->m_pPickButton, Qt::LeftButton);
+    Click(picker->m_pPickButton);
     if (!WaitFor([&] { return picker->m_pPickButton->isChecked(); }, QStringLiteral("the pick tool is on"),
                  5000)) {
       modal->close();
@@ -119,10 +119,10 @@ CUser::Step Straighten(CUser& user) {
     const QRectF shown = view->m_rcImage;
     const QPoint from = (shown.topLeft() + QPointF(shown.width() * 0.2, shown.height() * 0.4)).toPoint();
     const QPoint to = (shown.topLeft() + QPointF(shown.width() * 0.8, shown.height() * 0.6)).toPoint();
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i) QTest::mouseMove(view, from + (to - from) * i / 10);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    MoveTo(view, from);
+    Press(view, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) MoveTo(view, from + (to - from) * i / 10);
+    Release(view, Qt::LeftButton, {}, to);
     if (!WaitFor([&] { return slider->GetValue() != turned; }, QStringLiteral("the drawn line sets the rotation"),
                  5000)) {
       modal->close();
@@ -133,7 +133,7 @@ CUser::Step Straighten(CUser& user) {
     Check(apply->isEnabled(), QStringLiteral("Apply is not offered after the rotation"));
     // Apply; a question about the camera profile is answered "Ja".
     user.expect(QStringLiteral("profile question"), AnswerYes());
-    QTimer::singleShot(0, apply, [apply] { QTest::mouseClick(apply, Qt::LeftButton); });
+    QTimer::singleShot(0, apply, [apply] { Click(apply); });
   };
 }
 

@@ -25,7 +25,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(window);
+    WaitShown(window);
     QTest::qWait(300);
     const QString all = window->m_pTextBrowser->toPlainText();
     Check(all.contains(QLatin1String("EOS 5D")) && all.contains(QLatin1String("D850")),
@@ -37,7 +37,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       return;
     }
     // The user opens the list and clicks the maker in it.
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    Click(box, Qt::LeftButton, {}, box->rect().center());
     QAbstractItemView* list = box->view();
     if (!WaitFor([&] { return list->isVisible(); }, QStringLiteral("the maker list opens"), 10000)) {
       window->close();
@@ -47,7 +47,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     list->scrollTo(item);
     // The list takes no click in its first double-click interval.
     QTest::qWait(QApplication::doubleClickInterval() + 300);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    Click(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     WaitFor([&] { return !list->isVisible(); }, QStringLiteral("the maker list closes"), 10000);
     Check(box->currentIndex() == nikon, QStringLiteral("the click did not choose Nikon"));
     WaitFor([&] { return window->m_pTextBrowser->toPlainText() != all; },
@@ -58,7 +58,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(nikonPage.contains(QLatin1String("D850")), QStringLiteral("Nikon's list lacks the D850"));
     Check(!nikonPage.contains(QLatin1String("EOS 5D")), QStringLiteral("Nikon's list still shows Canon cameras"));
     Check(nikonPage.size() < all.size() / 4, QStringLiteral("the filtered list is not shorter"));
-    QTest::mouseClick(window->m_pCloseButton, Qt::LeftButton);
+    Click(window->m_pCloseButton);
   });
   ClickMenu(w, "rawformatWindowAct");
   user.checkDone(QStringLiteral("Information › Rawformat Window"));

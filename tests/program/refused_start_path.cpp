@@ -52,7 +52,7 @@ void WatchTheStart() {
       if (proceed && proceed->isVisible() && proceed->isEnabled()) {
         g_answers.continued = true;
         Shot(QStringLiteral("start_reported"));
-        QTest::mouseClick(proceed, Qt::LeftButton);
+        Click(proceed);
         return;
       }
     }
@@ -67,7 +67,7 @@ void WatchTheStart() {
       ++g_answers.fullMessages;
       Shot(QStringLiteral("start_full_message"));
       QAbstractButton* ok = box->buttons().isEmpty() ? nullptr : box->buttons().front();
-      if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+      if (ok) Click(ok);
       else box->close();
       return;
     }

@@ -52,9 +52,9 @@ void TypeDpi(HDRMainWindow& w, int dpi) {
                QStringLiteral("the resolution box shows"), 10000))
     return;
   ClickInScrollArea(panel->m_pSRSourceDpiSpinBox);
-  QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(panel->m_pSRSourceDpiSpinBox, QString::number(dpi));
-  QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_Return);
+  Key(panel->m_pSRSourceDpiSpinBox, Qt::Key_A, Qt::ControlModifier);
+  Type(panel->m_pSRSourceDpiSpinBox, QString::number(dpi));
+  Key(panel->m_pSRSourceDpiSpinBox, Qt::Key_Return);
   WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->value() == dpi; }, QStringLiteral("the typed dpi"), 10000);
   Shot(QStringLiteral("dpi_typed"));
 }

@@ -45,16 +45,16 @@ void SetResultsFolder(HDRMainWindow& w, CUser& user, const QString& folder) {
       return options->close(), void();
     // A user who finds the line not yet focused clicks and types again.
     for (int attempt = 0; attempt < 4 && line->text() != folder; ++attempt) {
-      QTest::mouseClick(line, Qt::LeftButton);
+      Click(line);
       (void)QTest::qWaitFor([line] { return line->hasFocus(); }, 2000);
-      QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(line, folder);
-      QTest::keyClick(line, Qt::Key_Tab);
+      Key(line, Qt::Key_A, Qt::ControlModifier);
+      Type(line, folder);
+      Key(line, Qt::Key_Tab);
     }
     Check(line->text() == folder, QStringLiteral("the results line reads \"%1\"").arg(line->text()));
     QTest::qWait(200);
     Shot(QStringLiteral("results_folder"));
-    QTest::mouseClick(options->m_pConfirmButton, Qt::LeftButton);
+    Click(options->m_pConfirmButton);
   });
   ClickMenu(w, "propertiesAct");
   user.checkDone(QStringLiteral("Extras › Einstellungen"));

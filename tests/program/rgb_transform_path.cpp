@@ -103,7 +103,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   // The operator's page: its red gamma slider (the second) to the right end.
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
+    Click(b);
   const int k = SelectChainRow(*dock, QLatin1String(kKernel));
   if (k < 0) return;
   const SOperatorWidgets& page = dock->operatorWidgets(k);
@@ -113,7 +113,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   if (!WaitFor([&] { return handle->isVisible(); }, QStringLiteral("the operator's page shows"), 10000)) return;
   ClickInScrollArea(handle);
   const QPoint end(handle->width() - 3, handle->height() / 2);
-  QTest::mouseClick(handle, Qt::LeftButton, {}, end);
+  Click(handle, Qt::LeftButton, {}, end);
   if (!WaitFor([&] { return Middle(GrabShown(preview)).red > original.red + 20; },
                QStringLiteral("the red gamma at its right end turns the preview red"), 20000))
     return;
@@ -123,8 +123,8 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   QTest::qWait(300);
   // Two presses in quick succession, as a double click delivers them.
   const QPoint onHandle = HandleRect(handle).center();
-  QTest::mouseClick(handle, Qt::LeftButton, {}, onHandle);
-  QTest::mouseClick(handle, Qt::LeftButton, {}, onHandle);
+  Click(handle, Qt::LeftButton, {}, onHandle);
+  Click(handle, Qt::LeftButton, {}, onHandle);
   if (!WaitFor([&] { return std::abs(gamma->relativeValue() - 0.5f) < 0.001f; },
                QStringLiteral("the double click puts the red gamma back to its start"), 5000))
     return;

@@ -60,7 +60,7 @@ void AnswerReplaceQuestion(bool yes, std::shared_ptr<QString> text) {
       const QMessageBox::ButtonRole role = box->buttonRole(b);
       const bool accepting = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
       if (accepting == yes) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        Click(b);
         return true;
       }
     }
@@ -73,13 +73,13 @@ void AnswerReplaceQuestion(bool yes, std::shared_ptr<QString> text) {
 // Types the name (replacing what the field holds) and presses Return.
 void TypeAndReturn(QLineEdit* edit, const QString& name) {
   for (int attempt = 0; attempt < 4 && edit->text() != name; ++attempt) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, name);
+    Click(edit);
+    Key(edit, Qt::Key_A, Qt::ControlModifier);
+    Type(edit, name);
     QTest::qWait(150);
   }
-  if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-  QTest::keyClick(edit, Qt::Key_Return);
+  if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+  Key(edit, Qt::Key_Return);
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
@@ -102,9 +102,9 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Shot(QStringLiteral("proposal"));
     Check(edit->text() == QLatin1String("photo_VEXO"), QStringLiteral("the dialog proposes ") + edit->text());
     *folder = dialog->directory().absolutePath();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-    QTest::keyClick(edit, Qt::Key_Return);
+    Click(edit);
+    if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+    Key(edit, Qt::Key_Return);
     if (!WaitFor([dialog] { return !dialog->isVisible(); }, QStringLiteral("Enter saves the proposal"), 10000))
       dialog->reject();
   });

@@ -49,9 +49,9 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
             QFileInfo(*folder) == QFileInfo(PhotoFolder()),
             QStringLiteral("the save dialog opened in ") + *folder + QStringLiteral(", not in ") + PhotoFolder()))
       return dialog->reject();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-    QTest::keyClick(edit, Qt::Key_Return);
+    Click(edit);
+    if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+    Key(edit, Qt::Key_Return);
     if (!WaitFor([dialog] { return !dialog->isVisible(); }, QStringLiteral("Enter saves the proposal"), 10000))
       dialog->reject();
   });

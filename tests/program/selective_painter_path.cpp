@@ -37,28 +37,27 @@ CUser::Step PaintStroke() {
       modal->close();
       return;
     }
-    QTest::mouseClick(fill, Qt::LeftButton);
+    ClickInScrollArea(fill);
     WaitFor([&] { return painter->Painter().Mode() == 1; }, QStringLiteral("the fill brush is active"), 5000);
     CSePa_Image* view = painter->View();
     const QRect r = view->ImageRect();
     auto at = [&](QPointF f) { return QPoint(int(r.x() + f.x() * r.width()), int(r.y() + f.y() * r.height())); };
-    QTest::mouseMove(view, at(kFrom));
-    QTest::mousePress(view, Qt::LeftButton, {}, at(kFrom));
+    MoveTo(view, at(kFrom));
+    Press(view, Qt::LeftButton, {}, at(kFrom));
     for (int i = 1; i <= 30; ++i) {
       const double t = i / 30.0;
-      QTest::mouseMove(view, at(kFrom + (kTo - kFrom) * t));
+      MoveTo(view, at(kFrom + (kTo - kFrom) * t));
       // A pacing pause: the stroke moves at a hand's speed.
       QTest::qWait(10);
     }
-    QTest::mouseRelease(view, Qt::LeftButton, {}, at(kTo));
+    Release(view, Qt::LeftButton, {}, at(kTo));
     const TSePa_MaskBuffer& mask = painter->Masks().GetMaskBuffer(painter->Masks().Selected());
     (void)QTest::qWaitFor([&] { return mask.pState && mask.pState->bActive && mask.pState->bHasContent; }, 5000);
     Shot(QStringLiteral("stroke_painted"));
     Check(mask.pState && mask.pState->bActive && mask.pState->bHasContent,
           QStringLiteral("the stroke left no active exposure mask"));
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
-    if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
-      QTest::mouseClick(accept, Qt::LeftButton);
+    if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button"))) ClickInScrollArea(accept);
     else modal->close();
   };
 }

@@ -42,13 +42,14 @@ inline CSelectivePainter* PainterOnTheExposureMask(QWidget* modal) {
     modal->close();
     return nullptr;
   }
-  (void)QTest::qWaitForWindowExposed(modal);
+  WaitShown(modal);
   // A pacing pause before the first key into the new window.
   QTest::qWait(300);
   QComboBox* effect = painter->m_pEffectBox;
-  effect->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(effect, Qt::Key_Down);
-  QTest::keyClick(effect, Qt::Key_Down);
+  ScrollIntoView(effect);
+  TabTo(effect);
+  Key(effect, Qt::Key_Down);
+  Key(effect, Qt::Key_Down);
   if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"), 5000)) {
     modal->close();
     return nullptr;
@@ -82,7 +83,10 @@ inline void PaintAndCheckThePreview(HDRMainWindow& w, CUser& user, CUser::Step s
   user.expect(QStringLiteral("selective painter"), std::move(step));
   // The tool bar keeps this button hidden in every mode, so the click goes
   // to a button no user sees.
-  QTest::mouseClick(button, Qt::LeftButton);
+  {
+    const CPastTheScreen hidden(button);
+    Click(button);
+  }
   user.checkDone(QStringLiteral("the selective-painter button"));
   int after = 0;
   WaitFor(

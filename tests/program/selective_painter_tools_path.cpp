@@ -7,8 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 #include "mainwindow/main_window.h"
@@ -35,28 +33,14 @@ QStringList Arguments(int) {
   return {Photo()};
 }
 
-// A control on a tab page behind another (a screen too low for the
-// painter's groups shows them as tabs): its tab clicked, as the user does.
-void BringItsTabForward(QWidget* control) {
-  for (QWidget* page = control; page && !page->isWindow(); page = page->parentWidget()) {
-    QWidget* stack = page->parentWidget();
-    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-    const int index = tabs ? tabs->indexOf(page) : -1;
-    if (index >= 0 && index != tabs->currentIndex())
-      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-  }
-}
-
 // The named button, shown on the screen with a text, clicked.
 bool ClickShown(QWidget* window, const char* name) {
   auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
   if (!Check(b != nullptr, QStringLiteral("no button ") + QLatin1String(name))) return false;
-  BringItsTabForward(b);
-  if (!WaitFor([b] { return b->isVisible() && b->isEnabled() && !b->visibleRegion().isEmpty(); },
-               QStringLiteral("the button %1 shows").arg(QLatin1String(name)), 5000))
-    return false;
+  // Its tab brought forward, as the user does.
+  if (!ScrollIntoView(b)) return false;
   Check(!b->text().trimmed().isEmpty(), QStringLiteral("the button %1 has no text").arg(QLatin1String(name)));
-  QTest::mouseClick(b, Qt::LeftButton);
+  Click(b);
   return true;
 }
 
@@ -78,15 +62,15 @@ CUser::Step UseTheTools() {
       CSePa_Image* view = painter->View();
       const QRect r = view->ImageRect();
       const QPoint at(int(r.x() + kBright.x() * r.width()), int(r.y() + kBright.y() * r.height()));
-      QTest::mouseMove(view, at);
-      QTest::mouseClick(view, Qt::LeftButton, {}, at);
+      MoveTo(view, at);
+      Click(view, Qt::LeftButton, {}, at);
       const TSePa_MaskBuffer& mask = painter->Masks().GetMaskBuffer(painter->Masks().Selected());
       ok = WaitFor([&] { return mask.pState && mask.pState->bActive && mask.pState->bHasContent; },
                    QStringLiteral("the pick fills the mask"), 5000);
     }
     // Escape puts the pipette down; the window stays.
     if (ok) {
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
+      Key(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
       ok = WaitFor([&] { return painter->Painter().Mode() == 0; }, QStringLiteral("Escape puts the pipette down"),
                    5000);
       Check(painter->isVisible(), QStringLiteral("Escape with a tool in hand closed the painter"));
@@ -99,13 +83,12 @@ CUser::Step UseTheTools() {
          WaitFor([&] { return record().m_bRayCastEnabled; }, QStringLiteral("the ray-cast brush"), 5000);
     Shot(QStringLiteral("brush_types"));
     if (ok) {
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
+      Key(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Escape);
       ok = WaitFor([&] { return painter->Painter().Mode() == 0; }, QStringLiteral("Escape puts the brush down"),
                    5000);
     }
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
-    if (ok && Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
-      QTest::mouseClick(accept, Qt::LeftButton);
+    if (ok && Check(accept && accept->isEnabled(), QStringLiteral("no accept button"))) Click(accept);
     else modal->close();
   };
 }

@@ -46,14 +46,6 @@ QStringList WriteFrames() {
   return frames;
 }
 
-// The text of the progress window's log.
-QString LogText(QWidget* window) {
-  QWidget* log = window->findChild<QWidget*>(QStringLiteral("progress_log"));
-  if (auto* t = qobject_cast<QTextEdit*>(log)) return t->toPlainText();
-  if (auto* t = qobject_cast<QPlainTextEdit*>(log)) return t->toPlainText();
-  return QString();
-}
-
 void Drive(HDRMainWindow& w, CUser& user, int) {
   // After the load the program tells that the other frames were not taken.
   const QString full =
@@ -62,32 +54,18 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     Check(box && box->text() == full, QStringLiteral("information: ") + (box ? box->text() : QString()));
     QAbstractButton* ok = box && !box->buttons().isEmpty() ? box->buttons().front() : nullptr;
-    if (Check(ok != nullptr, QStringLiteral("the information has no button")))
-      QTest::mouseClick(ok, Qt::LeftButton);
+    if (Check(ok != nullptr, QStringLiteral("the information has no button"))) Click(ok);
     else modal->close();
   });
   // What the single-instance link delivers when the program is started again
   // on three files.
-  Check(QMetaObject::invokeMethod(&w, "receiveMessages", Qt::QueuedConnection, Q_ARG(QStringList, WriteFrames())),
-        QStringLiteral("the main window takes no second start's arguments"));
+  const QStringList frames = WriteFrames();
+  ProgramCalls(&w, "receiveMessages", &frames);
   // The refused frames are reported; the user continues. The load waits in
-  // the progress window's own loop, so a timer looks for the button.
-  QString log;
-  bool continued = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* window = VisibleTopLevel("HDRProgressWindow");
-    auto* proceed = window ? window->findChild<QPushButton*>(QStringLiteral("progress_continue")) : nullptr;
-    if (continued || !proceed || !proceed->isVisible() || !proceed->isEnabled()) return;
-    continued = true;
-    log = LogText(window);
-    Shot(QStringLiteral("sequence_reported"));
-    QTest::mouseClick(proceed, Qt::LeftButton);
-  });
-  watch.start(50);
-  if (!WaitFor([&] { return continued && SeriesOpen(w); }, QStringLiteral("the sequence opens"))) return;
-  watch.stop();
-  Check(log.contains(full), QStringLiteral("the log does not tell the series is full: ") + log);
+  // the progress window's own loop (the watch).
+  const CProgressReportWatch report;
+  if (!WaitFor([&] { return report.continued() && SeriesOpen(w); }, QStringLiteral("the sequence opens"))) return;
+  Check(report.log().contains(full), QStringLiteral("the log does not tell the series is full: ") + report.log());
   QTest::qWait(300);
   Shot(QStringLiteral("sequence_opened"));
   ISeriesLink* series = w.series();
@@ -104,7 +82,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(player);
+    WaitShown(player);
     Check(player->windowTitle() == QCoreApplication::translate("CSequencePlayer", "Sequence Player"),
           QStringLiteral("title ") + player->windowTitle());
     Check(player->frameCount() == 1, QStringLiteral("%1 frames").arg(player->frameCount()));
@@ -120,17 +98,16 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(player->m_timer.isActive(), QStringLiteral("the timer does not run while the player shows"));
     Shot(QStringLiteral("player_opened"));
     const float position = player->m_state.fPosition;
-    QTest::mouseClick(player->m_pPlayButton, Qt::LeftButton);
+    Click(player->m_pPlayButton);
     QTest::qWait(600);
     Shot(QStringLiteral("player_play_pressed"));
     Check(player->m_iFrameRenders == 0 && player->m_pImageLabel->pixmap().isNull(),
           QStringLiteral("a single frame was rendered as a sequence"));
     Check(player->m_state.fPosition == position, QStringLiteral("the position moved without a second frame"));
-    QTest::mouseClick(player->m_pCloseButton, Qt::LeftButton);
+    Click(player->m_pCloseButton);
   });
   // The action is in no menu and stays disabled; the program's slot behind it.
-  Check(QMetaObject::invokeMethod(&w, "sequencePlayer", Qt::QueuedConnection),
-        QStringLiteral("the main window has no sequence-player slot"));
+  ProgramCalls(&w, "sequencePlayer");
   WaitFor([&] { return user.done(); }, QStringLiteral("the player opens"), 30000);
   user.checkDone(QStringLiteral("the sequence player"));
   if (!WaitFor([] { return VisibleTopLevel("CSequencePlayer") == nullptr; }, QStringLiteral("the player closes"),

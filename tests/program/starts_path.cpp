@@ -196,7 +196,7 @@ void RecordEveryNotice() {
     g_notices << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
                      buttons.join(QLatin1Char(','));
     Shot(QStringLiteral("notice"));
-    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    if (!box->buttons().isEmpty()) Click(box->buttons().front(), Qt::LeftButton);
     else box->reject();
     return false;  // any later one is recorded too
   });

@@ -60,7 +60,7 @@ CUser::Step PlaceStencil() {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     CStencilLabel* view = painter->m_pView;
     (void)QTest::qWaitFor([&] { return view->IsEditable(); }, 5000);
     Shot(QStringLiteral("painter_open"));
@@ -68,11 +68,11 @@ CUser::Step PlaceStencil() {
     Check(painter->m_pNewGroup->title().contains(QLatin1String("( 0/500 )")),
           QStringLiteral("the new-stencil group reads \"%1\"").arg(painter->m_pNewGroup->title()));
     const QPoint spot = view->ToWidgetPos(kSpot).toPoint();
-    QTest::mouseMove(view, spot);
-    QTest::mouseClick(painter->m_pNewButton, Qt::LeftButton);
+    MoveTo(view, spot);
+    Click(painter->m_pNewButton);
     Check(painter->IsNewStencilMode(), QStringLiteral("the new-stencil button did not start new-stencil mode"));
-    QTest::mouseMove(view, spot);
-    QTest::mouseClick(view, Qt::LeftButton, {}, spot);
+    MoveTo(view, spot);
+    Click(view, Qt::LeftButton, {}, spot);
     (void)QTest::qWaitFor([&] { return painter->GetStencilCount() > 0; }, 10000);
     if (!Check(painter->GetStencilCount() == 1,
                QStringLiteral("the click made %1 corrections").arg(painter->GetStencilCount())))
@@ -90,7 +90,7 @@ CUser::Step PlaceStencil() {
     const QColor atSpot = view->grab().toImage().pixelColor(spot * view->devicePixelRatioF());
     Check(atSpot.red() > 80, QStringLiteral("the view still shows the dark spot (red %1)").arg(atSpot.red()));
     Shot(QStringLiteral("painter_stencil"));
-    QTest::mouseClick(painter->m_pFinishButton, Qt::LeftButton);
+    ClickInScrollArea(painter->m_pFinishButton);
   };
 }
 
@@ -106,13 +106,13 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
     QPushButton* toggle = dock->toolbarButton("m_pToolbarStencilPainterButton");
     if (Check(toggle != nullptr && toggle->isVisible(),
               QStringLiteral("no tool-bar switch for the stencil section")))
-      QTest::mouseClick(toggle, Qt::LeftButton);
+      Click(toggle);
     if (!WaitFor([&] { return tools->m_pStencilCollapsible->isVisible(); },
                  QStringLiteral("the stencil section shows"), 5000))
       return;
   }
   if (!tools->m_pStencilCollapsible->IsOpened()) {
-    QTest::mouseClick(tools->m_pStencilCollapsible, Qt::LeftButton, {}, QPoint(20, 8));
+    Click(tools->m_pStencilCollapsible, Qt::LeftButton, {}, QPoint(20, 8));
     if (!WaitFor([&] { return tools->m_pStencilCollapsible->IsOpened(); },
                  QStringLiteral("the stencil section opens"), 5000))
       return;

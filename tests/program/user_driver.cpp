@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +20,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTextEdit>
 #include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +49,16 @@
 #include "operators/families.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
-#include "gui/mainwindow/preset_tile_click.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets_dock.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "util/desktop_utils.h"
+#include "files/sr_render_options.h"
+#include "superresolution/sr_images.h"
+#include "superresolution/sr_memory.h"
+#include "superresolution/sr_render.h"
+#include "mp_types.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -169,19 +181,17 @@ CUser::Step TypeFileName(const QString& path) {
       dialog->reject();
       return;
     }
-    Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the file dialog never became active"));
+    Check(QTest::qWaitForWindowActive(dialog, 30000), QStringLiteral("the file dialog never became active"));
     // The dialog lists its folder while it opens; a name typed meanwhile can
     // be cleared by the list arriving, so a user who sees the field empty
     // types it again. A pacing pause before the typing.
     QTest::qWait(300);
     for (int attempt = 0; attempt < 4 && dialog->isVisible(); ++attempt) {
-      if (edit->text() != path) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, path);
-      }
-      if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-      QTest::keyClick(edit, Qt::Key_Return);
+      if (edit->text() != path && !(Click(edit) && Key(edit, Qt::Key_A, Qt::ControlModifier) && Type(edit, path)))
+        break;
+      if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+      if (!Key(edit, Qt::Key_Return)) break;
+      // The dialog may take the name a moment later; the check after the loop counts.
       (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 200);
     }
     if (!Check(!dialog->isVisible(), QStringLiteral("the file dialog did not take ") + path)) dialog->reject();
@@ -206,7 +216,7 @@ CUser::Step AnswerYes() {
     for (QAbstractButton* b : box->buttons()) {
       const QMessageBox::ButtonRole role = box->buttonRole(b);
       if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        Click(b);
         return;
       }
     }
@@ -222,7 +232,7 @@ CUser::Step AnswerButton(const QString& text) {
     QStringList seen;
     for (QAbstractButton* b : box->buttons()) {
       if (b->text().remove(QLatin1Char('&')) == text) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        Click(b);
         return;
       }
       seen << b->text();
@@ -241,7 +251,7 @@ CUser::Step AnswerDiscard(bool discard) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(box);
+    if (!WaitShown(box, QStringLiteral("the discard question"))) return;
     Shot(discard ? QStringLiteral("discard_yes") : QStringLiteral("discard_no"));
     const QString question =
         QCoreApplication::translate("HDRMainWindow", "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
@@ -250,7 +260,7 @@ CUser::Step AnswerDiscard(bool discard) {
       const QMessageBox::ButtonRole role = box->buttonRole(b);
       const bool yes = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
       if (yes == discard) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        Click(b);
         return;
       }
     }
@@ -272,15 +282,15 @@ double CellMean(const uint16_t* rgb, int w, int h, int cx, int cy, int c) {
   return sum / (double(x1 - x0) * (y1 - y0) * 65535.0);
 }
 
-}  // namespace
-
-void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
+// A written picture as top-down RGB of 16-bit values; empty (the failure
+// checked) when it cannot be read.
+std::vector<uint16_t> ReadRGB16(const QString& path, int* width, int* height) {
   FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
                                     QFile::encodeName(path).constData(), 0);
-  if (!Check(loaded != nullptr, QStringLiteral("unreadable: ") + path)) return;
+  if (!Check(loaded != nullptr, QStringLiteral("unreadable: ") + path)) return {};
   FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
   FreeImage_Unload(loaded);
-  if (!Check(rgb16 != nullptr, QStringLiteral("no 16-bit copy of ") + path)) return;
+  if (!Check(rgb16 != nullptr, QStringLiteral("no 16-bit copy of ") + path)) return {};
   const int rw = int(FreeImage_GetWidth(rgb16)), rh = int(FreeImage_GetHeight(rgb16));
   std::vector<uint16_t> result(size_t(rw) * rh * 3);
   for (int y = 0; y < rh; ++y) {  // bottom-up rows, red first
@@ -293,6 +303,62 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
     }
   }
   FreeImage_Unload(rgb16);
+  *width = rw;
+  *height = rh;
+  return result;
+}
+
+}  // namespace
+
+void CheckMatchesEngineRender(const QString& path, float factor, int tolerance) {
+  int rw = 0, rh = 0;
+  const std::vector<uint16_t> result = ReadRGB16(path, &rw, &rh);
+  if (result.empty()) return;
+  int sw = 0, sh = 0;
+  CPostProcessing::GetImageBufferSize(&sw, &sh);
+  uint16_t* source = CPostProcessing::GetImageBuffer();
+  if (!Check(source && sw > 0 && sh > 0, QStringLiteral("no post-processed picture to enlarge"))) return;
+  // The engine works on a copy: the program's picture stays as it is.
+  std::vector<uint16_t> picture(source, source + size_t(sw) * size_t(sh) * 3);
+  const int code = MP_SR_ZoomWith(DefaultSRZoomArgs(picture.data(), sw, sh, factor));
+  uint32_t ew = 0, eh = 0;
+  const uint16_t* rendered = MP_SR_GetResultImage(&ew, &eh);
+  if (Check(code == MP_SUCCESS && rendered, QStringLiteral("the engine's render failed (%1)").arg(code)) &&
+      Check(int(ew) == rw && int(eh) == rh, QStringLiteral("%1 is %2 x %3, the engine renders %4 x %5 at %6")
+                                                .arg(path)
+                                                .arg(rw)
+                                                .arg(rh)
+                                                .arg(ew)
+                                                .arg(eh)
+                                                .arg(double(factor)))) {
+    int worst = 0;
+    size_t at = 0, differing = 0;
+    for (size_t i = 0; i < result.size(); ++i) {
+      const int d = std::abs(int(result[i]) - int(rendered[i]));
+      differing += d > tolerance ? 1 : 0;
+      if (d > worst) {
+        worst = d;
+        at = i;
+      }
+    }
+    const size_t pixel = at / 3;
+    Check(differing == 0,
+          QStringLiteral("%1 differs from the engine's render of its recipe in %2 values, by up to %3 "
+                         "(pixel %4, %5, channel %6)")
+              .arg(path)
+              .arg(differing)
+              .arg(worst)
+              .arg(pixel % size_t(rw))
+              .arg(pixel / size_t(rw))
+              .arg(at % 3));
+  }
+  MP_SR_FreeMemory();
+}
+
+void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
+  int rw = 0, rh = 0;
+  const std::vector<uint16_t> result = ReadRGB16(path, &rw, &rh);
+  if (result.empty()) return;
   double worst = 1;
   QString where = QStringLiteral("no post-processed preview");
   auto compare = [&] {
@@ -312,7 +378,8 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
         }
     return worst < 0.03;
   };
-  // The preview may still be computing the chain a click has just set.
+  // The preview may still be computing the chain a click has just set; the
+  // check below tells the outcome.
   (void)QTest::qWaitFor(compare, 20000);
   Check(worst < 0.03,
         QStringLiteral("%1 differs from the preview's chain by %2 (%3)").arg(path).arg(worst).arg(where));
@@ -326,7 +393,7 @@ CUser::Step AcceptCompare(QString* title) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    if (!WaitShown(modal, QStringLiteral("the compare window"))) return;
     // A pacing pause: the user looks at the comparison before the click.
     QTest::qWait(300);
     if (title) *title = modal->windowTitle();
@@ -336,7 +403,7 @@ CUser::Step AcceptCompare(QString* title) {
       modal->close();
       return;
     }
-    QTest::mouseClick(accept, Qt::LeftButton);
+    Click(accept);
   };
 }
 
@@ -345,39 +412,55 @@ static void TypeAndReturn(QFileDialog* dialog, const QString& name) {
   auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (!Check(edit != nullptr, QStringLiteral("the file dialog has no name field"))) return;
   for (int attempt = 0; attempt < 4 && edit->text() != name; ++attempt) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, name);
+    if (!(Click(edit) && Key(edit, Qt::Key_A, Qt::ControlModifier) && Type(edit, name))) return;
     // A fixed wait: the loop's check is that the dialog's folder list did
     // not clear the name meanwhile.
     QTest::qWait(150);
   }
-  if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-  QTest::keyClick(edit, Qt::Key_Return);
+  if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+  Key(edit, Qt::Key_Return);
 }
 
 // Picks the file type in the dialog's type box with the mouse and the keys.
+bool ChooseItem(QComboBox* combo, int row) {
+  if (!Check(row >= 0 && row < combo->count(), QStringLiteral("the list has no row %1").arg(row))) return false;
+  if (!ClickInScrollArea(combo)) return false;
+  QAbstractItemView* list = combo->view();
+  if (!WaitFor([list] { return list->isVisible(); }, QStringLiteral("the list opens"), 10000) ||
+      !WaitShown(list->window(), QStringLiteral("the list")))
+    return false;
+  // A release right after the list opened would belong to the opening click.
+  QTest::qWait(QApplication::doubleClickInterval() + 200);
+  const QModelIndex index = combo->model()->index(row, 0);
+  // The user scrolls a long list to the row.
+  list->scrollTo(index);
+  if (!Click(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center())) return false;
+  return WaitFor([&] { return !list->isVisible() && combo->currentIndex() == row; },
+                 QStringLiteral("the row \"%1\" is chosen").arg(combo->itemText(row)), 10000);
+}
+
 void ChooseFileType(QFileDialog* dialog, const QString& type) {
   auto* box = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   if (!Check(box != nullptr, QStringLiteral("the file dialog has no type box"))) return;
   const int wanted = box->findText(type);
   if (!Check(wanted >= 0, QStringLiteral("the type box has no ") + type)) return;
-  QTest::mouseClick(box, Qt::LeftButton);
-  if (!WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"),
-               5000))
-    return;
+  if (!Click(box)) return;
   QAbstractItemView* list = box->view();
-  (void)QTest::qWaitForWindowExposed(list->window());
+  if (!WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"),
+               5000) ||
+      !WaitShown(list->window(), QStringLiteral("the type list")))
+    return;
   // A pacing pause before pointing at the entry.
   QTest::qWait(200);
   const QRect item = list->visualRect(box->model()->index(wanted, 0));
   // The list takes no click in its first moments: the user points at the
   // entry, waits and presses Return on it if the click was not taken.
-  QTest::mouseMove(list->viewport(), item.center());
+  if (!MoveTo(list->viewport(), item.center())) return;
   QTest::qWait(QApplication::doubleClickInterval() + 100);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  if (!Click(list->viewport(), Qt::LeftButton, {}, item.center())) return;
+  // Not taken, the list is still open: the checks below tell.
   (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
-  if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
+  if (list->isVisible()) Key(list, Qt::Key_Return);
   (void)QTest::qWaitFor([&] { return box->currentText() == type && dialog->selectedNameFilter() == type; }, 5000);
   Check(box->currentText() == type, QStringLiteral("the type box shows ") + box->currentText());
   Check(dialog->selectedNameFilter() == type,
@@ -391,7 +474,7 @@ QFileDialog* ExpectSaveDialog(QWidget* modal) {
     modal->close();
     return nullptr;
   }
-  Check(QTest::qWaitForWindowActive(dialog), QStringLiteral("the save dialog never became active"));
+  Check(QTest::qWaitForWindowActive(dialog, 30000), QStringLiteral("the save dialog never became active"));
   // A pacing pause before the typing, as in TypeFileName.
   QTest::qWait(300);
   return dialog;
@@ -416,7 +499,7 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
         *refusal = box->text();
         Shot(QStringLiteral("unknown_ending_refused"));
         Check(box->buttons().size() == 1, QStringLiteral("the refusal has more than one button"));
-        if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        if (!box->buttons().isEmpty()) Click(box->buttons().constFirst());
         return true;
       });
       TypeAndReturn(dialog, refused);
@@ -427,12 +510,13 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
       if (!Check(dialog->isVisible(), QStringLiteral("the save dialog closed on an unknown ending"))) return;
     }
     TypeAndReturn(dialog, name);
+    // Taken, the dialog closes; the wait below checks it.
     (void)QTest::qWaitFor([&] { return !dialog->isVisible(); }, 500);
     // After the refusal the dialog's button may no longer be the default
     // one that takes Return: the user clicks it.
     if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
-        if (QPushButton* save = buttons->button(QDialogButtonBox::Save)) QTest::mouseClick(save, Qt::LeftButton);
+        if (QPushButton* save = buttons->button(QDialogButtonBox::Save)) Click(save);
     if (!WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("the save dialog takes ") + name, 10000))
       dialog->reject();
   };
@@ -448,8 +532,9 @@ bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString
       WaitFor([&] { return QFileInfo(written).isFile(); }, QStringLiteral("the result ") + written, 120000);
   user.checkDone(QStringLiteral("saving ") + QFileInfo(written).fileName());
   // The save has ended once its progress window has gone.
-  (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
-  return ok;
+  return WaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                 QStringLiteral("the save's windows close"), 30000) &&
+         ok;
 }
 
 QImage GrabShown(QWidget* widget) {
@@ -486,36 +571,75 @@ QRect PictureIn(const QImage& image) {
   return r;
 }
 
-void ClickMenu(HDRMainWindow& w, const char* actionName) {
+bool ClickMenu(HDRMainWindow& w, const char* actionName) {
   auto* action = w.findChild<QAction*>(QLatin1String(actionName));
-  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return false;
   QMenuBar* bar = w.menuBar();
   for (QAction* top : bar->actions()) {
-    QMenu* menu = top->menu();
+    QPointer<QMenu> menu = top->menu();
     if (!menu || !menu->actions().contains(action)) continue;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    if (!WaitFor([menu] { return menu->isVisible(); }, QStringLiteral("the menu ") + top->text())) return;
-    (void)QTest::qWaitForWindowExposed(menu);
-    Check(action->isEnabled(), QStringLiteral("the menu entry is disabled: ") + action->text());
-    Shot(QStringLiteral("menu_") + QLatin1String(actionName));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    return;
+    // The entry is clicked only while the open menu shows it enabled. A
+    // menu can close again by itself before that (the window it belongs to
+    // loses the activation a closing dialog handed back to it): the user
+    // opens it again.
+    QString problem;
+    const auto entryReady = [&] {
+      if (!menu) problem = QStringLiteral("the menu was deleted");
+      else if (!action->isEnabled()) problem = QStringLiteral("the entry is disabled");
+      else if (menu->actionGeometry(action).isEmpty()) problem = QStringLiteral("the entry is not laid out");
+      else problem = ReachProblem(menu, EInput::eClick, menu->actionGeometry(action).center());
+      return problem.isEmpty();
+    };
+    for (int attempt = 0; attempt < 3 && menu; ++attempt) {
+      if (!menu->isVisible() && !Click(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center())) return false;
+      if (!QTest::qWaitFor([&] { return !menu || !menu->isVisible() || entryReady(); }, 30000)) break;
+      if (!menu || !menu->isVisible()) continue;
+      Shot(QStringLiteral("menu_") + QLatin1String(actionName));
+      // Nothing is handled between this check and the click.
+      if (!entryReady()) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return true;
+    }
+    Fail(QStringLiteral("the menu %1 never showed the entry \"%2\" ready for a click: %3")
+             .arg(top->text(), action->text(), menu && menu->isVisible() ? problem : QStringLiteral("it closed")));
+    return false;
   }
   Fail(QStringLiteral("no menu holds ") + actionName);
+  return false;
 }
 
-void ClickToolButton(HDRMainWindow& w, const char* actionName) {
+bool ChooseInContextMenu(QWidget* widget, QPoint at, const QAction* entry) {
+  // The menu runs its own loop inside the click: a timer looks for it.
+  bool chosen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (chosen || !menu || !OnScreen(menu) || !menu->actions().contains(entry)) return;
+    const QRect place = menu->actionGeometry(const_cast<QAction*>(entry));
+    if (place.isEmpty() || !ReachProblem(menu, EInput::eClick, place.center()).isEmpty()) return;
+    chosen = true;
+    Shot(QStringLiteral("context_menu"));
+    Click(menu, Qt::LeftButton, {}, place.center());
+  });
+  watch.start(50);
+  if (!ScrollIntoView(widget, at) || !ClickThroughWindow(widget, at, Qt::RightButton)) return false;
+  return WaitFor([&] { return chosen; }, QStringLiteral("the context menu with \"%1\"").arg(entry->text()), 30000);
+}
+
+bool ClickToolButton(HDRMainWindow& w, const char* actionName) {
   auto* action = w.findChild<QAction*>(QLatin1String(actionName));
-  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return;
-  for (QToolBar* bar : w.findChildren<QToolBar*>()) {
-    if (!bar->isVisible() || !bar->actions().contains(action)) continue;
-    QWidget* button = bar->widgetForAction(action);
-    if (!button || !button->isVisible()) continue;
-    Check(action->isEnabled(), QStringLiteral("the tool button is disabled: ") + action->text());
-    QTest::mouseClick(button, Qt::LeftButton);
-    return;
-  }
-  Fail(QStringLiteral("no visible tool button for ") + actionName);
+  if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return false;
+  QWidget* button = nullptr;
+  const auto shown = [&] {
+    for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+      if (!bar->isVisible() || !bar->actions().contains(action)) continue;
+      button = bar->widgetForAction(action);
+      if (button && button->isVisible()) return true;
+    }
+    return false;
+  };
+  if (!WaitFor(shown, QStringLiteral("a visible tool button for ") + actionName, 30000)) return false;
+  return Click(button);
 }
 
 bool PressShortcut(HDRMainWindow& w, const char* actionName) {
@@ -523,45 +647,126 @@ bool PressShortcut(HDRMainWindow& w, const char* actionName) {
   if (!Check(action != nullptr, QStringLiteral("no action ") + actionName)) return false;
   const QKeySequence keys = action->shortcut();
   if (!Check(!keys.isEmpty(), QStringLiteral("no shortcut for ") + actionName)) return false;
-  Check(action->isEnabled(), QStringLiteral("the shortcut's action is disabled: ") + actionName);
+  if (!WaitFor([action] { return action->isEnabled(); },
+               QStringLiteral("the shortcut's action is enabled: ") + actionName, 30000))
+    return false;
+  // A shortcut reaches the active window: without a window manager a
+  // window becomes active only when asked to.
   w.activateWindow();
-  (void)QTest::qWaitForWindowActive(&w);
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
-  QTest::keySequence(target, keys);
-  return true;
+  if (!Check(QTest::qWaitForWindowActive(&w, 30000),
+             QStringLiteral("the main window does not become active for the shortcut of ") + actionName))
+    return false;
+  return KeySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w, keys);
 }
 
-void ClickInScrollArea(QWidget* widget) {
-  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
-    if (auto* area = qobject_cast<QScrollArea*>(p)) {
+bool ScrollIntoView(QWidget* widget, QPoint at) {
+  if (!Check(widget != nullptr, QStringLiteral("a scroll to a widget that does not exist"))) return false;
+  // A control on a tab page behind another (a screen too low for a
+  // window's groups shows them as tabs): its tab is clicked, outer first.
+  std::vector<std::pair<QTabWidget*, int>> tabs;
+  for (QWidget* page = widget; page && !page->isWindow(); page = page->parentWidget()) {
+    QWidget* stack = page->parentWidget();
+    auto* tab = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tab && tab->indexOf(page) >= 0) tabs.emplace_back(tab, tab->indexOf(page));
+  }
+  for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+    QTabWidget* tab = it->first;
+    const int index = it->second;
+    if (index != tab->currentIndex() &&
+        !(Click(tab->tabBar(), Qt::LeftButton, {}, tab->tabBar()->tabRect(index).center()) &&
+          WaitFor([&] { return tab->currentIndex() == index; }, QStringLiteral("the tab comes forward"), 10000)))
+      return false;
+  }
+  // Inner areas first: each brings the point into its own view.
+  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(p);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;
+    if (at.isNull()) {
       area->ensureWidgetVisible(widget);
-      break;
+    } else {
+      const QPoint inside = widget->mapTo(area->widget(), at);
+      area->ensureVisible(inside.x(), inside.y(), 20, 20);
     }
-  (void)QTest::qWaitFor([widget] { return !widget->visibleRegion().isEmpty(); }, 2000);
-  QTest::mouseClick(widget, Qt::LeftButton);
+  }
+  const QPointer<QWidget> target(widget);
+  return WaitFor(
+      [&] {
+        return target && (PastTheScreen(target) ||
+                          (target->isVisible() && (at.isNull() ? !target->visibleRegion().isEmpty()
+                                                               : target->visibleRegion().contains(at))));
+      },
+      QStringLiteral("the control shows in its scroll area: ") + widget->objectName(), 30000);
 }
 
-void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+bool ClickInScrollArea(QWidget* widget, QPoint at) {
+  if (!ScrollIntoView(widget, at)) return false;
+  return Click(widget, Qt::LeftButton, {}, at.isNull() ? widget->visibleRegion().boundingRect().center() : at);
+}
+
+bool ClickCentre(QWidget* widget) { return Click(widget); }
+
+bool OnScreen(const QWidget* window) {
+  const QWindow* handle = window->window()->windowHandle();
+  return window->isVisible() && handle && handle->isExposed();
+}
+
+bool WaitShown(QWidget* window, const QString& what) {
+  if (!Check(window != nullptr, QStringLiteral("no window to wait for"))) return false;
+  QPointer<QWidget> shown(window);
+  const QString name = what.isEmpty()
+                           ? QStringLiteral("the window %1").arg(QLatin1String(window->metaObject()->className()))
+                           : what;
+  return WaitFor([shown] { return shown && OnScreen(shown); }, name + QStringLiteral(" comes on the screen"),
+                 30000);
+}
+
+CProgressReportWatch::CProgressReportWatch() {
+  // The report's wait runs inside the job's own loop: a timer looks for it.
+  QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    QWidget* window = VisibleTopLevel("HDRProgressWindow");
+    auto* proceed = window ? window->findChild<QPushButton*>(QStringLiteral("progress_continue")) : nullptr;
+    if (m_bContinued || !proceed || !proceed->isVisible() || !proceed->isEnabled() || !OnScreen(proceed)) return;
+    m_bContinued = true;
+    QWidget* log = window->findChild<QWidget*>(QStringLiteral("progress_log"));
+    if (auto* t = qobject_cast<QTextEdit*>(log)) m_strLog = t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(log)) m_strLog = t->toPlainText();
+    Shot(QStringLiteral("progress_report"));
+    Click(proceed);
+  });
+  m_timer.start(50);
+}
 
 void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
+  // A poll that never waits inside itself: a wait here would run the
+  // driver's other steps inside it, and those could wait in turn for the
+  // answer it holds up.
+  struct SWatch {
+    QPointer<QWidget> seen;
+    QElapsedTimer since;
+  };
   auto* poll = new QTimer(QCoreApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), settleMs] {
-    QPointer<QWidget> modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    poll->stop();
-    (void)QTest::qWaitForWindowExposed(modal);
-    // A pacing pause: the window is on the screen a moment before its answer.
-    QTest::qWait(settleMs);
-    // The program may have closed it meanwhile: no one answers a window
-    // that has left the screen, so the watch goes on.
-    if (!modal || !modal->isVisible()) {
-      poll->start(100);
+  auto watch = std::make_shared<SWatch>();
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, watch, answer = std::move(answer), settleMs] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !OnScreen(modal)) {
+      watch->seen = nullptr;
       return;
     }
-    if (answer(modal)) poll->deleteLater();
-    else poll->start(100);
+    // The window is on the screen a moment before its answer (the user
+    // looks at it); one that left the screen meanwhile is not answered.
+    if (modal != watch->seen) {
+      watch->seen = modal;
+      watch->since.start();
+      return;
+    }
+    if (watch->since.elapsed() < settleMs) return;
+    poll->stop();  // an answer may run a loop of its own
+    const bool done = answer(modal);
+    watch->seen = nullptr;
+    if (done) poll->deleteLater();
+    else poll->start(50);
   });
-  poll->start(100);
+  poll->start(50);
 }
 
 bool SeriesOpen(HDRMainWindow& w) { return w.series() && w.series()->master(); }
@@ -579,9 +784,11 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
                             "editing project)")))
     return nullptr;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarChoosenEffectsButton");
-      b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
-  (void)QTest::qWaitFor([&] { return dock->m_pOperatorStackList->isVisible(); }, 5000);
+      b && b->isVisible() && !b->isChecked() && !Click(b))
+    return nullptr;
+  if (!WaitFor([&] { return dock->m_pOperatorStackList->isVisible(); }, QStringLiteral("the dock's chain shows"),
+               10000))
+    return nullptr;
   return dock;
 }
 
@@ -687,10 +894,19 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
   if (!WaitFor([&] { return tile->m_pLabel->isVisible() && !tile->m_pLabel->visibleRegion().isEmpty(); },
                QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
     return false;
-  QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+  if (!Click(tile->m_pLabel)) return false;
   return WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
                  QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
                  20000);
+}
+
+HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& category) {
+  HDRPresetGroupBox* tile = nullptr;
+  for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
+    if (t->m_pPostProcessing->m_strCategory == category) tile = t;
+  if (!Check(tile != nullptr, QStringLiteral("no tile of the category ") + category)) return nullptr;
+  dock->m_pScrollArea->ensureWidgetVisible(tile);
+  return ClickInScrollArea(tile->m_pLabel) ? tile : nullptr;
 }
 
 bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
@@ -699,7 +915,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return false;
-  HDRPresetGroupBox* tile = ClickPresetTile(presets, QStringLiteral("user"));
+  HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("user"));
   if (!Check(tile != nullptr, QStringLiteral("no tile of the user's own preset"))) return false;
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
@@ -727,7 +943,8 @@ int SelectChainRow(HDRPostProcessingDockWidget& dock, const QString& kernel) {
     return -1;
   QListWidgetItem* entry = chain->item(row);
   chain->scrollToItem(entry);
-  QTest::mouseClick(chain->viewport(), Qt::LeftButton, {}, chain->visualItemRect(entry).center());
+  // The dock scrolls to the chain, as the user scrolls it.
+  if (!ClickInScrollArea(chain->viewport(), chain->visualItemRect(entry).center())) return -1;
   return wanted;
 }
 
@@ -790,48 +1007,6 @@ std::set<QString>& ShippedWindows() {
   return names;
 }
 
-// Fails the run when a press, double click, key or wheel turn reaches a
-// widget the screen does not show (the dock's operator catalogue, which no
-// mode shows, a hidden group or control): no user can give that input, so
-// a path that does reaches a part of the program no user reaches.
-class CReachGuard : public QObject {
- public:
-  explicit CReachGuard(HDRMainWindow& w) : QObject(&w) {}
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::Wheel: break;
-      default: return false;
-    }
-    if (!receiver->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(receiver);
-    // An event its receiver leaves goes on to the parents, as a copy with
-    // the same time stamp: only the first receiver is the one given it.
-    const ulong stamp = static_cast<QInputEvent*>(event)->timestamp();
-    const bool passedOn = event->type() == m_eLastType && stamp == m_uiLastStamp && m_pLastReceiver &&
-                          widget->isAncestorOf(m_pLastReceiver);
-    m_eLastType = event->type();
-    m_uiLastStamp = stamp;
-    m_pLastReceiver = widget;
-    if (passedOn || widget->isVisible()) return false;
-    QString chain;
-    for (QWidget* p = widget; p; p = p->parentWidget())
-      chain += QStringLiteral(" < %1 \"%2\"").arg(QLatin1String(p->metaObject()->className()), p->objectName());
-    Fail(QStringLiteral("input (event %1) reaches a widget the screen does not show:").arg(int(event->type())) +
-         chain);
-    return false;
-  }
-
- private:
-  QEvent::Type m_eLastType = QEvent::None;
-  ulong m_uiLastStamp = 0;
-  QPointer<QWidget> m_pLastReceiver;
-};
-
 void Drive() {
   HDRMainWindow* w = MainWindow();
   if (!w) {
@@ -850,19 +1025,17 @@ void Drive() {
   Shot(QStringLiteral("start"));
   // The welcome window may come with the first show (queued after it); the
   // user closes it. Waited for only while it is still due, not for a time.
-  (void)QTest::qWaitFor(
-      [w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
-  if (VisibleTopLevel("HDRWelcomeWindow") != nullptr) {
-    QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
-    (void)QTest::qWaitForWindowExposed(welcome);
-    Shot(QStringLiteral("welcome"));
-    if (auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton")))
-      QTest::mouseClick(close, Qt::LeftButton);
+  WaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); },
+          QStringLiteral("the welcome window, while it is due"), 30000);
+  if (QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow")) {
+    if (WaitShown(welcome, QStringLiteral("the welcome window"))) Shot(QStringLiteral("welcome"));
+    auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton"));
+    if (Check(close != nullptr, QStringLiteral("the welcome window has no close button")))
+      ClickInScrollArea(close);
     WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; },
             QStringLiteral("the welcome window closes"), 10000);
   }
-  if (!ShippedWindows().count(g_pScenario->name))
-    QCoreApplication::instance()->installEventFilter(new CReachGuard(*w));
+  if (!ShippedWindows().count(g_pScenario->name)) InstallReachGuard(w);
   CUser user;
   g_pScenario->drive(*w, user, Run().session);
   user.checkDone(QStringLiteral("the session"));
@@ -909,6 +1082,8 @@ std::vector<QByteArray>& ByteArguments() {
 }  // namespace
 
 void AddByteArgument(const QByteArray& argument) { ByteArguments().push_back(argument); }
+
+bool InShippedWindowTest() { return g_pScenario && ShippedWindows().count(g_pScenario->name) > 0; }
 
 bool RegisterShippedWindow(SScenario scenario) {
   ShippedWindows().insert(scenario.name);

@@ -13,7 +13,10 @@
 // Exit 0 when every check held, 1 otherwise, 2 for a wrong call.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -26,10 +29,15 @@
 
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
+class HDRPresetGroupBox;
+class HDRPresetsDockWidget;
 class QFileDialog;
+class QAction;
 class QByteArray;
+class QComboBox;
 class QImage;
 class QRect;
+class QUrl;
 class QWidget;
 
 namespace userpath {
@@ -52,6 +60,80 @@ void Fail(const QString& what);
 bool Check(bool condition, const QString& what);
 // Waits on a condition, not on a time: the machine may be loaded.
 bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms = 60000);
+
+// Input as the user gives it (user_input.cpp). A user path acts only
+// through these steps and the ones built on them below (a build check
+// refuses QTest's input functions and a control's click(), setChecked(),
+// setValue() … in a user path's source). Each step first waits, up to 30 s,
+// until the widget takes its input as the reach guard sees it
+// (ReachProblem), then sends it at once; otherwise it fails the run naming
+// the widget and what it waited for, sends nothing and returns false. A
+// point left out is the widget's centre; a null widget for a key is the
+// one with the focus.
+enum class EInput {
+  eClick,  // a press, click, double click or turn of the wheel at a point
+  eKey,    // a key
+  eMove,   // the pointer brought to a point of the widget
+  eDrag,   // the pointer moved with a button held: anywhere on the screen
+};
+// Empty when the user can give the widget that input at the point (in the
+// widget's coordinates): it is shown, enabled (but for a move), its window
+// is on the screen and no modal window is in front of it, and the point
+// lies on the screen and (but for a drag) in the widget's shown part;
+// otherwise what stands in the way.
+QString ReachProblem(QWidget* widget, EInput kind, QPoint at);
+bool Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+           QPoint at = {});
+bool DoubleClick(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                 QPoint at = {});
+bool Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+           QPoint at = {});
+// The release goes to the widget the press went to, wherever it is now.
+bool Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+             QPoint at = {});
+// Brings the pointer to the point; with a button pressed, a drag.
+bool MoveTo(QWidget* widget, QPoint at = {});
+// The pointer brought to the point and a click there through the window
+// system, which hands it to whatever widget lies under it.
+bool ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+bool DoubleClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+bool Wheel(QWidget* widget, QPoint at, int delta);
+bool Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+bool Type(QWidget* widget, const QString& text);
+bool KeySequence(QWidget* widget, const QKeySequence& keys);
+// Presses Tab in the widget's window until the widget has the focus, as a
+// user brings the keyboard to a control without clicking it.
+bool TabTo(QWidget* widget);
+// Drags the files from outside the program and drops them over the widget
+// (onto its window, which takes drops); false (the failure checked) when
+// the window refuses them.
+bool DropFiles(QWidget* over, const QList<QUrl>& files);
+// For a shipped-window test only (see RegisterShippedWindow): while one
+// lives, the steps give their input to the part (a control or a group of
+// them) and what lies inside it straight, shown or not: the controls no
+// user reaches that the test is there to try. In a user path it fails the
+// run and changes nothing.
+class CPastTheScreen {
+ public:
+  explicit CPastTheScreen(QWidget* part);
+  ~CPastTheScreen();
+  CPastTheScreen(const CPastTheScreen&) = delete;
+  CPastTheScreen& operator=(const CPastTheScreen&) = delete;
+
+ private:
+  bool m_bAllowed;
+};
+// True when the widget lies in a part an open CPastTheScreen names.
+bool PastTheScreen(const QWidget* widget);
+// For a shipped-window test only: the program's slot called where no
+// control leads to it, queued on its event loop; fails in a user path.
+bool ProgramCalls(QObject* target, const char* slot, const QStringList* argument = nullptr);
+// True while the running scenario is a shipped-window test.
+bool InShippedWindowTest();
+// Installs the guard that fails the run whenever a press, double click,
+// key or wheel turn reaches a widget ReachProblem names a problem for.
+void InstallReachGuard(QObject* parent);
+
 // A w x h PNG of a near-grey with a faint green rise from left to right
 // (a photo without structure for the painting and masking windows); the
 // arguments that open it.
@@ -95,6 +177,10 @@ CUser::Step AcceptCompare(QString* title = nullptr);
 // The save dialog a step receives, active, after a pacing pause; null (the
 // window closed, the failure checked) when it is another window.
 QFileDialog* ExpectSaveDialog(QWidget* modal);
+// Opens the box's list with the mouse (the box scrolled into view) and
+// clicks the row once the list takes clicks; false (the failure checked)
+// when the row is not chosen.
+bool ChooseItem(QComboBox* combo, int row);
 // Picks the file type in the dialog's type box with the mouse and the keys.
 void ChooseFileType(QFileDialog* dialog, const QString& type);
 // The save dialog: optionally a type chosen; a name with an unknown ending
@@ -106,22 +192,59 @@ bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString
                 QString* title = nullptr);
 
 // Opens the menu bar's menu that holds the action and clicks the action.
-void ClickMenu(HDRMainWindow& w, const char* actionName);
+bool ClickMenu(HDRMainWindow& w, const char* actionName);
+// Opens the widget's context menu with a right click at the point (scrolled
+// into view) and clicks the entry in it; false (the failure checked) when it is not chosen.
+bool ChooseInContextMenu(QWidget* widget, QPoint at, const QAction* entry);
 // Clicks the visible tool-bar button of the action.
-void ClickToolButton(HDRMainWindow& w, const char* actionName);
+bool ClickToolButton(HDRMainWindow& w, const char* actionName);
 // Presses the action's configured shortcut; false when it has none.
 bool PressShortcut(HDRMainWindow& w, const char* actionName);
-// Scrolls the widget into view in its scroll area, then clicks it.
-void ClickInScrollArea(QWidget* widget);
+// Brings the widget (or its point) into view as the user does: the tabs of
+// the tab pages it lies on clicked forward, the scroll areas around it
+// scrolled; waits until it shows. False (the failure checked) when it does
+// not.
+bool ScrollIntoView(QWidget* widget, QPoint at = {});
+// The same, then a click on it there.
+bool ClickInScrollArea(QWidget* widget, QPoint at = {});
 // Clicks the middle of the widget.
-void ClickCentre(QWidget* widget);
+bool ClickCentre(QWidget* widget);
+// True when the widget is shown and the window system has put its window on
+// the screen.
+bool OnScreen(const QWidget* window);
+// Waits (30 s at most) until the window is on the screen; fails naming it
+// (by `what`, else by its class).
+bool WaitShown(QWidget* window, const QString& what = {});
 // Answers a modal window that comes where no step waits for it (one shown
 // while the program starts, or one a click opens inside its own event loop):
 // the first visible modal window for which `answer` returns true ends the
-// watch; it is on the screen (exposed, then `settleMs`) before it is asked.
+// watch; it is on the screen (exposed, for `settleMs`) before it is asked.
+// The watch never waits inside its own poll.
 void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs = 300);
+// The progress window that reports a failure waits for the user: from its
+// making on, the watch reads the window's log once its continue button
+// shows and clicks it, once, as the user does after reading. A step that
+// starts a job whose report is expected makes one first.
+class CProgressReportWatch {
+ public:
+  CProgressReportWatch();
+  bool continued() const { return m_bContinued; }
+  const QString& log() const { return m_strLog; }
+
+ private:
+  QTimer m_timer;
+  bool m_bContinued = false;
+  QString m_strLog;
+};
 // Opens a photo through Datei › open with the name typed, and waits for it.
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
+// A saved result against the engine's own render of its recipe: the
+// post-processed picture the save enlarges, enlarged by the engine with a
+// fresh enlargement panel's settings at `factor`; value by value within
+// `tolerance` (of 65535), so a result whose detail, size or enlargement
+// differs from the engine's fails. The panel's settings but the factor are
+// to be the fresh panel's.
+void CheckMatchesEngineRender(const QString& path, float factor, int tolerance);
 // A saved result against the chain rendered for the preview from the same
 // photo: cell by cell (8 x 8) the means of each channel agree within what
 // an enlargement and the format's rounding move them, so a result without
@@ -180,6 +303,10 @@ bool WriteUserPreset(const QString& displayName, const QString& kernel, const st
 // The same for one of several presets of the user, numbered from 0 (the
 // number orders the files); the chain may be empty.
 bool WriteUserPreset(int number, const QString& displayName, const std::vector<SPresetOperator>& operators);
+// Scrolls the presets dock to the last tile of the category and clicks it;
+// null (the failure checked) when no tile has the category or it cannot be
+// clicked.
+HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& category);
 // Clicks the shown tile of the preset of that name in the presets dock and
 // waits until its chain is the current one; false (the failure checked)
 // when no such tile is shown or its chain does not become current.

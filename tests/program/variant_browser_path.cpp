@@ -116,11 +116,9 @@ void UseTheBrowser(QWidget* modal) {
   const QPoint atBlue = CellCentre(*b, blue);
 
   // The wheel zooms in over the blue variant.
-  QTest::mouseMove(view, atBlue);
+  MoveTo(view, atBlue);
   for (int i = 0; i < 3; ++i) {
-    QWheelEvent wheel(QPointF(atBlue), view->mapToGlobal(QPointF(atBlue)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view, &wheel);
+    Wheel(view, atBlue, 120);
     QTest::qWait(50);
   }
   Check(b->m_fZoom > 1.0f, QStringLiteral("the wheel did not zoom (zoom %1)").arg(b->m_fZoom));
@@ -128,24 +126,24 @@ void UseTheBrowser(QWidget* modal) {
   Shot(QStringLiteral("browser_wheel_zoom"));
   // The keys: "-" back out, "+" in again, Home to the whole grid.
   const float wheelZoom = b->m_fZoom;
-  QTest::keyClick(b, Qt::Key_Minus);
+  Key(b, Qt::Key_Minus);
   Check(b->m_fZoom < wheelZoom, QStringLiteral("the key \"-\" did not zoom out (zoom %1)").arg(b->m_fZoom));
-  QTest::keyClick(b, Qt::Key_Plus);
+  Key(b, Qt::Key_Plus);
   Check(b->m_fZoom > 1.0f, QStringLiteral("the key \"+\" did not zoom in (zoom %1)").arg(b->m_fZoom));
   WaitFor([&] { return b->m_fShownZoom > 1.05f; }, QStringLiteral("the view zooms in by key"), 5000);
   // A drag to the left pans the grid after the pointer.
   const float centre = b->m_fCenterX;
   const QPoint from(b->m_iViewWidth / 2, b->m_iViewHeight / 2);
-  QTest::mousePress(view, Qt::LeftButton, {}, from);
+  Press(view, Qt::LeftButton, {}, from);
   for (int step = 1; step <= 4; ++step) {
-    QTest::mouseMove(view, from - QPoint(step * 20, 0));
+    MoveTo(view, from - QPoint(step * 20, 0));
     QTest::qWait(20);
   }
-  QTest::mouseRelease(view, Qt::LeftButton, {}, from - QPoint(80, 0));
+  Release(view, Qt::LeftButton, {}, from - QPoint(80, 0));
   Check(b->m_fCenterX < centre - 0.01f,
         QStringLiteral("the drag did not pan (centre %1, before %2)").arg(b->m_fCenterX).arg(centre));
   Shot(QStringLiteral("browser_panned"));
-  QTest::keyClick(b, Qt::Key_Home);
+  Key(b, Qt::Key_Home);
   Check(b->m_fZoom == 1.0f && b->m_fCenterX == 0.5f, QStringLiteral("Home did not return to the whole grid"));
   WaitFor(
       [&] { return std::abs(b->m_fShownZoom - 1.0f) < 0.005f && std::abs(b->m_fShownCenterX - 0.5f) < 0.002f; },
@@ -154,13 +152,13 @@ void UseTheBrowser(QWidget* modal) {
   // The red variant becomes the reference by a click; the right button held
   // over the blue one shows the red one there.
   const QPoint atRed = CellCentre(*b, red);
-  QTest::mouseMove(view, atRed);
+  MoveTo(view, atRed);
   WaitFor([&] { return b->m_iHoverIndex == red; }, QStringLiteral("the pointer is over the red variant"), 5000);
-  QTest::mouseClick(view, Qt::LeftButton, {}, atRed);
+  Click(view, Qt::LeftButton, {}, atRed);
   Check(b->m_iSelectedIndex == red, QStringLiteral("the click did not make the red variant the reference"));
-  QTest::mouseMove(view, atBlue);
+  MoveTo(view, atBlue);
   WaitFor([&] { return b->m_iHoverIndex == blue; }, QStringLiteral("the pointer is over the blue variant"), 5000);
-  QTest::mousePress(view, Qt::RightButton, {}, atBlue);
+  Press(view, Qt::RightButton, {}, atBlue);
   QColor seen;
   WaitFor(
       [&] {
@@ -170,7 +168,7 @@ void UseTheBrowser(QWidget* modal) {
       QStringLiteral("holding the right button shows the reference (it shows %1)").arg(Describe(seen)), 5000);
   QTest::qWait(300);  // the screen follows the label's next paint
   Shot(QStringLiteral("browser_compare"));
-  QTest::mouseRelease(view, Qt::RightButton, {}, atBlue);
+  Release(view, Qt::RightButton, {}, atBlue);
   WaitFor(
       [&] {
         seen = ShownAt(*b, atBlue);
@@ -180,22 +178,22 @@ void UseTheBrowser(QWidget* modal) {
   // Del marks the green variant, "Komprimieren" takes it out, "Zurücksetzen"
   // brings it back.
   const QPoint atGreen = CellCentre(*b, green);
-  QTest::mouseMove(view, atGreen);
+  MoveTo(view, atGreen);
   WaitFor([&] { return b->m_iHoverIndex == green; }, QStringLiteral("the pointer is over the green variant"),
           5000);
-  QTest::keyClick(b, Qt::Key_Delete);
+  Key(b, Qt::Key_Delete);
   WaitFor([&] { return b->m_pCompressButton->isEnabled(); }, QStringLiteral("Del marks the green variant"), 5000);
-  QTest::mouseClick(b->m_pCompressButton, Qt::LeftButton);
+  Click(b->m_pCompressButton);
   WaitFor([&] { return b->shownCount() == 2; }, QStringLiteral("compressing takes the green variant out"), 5000);
   Shot(QStringLiteral("browser_compressed"));
-  QTest::mouseClick(b->m_pResetButton, Qt::LeftButton);
+  Click(b->m_pResetButton);
   Check(b->shownCount() == 3, QStringLiteral("the reset does not bring the green variant back"));
   WaitFor([&] { return b->m_iColumns == 2 && b->m_iRows == 2; }, QStringLiteral("the grid is 2 x 2 again"), 5000);
-  QTest::mouseMove(view, atBlue);
+  MoveTo(view, atBlue);
   WaitFor([&] { return b->m_iHoverIndex == blue; }, QStringLiteral("the pointer is back over the blue variant"),
           5000);
   // The double click picks the blue variant.
-  QTest::mouseDClick(view, Qt::LeftButton, {}, atBlue);
+  DoubleClick(view, Qt::LeftButton, {}, atBlue);
   WaitFor([&] { return !b->isVisible(); }, QStringLiteral("the double click closes the browser"), 5000);
   Check(b->m_iResultIndex == blue,
         QStringLiteral("the browser's result is %1, not %2").arg(b->m_iResultIndex).arg(blue));

@@ -141,10 +141,10 @@ CUser::Step PickInBrowser(std::shared_ptr<SPick> pick, QString wanted, bool byRe
     Shot(QStringLiteral("browser_") + QString::number(slot));
     QWidget* view = b->m_pScrollArea->viewport();
     const QPoint at = CellCentre(*b, slot);
-    QTest::mouseMove(view, at);
+    MoveTo(view, at);
     WaitFor([&] { return b->m_iHoverIndex == slot; }, QStringLiteral("the pointer is over ") + pick->name, 5000);
-    if (byReturn) QTest::keyClick(b, Qt::Key_Return);
-    else QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    if (byReturn) Key(b, Qt::Key_Return);
+    else DoubleClick(view, Qt::LeftButton, {}, at);
     WaitFor([&] { return !b->isVisible(); }, QStringLiteral("the pick closes the browser"), 5000);
     pick->done = true;
   };
@@ -174,8 +174,8 @@ void CheckRender(HDRMainWindow& w, CUser& user, const SPick& pick, const QString
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
-    QTest::mouseClick(accept, Qt::LeftButton);
+    WaitShown(modal);
+    Click(accept);
   });
   user.expect(QStringLiteral("save dialog"), TypeFileName(path));
   ClickMenu(w, "saveResultImageAct");
@@ -226,7 +226,7 @@ void DriveLayerAndPresets(HDRMainWindow& w, CUser& user) {
   // The user's preset with the operator, then its row in the chain.
   if (!ApplyPresetTile(w, kLayerPreset)) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
-    QTest::mouseClick(b, Qt::LeftButton);
+    Click(b);
   const int k = SelectChainRow(*dock, QLatin1String(kLayerKernel));
   if (k < 0) return;
   if (!Check(!dock->operatorWidgets(k).vpComboBox.isEmpty() && !dock->operatorWidgets(k).vpComboBox[0]->isHidden(),
@@ -259,7 +259,7 @@ void DriveLayerAndPresets(HDRMainWindow& w, CUser& user) {
   if (!Check(presets != nullptr && presets->isVisible(), QStringLiteral("the presets dock is not shown"))) return;
   auto preset = std::make_shared<SPick>();
   user.expect(QStringLiteral("variant browser (presets)"), PickInBrowser(preset, QString(), true));
-  QTest::mouseClick(presets->m_pBrowserButton, Qt::LeftButton);
+  Click(presets->m_pBrowserButton);
   user.checkDone(QStringLiteral("the presets dock's browser button"));
   CheckApplied(w, *preset, QStringLiteral("presets dock"));
   CheckRender(w, user, *preset, Work(QStringLiteral("preset_render.png")));

@@ -20,7 +20,6 @@
 #include <QWindow>
 
 #include "windows/exposure/exposure_dock.h"
-#include "gui/mainwindow/preset_tile_click.h"
 #include "kit/spinbox.h"
 #include "mainwindow/main_window.h"
 #include "windows/presets/presets_dock.h"
@@ -93,7 +92,7 @@ class CProgressWatch : public QObject {
     if (!m_bSeen) Shot(QStringLiteral("progress_window"));
     m_bSeen = true;
     if (!m_bEscape) return;
-    QTest::keyClick(window, Qt::Key_Escape);
+    Key(window, Qt::Key_Escape);
     m_bEscaped = true;
   }
   bool m_bEscape;
@@ -116,7 +115,7 @@ CUser::Step AcceptCompare(bool drag) {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(modal);
+    WaitShown(modal);
     QTest::qWait(300);
     QWidget* view = modal->findChild<QWidget*>(QStringLiteral("sr_compare_view"));
     auto* left = modal->findChild<QLabel*>(QStringLiteral("sr_compare_left_caption"));
@@ -131,9 +130,9 @@ CUser::Step AcceptCompare(bool drag) {
       if (drag) {
         const QPoint from = view->rect().center();
         const QPoint to = from + QPoint(-160, -120);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        for (int k = 1; k <= 8; ++k) QTest::mouseMove(view, from + (to - from) * k / 8, 15);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        Press(view, Qt::LeftButton, {}, from);
+        for (int k = 1; k <= 8; ++k) MoveTo(view, from + (to - from) * k / 8);
+        Release(view, Qt::LeftButton, {}, to);
         (void)QTest::qWaitFor(
             [&] {
               const QImage now = view->grab().toImage();
@@ -152,7 +151,7 @@ CUser::Step AcceptCompare(bool drag) {
       modal->close();
       return;
     }
-    QTest::mouseClick(accept, Qt::LeftButton);
+    Click(accept);
   };
 }
 
@@ -208,7 +207,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   SaveResult(w, user, true, false, natural);
   CheckWritten(natural, FIF_JPEG, FIT_BITMAP, 640, 480);
   CheckMatchesPreview(w, natural);
-  HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
@@ -293,8 +292,12 @@ CUser::Step OpenFromHistory() {
       modal->close();
       return;
     }
-    (void)QTest::qWaitForWindowExposed(history);
-    QTest::mouseClick(history->m_pProjectButton, Qt::LeftButton);
+    WaitShown(history);
+    {
+      // No visible button or shortcut turns to the projects page.
+      const CPastTheScreen hidden(history->m_pProjectButton);
+      Click(history->m_pProjectButton);
+    }
     QScrollArea* area = history->m_pScrollArea;
     QWidget* target = area->widget() ? area->widget() : area->viewport();
     // The carousel glides to its entry; the user moves the mouse onto the
@@ -304,7 +307,7 @@ CUser::Step OpenFromHistory() {
         [&] {
           for (int percent = 30; percent <= 80; percent += 5) {
             at = QPoint(target->width() / 2, target->height() * percent / 100);
-            QTest::mouseMove(target, at, 20);
+            MoveTo(target, at);
             QTest::qWait(120);
             if (!history->hoveredEntry().isEmpty()) return true;
           }
@@ -313,7 +316,7 @@ CUser::Step OpenFromHistory() {
         15000);
     Shot(QStringLiteral("history_hover"));
     const QPoint centre = at;
-    QTest::mouseDClick(target, Qt::LeftButton, {}, centre);
+    DoubleClick(target, Qt::LeftButton, {}, centre);
     (void)QTest::qWaitFor([&] { return !modal->isVisible(); }, 5000);
     if (!Check(!modal->isVisible(),
                QStringLiteral("the double click on the history entry chose nothing (hovered \"%1\")")
@@ -344,7 +347,7 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
     if (t->m_pPostProcessing->m_strCategory != QLatin1String("monochrome"))
       other = t->m_pPostProcessing->m_strCategory;
-  HDRPresetGroupBox* tile = ClickPresetTile(dock, other);
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
   WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the second preset becomes the current one"));
@@ -369,7 +372,7 @@ void HistorySessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
-  HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
                QStringLiteral("the tile's preset becomes the current one")))

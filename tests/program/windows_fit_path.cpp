@@ -224,7 +224,7 @@ void ClickWhereShown(QAbstractButton* button, const QString& what) {
   const QPoint at = button->mapTo(window, button->rect().center());
   Check(window->childAt(at) == button || button->isAncestorOf(window->childAt(at)),
         what + QStringLiteral(" is covered by another widget"));
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+  ClickThroughWindow(button, button->rect().center());
 }
 
 QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {

@@ -83,7 +83,7 @@ CUser::Step KeepText(QString* text) {
       return;
     }
     *text = box->text();
-    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    if (!box->buttons().isEmpty()) Click(box->buttons().front(), Qt::LeftButton);
     else box->reject();
   };
 }
@@ -131,7 +131,7 @@ class CFailedLoadWatch : public QObject {
     if (!window || !window->continueButton()->isVisible()) return;
     m_strLog = window->log()->toPlainText();
     Shot(QStringLiteral("failed_load"));
-    QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+    Click(window->continueButton());
     m_timer.stop();
   }
   QTimer m_timer;
@@ -260,7 +260,7 @@ void KeepTheFirstBox() {
     for (QScrollBar* bar : box->findChildren<QScrollBar*>())
       if (bar->isVisible()) g_boxHidden << QStringLiteral("a scroll bar");
     Shot(QStringLiteral("box"));
-    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    if (!box->buttons().isEmpty()) Click(box->buttons().front(), Qt::LeftButton);
     else box->reject();
     return true;
   });
