@@ -1,10 +1,12 @@
 // A user develops a photo in the RAW Adjust Window: the photo opens and its
 // result is saved as it is; Bearbeiten › "Raw Adjust Window" opens the
-// window, the white-balance group is chosen in the group selector and its
-// preset "sehr warm" picked from the list; Apply develops the series (the
-// camera profile is saved when asked) and the result is saved again. The
-// second file is warmer (mean red over blue higher), and the camera's
-// profile file exists and validates with the warm white balance in it.
+// window, whose histogram (its section opened) draws the photo's high red,
+// middle green and low blue where they lie; the white-balance group is
+// chosen in the group selector and its preset "sehr warm" picked from the
+// list; Apply develops the series (the camera profile is saved when asked)
+// and the result is saved again. The second file is warmer (mean red over
+// blue higher), and the camera's profile file exists and validates with
+// the warm white balance in it.
 #include <FreeImage.h>
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -56,6 +59,55 @@ double RedOverBlue(const QString& path) {
   return b > 0.0 ? r / b : 0.0;
 }
 
+// Where each channel's outline in the histogram as the screen shows it has
+// its weight: the mean column under the curve of the outline's pure colour
+// (red, green, blue), as a share of the width; -1 for a channel not drawn.
+std::array<double, 3> ChannelCentres(const QImage& shown) {
+  std::array<double, 3> centres{-1.0, -1.0, -1.0};
+  const QRgb outline[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+  for (int c = 0; c < 3; ++c) {
+    double weight = 0.0, moment = 0.0;
+    for (int x = 0; x < shown.width(); ++x)
+      for (int y = 0; y < shown.height(); ++y)
+        if ((shown.pixel(x, y) & 0xFFFFFFu) == (outline[c] & 0xFFFFFFu)) {
+          // The topmost point of the outline in the column: its height is the count.
+          weight += double(shown.height() - y);
+          moment += double(shown.height() - y) * double(x);
+          break;
+        }
+    if (weight > 0.0) centres[size_t(c)] = moment / weight / double(shown.width());
+  }
+  return centres;
+}
+
+// The photo's red lies high, its green in the middle and its blue low: the
+// histogram draws each channel's curve where its values are.
+void CheckHistogram(CRawModule* module) {
+  CRawModuleHistogrammAera* area = module->HistogrammAera();
+  if (!Check(area && area->m_pHistogramm, QStringLiteral("the RAW window has no histogram"))) return;
+  QWidget* histogram = area->m_pHistogramm;
+  // The section opened by a click on its heading.
+  if (!area->IsOpened()) ClickInScrollArea(area->m_pHeader);
+  if (!WaitFor([&] { return histogram->isVisible() && !histogram->visibleRegion().isEmpty(); },
+               QStringLiteral("the histogram shows"), 10000))
+    return;
+  std::array<double, 3> at{};
+  const bool placed = QTest::qWaitFor(
+      [&] {
+        at = ChannelCentres(GrabShown(histogram));
+        return at[0] > at[1] + 0.15 && at[1] > at[2] + 0.15 && at[2] >= 0.0;
+      },
+      10000);
+  Check(placed,
+        QStringLiteral("the histogram does not draw red high, green in the middle and blue low (red at %1, "
+                       "green at %2, blue at %3 of its width)")
+            .arg(at[0], 0, 'f', 2)
+            .arg(at[1], 0, 'f', 2)
+            .arg(at[2], 0, 'f', 2));
+  std::printf("raw_module: the histogram's red at %.2f, green at %.2f, blue at %.2f of its width\n", at[0], at[1],
+              at[2]);
+}
+
 bool Idle() {
   auto* module = qobject_cast<CRawModule*>(VisibleTopLevel("CRawModule"));
   return WaitFor([module] { return module && !module->CalculationRunning(); },
@@ -76,6 +128,7 @@ CUser::Step DevelopWarm(CUser& user) {
     // A pacing pause: the screenshot shows the developed preview drawn.
     QTest::qWait(300);
     Shot(QStringLiteral("raw_window_open"));
+    CheckHistogram(module);
     auto* group = modal->findChild<QAbstractButton*>(QStringLiteral("raw_select_group_0"));
     auto* presets = modal->findChild<GUI::CComboBox*>(QStringLiteral("raw_group_presets_0"));
     auto* apply = modal->findChild<QAbstractButton*>(QStringLiteral("raw_apply"));
@@ -158,7 +211,7 @@ VEXO_USER_PATH({QStringLiteral("raw_module"),
                   for (int y = 0; y < kH; ++y)
                     for (int x = 0; x < kW; ++x)
                       photo.setPixel(x, y,
-                                     qRgb(90 + x * 80 / kW, 110 + y * 60 / kH, 120 + (x + y) * 40 / (kW + kH)));
+                                     qRgb(170 + x * 60 / kW, 100 + y * 40 / kH, 30 + (x + y) * 30 / (kW + kH)));
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};
                 },

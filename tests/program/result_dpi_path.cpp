@@ -3,7 +3,12 @@
 //   panel, saved as JPEG: the JFIF header and the EXIF IFD0 both say 240;
 // - session 2: a JPEG that names no resolution (JFIF density units 0, aspect
 //   1:1) saved as 16-bit TIFF says the writer's 300 dpi, not the 72 the
-//   image library reads for it.
+//   image library reads for it;
+// - session 3: a camera JPEG of 200 x 150 at 96 dpi, the enlargement
+//   panel's preset "300 Dpi" picked from its list, saved as 16-bit TIFF:
+//   the file says 300 dpi, not the photo's 96, is 625 x 469 (300 / 96 of
+//   the photo), and its pixels are the engine's own render of the
+//   post-processed photo at that factor.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "kit/combobox.h"
 #include "kit/spinbox.h"
 #include "mainwindow/main_window.h"
 #include "postprocessing/sr_panel.h"
@@ -59,20 +65,41 @@ void TypeDpi(HDRMainWindow& w, int dpi) {
   Shot(QStringLiteral("dpi_typed"));
 }
 
+// A camera JPEG whose EXIF and JFIF headers both give `dpi`.
+QString CameraJpeg(const QString& name, int w, int h, int dpi) {
+  QImage image = Gradient(w, h);
+  image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+  image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+  const QString jpeg = Work(name);
+  const QString value = QString::number(dpi);
+  Check(testsupport::WriteCameraJpeg(image, jpeg, 92) &&
+            QProcess::execute(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                 QStringLiteral("-IFD0:XResolution=") + value, QStringLiteral("-IFD0:YResolution=") + value,
+                 QStringLiteral("-IFD0:ResolutionUnit=inches"), jpeg}) == 0,
+        QStringLiteral("the %1-dpi JPEG could not be written").arg(dpi));
+  return jpeg;
+}
+
+// The enlargement panel's preset of `dpi` picked from its list.
+bool PickDpiPreset(HDRMainWindow& w, int dpi) {
+  auto* panel = w.findChild<CSRPanel*>();
+  if (!Check(panel != nullptr, QStringLiteral("no enlargement panel"))) return false;
+  GUI::CComboBox* presets = panel->m_pSRZoomPresetComboBox;
+  int row = -1;
+  for (int i = 0; i < presets->count() && row < 0; ++i)
+    if (presets->itemText(i).simplified().compare(QStringLiteral("%1 dpi").arg(dpi), Qt::CaseInsensitive) == 0)
+      row = i;
+  if (!Check(row >= 0, QStringLiteral("the zoom presets offer no %1 Dpi").arg(dpi))) return false;
+  if (!ChooseItem(presets, row)) return false;
+  Shot(QStringLiteral("dpi_preset"));
+  return true;
+}
+
 QStringList Arguments(int session) {
-  if (session == 1) {
-    QImage image = Gradient(640, 480);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    const QString jpeg = Work(QStringLiteral("camera72.jpg"));
-    Check(testsupport::WriteCameraJpeg(image, jpeg, 92) &&
-              QProcess::execute(QStringLiteral("exiftool"),
-                                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                 QStringLiteral("-IFD0:XResolution=72"), QStringLiteral("-IFD0:YResolution=72"),
-                                 QStringLiteral("-IFD0:ResolutionUnit=inches"), jpeg}) == 0,
-          QStringLiteral("the 72-dpi JPEG could not be written"));
-    return {jpeg};
-  }
+  if (session == 1) return {CameraJpeg(QStringLiteral("camera72.jpg"), 640, 480, 72)};
+  if (session == 3) return {CameraJpeg(QStringLiteral("camera96.jpg"), 200, 150, 96)};
   const QString jpeg = Work(QStringLiteral("no_resolution.jpg"));
   Check(Gradient(640, 480).save(jpeg, "JPG", 92) &&
             QProcess::execute(QStringLiteral("exiftool"),
@@ -96,6 +123,20 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     Check(lines.contains(QStringLiteral("[JFIF]XResolution:240")) &&
               lines.contains(QStringLiteral("[IFD0]XResolution:240")) && lines.size() == 2,
           QStringLiteral("the JPEG result's resolutions: ") + lines.join(QStringLiteral(", ")));
+    return;
+  }
+  if (session == 3) {
+    if (!PickDpiPreset(w, 300)) return;
+    const QString result = Work(QStringLiteral("preset300.tiff"));
+    if (!SaveResult(w, user, SaveAs(QStringLiteral("TIFF 16-Bit (*.tiff)"), QString(), result), result)) return;
+    const QStringList lines = TagLines(result, QStringLiteral("XResolution"));
+    Check(lines.contains(QStringLiteral("[IFD0]XResolution:300")) &&
+              lines.filter(QStringLiteral("XResolution:300")).size() == lines.size(),
+          QStringLiteral("the TIFF result's resolution after the 300 Dpi preset: ") +
+              lines.join(QStringLiteral(", ")));
+    // The cell means against the preview, and the detail against the engine.
+    CheckMatchesPreview(w, result);
+    CheckMatchesEngineRender(result, 625.0f / 200.0f, 0);
     return;
   }
   const QString result = Work(QStringLiteral("no_resolution.tiff"));

@@ -3,9 +3,10 @@
 // (kept red, swapped to blue, rotated to green) into the browser, the user
 // zooms with the wheel and the keys, pans by dragging, clicks the red
 // variant as the reference, holds the right button over the blue one to see
-// the reference in its place, and double-clicks the blue one, which the
-// post-processed preview then shows. On the way it marks the green one with
-// Del, compresses the grid and resets it.
+// the reference in its place. It marks the green one with Del, compresses
+// the grid and resets it; then takes the green one out
+// again, so the blue one moves up into its cell, and double-clicks the blue
+// one there, which the post-processed preview then shows.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -189,11 +190,27 @@ void UseTheBrowser(QWidget* modal) {
   Click(b->m_pResetButton);
   Check(b->shownCount() == 3, QStringLiteral("the reset does not bring the green variant back"));
   WaitFor([&] { return b->m_iColumns == 2 && b->m_iRows == 2; }, QStringLiteral("the grid is 2 x 2 again"), 5000);
-  MoveTo(view, atBlue);
-  WaitFor([&] { return b->m_iHoverIndex == blue; }, QStringLiteral("the pointer is back over the blue variant"),
+  // The green variant out again: the grid closes up, and the blue one,
+  // after it, moves into the green one's cell.
+  if (!Check(green < blue, QStringLiteral("the green variant lies after the blue one: nothing moves up"))) return;
+  MoveTo(view, atGreen);
+  WaitFor([&] { return b->m_iHoverIndex == green; }, QStringLiteral("the pointer is over the green variant again"),
           5000);
-  // The double click picks the blue variant.
-  DoubleClick(view, Qt::LeftButton, {}, atBlue);
+  Key(b, Qt::Key_Delete);
+  WaitFor([&] { return b->m_pCompressButton->isEnabled(); }, QStringLiteral("Del marks the green variant again"),
+          5000);
+  Click(b->m_pCompressButton);
+  WaitFor([&] { return b->shownCount() == 2 && b->m_iColumns * b->m_iRows == 2; },
+          QStringLiteral("the grid closes up to two cells"), 10000);
+  const QPoint movedBlue = CellCentre(*b, red < blue ? 1 : 0);
+  MoveTo(view, movedBlue);
+  Check(QTest::qWaitFor([&] { return b->m_iHoverIndex == blue; }, 5000),
+        QStringLiteral("the pointer over the blue variant's new cell is over variant %1, not %2")
+            .arg(b->m_iHoverIndex)
+            .arg(blue));
+  Shot(QStringLiteral("browser_closed_up"));
+  // The double click there picks the blue variant.
+  DoubleClick(view, Qt::LeftButton, {}, movedBlue);
   WaitFor([&] { return !b->isVisible(); }, QStringLiteral("the double click closes the browser"), 5000);
   Check(b->m_iResultIndex == blue,
         QStringLiteral("the browser's result is %1, not %2").arg(b->m_iResultIndex).arg(blue));
