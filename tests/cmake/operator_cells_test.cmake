@@ -41,17 +41,7 @@ file(WRITE ${WORK_DIR}/planted.h "inline float Cell(const MP_Params* p, int row)
 }
 ")
 
-function(run_check name)
-  file(WRITE ${WORK_DIR}/${name}.txt "")
-  foreach(file IN LISTS ARGN)
-    file(APPEND ${WORK_DIR}/${name}.txt "${WORK_DIR}/${file}\n")
-  endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLIST=${WORK_DIR}/${name}.txt -DSTAMP=${WORK_DIR}/${name}.stamp
-                          -P ${script}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_runner.cmake)
 
 run_check(sound sound.cpp)
 if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK_DIR}/sound.stamp)

@@ -40,16 +40,7 @@ inline bool Holds(bool c) { return QTest::qVerify(c, \"c\", \"\", __FILE__, __LI
 inline bool Near(double a, double b) { return QTest::qCompare<double>(a, b, \"a\", \"b\", __FILE__, __LINE__); }
 ")
 
-function(run_check name)
-  file(WRITE ${WORK_DIR}/${name}.txt "")
-  foreach(file IN LISTS ARGN)
-    file(APPEND ${WORK_DIR}/${name}.txt "${WORK_DIR}/${file}\n")
-  endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLIST=${WORK_DIR}/${name}.txt -P ${script}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_runner.cmake)
 
 run_check(sound sound_test.cpp)
 if(NOT rc EQUAL 0)

@@ -48,16 +48,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 # The driver builds the steps on Qt Test's input: its sources are not read.
 file(WRITE ${WORK_DIR}/user_input.cpp "bool Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); return true; }\n")
 
-function(run_check name)
-  file(WRITE ${WORK_DIR}/${name}.txt "")
-  foreach(file IN LISTS ARGN)
-    file(APPEND ${WORK_DIR}/${name}.txt "${WORK_DIR}/${file}\n")
-  endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLIST=${WORK_DIR}/${name}.txt -P ${script}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_runner.cmake)
 
 run_check(sound sound_path.cpp user_input.cpp)
 if(NOT rc EQUAL 0)

@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <functional>
 
 #include "mainwindow/main_window.h"
 #include "program/batch_steps.h"
@@ -94,12 +95,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   QString cut, removed, deactivated;
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
-    auto* bw = qobject_cast<HDRBatchWindow*>(modal);
-    if (!Check(bw != nullptr, QStringLiteral("the batch window expected"))) {
-      modal->close();
-      return;
-    }
-    WaitShown(bw);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
     TypeInto(bw->m_pSourcePathLineEdit, In());
     if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 5; },
                  QStringLiteral("the folder gives 5 series"), 120000)) {
@@ -107,39 +104,35 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       return;
     }
     TypeInto(bw->m_pTargetPathLineEdit, Out());
+    // The photo of row `k`; empty (the failure checked) when the row holds
+    // no single photo.
+    const auto photoOf = [&](size_t k) {
+      HDRBatchExposureWidget* row = bw->m_pSeriesWidgets[k];
+      const bool single = row && row->m_pSeries && row->m_pSeries->Count() == 1;
+      return Check(single, QStringLiteral("row %1 holds no single photo").arg(k))
+                 ? row->m_pSeries->GetExposure(0)->GetFileName()
+                 : QString();
+    };
+    // A right click on the row's heading, the entry in its menu.
+    const auto choose = [&](size_t k, const QAction* entry, const std::function<bool()>& done,
+                            const QString& what) {
+      HDRBatchExposureWidget* row = bw->m_pSeriesWidgets[k];
+      return ChooseInContextMenu(row, QPoint(row->width() / 2, 6), entry) && WaitFor(done, what, 10000);
+    };
     // The run goes from the last row to the first: the first row's photo
     // is decoded last, into the storage the photo before it used.
-    HDRBatchExposureWidget* first = bw->m_pSeriesWidgets[0];
-    if (!Check(first && first->m_pSeries && first->m_pSeries->Count() == 1,
-               QStringLiteral("the first row holds no single photo"))) {
-      bw->close();
-      return;
-    }
-    cut = In() + QLatin1Char('/') + first->m_pSeries->GetExposure(0)->GetFileName();
-    HDRBatchExposureWidget* second = bw->m_pSeriesWidgets[1];
-    if (!Check(second && second->m_pSeries && second->m_pSeries->Count() == 1,
-               QStringLiteral("the second row holds no single photo"))) {
-      bw->close();
-      return;
-    }
-    removed = second->m_pSeries->GetExposure(0)->GetFileName();
-    // A right click on the row's heading, "remove" in its menu.
-    if (!ChooseInContextMenu(second, QPoint(second->width() / 2, 6), second->m_pRemoveAction) ||
-        !WaitFor([second] { return !second->isVisible(); }, QStringLiteral("the removed row leaves the list"),
-                 10000)) {
-      bw->close();
-      return;
-    }
-    HDRBatchExposureWidget* third = bw->m_pSeriesWidgets[2];
-    if (!Check(third && third->m_pSeries && third->m_pSeries->Count() == 1,
-               QStringLiteral("the third row holds no single photo"))) {
-      bw->close();
-      return;
-    }
-    deactivated = third->m_pSeries->GetExposure(0)->GetFileName();
-    if (!ChooseInContextMenu(third, QPoint(third->width() / 2, 6), third->m_pDeactivateAction) ||
-        !WaitFor([third] { return !third->isChecked(); }, QStringLiteral("the deactivated row is unticked"),
-                 10000)) {
+    const QString first = photoOf(0);
+    cut = first.isEmpty() ? QString() : In() + QLatin1Char('/') + first;
+    removed = photoOf(1);
+    deactivated = photoOf(2);
+    HDRBatchExposureWidget *second = bw->m_pSeriesWidgets[1], *third = bw->m_pSeriesWidgets[2];
+    if (cut.isEmpty() || removed.isEmpty() || deactivated.isEmpty() ||
+        !choose(
+            1, second->m_pRemoveAction, [second] { return !second->isVisible(); },
+            QStringLiteral("the removed row leaves the list")) ||
+        !choose(
+            2, third->m_pDeactivateAction, [third] { return !third->isChecked(); },
+            QStringLiteral("the deactivated row is unticked"))) {
       bw->close();
       return;
     }

@@ -57,14 +57,6 @@ void WritePhoto(const QString& path, int seed, float gain = 1.0f) {
 
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
-HDRBatchWindow* AsBatchWindow(QWidget* modal) {
-  auto* window = qobject_cast<HDRBatchWindow*>(modal);
-  if (!Check(window != nullptr,
-             QStringLiteral("the batch window expected, got ") + modal->metaObject()->className()))
-    modal->close();
-  return window;
-}
-
 bool WaitForSeries(HDRBatchWindow& w, size_t count) {
   if (!WaitFor([&] { return !w.m_bLoading && w.m_bPreviewsDone; }, QStringLiteral("the folder is scanned"),
                120000))
@@ -90,9 +82,8 @@ int RunFolder(HDRMainWindow& w, CUser& user) {
   int tile = -1;  // the presets dock's tile the batch runs
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
-    HDRBatchWindow* bw = AsBatchWindow(modal);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
     if (!bw) return;
-    WaitShown(bw);
     Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Stapelverarbeitung"),
           QStringLiteral("title ") + bw->windowTitle());
     Shot(QStringLiteral("batch_opened"));
@@ -128,9 +119,8 @@ int RunFolder(HDRMainWindow& w, CUser& user) {
 void RunBrackets(HDRMainWindow& w, CUser& user) {
   const QString in = Work(QStringLiteral("brackets")), out = Work(QStringLiteral("fused"));
   user.expect(QStringLiteral("fusion-only batch window"), [&](QWidget* modal) {
-    HDRBatchWindow* bw = AsBatchWindow(modal);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
     if (!bw) return;
-    WaitShown(bw);
     Check(bw->m_pPresetComboBox->isHidden(), QStringLiteral("the preset selector is shown in fusion-only mode"));
     Check(bw->m_pFormatComboBox->currentData().toString() == QStringLiteral(".hdr"),
           QStringLiteral("the fusion format is ") + bw->m_pFormatComboBox->currentData().toString());
@@ -172,9 +162,8 @@ void Browse(HDRMainWindow& w, CUser& user) {
   const QString in = Work(QStringLiteral("photos"));
   QString picked;
   user.expect(QStringLiteral("image-data browser"), [&](QWidget* modal) {
-    HDRBatchWindow* bw = AsBatchWindow(modal);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
     if (!bw) return;
-    WaitShown(bw);
     Check(bw->windowTitle() == QCoreApplication::translate("HDRBatchWindow", "Bilddaten-Browser"),
           QStringLiteral("title ") + bw->windowTitle());
     Check(bw->m_pStartButton->isHidden() && !bw->m_pCloseBrowserButton->isHidden(),
@@ -259,9 +248,8 @@ void DriveUnreadable(HDRMainWindow& w, CUser& user, int) {
   const QString in = Work(QStringLiteral("mixed"));
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
-    HDRBatchWindow* bw = AsBatchWindow(modal);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
     if (!bw) return;
-    WaitShown(bw);
     TypeInto(bw->m_pSourcePathLineEdit, in);
     if (WaitForSeries(*bw, 17)) {
       const QString title = bw->m_pImagesGroupBox->title();

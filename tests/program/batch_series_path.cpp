@@ -89,12 +89,8 @@ void Run(HDRMainWindow& w, CUser& user, bool grouped) {
   QStringList titles;
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
-    auto* bw = qobject_cast<HDRBatchWindow*>(modal);
-    if (!Check(bw != nullptr, QStringLiteral("the batch window expected"))) {
-      modal->close();
-      return;
-    }
-    WaitShown(bw);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
     if (grouped) {
       // The automatic assignment, chosen in the box the window keeps hidden.
       const CPastTheScreen hidden(bw->m_pMatchModeComboBox);

@@ -1,6 +1,6 @@
 #pragma once
-// Steps the batch window's user paths share: typing into a path field, the
-// first-start information box.
+// Steps the batch window's user paths share: the window a step receives,
+// typing into a path field, the first-start information box.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,8 +9,22 @@
 
 #include "kit/combobox.h"
 #include "program/user_driver.h"
+#include "windows/batch/batch_window.h"
 
 namespace userpath {
+
+// The batch window a step receives, on the screen; null (the window
+// closed, the failure checked) when it is another window.
+inline HDRBatchWindow* BatchWindowShown(QWidget* modal) {
+  auto* window = qobject_cast<HDRBatchWindow*>(modal);
+  if (!Check(window != nullptr,
+             QStringLiteral("the batch window expected, got ") + modal->metaObject()->className())) {
+    modal->close();
+    return nullptr;
+  }
+  WaitShown(window);
+  return window;
+}
 
 // Clicks into the field, clears it, types the text and presses Return.
 inline void TypeInto(QLineEdit* edit, const QString& text) {

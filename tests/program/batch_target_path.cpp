@@ -55,12 +55,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   bool refused = false;
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
-    auto* bw = qobject_cast<HDRBatchWindow*>(modal);
-    if (!Check(bw != nullptr, QStringLiteral("the batch window expected"))) {
-      modal->close();
-      return;
-    }
-    WaitShown(bw);
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
     TypeInto(bw->m_pSourcePathLineEdit, Work(QStringLiteral("photos")));
     Shot(QStringLiteral("source_typed"));
     if (WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && !bw->m_pSeriesWidgets.empty(); },
