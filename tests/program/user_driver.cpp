@@ -429,14 +429,19 @@ bool ChooseItem(QComboBox* combo, int row) {
   if (!WaitFor([list] { return list->isVisible(); }, QStringLiteral("the list opens"), 10000) ||
       !WaitShown(list->window(), QStringLiteral("the list")))
     return false;
-  // A release right after the list opened would belong to the opening click.
-  QTest::qWait(QApplication::doubleClickInterval() + 200);
   const QModelIndex index = combo->model()->index(row, 0);
-  // The user scrolls a long list to the row.
-  list->scrollTo(index);
-  if (!Click(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center())) return false;
-  return WaitFor([&] { return !list->isVisible() && combo->currentIndex() == row; },
-                 QStringLiteral("the row \"%1\" is chosen").arg(combo->itemText(row)), 10000);
+  const auto chosen = [&] { return !list->isVisible() && combo->currentIndex() == row; };
+  // The list takes no release in its first moments (it would belong to the
+  // click that opened it): a click it did not take the user gives again.
+  for (int attempt = 0; attempt < 10 && list->isVisible(); ++attempt) {
+    // The user scrolls a long list to the row.
+    list->scrollTo(index);
+    if (!Click(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center())) return false;
+    if (QTest::qWaitFor(chosen, 500)) break;
+  }
+  return Check(
+      chosen(),
+      QStringLiteral("the row \"%1\" is not chosen (\"%2\" is)").arg(combo->itemText(row), combo->currentText()));
 }
 
 void ChooseFileType(QFileDialog* dialog, const QString& type) {

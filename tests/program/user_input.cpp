@@ -213,8 +213,7 @@ bool ThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button, bool twic
   QWindow* window = widget->window()->windowHandle();
   const QPoint p = widget->mapTo(widget->window(), Where(widget, at));
   QTest::mouseMove(window, p);
-  // A pacing pause between pointing and clicking.
-  QTest::qWait(50);
+  // The move was handled: the widget is checked again before the click.
   if (!Reach(widget, EInput::eClick, at, input)) return false;
   if (twice) QTest::mouseDClick(window, button, {}, p);
   else QTest::mouseClick(window, button, {}, p);
