@@ -124,7 +124,7 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* par
   const char* pickObjects[3] = {"sp_pick_colour", "sp_pick_luminance", "sp_pick_detail"};
   const char* brushes[2] = {QT_TR_NOOP("Flächenpinsel"), QT_TR_NOOP("Strahlenpinsel")};
   const char* brushObjects[2] = {"sp_brush_normal", "sp_brush_ray_cast"};
-  auto option = [this](QWidget* capsule, const char* text, const char* object) {
+  auto option = [](QWidget* capsule, const char* text, const char* object) {
     auto* b = new GUI::CPushButton(tr(text), capsule);
     b->setCheckable(true);
     b->setAutoDefault(false);

@@ -853,9 +853,9 @@ TEST(DockDefinitions, TheGeometryOperatorsCarryTheirToolTipKeys) {
         "tooltip LayerEffekt Combo", "tooltip Geometry"}},
   };
   for (const auto& [kernel, keys] : cases) {
-    const auto it =
-        std::find_if(file.operators.begin(), file.operators.end(),
-                     [&](const SPPOperatorDefinition& d) { return d.strKernel == QLatin1String(kernel); });
+    const QLatin1String name(kernel);  // clang 14 cannot capture a structured binding
+    const auto it = std::find_if(file.operators.begin(), file.operators.end(),
+                                 [&](const SPPOperatorDefinition& d) { return d.strKernel == name; });
     ASSERT_NE(it, file.operators.end()) << kernel;
     QStringList tips;
     for (const SPPControlDefinition& control : it->controls) tips << control.strTooltip;
