@@ -16,7 +16,6 @@
 
 #include <vector>
 
-#include "mainwindow/main_window.h"
 #include "program/user_driver.h"
 
 namespace userpath {
