@@ -143,9 +143,7 @@ void TextureMatchBrightness(uint16_t* a) {
   auto params = std::make_unique<MP_Params>();
   std::memset(params.get(), 0, sizeof(MP_Params));
   params->previewscalingfactor = 1.0f;
-  MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
-  params->kernel_exponent = MP_UI_GetKernelExponent();
-  params->loopstep = MP_UI_GetLoopStep();
+  MP_SetBlockEngineSettings(params.get());
   for (int k = 0; k < 5; ++k) {
     params->p[0][0] = 1.0f - float(k) / 5.0f;
     params->p[1][0] = 0.46f;

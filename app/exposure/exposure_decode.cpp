@@ -24,7 +24,6 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
-#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -73,6 +72,7 @@ bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
   }
   QString error;
   const bool decoded = BitmapToRGB48(*bitmap, m_pRGB48, true, &error);
+  SetEngineLuminanceWeights(m_Decode.luminanceWeights);
   if (*bitmap) FreeImage_Unload(*bitmap);
   *bitmap = nullptr;
   if (!decoded) {
@@ -232,7 +232,9 @@ bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
     return false;
   if (!CExposureBatch::AllocateBuffers()) return false;
   QString error;
-  if (!BitmapToRGB48(b, m_pRGB48, true, &error)) {
+  const bool decoded = BitmapToRGB48(b, m_pRGB48, true, &error);
+  SetEngineLuminanceWeights(m_Decode.luminanceWeights);
+  if (!decoded) {
     ReportUnreadable(error);
     return false;
   }
@@ -257,7 +259,7 @@ bool CExposureBatch::PrepareFromReduced(FIBITMAP* bitmap, const uint16_t* image,
   if (!CExposureBatch::AllocateBuffers()) return false;
   // What the full decode sets for an 8-bit picture.
   MP_UI_SetLoadTypeFlag(0);
-  ApplyLuminanceWeights(AppServices().pSettings);
+  SetEngineLuminanceWeights(m_Decode.luminanceWeights);
   MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(width),
                      float(height), 0.0f, 0.0f, float(width), float(height), image, m_pPreviewRGB48);
   std::free(m_pRGB48);

@@ -15,8 +15,6 @@
 #include "core/taskpool.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
-#include "options/options_store.h"
-#include "services/app_services.h"
 
 namespace {
 
@@ -282,14 +280,12 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
                   size_t(end - first) * rowValues * sizeof(uint16_t));
     });
     MP_UI_SetLoadTypeFlag(0);
-    ApplyLuminanceWeights(AppServices().pSettings);
     return true;
   }
   QString reason;
   const bool ok = DecodeJpegFileToRGB48(path, destination, w, h, &reason);
   if (!ok && error) *error = reason;
   MP_UI_SetLoadTypeFlag(0);
-  ApplyLuminanceWeights(AppServices().pSettings);
   return ok;
 }
 
@@ -350,5 +346,4 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
     default: break;
   }
   if (temporary) FreeImage_Unload(temporary);
-  ApplyLuminanceWeights(AppServices().pSettings);
 }

@@ -62,6 +62,7 @@ struct SOptionsValues {
   // Not in the file: they live for one run.
   std::array<float, 3> luminanceWeights{0.5f, 0.5f, 0.5f};  // red, green, blue slider positions 0..1
   int mainImageRefreshInterval = 500;                       // ms, 50..10000
+  int tm3dLevel = 0;                                        // tone-mapping iterations 0..20
 
   bool operator==(const SOptionsValues&) const = default;
 };

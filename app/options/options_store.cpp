@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "core/colormath.h"
+#include "core/engine.h"
+#include "mp_types.h"
 
 COptionsStore::COptionsStore(QObject* parent) : QObject(parent) {}
 
@@ -58,3 +60,7 @@ void ApplyLuminanceWeights(const SOptionsValues& values) {
 void ApplyLuminanceWeights(const COptionsStore* store) {
   if (store) ApplyLuminanceWeights(store->values());
 }
+
+int CalcForceModeOf(const SOptionsValues& values) { return values.openCL ? MP_CALCMODE_NONE : MP_CALCMODE_CPU; }
+
+void ApplyCalcForceMode(const SOptionsValues& values) { MP_UI_SetCalcForceMode(CalcForceModeOf(values)); }

@@ -49,3 +49,9 @@ int UndoAmount(const SOptionsValues& values);
 // sum 1. Without a store the engine keeps its weights.
 void ApplyLuminanceWeights(const SOptionsValues& values);
 void ApplyLuminanceWeights(const COptionsStore* store);
+// The calculation mode the options force: MP_CALCMODE_NONE with OpenCL
+// chosen (a device where the picture fits), else MP_CALCMODE_CPU.
+int CalcForceModeOf(const SOptionsValues& values);
+// Hands it to the engine for the calculations outside a render (a render
+// sets it from its recipe).
+void ApplyCalcForceMode(const SOptionsValues& values);

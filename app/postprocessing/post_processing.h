@@ -22,7 +22,6 @@
 #include "services/pp_recipe.h"
 
 struct MP_Params;
-class IPostProcessingSeries;
 
 // How a run ended; saving refuses anything but Completed.
 enum class EPPRunStatus {
@@ -43,6 +42,11 @@ struct SPPRunResult {
   bool completed() const { return eStatus == EPPRunStatus::Completed; }
 };
 
+// Sets the engine's cells a run's operators and stages read from a recipe:
+// a run does it when it starts; a caller whose series calculation comes
+// first (the batch) does it before.
+void PPSetEngineCells(const SPPRenderValues& values);
+
 class CPostProcessing {
  public:
   CPostProcessing();
@@ -55,8 +59,6 @@ class CPostProcessing {
   void SetGreyScaleColor(float v) { m_fGreyScaleColor = v; }
   void SetGreyScaleSaturation(float v) { m_fGreyScaleSaturation = v; }
   void SetFilmType(int filmType) { m_iFilmType = filmType; }
-  // Also makes the series the program's current one.
-  void SetExposureSeries(IPostProcessingSeries* series);
   void SetStructureDetectionParameters(int mode, float value, float w1, float w2, float w3, float w4, bool flag,
                                        uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
 
@@ -97,7 +99,9 @@ class CPostProcessing {
   // --- Run --------------------------------------------------------------------------
   // Runs the chain with the recipe's values on the normal (full run) or
   // alternate (preview run) result image; width and height are the full
-  // image's size. The chain keeps the recipe's film type.
+  // image's size. The recipe names the series (none: no depth map, no
+  // masks of its adjustments); the engine's cells the operators read are
+  // set from it first. The chain keeps the recipe's film type.
   SPPRunResult Process(const SPPRenderValues& values, int width, int height, bool preview);
   // True while a run is active.
   static bool IsProcessing();
@@ -106,13 +110,13 @@ class CPostProcessing {
   bool PreviousOperatorIsCPUOnly(int k) const;
   bool NextOperatorIsCPUOnly(int k) const;
 
-  // Stages around the chain, each with the dock's or the window's values.
+  // Stages around the chain, each with the recipe's values.
   void ProcessFilmType(const SPPDockValues& dock, int fullWidth, int fullHeight, uint16_t* image, int width,
                        int height);
-  void ProcessMicroStructure(const SPPDockValues& dock, int fullWidth, int fullHeight, bool preview,
+  void ProcessMicroStructure(const SPPRenderValues& values, int fullWidth, int fullHeight, bool preview,
                              uint16_t* image, int width, int height);
   void ProcessColorModule(const SPPWindowValues& window, uint16_t* image, int width, int height);
-  void ProcessLUT(const SPPDockValues& dock, int width, int height, uint16_t* image);
+  void ProcessLUT(const SPPRenderValues& values, int width, int height, uint16_t* image);
 
   // --- Result images (class-wide) ---------------------------------------------------
   // Fills the normal or alternate slot from the source, at the wanted size
@@ -159,7 +163,6 @@ class CPostProcessing {
   uint32_t m_auiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   bool m_bStructureFlag = false;
   int m_iFilmType = 0;
-  IPostProcessingSeries* m_pExposureSeries = nullptr;
   QString m_strSearchTagTranslated{QLatin1String("")};
   QString m_strSearchTag;
 

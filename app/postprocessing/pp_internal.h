@@ -16,6 +16,7 @@ struct PPImageSlot {
 PPImageSlot& PPSlot(bool alternate);
 
 struct CPostProcessing::RunState {
+  const SPPRenderValues* values = nullptr;
   SPPRunResult result;
   bool full = false;
   uint16_t* image = nullptr;

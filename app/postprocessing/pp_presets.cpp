@@ -103,11 +103,6 @@ bool IsKnownOperator(const QString& kernel) {
 CPostProcessing::CPostProcessing() = default;
 CPostProcessing::~CPostProcessing() = default;
 
-void CPostProcessing::SetExposureSeries(IPostProcessingSeries* series) {
-  m_pExposureSeries = series;
-  AppServices().pSeries = series;
-}
-
 void CPostProcessing::SetStructureDetectionParameters(int mode, float value, float w1, float w2, float w3,
                                                       float w4, bool flag, uint32_t c1, uint32_t c2, uint32_t c3,
                                                       uint32_t c4) {

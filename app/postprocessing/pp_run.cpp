@@ -99,16 +99,10 @@ std::unique_ptr<MP_Params> NewBlock() {
   return p;
 }
 
-void FillImageSettings(MP_Params* P, int fullWidth, int fullHeight, int width, int height) {
+void FillImageSettings(MP_Params* P, float kernelExponent, int fullWidth, int fullHeight, int width, int height) {
   P->previewscalingfactor = MP_CalcSizeRatio(fullWidth, fullHeight, width, height);
-  MP_UI_GetLuminanceWeights(&P->lumr, &P->lumg, &P->lumb);
-  P->kernel_exponent = MP_UI_GetKernelExponent();
-  P->loopstep = MP_UI_GetLoopStep();
-}
-
-bool MaskMatches(int width, int height) {
-  return MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() && MP_UI_GetOperatorMaskWidth() == width &&
-         MP_UI_GetOperatorMaskHeight() == height;
+  MP_SetBlockEngineSettings(P);
+  P->kernel_exponent = kernelExponent;
 }
 
 uint16_t* CopyOf(const uint16_t* image, int width, int height) {
@@ -118,6 +112,26 @@ uint16_t* CopyOf(const uint16_t* image, int width, int height) {
 }
 
 }  // namespace
+
+// A run reads no cell a window sets: the cells come from its recipe. The
+// kernel exponent goes into the run's blocks only, so the engine's setting
+// stays the base the dock raises.
+void PPSetEngineCells(const SPPRenderValues& values) {
+  MP_UI_SetGeometryMaskMode(values.iMaskMode);
+  if (values.luminanceWeights) {
+    const std::array<float, 3>& l = *values.luminanceWeights;
+    MP_UI_SetLuminanceWeights(l[0], l[1], l[2]);
+  }
+  const SPPDockValues& dock = values.dock;
+  MP_UI_SetPanoramaMode(dock.bPanoramaMode ? 1 : 0);
+  MP_UI_SetCalcForceMode(values.iCalcForceMode);
+  MP_UI_SetTM3dLevel(values.iTM3dLevel);
+  MP_UI_SetTonemappingMultipleMode(dock.iTonemappingMultipleMode);
+  MP_UI_SetFilmTypePrePost(dock.iFilmTypePrePost);
+  MP_UI_SetStencilActive(dock.bStencilActive ? 1 : 0);
+  MP_UI_SetColorModuleActive(dock.bColorModuleActive ? 1 : 0);
+  MP_UI_SetColorModuleWindowOpen(dock.bColorModuleWindowOpen ? 1 : 0);
+}
 
 bool CPostProcessing::IsProcessing() { return g_running.load(); }
 
@@ -163,8 +177,8 @@ bool CPostProcessing::NextOperatorIsCPUOnly(int k) const {
 void CPostProcessing::RunToneMapping(RunState& run, const SPPOperator& op, MP_Params* P, const float (*R)[256],
                                      float base, float span, bool before, bool after) {
   const QByteArray name = op.strKernel.toLatin1();
-  const int L = MP_UI_GetTM3dLevel();
-  const int m = MP_UI_GetTonemappingMultipleMode();
+  const int L = std::max(run.values->iTM3dLevel, 0);
+  const int m = run.values->dock.iTonemappingMultipleMode;
   const int stepId = run.full ? 5 : -1;
   const float u = span / float(2 * L + 21);
 
@@ -176,19 +190,21 @@ void CPostProcessing::RunToneMapping(RunState& run, const SPPOperator& op, MP_Pa
   RunKernel(run, name.constData(), run.image, P, stepId, base, float(20 - m) * u, before,
             (L <= 0 && m == 0) ? after : false);
 
-  const int s = MP_UI_GetPrecalcSmooth();
-  MP_UI_SetPrecalcSmooth(0);
-  const bool S = s != 0;
-  for (int i = 0; i < m; ++i) {
-    P->p[0][0] = 0.0f;
-    P->p[1][0] = P->p[1][0] * 0.5f + 0.25f;
-    P->p[kTMMacroRow][0] = 0.0f;
-    P->p[kTMMicroRow][0] = 0.0f;
-    std::memcpy(P->p[kTMGeometryRow], R[kTMGeometryRow], sizeof(P->p[0]));
-    RunKernel(run, name.constData(), run.image, P, stepId, base + float(20 - m + i) * u, u, S,
-              S || (after && i == m - 1 && L == 0));
+  bool S = false;
+  {
+    // The multiple passes go without the pre-smoothing.
+    const MP_PrecalcSmoothPause pause;
+    S = pause.wasOn();
+    for (int i = 0; i < m; ++i) {
+      P->p[0][0] = 0.0f;
+      P->p[1][0] = P->p[1][0] * 0.5f + 0.25f;
+      P->p[kTMMacroRow][0] = 0.0f;
+      P->p[kTMMicroRow][0] = 0.0f;
+      std::memcpy(P->p[kTMGeometryRow], R[kTMGeometryRow], sizeof(P->p[0]));
+      RunKernel(run, name.constData(), run.image, P, stepId, base + float(20 - m + i) * u, u, S,
+                S || (after && i == m - 1 && L == 0));
+    }
   }
-  MP_UI_SetPrecalcSmooth(s);
 
   if (L > 0) {
     const float c = (1.7f - float(L - 2) / 18.0f) * float(L);
@@ -257,6 +273,7 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
   }
   const RunFlag runFlag;
   RunState run;
+  run.values = &values;
   run.full = !preview;
   run.image = slot.pixels;
   run.width = slot.width;
@@ -287,10 +304,10 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
       mainWindow.updateWindowTitle();
     }
   }
-  MP_UI_SetGeometryMaskMode(values.iMaskMode);
+  PPSetEngineCells(values);
   m_iFilmType = dock.iFilmType;
 
-  const int panorama = MP_UI_GetPanoramaMode();
+  // Too small a picture joins no edges.
   if (bw < 32 || bh < 32) MP_UI_SetPanoramaMode(0);
   const bool intensityOffCentre = std::fabs(dock.fIntensity - 0.5f) > 0.001f;
 
@@ -302,12 +319,8 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     sourceCopy = CopyOf(img, bw, bh);
     if (!sourceCopy) run.result.outOfMemory << QStringLiteral("source copy");
   }
-  if (values.luminanceWeights) {
-    const std::array<float, 3>& l = *values.luminanceWeights;
-    MP_UI_SetLuminanceWeights(l[0], l[1], l[2]);
-  }
 
-  if (MP_UI_GetFilmTypePrePost() == 0) {
+  if (dock.iFilmTypePrePost == 0) {
     if (logRun) MP_Log("Process Filmtype (Pre) --------------------------------------------\r\n");
     ProcessFilmType(dock, width, height, img, bw, bh);
   }
@@ -321,7 +334,6 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
   int N = 0;
   for (const SPPOperator& op : m_vOperators) N += op.bActive ? 1 : 0;
   N = std::max(N, 1);
-  const int forcedMode = MP_UI_GetCalcForceMode();
 
   int masksRun = 0;
   int masksSinceRemoval = 0;
@@ -340,7 +352,7 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     // 1-2. A block from zero; the operator's rows, at most as many as the
     // block holds (rows beyond would overwrite the fields after p).
     std::memset(P, 0, sizeof(MP_Params));
-    FillImageSettings(P, width, height, bw, bh);
+    FillImageSettings(P, dock.fKernelExponent, width, height, bw, bh);
     const int g = MP_GetGeometryParameterIndex(name);
     const int rows = std::min<int>(op.vParameters.size(), MP_MAX_PARAMETER);
     std::memset(R, 0, sizeof(R));
@@ -383,10 +395,10 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     P->depthmapwidth = 1;
     P->depthmapheight = 1;
     P->depthmap = const_cast<uint16_t*>(zeroDepth);
-    if (m_pExposureSeries) {
+    if (values.pSeries) {
       int dw = 0;
       int dh = 0;
-      const uint16_t* depth = m_pExposureSeries->getDepthMap(&dw, &dh);
+      const uint16_t* depth = values.pSeries->getDepthMap(&dw, &dh);
       if (depth) {
         P->depthmapwidth = dw;
         P->depthmapheight = dh;
@@ -415,9 +427,8 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     }
     if (full) ProgressSetValue(5, float(d + 1) / float(N));
 
-    if (masksRun > 0 && !isMask && MaskMatches(bw, bh))
-      MP_MaskBlendImages(bw, bh, MP_UI_GetOperatorMaskRGB(), img, MP_UI_GetOperatorMaskGrey1());
-    if (masksSinceRemoval > 0 && MaskMatches(bw, bh)) MP_MT_CopyImage(img, MP_UI_GetOperatorMaskRGB(), bw, bh);
+    if (masksRun > 0 && !isMask) MP_BlendWithOperatorMaskSet(bw, bh, img);
+    if (masksSinceRemoval > 0) MP_StoreInOperatorMaskSet(bw, bh, img);
     if (MP_IsMaskRemoveOperator(name) == 1) masksSinceRemoval = 0;
     ++d;
   }
@@ -425,7 +436,7 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
 
   // End of the chain.
   MP_UI_ReleaseOperatorMaskBuffer(0);
-  MP_UI_SetCalcForceMode(forcedMode);
+  MP_UI_SetCalcForceMode(values.iCalcForceMode);
   if (intensityBase) {
     const float position = dock.fIntensity;
     if (full && std::fabs(position - 0.5f) > 0.001f) {
@@ -437,17 +448,16 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     MP_FreeLarge(intensityBase);
   }
   if (full) ProgressSetValue(5, 1.0f);
-  if (MP_UI_GetFilmTypePrePost() != 0) {
+  if (dock.iFilmTypePrePost != 0) {
     if (logRun) MP_Log("Process Filmtype (Post) -------------------------------------------\r\n");
     ProcessFilmType(dock, width, height, img, bw, bh);
   }
-  ProcessMicroStructure(dock, width, height, preview, img, bw, bh);
+  ProcessMicroStructure(values, width, height, preview, img, bw, bh);
 
   if (full && MP_NN_GetNeuronCount() > 0 && dock.bNNActive) {
     const double tn = MP_GetTicks();
     const int maskMode = dock.iNetworkMaskMode;
-    if (IPostProcessingSeries* series = AppServices().pSeries)
-      series->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
+    if (values.pSeries) values.pSeries->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
     uint16_t* copy = CopyOf(img, bw, bh);
     if (copy) {
       MP_NN_ApplyCurrent(copy, img, bw, bh, dock.fNNIntensity, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f,
@@ -456,14 +466,13 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     } else {
       run.result.outOfMemory << QStringLiteral("network");
     }
-    if (maskMode > 0 && MaskMatches(bw, bh))
-      MP_MaskBlendImages(bw, bh, MP_UI_GetOperatorMaskRGB(), img, MP_UI_GetOperatorMaskGrey1());
+    if (maskMode > 0) MP_BlendWithOperatorMaskSet(bw, bh, img);
     MP_UI_ReleaseOperatorMaskBuffer(0);
     MP_Log("%11.4f ms NetworkToImage()\r\n", MP_GetElapsedMs(tn));
   }
   if (full) ProgressSetValue(49, 0.0f);
 
-  if (MP_UI_GetStencilActive()) {
+  if (dock.bStencilActive) {
     const SStencilList* stencils = values.window.stencils.get();
     if (stencils) {
       const double ts = MP_GetTicks();
@@ -478,13 +487,12 @@ SPPRunResult CPostProcessing::Process(const SPPRenderValues& values, int width, 
     const double tp = MP_GetTicks();
     if (values.window.selectivePaint(img, bw, bh)) MP_Log("%11.4f ms SelectivePainter()\r\n", MP_GetElapsedMs(tp));
   }
-  if (full && !MP_UI_GetBatchMode() && MP_UI_GetColorModuleActive())
-    ProcessColorModule(values.window, img, bw, bh);
-  ProcessLUT(dock, bw, bh, img);
+  if (full && !MP_UI_GetBatchMode() && dock.bColorModuleActive) ProcessColorModule(values.window, img, bw, bh);
+  ProcessLUT(values, bw, bh, img);
 
   MP_FreeLarge(sourceCopy);
   if (full) m_bChanged = false;
-  MP_UI_SetPanoramaMode(panorama);
+  MP_UI_SetPanoramaMode(dock.bPanoramaMode ? 1 : 0);
   if (logRun) MP_Log("END\r\n");
   const double elapsed = MP_GetElapsedMs(t0);
   MP_Log("%11.4f ms Process()\r\n", elapsed);

@@ -201,13 +201,13 @@ constexpr FilmStep kFilmSteps[] = {
      }},
 };
 
-std::unique_ptr<MP_Params> NewStageBlock(int fullWidth, int fullHeight, int width, int height) {
+std::unique_ptr<MP_Params> NewStageBlock(const SPPDockValues& dock, int fullWidth, int fullHeight, int width,
+                                         int height) {
   std::unique_ptr<MP_Params> P(new MP_Params);
   std::memset(P.get(), 0, sizeof(MP_Params));
   P->previewscalingfactor = MP_CalcSizeRatio(fullWidth, fullHeight, width, height);
-  MP_UI_GetLuminanceWeights(&P->lumr, &P->lumg, &P->lumb);
-  P->kernel_exponent = MP_UI_GetKernelExponent();
-  P->loopstep = MP_UI_GetLoopStep();
+  MP_SetBlockEngineSettings(P.get());
+  P->kernel_exponent = dock.fKernelExponent;
   return P;
 }
 
@@ -243,7 +243,7 @@ void CPostProcessing::ProcessFilmType(const SPPDockValues& dock, int fullWidth, 
     const float t = f.v[a] - 0.5f;
     f.v[a] = MP_SignF(t) * std::pow(std::fabs(t), 0.75f) + 0.5f;
   }
-  std::unique_ptr<MP_Params> P = NewStageBlock(fullWidth, fullHeight, width, height);
+  std::unique_ptr<MP_Params> P = NewStageBlock(dock, fullWidth, fullHeight, width, height);
   for (const FilmStep& step : kFilmSteps) {
     if (!step.runs(f)) continue;
     std::memset(P->p, 0, sizeof(P->p));
@@ -252,31 +252,30 @@ void CPostProcessing::ProcessFilmType(const SPPDockValues& dock, int fullWidth, 
   }
 }
 
-void CPostProcessing::ProcessMicroStructure(const SPPDockValues& dock, int fullWidth, int fullHeight, bool preview,
-                                            uint16_t* image, int width, int height) {
+void CPostProcessing::ProcessMicroStructure(const SPPRenderValues& values, int fullWidth, int fullHeight,
+                                            bool preview, uint16_t* image, int width, int height) {
   if (preview || !image) return;
   ProgressSetValue(44, 0.0f);
+  const SPPDockValues& dock = values.dock;
   const int mode = dock.iVirtualDetailMaskMode;
-  if (m_pExposureSeries)
-    m_pExposureSeries->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, 0, mode, 0.0f);
+  if (values.pSeries)
+    values.pSeries->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, 0, mode, 0.0f);
   const uint32_t bits = dock.uiVirtualDetailCategories & 0xFFu;
-  const std::array<float, 8>& values = dock.afVirtualDetailValues;
+  const std::array<float, 8>& sliders = dock.afVirtualDetailValues;
   const int n = std::max(std::popcount(bits), 1);
-  std::unique_ptr<MP_Params> P = NewStageBlock(fullWidth, fullHeight, width, height);
+  std::unique_ptr<MP_Params> P = NewStageBlock(dock, fullWidth, fullHeight, width, height);
   int done = 0;
   for (int i = 0; i < 8; ++i) {
     if (!(bits & (1u << i))) continue;
     std::memset(P->p, 0, sizeof(P->p));
     P->p[0][0] = float(i * 7) / 55.0f;
-    for (int j = 0; j < 8; ++j) P->p[1 + j][0] = values[size_t(j)];
+    for (int j = 0; j < 8; ++j) P->p[1 + j][0] = sliders[size_t(j)];
     Layer(*P, 9);
     RunStageOperator("MP_calcPixelAddMicroStructure", P.get(), image, width, height);
     ++done;
     ProgressSetValue(44, float(done) / float(n));
   }
-  if (mode > 0 && MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() &&
-      MP_UI_GetOperatorMaskWidth() == width && MP_UI_GetOperatorMaskHeight() == height)
-    MP_MaskBlendImages(width, height, MP_UI_GetOperatorMaskRGB(), image, MP_UI_GetOperatorMaskGrey1());
+  if (mode > 0) MP_BlendWithOperatorMaskSet(width, height, image);
   MP_UI_ReleaseOperatorMaskBuffer(0);
   ProgressSetValue(44, 1.0f);
 }
@@ -306,14 +305,15 @@ void CalcAdjustedLUT(int N, const float* lut, float* adjusted, const SLUTAdjustm
                       a.protectShadows, a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
 }
 
-void CPostProcessing::ProcessLUT(const SPPDockValues& dock, int width, int height, uint16_t* image) {
-  if (!dock.bLUTActive || MP_UI_GetColorModuleWindowOpen() || dock.iLUTSize <= 0) return;
+void CPostProcessing::ProcessLUT(const SPPRenderValues& values, int width, int height, uint16_t* image) {
+  const SPPDockValues& dock = values.dock;
+  if (!dock.bLUTActive || dock.bColorModuleWindowOpen || dock.iLUTSize <= 0) return;
   const int N = dock.iLUTSize;
   const float* lut = dock.pLUT;
   float* adjusted = dock.pLUTAdjusted;
   if (!lut || !adjusted || !image) return;
   const int keep = MP_UI_GetKeepBuffers();
-  if (!keep || (keep == 1 && MP_UI_GetVideoFrameNr() == 0)) {
+  if (!keep || (keep == 1 && values.iVideoFrameNr == 0)) {
     CalcAdjustedLUT(N, lut, adjusted, dock.lutAdjustments);
   }
   MP_calcLUTtoImage(width, height, N, adjusted, dock.iLUTLayerMode, image);

@@ -166,10 +166,12 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
                              const uint16_t* source, uint16_t* destination, int progressId, float progressBase,
                              float progressSpan, float progressDivisor);
   // The development on load: the chain without a series, at full scale and
-  // without protect mask, limited to the steps a freshly loaded image takes.
+  // without protect mask, limited to the steps a freshly loaded image takes,
+  // under the exposure's luminance weights.
   static void CalcRAWAdjustOnBufferStatic(const SRawModuleData::ValueBlock& values, int width, int height,
-                                          const uint16_t* source, uint16_t* destination, int progressId,
-                                          float progressBase, float progressSpan, float progressDivisor);
+                                          const uint16_t* source, uint16_t* destination,
+                                          const SLuminanceWeights& weights, int progressId, float progressBase,
+                                          float progressSpan, float progressDivisor);
 
   // --- The series' project section (series_project.cpp)
   void SaveProject(QSettings& settings, const QString& dataFolder) override;

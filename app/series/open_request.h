@@ -12,11 +12,15 @@
 #include "exposure/image_loader.h"
 #include "services/exposure_host.h"
 
-// What a calculation of the series takes from the docks.
+// What a calculation of the series takes from the docks and the options.
 struct SSeriesCalculation {
   int weightPreset = -1;  // the exposure dock's preset 0..4; -1 without the dock
   int masterMode = 2;     // the exposure dock's master mode
   float sigmoid = 0.5f;   // the HDR operator dock's sigmoid slider, relative 0..1
+  // The options' luminance weights, handed to the engine before each
+  // preparation, calculation, alignment and RAW development (none without
+  // the options: the engine keeps its weights).
+  SLuminanceWeights luminanceWeights;
 };
 
 struct SOpenRequest {
@@ -34,5 +38,6 @@ inline SExposureDecode DecodeOf(const SOpenRequest& request) {
   decode.raw = request.raw;
   decode.filterMode = request.filterMode;
   decode.videoLoaded = request.videoLoaded;
+  decode.luminanceWeights = request.calculation.luminanceWeights;
   return decode;
 }

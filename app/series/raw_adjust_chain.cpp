@@ -14,7 +14,6 @@
 #include "image/image_stats.h"
 #include "operators/masks/mask_blend.h"
 #include "series/exposure_series.h"
-#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -564,7 +563,8 @@ bool RunsOnLoad(int number) {
 // Runs the marked steps of the chain on the destination in place; `onLoad`
 // restricts them to the load-time set and uses the plain colour palette.
 void RunRawSteps(const Block& block, int width, int height, uint16_t* destination, float s, bool onLoad,
-                 int progressId, float progressBase, float progressSpan, float progressDivisor) {
+                 const SLuminanceWeights& weights, int progressId, float progressBase, float progressSpan,
+                 float progressDivisor) {
   const size_t values = size_t(width) * size_t(height) * 3;
   // Activation pass: the marked steps and their total cost.
   const std::vector<SRawAdjustStep>& steps = RawAdjustSteps();
@@ -582,10 +582,8 @@ void RunRawSteps(const Block& block, int width, int height, uint16_t* destinatio
   MP_Params& p = *params;
   std::memset(&p, 0, sizeof(MP_Params));
   p.previewscalingfactor = s;
-  MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-  p.kernel_exponent = MP_UI_GetKernelExponent();
-  p.loopstep = MP_UI_GetLoopStep();
-  if (any) ApplyLuminanceWeights(AppServices().pSettings);
+  MP_SetBlockEngineSettings(&p);
+  if (any) SetEngineLuminanceWeights(weights);
 
   IPPKernelRunner& runner = AppServices().kernelRunner();
   float done = 0.0f;
@@ -609,7 +607,7 @@ void RunRawSteps(const Block& block, int width, int height, uint16_t* destinatio
         MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
       done += RawStepWeight(step, block);
     }
-    if (any && (step.number == 32 || step.number == 100)) ApplyLuminanceWeights(AppServices().pSettings);
+    if (any && (step.number == 32 || step.number == 100)) SetEngineLuminanceWeights(weights);
   }
 }
 
@@ -638,8 +636,8 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& bl
     // A development of the full image has s = 1, a preview less.
     const int seriesSide = std::max(m_iWidth, m_iHeight);
     const float s = seriesSide > 0 ? float(std::max(width, height)) / float(seriesSide) : 1.0f;
-    RunRawSteps(block, width, height, destination, s, false, progressId, progressBase, progressSpan,
-                progressDivisor);
+    RunRawSteps(block, width, height, destination, s, false, m_Request.calculation.luminanceWeights, progressId,
+                progressBase, progressSpan, progressDivisor);
   }
 
   // The blend needs the mask set the protect mask was built in.
@@ -657,7 +655,8 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& bl
 }
 
 void CExposureSeries::CalcRAWAdjustOnBufferStatic(const SRawModuleData::ValueBlock& block, int width, int height,
-                                                  const uint16_t* source, uint16_t* destination, int progressId,
+                                                  const uint16_t* source, uint16_t* destination,
+                                                  const SLuminanceWeights& weights, int progressId,
                                                   float progressBase, float progressSpan, float progressDivisor) {
   MP_UI_ResetProgress();
   if (!source || !destination || width < 1 || height < 1) return;
@@ -670,7 +669,7 @@ void CExposureSeries::CalcRAWAdjustOnBufferStatic(const SRawModuleData::ValueBlo
   MP_UI_SetPanoramaMode(block.Flag(SRawModuleData::ePANORAMA_MODE) ? 1 : 0);
   // No series to compare the size with, and no protect mask: the whole image
   // is developed at full scale.
-  RunRawSteps(block, width, height, destination, 1.0f, true, progressId, progressBase, progressSpan,
+  RunRawSteps(block, width, height, destination, 1.0f, true, weights, progressId, progressBase, progressSpan,
               progressDivisor);
   MP_UI_SetLogging(logging);
   MP_UI_SetProgress(1.0f);

@@ -23,7 +23,6 @@
 #include "progress/progress.h"
 #include "series/exposure_series.h"
 #include "series/threshold_bitmap.h"
-#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -116,7 +115,7 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
   const int selected = int(scroll) + int(rotate) + int(zoom) + int(detail) + int(microDetail);
   const float passShare = (scroll ? 0.85f : 0.95f) / float(std::max(selected, 1));
   MP_ClearBuffer();
-  ApplyLuminanceWeights(AppServices().pSettings);
+  SetEngineLuminanceWeights(m_Request.calculation.luminanceWeights);
   if (!master) return;
 
   ProgressSetText(kAlignStep, SeriesTr("Masterbild wird temporär umbelichtet"));
@@ -363,7 +362,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradientSize, float gradien
   const int savedSize = MP_UI_GetAlignMTBSize();
   MP_UI_SetAlignMTBSize(4);
   const int width = m_iWidth, height = m_iHeight, pw = m_iPreviewWidth, ph = m_iPreviewHeight;
-  ApplyLuminanceWeights(AppServices().pSettings);
+  SetEngineLuminanceWeights(m_Request.calculation.luminanceWeights);
   MP_UI_SetAutoDeGhost(RawOptions().deGhostLocal ? 1 : 0);
   MP_UI_SetDeGhostLocalMethod(0);
 

@@ -17,7 +17,6 @@
 #include "mp_params.h"
 #include "progress/progress.h"
 #include "series/exposure_series.h"
-#include "options/options_store.h"
 #include "services/app_services.h"
 
 namespace {
@@ -133,7 +132,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
       }
     }
     uint16_t* destination = pass == 0 ? m_pPreviewRGB48 : m_pRGB48;
-    ApplyLuminanceWeights(AppServices().pSettings);
+    SetEngineLuminanceWeights(m_Request.calculation.luminanceWeights);
     if (log)
       std::cout << "Resolution (" << w << "," << h << ") - Megapixel: " << (double(w) * h / 1e6)
                 << " - Preview scaling: " << scale << std::endl;

@@ -14,7 +14,6 @@
 #include "files/import_scale.h"
 #include "progress/progress.h"
 #include "series/exposure_series.h"
-#include "options/options_store.h"
 #include "series/open_request.h"
 #include "services/app_services.h"
 
@@ -146,7 +145,7 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
 }
 
 void CExposureSeries::PrepareExposures(CExposure* only) {
-  ApplyLuminanceWeights(AppServices().pSettings);
+  SetEngineLuminanceWeights(m_Request.calculation.luminanceWeights);
   const SRawDevelopmentOptions& o = RawOptions();
   // The sliders' relative positions: the lower half is compressed onto 0.2 .. 0.5.
   auto relative = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };

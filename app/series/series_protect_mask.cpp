@@ -240,9 +240,7 @@ void CExposureSeries::CalcAdjustmentMasks(uint16_t* image, int width, int height
   std::memset(&p, 0, sizeof(MP_Params));
   const int reference = std::max(fullWidth, fullHeight);
   p.previewscalingfactor = reference > 0 ? float(std::max(width, height)) / float(reference) : 1.0f;
-  MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-  p.kernel_exponent = MP_UI_GetKernelExponent();
-  p.loopstep = MP_UI_GetLoopStep();
+  MP_SetBlockEngineSettings(&p);
   const float shown = show != 0 ? 1.0f : 0.0f;
   if (recipe.second.kind == EMask::None) {
     RunMaskCall(recipe.first, softness, shown, width, height, image, p);

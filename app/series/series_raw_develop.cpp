@@ -79,8 +79,8 @@ void CExposure::DevelopWithProfile(const QString& key) {
   const QString wanted = MakeProfileKey(key);
   for (const CRawModuleProfile& p : profiles.Profiles())
     if (p.GetKey() == wanted) {
-      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48, 22,
-                                                   0.0f, 1.0f, 1.0f);
+      CExposureSeries::CalcRAWAdjustOnBufferStatic(p.Data.Values, m_iWidth, m_iHeight, m_pRGB48, m_pRGB48,
+                                                   m_Decode.luminanceWeights, 22, 0.0f, 1.0f, 1.0f);
       return;
     }
   std::printf("RAW profile '%s' not found: the image is loaded undeveloped\n", key.toLocal8Bit().constData());

@@ -2,6 +2,8 @@
 
 #include "services/exposure_host.h"
 
+#include "core/colormath.h"
+
 namespace {
 CNoWindowPostProcessingDock g_defaultDock;
 CNoWindowPostProcessingMainWindow g_defaultMainWindow;
@@ -24,6 +26,10 @@ IExposureHost& SAppServices::exposureHost() const {
 }
 
 IExposureHost::~IExposureHost() = default;
+
+void SetEngineLuminanceWeights(const SLuminanceWeights& weights) {
+  if (weights) MP_UI_SetLuminanceWeights((*weights)[0], (*weights)[1], (*weights)[2]);
+}
 IExposureHost& ExposureHost() { return AppServices().exposureHost(); }
 
 SAppServices& AppServices() { return g_pInstalled ? *g_pInstalled : g_freshProgram; }

@@ -1,15 +1,16 @@
 #pragma once
 // The services the app layer reads from the windows above it: the
 // post-processing dock's controls, the main window, the settings, the
-// current image series, the active progress scope, the kernel runner, the
-// windows' side of the exposures and the maker of progress windows.
+// active progress scope, the kernel runner, the windows' side of the
+// exposures and the maker of progress windows. A run's series comes in its
+// render recipe, not from here.
 //
 // One context for the layer. The composition root creates it, fills in the
 // owners it has built and installs it once; tests build their own with fakes
 // (CScopedAppServices). A service left null reads as on a freshly started
-// program: the default dock, main window and options, no series, no
-// progress scope, the OpenCL manager's kernel runner, the RAW import
-// defaults for the exposures and no progress window.
+// program: the default dock, main window and options, no progress scope,
+// the OpenCL manager's kernel runner, the RAW import defaults for the
+// exposures and no progress window.
 
 #include "services/pp_services.h"
 
@@ -27,7 +28,6 @@ struct SAppServices {
   IPostProcessingDockState* pPostProcessingDock = nullptr;
   IPostProcessingMainWindow* pMainWindow = nullptr;
   const COptionsStore* pSettings = nullptr;  // the program's settings (options_store.h)
-  IPostProcessingSeries* pSeries = nullptr;  // the program's current series
   IProgressScope* pProgressScope = nullptr;  // the active scope (one at a time)
   IPPKernelRunner* pKernelRunner = nullptr;  // every operator call of the pipeline
   IExposureHost* pExposureHost = nullptr;    // what exposures and the series read of the windows

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 // The RAW import options window's values. Check and group boxes as bools,
 // sliders as their relative positions 0..1, combo boxes as their indices.
@@ -62,13 +64,21 @@ struct SRawDevelopmentOptions {
   }
 };
 
+// The options' luminance weights (red, green, blue slider positions 0..1)
+// as a request hands them to the engine, which normalises them to the sum
+// 1; none: the engine keeps its weights.
+using SLuminanceWeights = std::optional<std::array<float, 3>>;
+void SetEngineLuminanceWeights(const SLuminanceWeights& weights);
+
 // What decoding a file into an exposure follows, kept by the exposure: the
-// RAW import options, the filter mode (images are not scaled) and a video's
-// frames (no dark/flat calibration).
+// RAW import options, the filter mode (images are not scaled), a video's
+// frames (no dark/flat calibration) and the luminance weights a decoded
+// picture hands the engine.
 struct SExposureDecode {
   SRawDevelopmentOptions raw;
   bool filterMode = false;
   bool videoLoaded = false;
+  SLuminanceWeights luminanceWeights;
 };
 
 // What the series tells the windows.

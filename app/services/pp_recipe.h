@@ -1,11 +1,14 @@
 #pragma once
 // A render recipe: everything a run of an operator chain reads besides the
-// chain and its image. The post-processing dock fills its part (film type,
-// intensity, virtual detail, LUT, network), the processing controller the
-// main window's (stencils, colour module, selective paint) and the options'
-// (mask mode, luminance weights), all on the GUI thread. A run reads nothing
-// of the windows, so the interactive render and the batch thread work from
-// the same value.
+// chain and its image. The post-processing dock fills its part (film type and
+// its place, intensity, virtual detail, LUT, network, panorama mode, the tool
+// windows' switches, multiple tone mapping, kernel exponent), the processing
+// controller the main window's (stencils, colour module, selective paint),
+// the options' (mask mode, luminance weights, tone-mapping iterations,
+// calculation mode) and the series, all on the GUI thread. A run reads
+// nothing of the windows and no engine cell a window sets: it sets the
+// engine's cells its operators read from the recipe when it starts, so the
+// interactive render and the batch thread work from the same value.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +17,8 @@
 #include <optional>
 
 #include "colormodule/cm_effects.h"
+
+class IPostProcessingSeries;
 
 // Number of floats of one film-type record.
 inline constexpr int PP_FILMTYPE_VALUES = 25;
@@ -77,6 +82,21 @@ struct SPPDockValues {
   bool bNNActive = false;
   float fNNIntensity = 1.0f;
   int iNetworkMaskMode = 0;
+  // The film type before the chain (0) or after it (1).
+  int iFilmTypePrePost = 1;
+  // Panorama mode: the operators join the picture's left and right edges.
+  bool bPanoramaMode = false;
+  // Multiple tone mapping: 0 daylight, 1 dusk, 2 night.
+  int iTonemappingMultipleMode = 0;
+  // The tool windows' switches: the stencil painter's corrections and the
+  // colour module applied, and the colour module's window open (its picture
+  // goes without the LUT).
+  bool bStencilActive = true;
+  bool bColorModuleActive = false;
+  bool bColorModuleWindowOpen = false;
+  // The kernel exponent of the run's operator blocks: the engine's, at
+  // least 3.5 while a slider plays in real time.
+  float fKernelExponent = 4.0f;
 };
 
 // The main window's part.
@@ -98,6 +118,16 @@ struct SPPRenderValues {
   // (none: the engine's weights stay as they are).
   int iMaskMode = 0;
   std::optional<std::array<float, 3>> luminanceWeights;
+  // The options' tone-mapping iterations (0..20) and the calculation mode
+  // they force (MP_CALCMODE_NONE: a device where the picture fits, else the
+  // processor; MP_CALCMODE_CPU: the processor).
+  int iTM3dLevel = 0;
+  int iCalcForceMode = 0;
+  // The series the run belongs to: its depth map and the masks of its local
+  // adjustments (none: no depth map, no masks).
+  IPostProcessingSeries* pSeries = nullptr;
+  // The frame of a video being rendered (0: none, or its first).
+  int iVideoFrameNr = 0;
 };
 
 // A recipe of the dock's part alone: no tool windows, the options' defaults.

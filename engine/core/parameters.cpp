@@ -8,7 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/colormath.h"
 #include "core/taskpool.h"
+#include "mp_params.h"
 
 namespace {
 
@@ -302,6 +304,11 @@ void MP_InitParameterCells() {
 }
 
 // Operator defaults and switches.
+void MP_SetBlockEngineSettings(MP_Params* params) {
+  MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+  params->kernel_exponent = MP_UI_GetKernelExponent();
+  params->loopstep = MP_UI_GetLoopStep();
+}
 int MP_UI_GetLoopStep() { return Get(kLoopStep); }
 void MP_UI_SetKernelExponent(float v) { Set(kKernelExponent, v); }
 float MP_UI_GetKernelExponent() { return Get(kKernelExponent); }

@@ -10,12 +10,17 @@
 
 #include <cstdint>
 
+struct MP_Params;
+
 // Sets every cell that has a start-up value; cells without one keep what they
 // hold. Prints the two unconditional start-up lines of the video resolution
 // modulo and the progress-bar update delay. Called by MP_UI_InitEngine.
 void MP_InitParameterCells();
 
 // --- Operator defaults and operator switches --------------------------------
+// The engine settings every operator block carries: the luminance weights,
+// the kernel exponent and the loop step, written into `params`.
+void MP_SetBlockEngineSettings(MP_Params* params);
 int MP_UI_GetLoopStep();
 void MP_UI_SetKernelExponent(float v);
 float MP_UI_GetKernelExponent();
@@ -44,6 +49,19 @@ void MP_UI_SetMaxPixelPerKernelPack(int v);
 int MP_UI_GetMaxPixelPerKernelPack();
 void MP_UI_SetPrecalcSmooth(int v);
 int MP_UI_GetPrecalcSmooth();
+// The pre-smoothing switched off while it lives, the setting put back after.
+class MP_PrecalcSmoothPause {
+ public:
+  MP_PrecalcSmoothPause() : m_saved(MP_UI_GetPrecalcSmooth()) { MP_UI_SetPrecalcSmooth(0); }
+  ~MP_PrecalcSmoothPause() { MP_UI_SetPrecalcSmooth(m_saved); }
+  MP_PrecalcSmoothPause(const MP_PrecalcSmoothPause&) = delete;
+  MP_PrecalcSmoothPause& operator=(const MP_PrecalcSmoothPause&) = delete;
+  // Whether the pre-smoothing was on before.
+  bool wasOn() const { return m_saved != 0; }
+
+ private:
+  int m_saved;
+};
 void MP_UI_SetGeometryMaskMode(int v);
 int MP_UI_GetGeometryMaskMode();
 void MP_UI_SetTM3dLevel(int v);  // negative -> 0

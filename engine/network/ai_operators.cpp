@@ -228,12 +228,10 @@ const float MP_AIFlatY[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 std::unique_ptr<MP_Params> MP_AIPrivateBlock(float previewScaling, int radius) {
   std::unique_ptr<MP_Params> q(new (std::nothrow) MP_Params{});
   if (!q) return q;
-  q->loopstep = MP_UI_GetLoopStep();
-  MP_UI_GetLuminanceWeights(&q->lumr, &q->lumg, &q->lumb);
+  MP_SetBlockEngineSettings(q.get());
   q->lummin = 0.1f;
   q->lummax = 0.9f;
   q->previewscalingfactor = previewScaling;
-  q->kernel_exponent = MP_UI_GetKernelExponent();
   q->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
   if (radius >= 0) MP_CalcKernelGeometry(radius, q.get());
   return q;

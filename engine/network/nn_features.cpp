@@ -201,12 +201,10 @@ int MP_NN_ComputeFeatures(const uint16_t* src, int width, int height) {
     MP_NN_FreeFeaturePlanes();
     return 0;
   }
-  params->loopstep = MP_UI_GetLoopStep();
-  MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+  MP_SetBlockEngineSettings(params);
   params->lummin = 0.1f;
   params->lummax = 0.9f;
   params->previewscalingfactor = 1.0f;
-  params->kernel_exponent = MP_UI_GetKernelExponent();
 
   const int L = width > height ? width : height;
   for (int k = 0; k < 4; ++k) {

@@ -140,12 +140,10 @@ void OpenCLManager::checkKernelSpeeds() {
 
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
-    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    MP_SetBlockEngineSettings(&params);
     params.lummin = 0.1f;
     params.lummax = 0.9f;
     params.previewscalingfactor = 1.0f;
-    params.kernel_exponent = MP_UI_GetKernelExponent();
-    params.loopstep = MP_UI_GetLoopStep();
 
     const uint32_t side = kTestSide;
     const char* const intensity = "MP_calcPixelColorIntensity";

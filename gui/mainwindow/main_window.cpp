@@ -111,7 +111,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_previousGuiServices = *m_pGuiServices;
   m_pGuiServices->pMainWindow = this;
   m_pPreviousMainWindow = AppServices().pMainWindow;
-  m_pPreviousSeries = AppServices().pSeries;
   m_pPreviousSettings = AppServices().pSettings;
   AppServices().pMainWindow = this;
   AppServices().pSettings = m_pSettings;
@@ -410,7 +409,6 @@ HDRMainWindow::~HDRMainWindow() {
   if (m_pLumoraComboBox && !m_pLumoraComboBox->parent()) delete m_pLumoraComboBox;
   m_pLumoraComboBox = nullptr;
   m_pProcessing->forgetCurrentChain();
-  if (AppServices().pSeries == m_pExposureSeries.get()) AppServices().pSeries = m_pPreviousSeries;
   m_pExposureSeries.reset();
   if (AppServices().pMainWindow == this) AppServices().pMainWindow = m_pPreviousMainWindow;
   if (AppServices().pSettings == m_pSettings) AppServices().pSettings = m_pPreviousSettings;

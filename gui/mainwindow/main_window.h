@@ -686,7 +686,6 @@ class HDRMainWindow : public QMainWindow,
   GUI::SGuiServices m_previousGuiServices;
   IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
   const COptionsStore* m_pPreviousSettings = nullptr;
-  IPostProcessingSeries* m_pPreviousSeries = nullptr;
 
   // --- Actions, menus, tool bars (borrowed; owned through Qt's parent chain) -------------------
   // The actions' object names are the member names.

@@ -45,7 +45,6 @@ QString HDRMainWindow::stackImages() {
 void HDRMainWindow::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
   m_bStartHandled = true;
   m_pExposureSeries = std::move(loaded);
-  AppServices().pSeries = m_pExposureSeries.get();
   m_pProcessing->createSeriesIfNeeded();
   m_pExposureSeries->HasCalculationStateChanged(true);
   updateActionsAfterLoad(false, false);

@@ -23,7 +23,6 @@ bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   source->iHeight = series->previewHeight();
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
-  source->pSeries = series;
   source->values = m_window.processing().renderValues();
   return true;
 }

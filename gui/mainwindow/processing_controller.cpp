@@ -392,11 +392,13 @@ int CProcessingController::postProcessingSteps() const {
 SPPRenderValues CProcessingController::renderValues() const {
   SPPRenderValues v;
   v.dock = m_app.postProcessingDock().RenderValues();
-  if (MP_UI_GetStencilActive())
+  v.pSeries = series();
+  v.iVideoFrameNr = MP_UI_GetVideoFrameNr();
+  if (v.dock.bStencilActive)
     if (auto* painter = qobject_cast<CStencilPainter*>(m_views.stencilPainter))
       if (const SStencilList* list = painter->GetStencils())
         v.window.stencils = std::make_shared<SStencilList>(*list);
-  if (MP_UI_GetColorModuleActive())
+  if (v.dock.bColorModuleActive)
     if (auto* module = dynamic_cast<CColorModule*>(m_views.colorModule))
       if (const SCMCalcParams* record = module->CreateExternalCalcParams()) v.window.colorModule = *record;
   if (auto* painter = qobject_cast<CSelectivePainter*>(m_views.selectivePainter)) {
@@ -407,6 +409,8 @@ SPPRenderValues CProcessingController::renderValues() const {
   }
   const SOptionsValues settings = SettingsOf(m_views.settings);
   v.iMaskMode = settings.vrMaskMode;
+  v.iTM3dLevel = settings.tm3dLevel;
+  v.iCalcForceMode = CalcForceModeOf(settings);
   if (m_views.settings) {
     // The engine normalises the settings' weights; the recipe keeps its result.
     ApplyLuminanceWeights(settings);
@@ -446,7 +450,6 @@ void CProcessingController::updateCurrentPostProcessing() {
   if (MP_UI_GetRealtimePreviewRunning() == 0 && m_views.presetsDock->selectedTile()) {
     HDRPresetGroupBox* tile = m_views.presetsDock->selectedTile();
     if ((chain->m_bChanged || chain->m_bRecalcRequested) && !keep) {
-      chain->SetExposureSeries(series());
       const QSize label = m_views.presetsDock->tileLabelSize();
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, label.width(), label.height(), true)) {
         chain->Process(renderValues(), fullW, fullH, true);
@@ -459,7 +462,6 @@ void CProcessingController::updateCurrentPostProcessing() {
     SPPRunResult result;
     bool ran = false;
     auto render = [&] {
-      chain->SetExposureSeries(series());
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, w, h, false)) {
         result = chain->Process(renderValues(), fullW, fullH, false);
         ran = true;
@@ -511,7 +513,6 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
     bool skipToEnd = false;
     if (tileOnly || chain->m_bRecalcRequested) {
       if (tile) {
-        chain->SetExposureSeries(series());
         const QSize label = m_views.presetsDock->tileLabelSize();
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, label.width(), label.height(), true)) {
           chain->Process(renderValues(), fullW, fullH, true);
@@ -523,7 +524,6 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
     if (!skipToEnd) {
       m_views.postProcessingDock->SetPostProcessing(chain);
       if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
-        chain->SetExposureSeries(series());
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(renderValues(), fullW, fullH, tileOnly);
           showPostProcessingResult(tileOnly);
@@ -601,7 +601,6 @@ void CProcessingController::previewModeToggled(bool previewMode) {
     series()->CalculateHDR(false, true);
     if (pp) {
       openPostProcessingScope(scope.progress());
-      m_pCurrentChain->SetExposureSeries(series());
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), workingWidth(), workingHeight(), workingWidth(),
                                             workingHeight(), false))
         m_pCurrentChain->Process(renderValues(), series()->width(), series()->height(), false);
@@ -690,6 +689,7 @@ SSeriesCalculation CProcessingController::calculationValues() const {
     c.masterMode = m_views.exposureDock->getMasterMode();
   }
   if (m_views.operatorDock) c.sigmoid = m_views.operatorDock->sigmoidRelativeValue();
+  if (m_views.settings) c.luminanceWeights = m_views.settings->values().luminanceWeights;
   return c;
 }
 
@@ -708,7 +708,6 @@ bool CProcessingController::createSeriesIfNeeded() {
     m_views.operatorDock->syncFromRawDevelopmentWindow();
     installExposureHost();
     m_work.setSeries(CreateSeriesLink());
-    m_app.pSeries = series();
   }
   std::vector<float> rows(11 * 256);
   m_views.operatorDock->getOperatorParameters(rows.data());
@@ -874,7 +873,6 @@ bool CProcessingController::resetProject() {
   step("ClearAllSelectedExposureDockStates()");
   m_pSelectedExposure = nullptr;
   m_pCurrentChain = nullptr;
-  if (m_app.pSeries == series()) m_app.pSeries = nullptr;
   m_work.setSeries(nullptr);
   step("SAFE_DELETE(m_pExposureSeries)");
   editExposureLatitude();

@@ -142,7 +142,6 @@ void CProjectController::loadProjectFile() {
   // The series must exist before the sections are read, or its section is
   // not registered and the project opens empty.
   series.exposureSeries();
-  m_app.pSeries = &series;
   IProgressLink& progress = m_common.progress();
   {
     CProgressLinkScope scope(progress, 1, 0);

@@ -1,8 +1,11 @@
 // The post-processing dock's side of its panels: building them in the
 // constructor's order, the getters the main window reads, and the dock's
 // part of a render recipe.
+#include <QCheckBox>
+
 #include <algorithm>
 
+#include "core/parameters.h"
 #include "core/taskpool.h"
 #include "network/nn_model.h"
 #include "kit/combobox.h"
@@ -127,6 +130,17 @@ SPPDockValues HDRPostProcessingDockWidget::RenderValues() const {
     v.fNNIntensity = m_pNNPanel->GetNNIntensity();
     v.iNetworkMaskMode = m_pNNPanel->GetNNProtectMode();
   }
+  if (m_pFilmTypePanel) v.iFilmTypePrePost = m_pFilmTypePanel->FilmTypePrePost();
+  v.bPanoramaMode = m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked();
+  if (m_pStructurePanel) v.iTonemappingMultipleMode = m_pStructurePanel->TonemappingMultipleMode();
+  if (m_pToolWindowPanels) {
+    v.bStencilActive = m_pToolWindowPanels->StencilsApplied();
+    v.bColorModuleActive = m_pToolWindowPanels->ColorModuleApplied();
+    v.bColorModuleWindowOpen = m_pToolWindowPanels->ColorModuleWindowOpen();
+  }
+  // The engine's kernel exponent, at least 3.5 during a real-time sweep.
+  v.fKernelExponent = MP_UI_GetKernelExponent();
+  if (m_bRealtimeSweep) v.fKernelExponent = std::max(v.fKernelExponent, 3.5f);
   return v;
 }
 

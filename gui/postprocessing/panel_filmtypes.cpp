@@ -94,7 +94,7 @@ void CFilmTypePanel::InitializeFilmtypes() {
     member->setFixedSize(18, 20 + 4 * L);
     member->setToolTip(TipKey(tip));
     member->setCheckable(true);
-    member->setChecked(MP_UI_GetFilmTypePrePost() == state);
+    member->setChecked(state == 1);  // after the chain until a project says otherwise
     connect(member, &QPushButton::clicked, this, slot);
   };
   prePost(m_pFilmTypPreButton, "Tooltip Filmtyp PreButton", "FilmTypPre", 0,
@@ -160,8 +160,11 @@ void CFilmTypePanel::filmTypIntensitySliderChanged() { RequestUpdatePreview(); }
 
 void CFilmTypePanel::filmTypGrainingSliderChanged() { RequestUpdatePreview(); }
 
+int CFilmTypePanel::FilmTypePrePost() const {
+  return m_pFilmTypPreButton && m_pFilmTypPreButton->isChecked() ? 0 : 1;
+}
+
 void CFilmTypePanel::SetFilmTypPrePost() {
-  MP_UI_SetFilmTypePrePost(m_pFilmTypPreButton->isChecked() ? 0 : 1);
   if (GetFilmTypeIndex() > 0) RequestUpdatePreview();
 }
 

@@ -36,6 +36,8 @@ class CFilmTypePanel : public CDockPanel {
   // Number of the current entry (0 with an empty box), and the values of a
   // film type (null for a number outside the file).
   int GetFilmTypeIndex() const;
+  // The film type before the chain (0, the pre button checked) or after it (1).
+  int FilmTypePrePost() const;
   const float* GetFilmTypeRecord(int n) const;
 
   QGroupBox* m_pFilmTypGroupBox = nullptr;

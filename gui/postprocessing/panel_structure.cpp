@@ -324,27 +324,18 @@ void CStructurePanel::InitializeMultipleTonemapping() {
   connect(m_pTonemappingEdgeProtectSlider, &HDRSlider::valueUpdated, this,
           &CStructurePanel::tonemappingEdgeProtectSliderClicked);
   column->addWidget(m_pTonemappingEdgeProtectSlider);
-  int mode = 0;
-  if (m_pTonemappingMultipleDaylightButton->isChecked()) mode = 0;
-  if (m_pTonemappingMultipleDuskButton->isChecked()) mode = 1;
-  if (m_pTonemappingMultipleNightButton->isChecked()) mode = 2;
-  MP_UI_SetTonemappingMultipleMode(mode);
   MP_UI_SetTMEdgeProtect(m_pTonemappingEdgeProtectSlider->relativeValue());
   m_pTonemappingEdgeProtectSlider->hide();
   m_pTonemappingMultipleGroupBox->hide();
 }
 
 void CStructurePanel::tonemappingMultipleButtonClicked() {
-  const int before = MP_UI_GetTonemappingMultipleMode();
+  const int before = m_iTonemappingMultipleMode;
   QPushButton* const buttons[3] = {m_pTonemappingMultipleDaylightButton, m_pTonemappingMultipleDuskButton,
                                    m_pTonemappingMultipleNightButton};
-  int mode = before;
-  for (int i = 0; i < 3; ++i) {
-    buttons[i]->setChecked(sender() == buttons[i]);
-    if (sender() == buttons[i]) mode = i;
-  }
-  MP_UI_SetTonemappingMultipleMode(mode);
-  if (mode == before) return;
+  for (int i = 0; i < 3; ++i)
+    if (sender() == buttons[i]) UpdateTonemappingMultipleButtons(i);
+  if (TonemappingMultipleMode() == before) return;
   RequestUpdatePreview();
 }
 
@@ -353,8 +344,8 @@ void CStructurePanel::tonemappingEdgeProtectSliderClicked() {
   RequestUpdate();
 }
 
-void CStructurePanel::UpdateTonemappingMultipleButtons() {
-  const int mode = MP_UI_GetTonemappingMultipleMode();
+void CStructurePanel::UpdateTonemappingMultipleButtons(int mode) {
+  m_iTonemappingMultipleMode = mode == 1 || mode == 2 ? mode : 0;
   m_pTonemappingMultipleDaylightButton->setChecked(mode != 1 && mode != 2);
   m_pTonemappingMultipleDuskButton->setChecked(mode == 1);
   m_pTonemappingMultipleNightButton->setChecked(mode == 2);

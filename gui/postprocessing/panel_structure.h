@@ -38,7 +38,10 @@ class CStructurePanel : public CDockPanel {
   int GetStructureType() const;
   void UpdateStructureTypeButtons(int type);
   void SetStructureDetectionValues(float smooth, float v1, float v2, float v3, float v4);
-  void UpdateTonemappingMultipleButtons();
+  // The multiple tone mapping's mode as its buttons show it (0 daylight, 1
+  // dusk, 2 night), and the buttons set to a mode.
+  int TonemappingMultipleMode() const { return m_iTonemappingMultipleMode; }
+  void UpdateTonemappingMultipleButtons(int mode);
   // The parameter set the preset tiles receive.
   SStructureDetection CurrentStructureDetection() const;
 
@@ -72,4 +75,5 @@ class CStructurePanel : public CDockPanel {
   void StoreValues(int type);
   void Report() const;
   void SetAllValues(float v);
+  int m_iTonemappingMultipleMode = 0;  // the buttons' mode (daylight at the start)
 };

@@ -35,6 +35,20 @@ class CSwitch {
   int m_old;
 };
 
+// A flag held at a value until restored, at the latest when it goes.
+class CFlagHold {
+ public:
+  CFlagHold(bool& flag, bool value) : m_flag(flag), m_old(flag) { flag = value; }
+  ~CFlagHold() { restore(); }
+  CFlagHold(const CFlagHold&) = delete;
+  CFlagHold& operator=(const CFlagHold&) = delete;
+  void restore() const { m_flag = m_old; }
+
+ private:
+  bool& m_flag;
+  bool m_old;
+};
+
 }  // namespace
 
 CToolWindowPanels::CToolWindowPanels(HDRPostProcessingDockWidget& dock) : CDockPanel(dock) {}
@@ -67,7 +81,6 @@ void CToolWindowPanels::InitializeColorModule() {
   connect(m_pColorModuleOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleOpenButtonClicked);
   connect(m_pColorModuleActiveButton, &QPushButton::clicked, this,
           &CToolWindowPanels::colorModuleActiveButtonClicked);
-  MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
   // The RAW development of the loaded series sits beside the colour module.
   QVBoxLayout* column = nullptr;
   m_pRawGroupBox = NewSection(Tr("RAW Title"), "tooltip RAW", &column);
@@ -122,20 +135,20 @@ void CToolWindowPanels::ActivateColorModule() {
   if (m_pColorModuleActiveButton) m_pColorModuleActiveButton->setChecked(true);
 }
 
-void CToolWindowPanels::stencilActiveButtonClicked() {
-  MP_UI_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
-  RequestUpdate();
+bool CToolWindowPanels::StencilsApplied() const {
+  return !m_bStencilsLeftOut && (!m_pStencilActiveButton || m_pStencilActiveButton->isChecked());
 }
 
-void CToolWindowPanels::colorModuleActiveButtonClicked() {
-  MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
-  RequestUpdate();
+bool CToolWindowPanels::ColorModuleApplied() const {
+  return !m_bColorModuleLeftOut && m_pColorModuleActiveButton && m_pColorModuleActiveButton->isChecked();
 }
 
-void CToolWindowPanels::FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active,
-                                         void (*setSwitch)(int)) {
+void CToolWindowPanels::stencilActiveButtonClicked() { RequestUpdate(); }
+
+void CToolWindowPanels::colorModuleActiveButtonClicked() { RequestUpdate(); }
+
+void CToolWindowPanels::FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active) {
   active->setChecked(true);
-  setSwitch(1);
   if (changed) {
     if (CPostProcessing* pp = m_dock.m_pCurrentPostProcessing) {
       pp->m_bChanged = true;
@@ -155,7 +168,7 @@ void CToolWindowPanels::stencilOpenButtonClicked() {
   host().addToCounter(QStringLiteral("m_iStencilWindowOpened"), 1);
   host().reportUsage(QStringLiteral("0403_SensorCorrection"));
   // The result is recomputed without the corrections the painter edits.
-  const CSwitch stencil(MP_UI_GetStencilActive, MP_UI_SetStencilActive, 0);
+  const CFlagHold stencil(m_bStencilsLeftOut, true);
   const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
   const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
   const bool pm = host().isPreviewMode();
@@ -172,7 +185,7 @@ void CToolWindowPanels::stencilOpenButtonClicked() {
   int w = 0, h = 0;
   const uint16_t* image = services().getPostProcessingImageData(&w, &h);
   const bool changed = image && w > 0 && h > 0 && services().showStencilPainter(image, w, h);
-  FinishToolWindow(changed, pm, m_pStencilActiveButton, MP_UI_SetStencilActive);
+  FinishToolWindow(changed, pm, m_pStencilActiveButton);
 }
 
 void CToolWindowPanels::selectivePainterOpenButtonClicked() {
@@ -228,9 +241,9 @@ void CToolWindowPanels::colorModuleOpenButtonClicked() {
   if (services().isAutoUndoColorModuleChecked()) services().setUndo();
   host().addToCounter(QStringLiteral("m_iColorModuleOpened"), 1);
   host().reportUsage(QStringLiteral("0433_ColorModule"));
-  const CSwitch module(MP_UI_GetColorModuleActive, MP_UI_SetColorModuleActive, 0);
-  const CSwitch window(MP_UI_GetColorModuleWindowOpen, MP_UI_SetColorModuleWindowOpen, 1);
-  const CSwitch stencil(MP_UI_GetStencilActive, MP_UI_SetStencilActive, 0);
+  const CFlagHold module(m_bColorModuleLeftOut, true);
+  const CFlagHold window(m_bColorModuleWindowOpen, true);
+  const CFlagHold stencil(m_bStencilsLeftOut, true);
   const CSwitch open(MP_UI_GetToolWindowOpen, MP_UI_SetToolWindowOpen, 1);
   const CSwitch modal(MP_UI_GetToolWindowModal, MP_UI_SetToolWindowModal, 1);
   const bool pm = host().isPreviewMode();
@@ -244,7 +257,7 @@ void CToolWindowPanels::colorModuleOpenButtonClicked() {
   window.restore();
   module.restore();
   const bool changed = services().showColorModule();
-  FinishToolWindow(changed, pm, m_pColorModuleActiveButton, MP_UI_SetColorModuleActive);
+  FinishToolWindow(changed, pm, m_pColorModuleActiveButton);
 }
 
 // --- Web animation -----------------------------------------------------------------------

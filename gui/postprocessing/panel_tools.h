@@ -27,6 +27,13 @@ class CToolWindowPanels : public CDockPanel {
   void InitializeWebAnimArea();
   // Checks the colour-module switch without a click (project reset).
   void ActivateColorModule();
+  // What the next render takes of the two tool windows (SPPDockValues): the
+  // stencils and the colour module applied (their switch on, and not left
+  // out for the picture their window opens on), and the colour module's
+  // window open (that picture goes without the LUT).
+  bool StencilsApplied() const;
+  bool ColorModuleApplied() const;
+  bool ColorModuleWindowOpen() const { return m_bColorModuleWindowOpen; }
   // The export quality of the slider position: 10..100.
   static int WebAnimQuality(float relative);
 
@@ -65,5 +72,9 @@ class CToolWindowPanels : public CDockPanel {
   QGroupBox* ToolSection(const char* title, const char* tip, QPushButton* open, GUI::CPushButton*& active,
                          const char* activeTip);
   // After a tool window: the switch on, and the recomputation when it changed.
-  void FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active, void (*setSwitch)(int));
+  void FinishToolWindow(bool changed, bool previewModeBefore, GUI::CPushButton* active);
+
+  bool m_bStencilsLeftOut = false;
+  bool m_bColorModuleLeftOut = false;
+  bool m_bColorModuleWindowOpen = false;
 };

@@ -602,10 +602,7 @@ void HDRPostProcessingDockWidget::PPIntensityChanged() {
   m_pHost->updatePreviews(true);
 }
 
-void HDRPostProcessingDockWidget::panoramaModeClicked() {
-  MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
-  MarkChanged(true);
-}
+void HDRPostProcessingDockWidget::panoramaModeClicked() { MarkChanged(true); }
 
 void HDRPostProcessingDockWidget::radiusDisplayClicked() {
   MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);

@@ -431,6 +431,8 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A slider's real-time sweep is running (its renders raise the kernel exponent).
+  bool m_bRealtimeSweep = false;
   void InitializeEditingMode();
   void InitializeToolbarArea();
   void InitializeExportArea();

@@ -131,11 +131,11 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
   }
   if (CFilmTypePanel* f = m_pFilmTypePanel) {
     SaveIndex(s, "FilmTyp", f->m_pFilmTypComboBox);
-    s.setValue(Key("FilmTypPrePost"), MP_UI_GetFilmTypePrePost());
+    s.setValue(Key("FilmTypPrePost"), f->FilmTypePrePost());
     SaveFloat(s, QStringLiteral("FilmTypIntensitySlider"), f->m_pFilmTypIntensitySlider);
     SaveFloat(s, QStringLiteral("FilmTypGrainingSlider"), f->m_pFilmTypGrainingSlider);
   }
-  s.setValue(Key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
+  s.setValue(Key("TonemappingMultipleMode"), m_pStructurePanel ? m_pStructurePanel->TonemappingMultipleMode() : 0);
   if (CStructurePanel* p = m_pStructurePanel) {
     SaveFloat(s, QStringLiteral("TonemappingEdgeProtectExponent"), p->m_pTonemappingEdgeProtectSlider);
     int type = 0;
@@ -250,7 +250,6 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
   // 4./5. Panorama mode and radius display.
   if (m_pPanoramaModeCheckBox) {
     m_pPanoramaModeCheckBox->setChecked(flag("ParnoramaMode").value_or(false));
-    MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
   }
   if (m_pRadiusDisplayButton) {
     m_pRadiusDisplayButton->setChecked(flag("RadiusDisplay").value_or(false));
@@ -285,15 +284,13 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     f->m_pFilmTypGrainingSlider->resetToDefault();
   }
   // 8. Multiple tone mapping: mode 0, edge protection at its default.
-  MP_UI_SetTonemappingMultipleMode(0);
   if (CStructurePanel* p = m_pStructurePanel; p && p->m_pTonemappingEdgeProtectSlider) {
     p->m_pTonemappingEdgeProtectSlider->resetToDefault();
-    p->UpdateTonemappingMultipleButtons();
+    p->UpdateTonemappingMultipleButtons(0);
     MP_UI_SetTMEdgeProtect(p->m_pTonemappingEdgeProtectSlider->relativeValue());
   }
   // 9. Film-type position.
   const int prePost = s.integer(QStringLiteral("FilmTypPrePost")).value_or(1);
-  MP_UI_SetFilmTypePrePost(prePost);
   if (CFilmTypePanel* f = m_pFilmTypePanel; f && f->m_pFilmTypPreButton && f->m_pFilmTypPostButton) {
     const bool b1 = f->m_pFilmTypPreButton->blockSignals(true), b2 = f->m_pFilmTypPostButton->blockSignals(true);
     f->m_pFilmTypPreButton->setChecked(prePost == 0);
@@ -321,11 +318,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
       ApplyStencilProjectKeys(s.stencils(), *painter, &stencilActive);
     else stencilActive = flag("StencilActive").value_or(stencilActive);
     if (t->m_pStencilActiveButton) t->m_pStencilActiveButton->setChecked(stencilActive);
-    MP_UI_SetStencilActive(stencilActive ? 1 : 0);
-    if (t->m_pColorModuleActiveButton) {
-      LoadBool(s, "ColorModuleActiveButton", t->m_pColorModuleActiveButton);
-      MP_UI_SetColorModuleActive(t->m_pColorModuleActiveButton->isChecked() ? 1 : 0);
-    }
+    if (t->m_pColorModuleActiveButton) LoadBool(s, "ColorModuleActiveButton", t->m_pColorModuleActiveButton);
   }
   // 15. Virtual detail, LUT and network.
   if (CVirtualDetailPanel* v = m_pVirtualDetailPanel) {

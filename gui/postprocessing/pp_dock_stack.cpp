@@ -673,13 +673,12 @@ void HDRPostProcessingDockWidget::sliderButtonPressed() {
   m_pHost->addToCounter(QStringLiteral("m_iAnimModeUsed"), 1);
   m_pHost->reportUsage(QStringLiteral("0407_RealtimePreview"));
   const float multiplier = MP_UI_GetCPULoopStepMultiplier();
-  const float exponent = MP_UI_GetKernelExponent();
   auto restore = [&] {
     MP_UI_SetCPULoopStepMultiplier(multiplier);
-    MP_UI_SetKernelExponent(exponent);
+    m_bRealtimeSweep = false;
   };
   MP_UI_SetCPULoopStepMultiplier(0.45f);
-  if (exponent < 3.5f) MP_UI_SetKernelExponent(3.5f);
+  m_bRealtimeSweep = true;  // the renders' kernel exponent at least 3.5 (RenderValues)
   m_pHost->finishChange();
   QCoreApplication::processEvents();
   MP_UI_SetRealtimePreviewRunning(1);

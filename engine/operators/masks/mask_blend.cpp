@@ -1,7 +1,18 @@
 #include "operators/masks/mask_blend.h"
 
+#include "core/buffers.h"
 #include "core/taskpool.h"
 #include "framework/mask_planes.h"
+#include "image/copy_transform.h"
+
+namespace {
+
+bool SetMatches(int width, int height) {
+  return MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() && MP_UI_GetOperatorMaskWidth() == width &&
+         MP_UI_GetOperatorMaskHeight() == height;
+}
+
+}  // namespace
 
 void MP_MaskBlendImages(int width, int height, const uint16_t* before, uint16_t* after, const uint16_t* mask) {
   if (!before || !after || !mask || width < 1 || height < 1) return;
@@ -20,4 +31,16 @@ void MP_MaskBlendImages(int width, int height, const uint16_t* before, uint16_t*
           }
         }
       });
+}
+
+bool MP_BlendWithOperatorMaskSet(int width, int height, uint16_t* image) {
+  if (!image || !SetMatches(width, height)) return false;
+  MP_MaskBlendImages(width, height, MP_UI_GetOperatorMaskRGB(), image, MP_UI_GetOperatorMaskGrey1());
+  return true;
+}
+
+bool MP_StoreInOperatorMaskSet(int width, int height, const uint16_t* image) {
+  if (!image || !SetMatches(width, height)) return false;
+  MP_MT_CopyImage(image, MP_UI_GetOperatorMaskRGB(), width, height);
+  return true;
 }

@@ -831,9 +831,7 @@ void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16
   });
   MP_FreeLarge(grey);
   MP_Params block{};
-  block.loopstep = MP_UI_GetLoopStep();
-  MP_UI_GetLuminanceWeights(&block.lumr, &block.lumg, &block.lumb);
-  block.kernel_exponent = MP_UI_GetKernelExponent();
+  MP_SetBlockEngineSettings(&block);
   block.previewscalingfactor = 1.0f;
   MP_GetLuminanceMinMax(float(width), float(height), destination, &block.lummin, &block.lummax);
   MP_ArgBlock<MP_AutomaticbwpointArgs>(&block).setLayer(0.0f, 100.0f);

@@ -284,6 +284,10 @@ void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel
                                            const SOpenRequest& request, CPostProcessing* pipeline,
                                            const SPPRenderValues& values) {
   if (!m_pSeries || m_pSeries->Count() == 0) return;
+  SPPRenderValues recipe = values;
+  recipe.pSeries = m_pSeries;
+  // The series' calculation reads the engine's cells as the run will set them.
+  PPSetEngineCells(recipe);
   if (recalcHDR || !m_pSeries->m_pPreviewRGB48) {
     m_pSeries->SetRequest(request);
     m_pSeries->m_strName = kernel;
@@ -298,8 +302,7 @@ void HDRBatchExposureWidget::updatePreview(bool recalcHDR, const QString& kernel
       CPostProcessing::AllocImageBuffer(m_pSeries->m_pPreviewRGB48, m_pSeries->m_iPreviewWidth,
                                         m_pSeries->m_iPreviewHeight, m_pSeries->m_iPreviewWidth,
                                         m_pSeries->m_iPreviewHeight, true)) {
-    pipeline->SetExposureSeries(m_pSeries);
-    pipeline->Process(values, m_pSeries->m_iWidth, m_pSeries->m_iHeight, true);
+    pipeline->Process(recipe, m_pSeries->m_iWidth, m_pSeries->m_iHeight, true);
     picture = CPostProcessing::ImageBufferToPixmap(false, true);
   }
   if (picture.isNull()) picture = m_pSeries->GetPixmap(s.width(), s.height());
@@ -641,8 +644,9 @@ void HDRBatchProcessThread::processSeries() {
         } else {
           ProgressSetText(kStep, ThreadTr("Post Processing") + QStringLiteral(": ") + title, kProgressLevelNormal);
           if (w.m_pRunPipeline) {
-            w.m_pRunPipeline->SetExposureSeries(series);
-            w.m_pRunPipeline->Process(w.m_runValues, series->m_iWidth, series->m_iHeight, false);
+            SPPRenderValues recipe = w.m_runValues;
+            recipe.pSeries = series;
+            w.m_pRunPipeline->Process(recipe, series->m_iWidth, series->m_iHeight, false);
           }
           w.m_runTimes.presetMs += MP_GetElapsedMs(stage);
           // The name needs the last series' file on disk (or its failure).
@@ -1040,7 +1044,6 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
   connect(m_pOperatorComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &HDRBatchWindow::operatorSelected);
-  connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
   connect(m_pOptimizerModeCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
   if (m_pRawWindow) m_pRawWindow->installEventFilter(this);
   // The popup of the enlarged thumbnails, one for all series widgets.
@@ -1137,8 +1140,6 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   SetPreviewMode(true);
   m_iSavedLogging = MP_UI_GetLogging();
   MP_UI_SetLogging(0);
-  m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
-  MP_UI_SetTonemappingMultipleMode(0);
   if (m_seriesArea.pHoverPreview)
     m_seriesArea.pHoverPreview->setStyleSheet(GUI::ExpandStyleSheet(
         QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
@@ -1168,9 +1169,7 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   if (!start.isEmpty()) m_pSourcePathLineEdit->setText(start);
   m_OpenSeries.clear();
   m_OpenFiles.clear();
-  m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
   m_pPanoramaModeCheckBox->setChecked(false);
-  MP_UI_SetPanoramaMode(0);
   createFormatList();
   updateResortControls();
 }
@@ -1181,8 +1180,8 @@ void HDRBatchWindow::doLeaveBatchWindowActions() {
   if (MP_UI_GetLogging())
     std::cout << std::string(62, '-') << "\nHDRBatchWindow::DoLeaveBatchWindowActions()" << std::endl;
   MP_UI_SetLogging(m_iSavedLogging);
-  MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
-  MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
+  // The main window's cells back, as its next render sets them.
+  PPSetEngineCells(m_pHost->renderValues());
   MP_UI_SetBatchMode(0);
 }
 
@@ -1582,8 +1581,7 @@ void HDRBatchWindow::calculatePreview(quint32 index) {
       std::vector<float> rows(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES);
       m_pHost->fusionParameters(rows.data());
       w->updatePreview(m_bRecalcHDR, m_pHost->fusionKernel(), rows.data(), m_pHost->seriesRequest(),
-                       m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition),
-                       m_pHost->renderValues());
+                       m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition), batchRecipe());
     }
   if (n > 0)
     m_pProgressBar->setValue(
@@ -1825,7 +1823,14 @@ void HDRBatchWindow::operatorSelected(int) {
   startPreviews(-1, -1, true);
 }
 
-void HDRBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0); }
+SPPRenderValues HDRBatchWindow::batchRecipe() const {
+  // The main window's recipe with the batch's own panorama switch and
+  // without multiple tone mapping.
+  SPPRenderValues values = m_pHost->renderValues();
+  values.dock.bPanoramaMode = m_pPanoramaModeCheckBox->isChecked();
+  values.dock.iTonemappingMultipleMode = 0;
+  return values;
+}
 
 void HDRBatchWindow::prepare() {
   if (!m_pRawWindow) return;
@@ -1969,7 +1974,7 @@ void HDRBatchWindow::startBatch() {
   m_vRunRows.assign(size_t(SERIES_PARAM_ROWS) * SERIES_PARAM_VALUES, 0.0f);
   m_pHost->fusionParameters(m_vRunRows.data());
   m_pRunPipeline = m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition);
-  m_runValues = m_pHost->renderValues();
+  m_runValues = batchRecipe();
   m_runRequest = m_pHost->seriesRequest();
   m_writtenThisRun.clear();
   m_runTimes = {};

@@ -378,7 +378,7 @@ class HDRBatchWindow : public IBatchWindow {
   QString m_strInfoTextBefore, m_strSavedInfoText;
   QLabel* m_pPresetLabel = nullptr;
   GUI::CComboBox* m_pPresetComboBox = nullptr;
-  int m_iSavedPanoramaMode = 0, m_iSavedLogging = 0, m_iSavedTonemappingMultipleMode = 0;
+  int m_iSavedLogging = 0;
   QString m_strImagesTitle;
   // The files of the last scan that could not be read, in scan order.
   QStringList m_strUnreadableFiles;
@@ -433,7 +433,6 @@ class HDRBatchWindow : public IBatchWindow {
   void onepicSeriesClicked();
   void loadSelectedClicked() {}
   void rawDevelopmentClosed();
-  void panoramaModeClicked();
   void optimizerModeClicked() {}
   void contextCreateNewSeries(HDRExposureLabel* label);
   void contextMenuCutExposure(HDRExposureLabel* label);
@@ -478,6 +477,8 @@ class HDRBatchWindow : public IBatchWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The recipe of the batch's previews and run (batch_window.cpp).
+  SPPRenderValues batchRecipe() const;
   void rescan();
   // Prepares a taken file: from the loader's reduced decode when that gives
   // the same preview, else from its bitmap.

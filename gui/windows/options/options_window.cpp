@@ -1061,6 +1061,7 @@ SOptionsValues HDROptionsWindow::currentValues() const {
   v.luminanceWeights = {m_pLuminanceRSlider->relativeValue(), m_pLuminanceGSlider->relativeValue(),
                         m_pLuminanceBSlider->relativeValue()};
   v.mainImageRefreshInterval = int(m_pActualizeMainImageBox->value());
+  v.tm3dLevel = int(m_pTM3dRSlider->relativeValue() * 20.0f);
   return v;
 }
 
@@ -1148,7 +1149,7 @@ void HDROptionsWindow::applyClicked() {
     m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[std::size_t(i)]);
   MP_UI_SetViewGamma(float(m_pGammaSpinBox->value()));
   CRuntimeSettings::Instance()->SaveLocale(m_pLanguageComboBox->currentData().toString());
-  MP_UI_SetCalcForceMode(values.openCL ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
+  ApplyCalcForceMode(values);
   MP_UI_SetCompressionLevel(int(m_pCompressionSlider->relativeValue() * 5.0f));
   MP_UI_SetUndoStored(0);
   anythingChanged();
@@ -1443,10 +1444,7 @@ void HDROptionsWindow::UndoSaveChanged() {
   anythingChanged();
 }
 
-void HDROptionsWindow::TM3dChanged() {
-  MP_UI_SetTM3dLevel(int(m_pTM3dRSlider->relativeValue() * 20.0f));
-  anythingChanged();
-}
+void HDROptionsWindow::TM3dChanged() { anythingChanged(); }
 
 void HDROptionsWindow::qualityChanged() { anythingChanged(); }
 

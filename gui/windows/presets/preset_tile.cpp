@@ -103,7 +103,6 @@ void HDRPresetGroupBox::updatePreview() {
 void HDRPresetGroupBox::calculatePreview() {
   IPresetTileHost::SPreviewSource source;
   if (!m_pHost || !m_pHost->previewSource(&source) || !source.pRgb48) return;
-  m_pPostProcessing->SetExposureSeries(source.pSeries);
   if (!CPostProcessing::AllocImageBuffer(source.pRgb48, source.iWidth, source.iHeight, m_pLabel->width(),
                                          m_pLabel->height(), true))
     return;

@@ -15,7 +15,6 @@
 
 class CPostProcessing;
 class HDRExposureLabel;
-class IPostProcessingSeries;
 namespace GUI {
 class CPushButton;
 }
@@ -29,8 +28,7 @@ class IPresetTileHost {
     const uint16_t* pRgb48 = nullptr;  // preview-size result image, rows packed
     int iWidth = 0, iHeight = 0;       // its size
     int iFullWidth = 0, iFullHeight = 0;
-    IPostProcessingSeries* pSeries = nullptr;
-    SPPRenderValues values;  // the recipe the previews render with
+    SPPRenderValues values;  // the recipe the previews render with, the series included
   };
   // False when no image is loaded.
   virtual bool previewSource(SPreviewSource* source) const = 0;

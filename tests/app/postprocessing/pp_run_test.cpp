@@ -173,10 +173,12 @@ TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelTMmeandiff", rows)};
 
-  MP_UI_SetTM3dLevel(2);
-  MP_UI_SetTonemappingMultipleMode(0);
+  SPPRenderValues recipe = Recipe();
+  recipe.iTM3dLevel = 2;
+  recipe.dock.iTonemappingMultipleMode = 0;
+  MP_UI_SetTM3dLevel(0);  // the recipe counts, not what the engine held
   const int smoothing = MP_UI_GetPrecalcSmooth();
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   ASSERT_EQ(runner.Names(),
             (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage",
                    "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}));
@@ -196,10 +198,11 @@ TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
   EXPECT_TRUE(runner.calls[5].readBack);
 
   runner.calls.clear();
-  MP_UI_SetTM3dLevel(0);
-  MP_UI_SetTonemappingMultipleMode(1);
+  recipe.iTM3dLevel = 0;
+  recipe.dock.iTonemappingMultipleMode = 1;
+  MP_UI_SetTonemappingMultipleMode(0);
   pp.m_vOperators[0].vParameters[1].pfValues[0] = 0.5f;
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeandiff"}));
   EXPECT_NEAR(runner.calls[0].rows[1][0], 0.326f, 0.0005f);
   EXPECT_NEAR(runner.calls[1].rows[1][0], 0.413f, 0.0005f);
@@ -445,14 +448,16 @@ TEST_F(PipelineTest, SmallBuffersRunWithoutPanoramaModeAndRestoreIt) {
   CPostProcessing::GetImageBufferSize(&w, &h);
   EXPECT_EQ(w, 20);
   EXPECT_EQ(h, 15);
-  MP_UI_SetPanoramaMode(1);
+  SPPRenderValues recipe = Recipe();
+  recipe.dock.bPanoramaMode = true;
+  MP_UI_SetPanoramaMode(0);  // the recipe counts, not what the engine held
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   ASSERT_EQ(fakes.calls.size(), 1u);
   EXPECT_EQ(fakes.calls[0].panorama, 0);
   EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
-  pp.Process(Recipe(), W, H, true);  // the alternate image is 48 x 36
+  pp.Process(recipe, W, H, true);  // the alternate image is 48 x 36
   EXPECT_EQ(fakes.calls[1].panorama, 1);
 }
 

@@ -93,12 +93,14 @@ TEST_F(FilmTypeTest, FilmTypeZeroRunsNothingAndIntensityZeroOnlyGrainAndPoints) 
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}));
 }
 
-TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheEngineSwitch) {
+TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheRecipesSwitch) {
   dock.filmRecord[22] = 0.4f;  // vignette
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  MP_UI_SetFilmTypePrePost(0);
-  pp.Process(Recipe(), W, H, false);
+  SPPRenderValues recipe = Recipe();
+  recipe.dock.iFilmTypePrePost = 0;
+  MP_UI_SetFilmTypePrePost(1);  // the recipe counts, not what the engine held
+  pp.Process(recipe, W, H, false);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelVignette", "MP_calcPixelUnderWater"}));
   EXPECT_FLOAT_EQ(runner.calls[0].rows[0][0], 0.7f);
   // The tint goes where the vignette reads it (cells 0..2 of row 4), white:
@@ -107,8 +109,8 @@ TEST_F(FilmTypeTest, RunsBeforeOrAfterTheChainByTheEngineSwitch) {
   EXPECT_FLOAT_EQ(runner.calls[0].rows[4][3], 0.0f);
   EXPECT_FLOAT_EQ(runner.calls[0].rows[4][4], 0.0f);
   runner.calls.clear();
-  MP_UI_SetFilmTypePrePost(1);
-  pp.Process(Recipe(), W, H, false);
+  recipe.dock.iFilmTypePrePost = 1;
+  pp.Process(recipe, W, H, false);
   EXPECT_EQ(runner.Names(), (Names{"MP_calcPixelUnderWater", "MP_calcPixelVignette"}));
 }
 
@@ -160,14 +162,14 @@ TEST_F(PipelineTest, NetworkStepAppliesTheNetworkByItsMaskInFullRuns) {
   services().pPostProcessingDock = &dock;
   HalfMaskSeries series;
   CPostProcessing pp;
-  pp.SetExposureSeries(&series);
-  EXPECT_EQ(services().pSeries, &series);
+  SPPRenderValues recipe = Recipe();
+  recipe.pSeries = &series;
   g_NNCurrentSizes.se = 3;
   g_networkCalls.clear();
   MP_NN_SetApplyCurrentHookForTests(&RecordNetwork);
-  pp.Process(Recipe(), W, H, true);
+  pp.Process(recipe, W, H, true);
   EXPECT_TRUE(g_networkCalls.empty());
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   MP_NN_SetApplyCurrentHookForTests(nullptr);
   g_NNCurrentSizes.se = 0;
   ASSERT_EQ(g_networkCalls.size(), 1u);
@@ -190,9 +192,10 @@ TEST_F(PipelineTest, OperatorsReadTheSeriesDepthMap) {
   FakeDriverRegistry fakes{"MP_calcPixelUnderWater"};
   HalfMaskSeries series;
   CPostProcessing pp;
-  pp.SetExposureSeries(&series);
+  SPPRenderValues recipe = Recipe();
+  recipe.pSeries = &series;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   ASSERT_EQ(fakes.calls.size(), 1u);
   EXPECT_EQ(fakes.calls[0].depthWidth, 2);
   EXPECT_EQ(fakes.calls[0].depthHeight, 1);
@@ -208,7 +211,7 @@ TEST_F(PipelineTest, StencilsAreAppliedInTheListsOrderInBothRuns) {
   window.stencils.afValues[3][0] = 0.5f;   // source y
   window.stencils.afValues[4][0] = 0.1f;   // radius
   services().pMainWindow = &window;
-  MP_UI_SetStencilActive(1);
+  MP_UI_SetStencilActive(0);  // the recipe's switch counts (on by default)
   CPostProcessing pp;
   for (bool preview : {false, true}) {
     pp.Process(Recipe(), W, H, preview);
@@ -236,15 +239,18 @@ TEST_F(PipelineTest, ColourModuleStepInFullRunsOutsideBatchMode) {
   cm.dstValContrast[0] = 0.5f;
   cm.calcMode = 2;
   services().pMainWindow = &window;
-  MP_UI_SetColorModuleActive(1);
+  SPPRenderValues recipe = Recipe();
   CPostProcessing pp;
-  pp.Process(Recipe(), W, H, true);
+  pp.Process(recipe, W, H, false);  // the switch off
+  EXPECT_EQ(Result(), picture);
+  recipe.dock.bColorModuleActive = true;
+  pp.Process(recipe, W, H, true);
   EXPECT_EQ(Result(true), picture);
   MP_UI_SetBatchMode(1);
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   EXPECT_EQ(Result(), picture);
   MP_UI_SetBatchMode(0);
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   const std::vector<uint16_t> out = Result();
   for (size_t i = 0; i < out.size(); i += 3 * 37) {
     const int before = std::max({picture[i], picture[i + 1], picture[i + 2]});
@@ -266,12 +272,14 @@ TEST_F(PipelineTest, LutStepAppliesTheAdjustedLutUnlessTheColourModuleIsOpen) {
       }
   dock.lutCalc.assign(dock.lut.size(), 0.0f);
   services().pPostProcessingDock = &dock;
-  MP_UI_SetColorModuleWindowOpen(1);
+  SPPRenderValues recipe = Recipe();
+  recipe.dock.bColorModuleWindowOpen = true;
   CPostProcessing pp;
-  pp.Process(Recipe(), W, H, false);
+  pp.Process(recipe, W, H, false);
   EXPECT_EQ(Result(), picture);
-  MP_UI_SetColorModuleWindowOpen(0);
-  pp.Process(Recipe(), W, H, false);
+  recipe.dock.bColorModuleWindowOpen = false;
+  MP_UI_SetColorModuleWindowOpen(1);  // the recipe counts, not what the engine held
+  pp.Process(recipe, W, H, false);
   const std::vector<uint16_t> out = Result();
   for (size_t i = 0; i < out.size(); i += 97) EXPECT_NEAR(out[i], 65535 - picture[i], 2) << i;
   EXPECT_FLOAT_EQ(dock.lutCalc[0], 1.0f);

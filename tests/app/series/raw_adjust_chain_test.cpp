@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,6 @@
 #include "framework/dispatcher.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
-#include "options/options_store.h"
 #include "series/exposure_series.h"
 #include "series/raw_adjust_chain.h"
 #include "series/raw_group_data.h"
@@ -97,10 +97,10 @@ class RawAdjustTest : public ExposureTest {
     m_context.services.pKernelRunner = &blocks;
     MP_UI_GetLuminanceWeights(&m_engineWeights[0], &m_engineWeights[1], &m_engineWeights[2]);
     MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
-    SOptionsValues v;
-    v.luminanceWeights = {0.2f, 0.3f, 0.5f};
-    settings.set(v);
-    m_context.services.pSettings = &settings;
+    // The series' request carries the options' luminance weights.
+    SSeriesCalculation calculation;
+    calculation.luminanceWeights = std::array<float, 3>{0.2f, 0.3f, 0.5f};
+    series.SetCalculation(calculation);
     m_context.services.pProgressScope = &titled;
     series.m_iWidth = W;
     series.m_iHeight = H;
@@ -119,9 +119,7 @@ class RawAdjustTest : public ExposureTest {
     MP_Params p;
     std::memset(&p, 0, sizeof p);
     p.previewscalingfactor = s;
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    p.kernel_exponent = MP_UI_GetKernelExponent();
-    p.loopstep = MP_UI_GetLoopStep();
+    MP_SetBlockEngineSettings(&p);
     return p;
   }
 
@@ -130,7 +128,7 @@ class RawAdjustTest : public ExposureTest {
     ExposureTest::TearDown();
   }
 
-  // The engine holds the settings' luminance weights (0.2, 0.3, 0.5), not
+  // The engine holds the request's luminance weights (0.2, 0.3, 0.5), not
   // the even ones set before the run.
   static bool SettingsWeightsInForce() {
     float r = 0, g = 0, b = 0;
@@ -140,7 +138,6 @@ class RawAdjustTest : public ExposureTest {
 
   CExposureSeries series;
   BlockRunner blocks;
-  COptionsStore settings;
   float m_engineWeights[3] = {};
   TitleScope titled;
   std::vector<uint16_t> picture;
@@ -559,7 +556,8 @@ class RawAdjustOnLoadTest : public RawAdjustTest {
  protected:
   std::vector<uint16_t> DevelopOnLoad(const D::ValueBlock& values, int w = W, int h = H) {
     std::vector<uint16_t> image = Picture(w, h);
-    CExposureSeries::CalcRAWAdjustOnBufferStatic(values, w, h, image.data(), image.data(), 22, 0, 1, 1);
+    CExposureSeries::CalcRAWAdjustOnBufferStatic(values, w, h, image.data(), image.data(), std::nullopt, 22, 0, 1,
+                                                 1);
     return image;
   }
 };

@@ -31,7 +31,6 @@ TEST(AppServices, EmptyContextReadsTheFreshProgramDefaults) {
   EXPECT_FALSE(s.postProcessingDock().RenderValues().bLUTActive);
   EXPECT_EQ(s.mainWindow().incrementChangeCounter(), 0);
   EXPECT_EQ(SettingsOf(s.pSettings).vrMaskMode, 0);
-  EXPECT_EQ(s.pSeries, nullptr);
   EXPECT_EQ(ActiveProgressScope(), nullptr);
   // No progress window is made.
   EXPECT_EQ(s.progressWindowFactory, nullptr);

@@ -66,7 +66,6 @@ class HistoryController : public MainWindowTest {
     MP_UI_SetBatchMode(0);
   }
   void TearDown() override {
-    m_app.services.pSeries = nullptr;
     projectHost.pSeries.reset();
     MP_UI_SetHistoryEnabled(1);
     MP_UI_SetBatchMode(0);

@@ -104,7 +104,6 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
     ASSERT_NE(chain, nullptr);
     ISeriesLink* series = w.series();
     ASSERT_NE(series, nullptr);
-    chain->SetExposureSeries(series);
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(series->previewRgb48(), series->previewWidth(),
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));

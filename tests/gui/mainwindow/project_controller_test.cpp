@@ -18,7 +18,6 @@ class ProjectController : public MainWindowTest {
     host.strLastDialog = workPath(QString());
   }
   void TearDown() override {
-    m_app.services.pSeries = nullptr;
     host.pSeries.reset();
     MainWindowTest::TearDown();
   }
@@ -69,7 +68,6 @@ TEST_F(ProjectController, ASavedProjectOpensAgainWithItsSeries) {
   EXPECT_EQ(host.pSeries->exposureCount(), 1);
   EXPECT_EQ(host.pSeries->width(), 64);
   EXPECT_EQ(host.pSeries->height(), 48);
-  EXPECT_EQ(m_app.services.pSeries, host.pSeries.get());
   EXPECT_EQ(c.projectPath(), path);
   EXPECT_EQ(prompt.pending(), 0u);
 

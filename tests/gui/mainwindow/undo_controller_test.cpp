@@ -20,7 +20,6 @@ class UndoController : public MainWindowTest {
     QDir().mkpath(projectHost.strUserFolder);
   }
   void TearDown() override {
-    m_app.services.pSeries = nullptr;
     projectHost.pSeries.reset();
     MainWindowTest::TearDown();
   }

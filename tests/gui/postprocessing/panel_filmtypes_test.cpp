@@ -176,20 +176,23 @@ TEST_F(FilmTypePanelTest, ChoosingAFilmTypeSetsTheControlsAndEveryTile) {
 }
 
 TEST_F(FilmTypePanelTest, PrePostSwitchRecomputesOnlyWithAFilmTypeChosen) {
-  // The buttons start from the engine's switch.
+  // The buttons start after the chain, whatever the engine holds; they are
+  // the recipe's switch.
   MP_UI_SetFilmTypePrePost(0);
   MakeDockWith(Doc(Entry("Neutral") + Entry("Warm")));
-  EXPECT_TRUE(panel->m_pFilmTypPreButton->isChecked());
-  EXPECT_FALSE(panel->m_pFilmTypPostButton->isChecked());
-  panel->m_pFilmTypPreButton->click();
-  EXPECT_EQ(MP_UI_GetFilmTypePrePost(), 1);
+  EXPECT_FALSE(panel->m_pFilmTypPreButton->isChecked());
   EXPECT_TRUE(panel->m_pFilmTypPostButton->isChecked());
+  EXPECT_EQ(dock->RenderValues().iFilmTypePrePost, 1);
+  panel->m_pFilmTypPreButton->click();
+  EXPECT_EQ(dock->RenderValues().iFilmTypePrePost, 0);
+  EXPECT_FALSE(panel->m_pFilmTypPostButton->isChecked());
   EXPECT_EQ(updates, 0);
   panel->m_pFilmTypComboBox->setCurrentIndex(1);
   const int after = updates;
   panel->m_pFilmTypPreButton->click();
-  EXPECT_EQ(MP_UI_GetFilmTypePrePost(), 0);
+  EXPECT_EQ(dock->RenderValues().iFilmTypePrePost, 1);
   EXPECT_EQ(updates, after + 1);
+  EXPECT_EQ(MP_UI_GetFilmTypePrePost(), 0);  // the engine's cell is the run's to set
   MP_UI_SetFilmTypePrePost(1);
 }
 

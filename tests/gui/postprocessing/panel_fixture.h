@@ -76,7 +76,10 @@ class FakeServices : public testsupport::CFreshPPPanelServices {
     return image.empty() ? nullptr : image.data();
   }
   const uint16_t* getPostProcessingImageData(int* w, int* h) override { return getCurrentImageData(w, h); }
-  void processEvents() override { ++eventRuns; }
+  void processEvents() override {
+    ++eventRuns;
+    if (onProcessEvents) onProcessEvents();
+  }
   bool hasStencilPainter() const override { return true; }
   bool showStencilPainter(const uint16_t*, int, int) override {
     ++stencilShows;
@@ -113,6 +116,7 @@ class FakeServices : public testsupport::CFreshPPPanelServices {
   int imageWidth = 4, imageHeight = 3;
   bool windowResult = false, autoUndo = false, postProcessingAction = false;
   std::function<void()> onShow;
+  std::function<void()> onProcessEvents;  // the renders a tool window waits for
   std::vector<SImageCompare> compares;
 };
 

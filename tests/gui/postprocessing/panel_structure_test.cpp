@@ -101,21 +101,22 @@ TEST_F(StructureTest, ZeroAndFullOnlyActWhenSomethingChanges) {
   EXPECT_FLOAT_EQ(p->m_pStructureValueSliders[0]->relativeValue(), 0.5f);
 }
 
-TEST_F(StructureTest, LightEffectButtonsSetTheEngineModeAndRecomputeOnChange) {
-  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+TEST_F(StructureTest, LightEffectButtonsSetTheRecipesModeAndRecomputeOnChange) {
+  EXPECT_EQ(dock->RenderValues().iTonemappingMultipleMode, 0);
   int before = updates;
   p->m_pTonemappingMultipleDaylightButton->click();
   EXPECT_TRUE(p->m_pTonemappingMultipleDaylightButton->isChecked());
   EXPECT_EQ(updates, before);
   p->m_pTonemappingMultipleNightButton->click();
-  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+  EXPECT_EQ(dock->RenderValues().iTonemappingMultipleMode, 2);
   EXPECT_FALSE(p->m_pTonemappingMultipleDaylightButton->isChecked());
   EXPECT_EQ(updates, before + 1);
-  MP_UI_SetTonemappingMultipleMode(1);
-  p->UpdateTonemappingMultipleButtons();
+  // The buttons are the mode: the engine's cell is the run's to set.
+  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+  p->UpdateTonemappingMultipleButtons(1);
   EXPECT_TRUE(p->m_pTonemappingMultipleDuskButton->isChecked());
   EXPECT_FALSE(p->m_pTonemappingMultipleNightButton->isChecked());
-  MP_UI_SetTonemappingMultipleMode(0);
+  EXPECT_EQ(dock->RenderValues().iTonemappingMultipleMode, 1);
   p->m_pTonemappingEdgeProtectSlider->setRelativeValue(0.5f);
   Q_EMIT p->m_pTonemappingEdgeProtectSlider->valueUpdated();
   EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.5f);

@@ -14,11 +14,14 @@ namespace {
 
 using panel_test::PanelTest;
 
-// The engine flags the tool windows touch.
+// The switches the tool windows touch: the recipe's (stencils and colour
+// module applied, colour-module window open) and the engine's (tool window
+// open and modal).
 struct SFlags {
   int stencil, colorModule, colorWindow, open, modal;
-  static SFlags Now() {
-    return {MP_UI_GetStencilActive(), MP_UI_GetColorModuleActive(), MP_UI_GetColorModuleWindowOpen(),
+  static SFlags Now(const HDRPostProcessingDockWidget& dock) {
+    const SPPDockValues v = dock.RenderValues();
+    return {v.bStencilActive ? 1 : 0, v.bColorModuleActive ? 1 : 0, v.bColorModuleWindowOpen ? 1 : 0,
             MP_UI_GetToolWindowOpen(), MP_UI_GetToolWindowModal()};
   }
   bool operator==(const SFlags& o) const {
@@ -33,9 +36,6 @@ class ToolsTest : public PanelTest {
     PanelTest::SetUp();
     MakeDock();
     p = dock->toolWindowPanels();
-    MP_UI_SetStencilActive(1);
-    MP_UI_SetColorModuleActive(1);
-    MP_UI_SetColorModuleWindowOpen(0);
     MP_UI_SetToolWindowOpen(0);
     MP_UI_SetToolWindowModal(0);
   }
@@ -43,11 +43,11 @@ class ToolsTest : public PanelTest {
 };
 
 TEST_F(ToolsTest, StencilPainterRecomputesWithoutCorrectionsAndRestoresTheFlags) {
-  const SFlags before = SFlags::Now();
-  SFlags whileRecomputing{}, whileShown{};
-  host.onToggle = [&] { whileRecomputing = SFlags::Now(); };
-  services.onShow = [&] { whileShown = SFlags::Now(); };
   p->m_pStencilActiveButton->setChecked(false);
+  const SFlags before = SFlags::Now(*dock);
+  SFlags whileRecomputing{}, whileShown{};
+  host.onToggle = [&] { whileRecomputing = SFlags::Now(*dock); };
+  services.onShow = [&] { whileShown = SFlags::Now(*dock); };
   services.windowResult = false;  // cancelled
   p->m_pStencilOpenButton->click();
   // The preview mode was off: switched on for the recomputation, with the
@@ -59,7 +59,7 @@ TEST_F(ToolsTest, StencilPainterRecomputesWithoutCorrectionsAndRestoresTheFlags)
   EXPECT_TRUE(whileShown == before);
   EXPECT_EQ(services.stencilShows, 1);
   EXPECT_TRUE(p->m_pStencilActiveButton->isChecked());
-  EXPECT_EQ(MP_UI_GetStencilActive(), 1);
+  EXPECT_TRUE(dock->RenderValues().bStencilActive);
   EXPECT_TRUE(host.isPreviewMode());  // cancelled: stays on
   EXPECT_EQ(host.counters, QStringList{"m_iStencilWindowOpened1"});
   EXPECT_EQ(services.undos, 0);
@@ -77,35 +77,42 @@ TEST_F(ToolsTest, StencilPainterRecomputesWithoutCorrectionsAndRestoresTheFlags)
 TEST_F(ToolsTest, WithoutAResultImageThePainterDoesNotOpen) {
   services.image.clear();
   p->m_pStencilActiveButton->setChecked(false);
-  MP_UI_SetStencilActive(0);
   p->m_pStencilOpenButton->click();
   EXPECT_EQ(services.stencilShows, 0);
   EXPECT_TRUE(p->m_pStencilActiveButton->isChecked());
-  EXPECT_EQ(MP_UI_GetStencilActive(), 1);
+  EXPECT_TRUE(dock->RenderValues().bStencilActive);
 }
 
 TEST_F(ToolsTest, ColourModuleRecomputesWithoutItsResultAndRestoresTheFlags) {
-  MP_UI_SetColorModuleActive(0);
   p->m_pColorModuleActiveButton->setChecked(false);
-  const SFlags before = SFlags::Now();
-  SFlags whileShown{};
-  services.onShow = [&] { whileShown = SFlags::Now(); };
+  const SFlags before = SFlags::Now(*dock);
+  SFlags whileShown{}, whileRecomputing{};
+  services.onShow = [&] { whileShown = SFlags::Now(*dock); };
+  services.onProcessEvents = [&] { whileRecomputing = SFlags::Now(*dock); };
   int updatesBefore = updates;
   p->m_pColorModuleOpenButton->click();
   EXPECT_EQ(updates, updatesBefore + 1);  // the recomputation before the window
   EXPECT_EQ(host.toggles, 0);             // the preview mode is not changed
+  // That render goes without the module, the stencils and the LUT.
+  EXPECT_EQ(whileRecomputing.colorModule, 0);
+  EXPECT_EQ(whileRecomputing.stencil, 0);
+  EXPECT_EQ(whileRecomputing.colorWindow, 1);
+  EXPECT_EQ(whileRecomputing.open, 1);
   EXPECT_TRUE(whileShown == before);
   EXPECT_TRUE(p->m_pColorModuleActiveButton->isChecked());
-  EXPECT_EQ(MP_UI_GetColorModuleActive(), 1);
+  EXPECT_TRUE(dock->RenderValues().bColorModuleActive);
   EXPECT_EQ(host.usage.last(), QStringLiteral("0433_ColorModule"));
-  // The on/off buttons set the switches and recompute.
+  // The on/off buttons set the recipe's switches and recompute.
+  updatesBefore = updates;
   p->m_pColorModuleActiveButton->click();
-  EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);
+  EXPECT_FALSE(dock->RenderValues().bColorModuleActive);
   p->m_pStencilActiveButton->click();
-  EXPECT_EQ(MP_UI_GetStencilActive(), 0);
+  EXPECT_FALSE(dock->RenderValues().bStencilActive);
+  EXPECT_EQ(updates, updatesBefore + 2);
+  // A reset checks the switch, and the next render applies the module again.
   dock->ActivateColorModule();
   EXPECT_TRUE(p->m_pColorModuleActiveButton->isChecked());
-  EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);  // no click: the switch stays
+  EXPECT_TRUE(dock->RenderValues().bColorModuleActive);
 }
 
 TEST_F(ToolsTest, ToolBarTogglesShowTheirSections) {

@@ -141,7 +141,8 @@ TEST_F(VirtualDetailTest, APresetRunsTheDetailOperatorOncePerCheckedCategory) {
   AppServices().pKernelRunner = &runner;
   p->m_pVirtualDetailComboBox->setCurrentIndex(ComboIndexOf(6));  // landscape and flower
   std::vector<uint16_t> image(8 * 6 * 3, 0x4000);
-  preset.ProcessMicroStructure(AppServices().postProcessingDock().RenderValues(), 8, 6, false, image.data(), 8, 6);
+  preset.ProcessMicroStructure(DockRecipe(AppServices().postProcessingDock().RenderValues()), 8, 6, false,
+                               image.data(), 8, 6);
   AppServices().pKernelRunner = nullptr;
   ASSERT_EQ(runner.names, (QStringList{"MP_calcPixelAddMicroStructure", "MP_calcPixelAddMicroStructure"}));
   // Category index i (bit i) goes in as i * 7 / 55, the eight values follow.
@@ -152,7 +153,8 @@ TEST_F(VirtualDetailTest, APresetRunsTheDetailOperatorOncePerCheckedCategory) {
   // A preview run adds no detail.
   RecordingRunner none;
   AppServices().pKernelRunner = &none;
-  preset.ProcessMicroStructure(AppServices().postProcessingDock().RenderValues(), 8, 6, true, image.data(), 8, 6);
+  preset.ProcessMicroStructure(DockRecipe(AppServices().postProcessingDock().RenderValues()), 8, 6, true,
+                               image.data(), 8, 6);
   AppServices().pKernelRunner = nullptr;
   EXPECT_TRUE(none.names.isEmpty());
 }

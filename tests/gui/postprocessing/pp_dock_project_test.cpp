@@ -148,7 +148,7 @@ TEST_F(DockProjectTest, EveryPanelKeyAndTheLUTFileComeBack) {
   EXPECT_EQ(vd2.m_pVirtualDetailProtectComboBox->currentIndex(), 2);
   EXPECT_NEAR(vd2.Slider(5)->relativeValue(), 0.3f, 1e-3);
   EXPECT_FALSE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
-  EXPECT_EQ(MP_UI_GetStencilActive(), 0);
+  EXPECT_FALSE(dock->RenderValues().bStencilActive);
   ASSERT_EQ(painter.GetStencilCount(), 2u);
   EXPECT_FLOAT_EQ(painter.GetStencil(0).fRadiusRel, 0.04f);
   EXPECT_EQ(painter.GetStencil(0).fPntDstPosRel, QPointF(0.25, 0.75));
@@ -203,8 +203,8 @@ TEST_F(DockProjectTest, AProjectWithoutTheSectionLoadsTheDocumentedDefaults) {
   EXPECT_FLOAT_EQ(dock->greyConversionPanel()->m_pGreyScaleColorSlider->relativeValue(), 0.5f);
   EXPECT_FLOAT_EQ(dock->greyConversionPanel()->m_pGreyScaleIntensitySlider->relativeValue(), 0.0f);
   EXPECT_FLOAT_EQ(dock->m_pPPIntensitySlider->relativeValue(), 0.5f);
-  EXPECT_EQ(MP_UI_GetFilmTypePrePost(), 1);
-  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+  EXPECT_EQ(dock->RenderValues().iFilmTypePrePost, 1);
+  EXPECT_EQ(dock->RenderValues().iTonemappingMultipleMode, 0);
   EXPECT_EQ(dock->structurePanel()->GetStructureType(), 0);
   EXPECT_EQ(painter.GetStencilCount(), 0u);
   EXPECT_EQ(dock->GetLUTSize(), 0);

@@ -700,6 +700,9 @@ TEST_F(BatchWindow, HiddenOperatorAndPanoramaSwitchesAndTheInfoDockTextFollowThe
   HDRBatchWindow& w = open(false, 0, [](CHost& h) {
     h.operators = {QStringLiteral("Natürlich"), QStringLiteral("Intensiv"), QStringLiteral("Weich")};
     h.dockOperator = QStringLiteral("Intensiv");
+    // The main window renders in panorama mode.
+    h.recipe.emplace();
+    h.recipe->dock.bPanoramaMode = true;
   });
   // The operator combo copies the dock's list and shows the dock's operator.
   ASSERT_EQ(w.m_pOperatorComboBox->count(), 3);
@@ -709,22 +712,24 @@ TEST_F(BatchWindow, HiddenOperatorAndPanoramaSwitchesAndTheInfoDockTextFollowThe
   EXPECT_TRUE(w.m_pOptimizerModeCheckBox->isHidden());
   EXPECT_EQ(info.text, QStringLiteral("HDRBatchWindow Infotext vexo"));
   EXPECT_TRUE(w.m_pInfoBrowser->toPlainText().contains(QStringLiteral("HDRBatchWindow Infotext vexo")));
-  // The show set the engine's panorama mode off; the switch sets it again.
-  EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+  // The previews render with the window's own panorama switch (off after
+  // the show), not the main window's.
+  EXPECT_FALSE(w.m_pPanoramaModeCheckBox->isChecked());
   scan(w);
   w.m_pOperatorComboBox->setCurrentIndex(2);
   EXPECT_EQ(m_pHost->dockOperator, QStringLiteral("Weich"));
   EXPECT_TRUE(w.m_bRecalcHDR);  // the previews are fused again with the new operator
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone; }, 60000));
-  w.m_pPanoramaModeCheckBox->click();
-  EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
-  w.m_pPanoramaModeCheckBox->click();
   EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+  w.m_pPanoramaModeCheckBox->click();
+  w.m_pOperatorComboBox->setCurrentIndex(1);  // previews again, with the switch on
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.m_bPreviewsDone && MP_UI_GetPanoramaMode() == 1; }, 60000));
+  w.m_pPanoramaModeCheckBox->click();
   // The defaults return the combo to the dock's operator.
   m_pHost->dockOperator = QStringLiteral("Natürlich");
   w.defaultClicked();
   EXPECT_EQ(w.m_pOperatorComboBox->currentText(), QStringLiteral("Natürlich"));
-  // Closing restores the engine and the info dock.
+  // Closing gives the engine the main window's cells back, and the info dock its text.
   w.close();
   EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
   EXPECT_EQ(info.text, QStringLiteral("main window text"));
