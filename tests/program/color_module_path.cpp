@@ -18,6 +18,7 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
+#include "kit/pushbutton.h"
 #include "kit/slider.h"
 #include "kit/spinbox.h"
 #include "windows/colormodule/cm_controls.h"
@@ -179,6 +180,19 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   Check(outside == outsideBefore, QStringLiteral("away from the patch the preview changed from %1 to %2")
                                       .arg(Describe(outsideBefore), Describe(outside)));
   Shot(QStringLiteral("preview_green"));
+
+  // The switch beside the window's button leaves the module's layers out of
+  // the result and brings them back.
+  GUI::CPushButton* active = tools->m_pColorModuleActiveButton;
+  if (Check(active != nullptr && active->isChecked(), QStringLiteral("the colour-module switch is not on"))) {
+    ClickInScrollArea(active);
+    WaitFor([&] { return PreviewAt(w, kInside, &inside) && IsRed(inside); },
+            QStringLiteral("switched off, the preview shows the red patch again"), 30000);
+    Shot(QStringLiteral("switched_off"));
+    ClickInScrollArea(active);
+    WaitFor([&] { return PreviewAt(w, kInside, &inside) && IsGreen(inside); },
+            QStringLiteral("switched on, the preview is green again"), 30000);
+  }
 
   SaveProjectThroughShortcut(w, user, Project());
 }

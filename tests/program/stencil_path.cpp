@@ -130,6 +130,19 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
           QStringLiteral("the result shows the spot filled (red %1)").arg(ResultAtSpot(w)), 30000);
   Shot(QStringLiteral("after"));
 
+  // The switch beside the painter's button leaves the corrections out of the
+  // result and brings them back.
+  GUI::CPushButton* active = tools->m_pStencilActiveButton;
+  if (Check(active->isChecked(), QStringLiteral("the stencil switch is not on"))) {
+    ClickInScrollArea(active);
+    WaitFor([&] { return ResultAtSpot(w) >= 0 && ResultAtSpot(w) < 20; },
+            QStringLiteral("switched off, the result shows the spot again (red %1)").arg(ResultAtSpot(w)), 30000);
+    Shot(QStringLiteral("switched_off"));
+    ClickInScrollArea(active);
+    WaitFor([&] { return ResultAtSpot(w) > 80; },
+            QStringLiteral("switched on, the result shows the spot filled (red %1)").arg(ResultAtSpot(w)), 30000);
+  }
+
   SaveProjectThroughShortcut(w, user, Project());
 }
 

@@ -46,6 +46,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
+#include "framework/operator_args.h"
 #include "operators/families.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
@@ -808,12 +809,25 @@ float SliderStart(const SPPControlDefinition& c) {
   return float(at - min) / float(max - min);
 }
 
+// A curve row as the argument table starts it: six knots at x = 0, 0.2,
+// .. 1, each at the table's start height (1 without a curve argument there).
+SPresetRow CurveStartRow(const QString& kernel, int row) {
+  const QByteArray name = kernel.toLatin1();
+  float y = 1.0f;
+  for (const MP_Arg& a : MP_GetOperatorArgs(name.constData()))
+    if (a.row == row && a.kind == MP_ArgKind::Curve) y = a.start;
+  std::vector<float> knots;
+  for (int k = 0; k < 6; ++k) knots.insert(knots.end(), {0.2f * float(k), y});
+  return {ePP_SPLINE, knots};
+}
+
 std::vector<SPresetRow> StartRowsOf(SPPDefinitionFile& file, const QString& kernel) {
   for (SPPOperatorDefinition& def : file.operators) {
     if (def.strKernel != kernel || !def.bLoadable) continue;
     std::vector<SPresetRow> rows;
     for (const SPPControlDefinition* c : PPControlsByRow(def)) {
       switch (c->eKind) {
+        case EPPControl::eSpline: rows.push_back(CurveStartRow(kernel, int(rows.size()))); break;
         case EPPControl::eSlider: rows.push_back({ePP_SLIDER, {SliderStart(*c)}}); break;
         case EPPControl::ePosition: rows.push_back({ePP_POSITION, {c->fX, c->fY}}); break;
         case EPPControl::eLine: rows.push_back({ePP_LINE, {c->fX1, c->fY1, c->fX2, c->fY2}}); break;

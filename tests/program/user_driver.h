@@ -287,7 +287,8 @@ struct SPresetOperator {
 // The operator's rows at its starting values, as the dock's page starts
 // them: from the definitions the program ships (completed from the
 // operators' argument tables) or from the given definition file's bytes (an
-// add-on's), each slider at the position its page starts at. Empty (the
+// add-on's), each slider at the position its page starts at, a curve flat
+// at its argument's start height. Empty (the
 // failure checked) when no definition has the kernel or a control kind is
 // one this step does not write.
 std::vector<SPresetRow> StartRows(const QString& kernel);
