@@ -21,6 +21,8 @@ variable are found by the widget walk of the tests instead.
 FILE holds one entry per block, blocks separated by a blank line:
   @Context
   source text
+  comment: body          (optional: the disambiguation; a tool tip's body
+                          is the heading's source with the comment "body")
   de: German text ("=": the source text itself)
   en: English text
   fr: French text
@@ -269,12 +271,15 @@ def slider_labels():
 NO_WORDING = {("HDRMainWindow", "Orderpage URL")}
 
 
-def read_ts(path):
+def read_ts(path, comments=False):
+    """The (context, source) pairs a .ts file holds; with `comments`, the
+    (context, source, disambiguation) triples ("" without one)."""
     have = set()
     for ctx in ET.parse(path).getroot().iter("context"):
         name = ctx.findtext("name")
         for msg in ctx.iter("message"):
-            have.add((name, msg.findtext("source") or ""))
+            key = (name, msg.findtext("source") or "")
+            have.add(key + (msg.findtext("comment") or "",) if comments else key)
     return have
 
 
@@ -295,8 +300,10 @@ def parse_entries(path):
         if missing:
             sys.exit(f"entry {ctx!r} {source!r} lacks {missing}")
         source = source.replace("\\n", "\n")
+        comment = tr.pop("comment", "")
         # "=" stands for the source text itself (a German source in German).
-        entries.append((ctx, source, {k: source if v == "=" else v.replace("\\n", "\n") for k, v in tr.items()}))
+        entries.append((ctx, source, comment,
+                        {k: source if v == "=" else v.replace("\\n", "\n") for k, v in tr.items()}))
     return entries
 
 
@@ -304,13 +311,14 @@ def merge(path):
     entries = parse_entries(path)
     for lang, ts in TS.items():
         text = ts.read_text(encoding="utf-8")
-        have = read_ts(ts)
+        have = read_ts(ts, comments=True)
         added = 0
-        for ctx, source, tr in entries:
-            if (ctx, source) in have:
+        for ctx, source, comment, tr in entries:
+            if (ctx, source, comment) in have:
                 continue
-            have.add((ctx, source))
-            msg = (f"    <message>\n        <source>{escape(source)}</source>\n"
+            have.add((ctx, source, comment))
+            note = f"        <comment>{escape(comment)}</comment>\n" if comment else ""
+            msg = (f"    <message>\n        <source>{escape(source)}</source>\n{note}"
                    f"        <translation>{escape(tr[lang[:2]])}</translation>\n    </message>\n")
             opening = f"    <name>{escape(ctx)}</name>\n"
             at = text.find(opening)
