@@ -639,7 +639,6 @@ vexo_unity_group(vexo_gui_windows 3
   windows/exposure/exposure_dock.cpp
   windows/geometry/geometry_painter.cpp
   windows/rawmodule/raw_labels.cpp
-  windows/rawmodule/rawmodule.cpp
   windows/selectivepainter/selective_painter.cpp
   windows/selectivepainter/sp_color_wheel.cpp
   windows/selectivepainter/sp_display.cpp

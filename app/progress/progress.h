@@ -45,6 +45,8 @@ class IProgressScope {
   virtual void AddStep(uint32_t stepId, bool closeSteps) = 0;
   virtual void SetTitle(const QString& text) = 0;
   virtual void Finish() = 0;
+  // True when the scope's window showed the user an error in its log.
+  virtual bool ShowedError() const = 0;
 };
 
 // The active scope (null: none), kept in the app layer's service context.

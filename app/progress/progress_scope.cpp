@@ -77,6 +77,8 @@ void HDRProgressThread::waitForClose() {
   while (m_bErrorWait) m_waitCondition.wait_for(lock, kWaitSlice);
 }
 
+bool HDRProgressThread::ShowedError() const { return m_pWindow && maxLevel() >= kProgressLevelError; }
+
 void HDRProgressThread::Finish() {
   if (!m_bActive || m_bClosed) return;
   m_bClosed = true;

@@ -72,6 +72,7 @@ class HDRProgressThread : public QThread, public IProgressScope {
   void SetTitle(const QString& text) override;
   // Closes the scope: blocks while an error waits for "Continue".
   void Finish() override;
+  bool ShowedError() const override;
 
  signals:
   void showWindow();

@@ -20,7 +20,7 @@
 
 class CWindowBatchHost : public IBatchHost {
  public:
-  CWindowBatchHost(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
+  CWindowBatchHost(HDRMainWindow& window, const SWindowViews& views) : m_window(window), m_views(views) {}
 
   QString fusionKernel() const override {
     return m_views.operatorDock ? m_views.operatorDock->getCurrentOperatorKernel()
@@ -40,26 +40,11 @@ class CWindowBatchHost : public IBatchHost {
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
-    std::vector<std::pair<QString, int>> tiles;
-    if (HDRPresetsDockWidget* dock = presets())
-      for (size_t i = 0; i < dock->m_pPresetGroupBoxes.size(); ++i) {
-        HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[i];
-        if (tile && !tile->m_bLoadFailed && tile->m_pPostProcessing) tiles.emplace_back(tile->title(), int(i));
-      }
-    return tiles;
+    return m_views.presetsDock ? m_views.presetsDock->presetTiles() : std::vector<std::pair<QString, int>>();
   }
-  int presetInUse() const override {
-    int inUse = -1;
-    if (HDRPresetsDockWidget* dock = presets())
-      for (size_t i = 0; i < dock->m_pPresetGroupBoxes.size(); ++i)
-        if (dock->m_pPresetGroupBoxes[i] && dock->m_pPresetGroupBoxes[i]->isSelected()) inUse = int(i);
-    return inUse;
-  }
+  int presetInUse() const override { return m_views.presetsDock ? m_views.presetsDock->presetInUse() : -1; }
   CPostProcessing* presetPipeline(int position) const override {
-    HDRPresetsDockWidget* dock = presets();
-    if (!dock || position < 0 || size_t(position) >= dock->m_pPresetGroupBoxes.size()) return nullptr;
-    HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[size_t(position)];
-    return tile ? tile->m_pPostProcessing : nullptr;
+    return m_views.presetsDock ? m_views.presetsDock->presetPipeline(position) : nullptr;
   }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& masterPath) override {
@@ -83,24 +68,13 @@ class CWindowBatchHost : public IBatchHost {
   }
   int mainWindowHeight() const override { return m_window.height(); }
   QStringList operatorTexts() const override {
-    QStringList texts;
-    if (QListWidget* list = operators())
-      for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
+    return m_views.operatorDock ? m_views.operatorDock->operatorTexts() : QStringList();
   }
   QString currentOperatorText() const override {
-    QListWidget* list = operators();
-    return list && list->currentItem() ? list->currentItem()->text() : QString();
+    return m_views.operatorDock ? m_views.operatorDock->currentOperatorText() : QString();
   }
   void selectOperatorText(const QString& text) override {
-    QListWidget* list = operators();
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->item(i)->text() == text) {
-        const QSignalBlocker block(m_views.operatorDock);
-        list->setCurrentRow(i);
-        return;
-      }
+    if (m_views.operatorDock) m_views.operatorDock->selectOperatorText(text);
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
@@ -111,15 +85,10 @@ class CWindowBatchHost : public IBatchHost {
   bool recursiveDefault() const override { return m_window.settings().batchRecursive; }
 
  private:
-  QListWidget* operators() const {
-    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_views.operatorDock);
-    return dock ? dock->m_pOperatorList : nullptr;
-  }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_views.presetsDock); }
   HDRMainWindow& m_window;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SMainWindowViews& views) {
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SWindowViews& views) {
   return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window, views));
 }

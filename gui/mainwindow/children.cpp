@@ -97,7 +97,7 @@ IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QStr
 // change count, the texture selector and the geometry painter.
 class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
  public:
-  CWindowPostProcessingDockHost(HDRMainWindow* window, const SMainWindowViews& views)
+  CWindowPostProcessingDockHost(HDRMainWindow* window, const SWindowViews& views)
       : m_pWindow(window), m_views(views) {}
   bool isAddonLoaded(int index) const override { return m_pWindow && m_pWindow->isAddonLoaded(index); }
   QString getAddonPPXml(int index) const override {
@@ -120,7 +120,7 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
   // other size.
   void togglePreviewMode() override {
     HDRImagePreview* preview = m_pWindow ? m_views.preview : nullptr;
-    if (preview && preview->m_pPreviewModeButton) preview->m_pPreviewModeButton->toggle();
+    if (preview) preview->togglePreviewMode();
   }
   void finishChange() override {
     if (m_pWindow) m_pWindow->previewChangeFinished();
@@ -129,17 +129,17 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
     if (m_pWindow) m_pWindow->setPressedSliderButtonName(text);
   }
   int selectTexture(HDRSlider* slider) override {
-    auto* selector = m_pWindow ? dynamic_cast<CTextureSelector*>(m_views.textureSelector) : nullptr;
+    ITextureSelector* selector = m_pWindow ? m_views.textureSelector : nullptr;
     return selector && slider ? selector->SelectTexture(slider) : -1;
   }
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_views.geometryPainter) : nullptr;
+    IGeometryPainter* painter = m_pWindow ? m_views.geometryPainter : nullptr;
     return painter && painter->Show(picker, name);
   }
 
  private:
   QPointer<HDRMainWindow> m_pWindow;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
 namespace {
@@ -160,15 +160,15 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
   // The dock's, its panels' and its enlargement panel's hosts, freed after
   // the dock's own destructor.
   struct SHosts : QObject {
-    SHosts(HDRMainWindow* window, const SMainWindowViews& views)
+    SHosts(HDRMainWindow* window, const SWindowViews& views, const SWindowActions& actions)
         : dock(window, views),
-          panels(CreateWindowPanelServices(*window, views)),
+          panels(CreateWindowPanelServices(*window, views, actions)),
           superResolution(CreateWindowSRPanelHost(*window, views)) {}
     CWindowPostProcessingDockHost dock;
     std::unique_ptr<IPPPanelServices> panels;
     std::unique_ptr<ISRPanelHost> superResolution;
   };
-  auto* hosts = new SHosts(window, *m_pViews);
+  auto* hosts = new SHosts(window, *m_pViews, *m_pActions);
   auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), hosts->dock, *hosts->panels,
                                                *hosts->superResolution);
   hosts->setParent(dock);
@@ -177,11 +177,11 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
 ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
   auto* dock = new CCompareDockWidget(parent);
   if (auto* window = mainWindowOf(parent))
-    dock->SetImageSource([window, views = m_pViews] {
+    dock->SetImageSource([window, actions = m_pActions] {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
       SCompareImages images;
-      const bool postProcessing = views->postProcessingAct && views->postProcessingAct->isChecked();
+      const bool postProcessing = actions->postProcessing && actions->postProcessing->isChecked();
       const bool gamma = window->settings().gammaView;
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
@@ -224,11 +224,13 @@ IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
         [window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
   return painter;
 }
-IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
+IChildWindow* CMainWindowChildren::createRawModule(QWidget* parent) {
   HDRMainWindow* window = mainWindowOf(parent);
   // Without the main window the least form stands in.
-  if (!window) return new IRawModule(parent);
-  return new CRawModule(parent, CreateWindowRawModuleHost(*window, *m_pViews));
+  if (!window) return new IChildWindow(parent, QStringLiteral("raw_adjust_window"));
+  auto* module = new CRawModule(parent, CreateWindowRawModuleHost(*window, *m_pViews));
+  m_pViews->rawModule = module;
+  return module;
 }
 ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) {
   return new CSRCompareWindow(parent);
@@ -243,7 +245,11 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     return new HDRStatisticWindow(
         parent, [statistic]() -> QString { return statistic ? statistic->counters.createPage() : QString(); });
   }
-  if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
+  if (objectName == QLatin1String("shortcut_window")) {
+    auto* window = new HDRShortcutWindow(parent);
+    if (m_pViews) m_pViews->shortcutPage = window;
+    return window;
+  }
   if (objectName == QLatin1String("Rawformat window")) {
     auto* window = mainWindowOf(parent);
     return new HDRRawformatWindow(parent, window ? window->userFolderPath() : QString());
@@ -254,16 +260,18 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     HDRMainWindow* window = mainWindowOf(parent);
     // Without the main window the least form stands in.
     if (!window) return new IChildWindow(parent, objectName);
-    return new HDRHistoryView(parent, CreateWindowHistoryViewHost(*window));
+    auto* view = new HDRHistoryView(parent, CreateWindowHistoryViewHost(*window));
+    m_pViews->historyView = view;
+    return view;
   }
   if (objectName == QLatin1String("about_window")) {
     auto* window = mainWindowOf(parent);
     return new HDRAboutWindow(parent, window ? window->getHomepageUrl() : QString());
   }
   if (objectName == QLatin1String("preset_combine_window")) {
-    auto* window = mainWindowOf(parent);
-    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(m_pViews->presetsDock) : nullptr;
-    return new HDRPresetCombineWindow(parent, dock);
+    // The dock's own combine window: it works on that dock's tiles.
+    IPresetsDock* dock = mainWindowOf(parent) ? m_pViews->presetsDock : nullptr;
+    return dock ? dock->createCombineWindow(parent) : new HDRPresetCombineWindow(parent, nullptr);
   }
   if (objectName == QLatin1String("sequence_player_window")) {
     auto* window = mainWindowOf(parent);
@@ -271,10 +279,22 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
       return window && window->series() ? &window->series()->exposureSeries() : nullptr;
     });
   }
-  if (objectName == QLatin1String("styleseelect_window")) return new HDRStyleSelectWindow(parent);
+  if (objectName == QLatin1String("styleseelect_window")) {
+    auto* window = new HDRStyleSelectWindow(parent);
+    if (m_pViews) m_pViews->styleSelect = window;
+    return window;
+  }
   if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);
-  if (objectName == QLatin1String("texture_selector_window")) return new CTextureSelector(parent);
-  if (objectName == QLatin1String("HDRalgorithmbrowser")) return new HDRAlgorithmBrowser(parent);
+  if (objectName == QLatin1String("texture_selector_window")) {
+    auto* window = new CTextureSelector(parent);
+    if (m_pViews) m_pViews->textureSelector = window;
+    return window;
+  }
+  if (objectName == QLatin1String("HDRalgorithmbrowser")) {
+    auto* window = new HDRAlgorithmBrowser(parent);
+    if (m_pViews) m_pViews->variantBrowser = window;
+    return window;
+  }
   if (objectName == QLatin1String("benchmark_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     // Without the main window the least form stands in.
@@ -290,17 +310,22 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("stencil_painter_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     if (!window) return new IChildWindow(parent, objectName);
-    return new CStencilPainter(parent, CreateWindowDialogFolderHost(*window));
+    auto* painter = new CStencilPainter(parent, CreateWindowDialogFolderHost(*window));
+    m_pViews->stencilPainter = painter;
+    return painter;
   }
   if (objectName == QLatin1String("measure_module_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     if (!window) return new IChildWindow(parent, objectName);
-    return new CMeasureModule(parent, CreateWindowMeasureModuleHost(*window));
+    auto* module = new CMeasureModule(parent, CreateWindowMeasureModuleHost(*window));
+    m_pViews->measureModule = module;
+    return module;
   }
   if (objectName == QLatin1String("selective_painter_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     if (!window) return new IChildWindow(parent, objectName);
     auto* painter = new CSelectivePainter(parent, CreateWindowDialogFolderHost(*window));
+    m_pViews->selectivePainter = painter;
     {
       // The painter reaches the main window's AI masks through this adapter,
       // which lives as long as the painter.
@@ -353,7 +378,9 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   if (objectName == QLatin1String("color_adjust_window")) {
     HDRMainWindow* window = mainWindowOf(parent);
     if (!window) return new IChildWindow(parent, objectName);
-    return new CColorModule(parent, CreateWindowColorModuleHost(*window));
+    auto* module = new CColorModule(parent, CreateWindowColorModuleHost(*window));
+    m_pViews->colorModule = module;
+    return module;
   }
   return new IChildWindow(parent, objectName);
 }

@@ -39,7 +39,8 @@
 class COptionsStore;
 class CPostProcessing;
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowActions;
+struct SWindowViews;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
@@ -126,13 +127,15 @@ class CMainWindowChildren {
   virtual IBatchWindow* createBatchWindow(QWidget* parent);
   virtual ICropWindow* createCropWindow(QWidget* parent);
   virtual IGeometryPainter* createGeometryPainter(QWidget* parent);
-  virtual IRawModule* createRawModule(QWidget* parent);
+  // The RAW module window, published as the views' RAW module.
+  virtual IChildWindow* createRawModule(QWidget* parent);
   // The window that compares the source with its enlargement before a save.
   virtual ISRCompareWindow* createSRCompareWindow(QWidget* parent);
   // userFolder ends in "/" and holds welcome.ini.
   virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
                                               const QString& userFolder);
-  // Every other tool window, by its object name.
+  // Every other tool window, by its object name; one that others use is
+  // published in the views by the interface they call.
   virtual IChildWindow* createToolWindow(QWidget* parent, const QString& objectName);
   // The usage counters of the folder; null: nothing is counted. The
   // statistic window shows the counters created last.
@@ -142,12 +145,14 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
-  // The main window the children are built for and the views it fills, set
-  // by it before it builds any; a child whose parent is that window is wired
-  // to it through its host, which reads the views it needs from `views`.
-  void setMainWindow(HDRMainWindow* window, const SMainWindowViews* views) {
+  // The main window the children are built for, the views it fills and its
+  // actions, set by it before it builds any; a child whose parent is that
+  // window is wired to it through its host, which reads the views it needs
+  // from `views`.
+  void setMainWindow(HDRMainWindow* window, SWindowViews* views, const SWindowActions* actions) {
     m_pMainWindow = window;
     m_pViews = views;
+    m_pActions = actions;
   }
 
  protected:
@@ -155,6 +160,7 @@ class CMainWindowChildren {
   // behaves as on a fresh program without the window).
   HDRMainWindow* mainWindowOf(const QWidget* parent) const;
   HDRMainWindow* m_pMainWindow = nullptr;
-  const SMainWindowViews* m_pViews = nullptr;
+  SWindowViews* m_pViews = nullptr;
+  const SWindowActions* m_pActions = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

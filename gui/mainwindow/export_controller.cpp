@@ -126,13 +126,13 @@ class CFullSizeForExport {
     if (!m_preview) return;
     m_preview->saveZoomAndScroll();
     if (previewMode && MP_UI_GetScalingFactor() < 1.0f) {
-      m_preview->m_pPreviewModeButton->toggle();
+      m_preview->togglePreviewMode();
       m_toggled = true;
     }
   }
   ~CFullSizeForExport() {
     if (!m_preview) return;
-    if (m_toggled) m_preview->m_pPreviewModeButton->toggle();
+    if (m_toggled) m_preview->togglePreviewMode();
     m_preview->restoreZoomAndScroll();
   }
   CFullSizeForExport(const CFullSizeForExport&) = delete;
@@ -307,9 +307,9 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
 void CExportController::printResultImage() {
   if (!m_work.currentSeries()) return;
   HDRImagePreview* preview = m_stage.preview();
-  const bool previewWasChecked = preview->m_pPreviewModeButton->isChecked();
+  const bool previewWasChecked = preview->previewModeChecked();
   preview->saveZoomAndScroll();
-  if (previewWasChecked) preview->m_pPreviewModeButton->toggle();
+  if (previewWasChecked) preview->togglePreviewMode();
   const bool pp = m_stage.tilePreviewsRunning();
   IPresetsDock* tiles = m_stage.presetTiles();
   if (pp && tiles) tiles->stopPreviewTimer();
@@ -383,16 +383,16 @@ void CExportController::printResultImage() {
   }
   delete[] argb;
   MP_SR_FreeMemory();
-  if (previewWasChecked && !preview->m_pPreviewModeButton->isChecked()) preview->m_pPreviewModeButton->toggle();
+  if (previewWasChecked && !preview->previewModeChecked()) preview->togglePreviewMode();
   preview->restoreZoomAndScroll();
   if (pp && tiles) tiles->updatePreviews(true);
 }
 
 void CExportController::clipboardResultImage() {
   HDRImagePreview* preview = m_stage.preview();
-  if (!preview || !preview->m_pPreviewLabel) return;
+  if (!preview) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    clipboard->setPixmap(preview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+    clipboard->setPixmap(preview->shownPixmap(), QClipboard::Clipboard);
 }
 
 // --- Web animation and animation movie -------------------------------------------------------
@@ -836,20 +836,6 @@ std::unique_ptr<CPendingResultWrite> CExportController::renderAndWrite(const SRZ
 
 // --- Saving the result -------------------------------------------------------------------
 
-namespace {
-
-// A switch of the preview mode shows the picture 1:1, and the enlargement
-// follows the preview's zoom; a switch made only for the render keeps the
-// enlargement the user chose.
-void TogglePreviewModeKeepingZoom(HDRImagePreview& preview) {
-  const float zoom = preview.m_pZoomSlider->relativeValue();
-  preview.m_pPreviewModeButton->toggle();
-  preview.m_pZoomSlider->setRelativeValue(zoom);
-  preview.sliderValueUpdated();
-}
-
-}  // namespace
-
 void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   ISeriesLink* series = m_work.currentSeries();
   if (!series) return;
@@ -884,7 +870,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
             Tr("Warnung"),
             forSendTo ? Tr("Preview-Modus! Neu berechnen für SendTo?") : Tr("Preview-Modus! Neu berechnen?"),
             true)) {
-      TogglePreviewModeKeepingZoom(*preview);
+      preview->togglePreviewModeKeepingZoom();
       previewToggled = true;
     }
   }
@@ -904,7 +890,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   auto finish = [&] {
     MP_UI_SetCancelRequest(0);
     MP_SR_FreeMemory();
-    if (previewToggled) TogglePreviewModeKeepingZoom(*preview);
+    if (previewToggled) preview->togglePreviewModeKeepingZoom();
     restartPreviews();
   };
   if (!source || sw < 1 || sh < 1) {

@@ -10,7 +10,7 @@
 
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
-  CWindowHDRDockHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  CWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views) : w(window), m_views(views) {}
   void recalculateDeGhosting() override { w.recalculateDeGhosting(true); }
   void clearWeightAdjustMaps() override { w.clearWeightAdjustMaps(true); }
   void recalculateIfLoaded() override { w.recalculateIfLoaded(); }
@@ -32,11 +32,10 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   }
   bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
   bool previewModeButtonVisible() const override {
-    return m_views.preview && m_views.preview->m_pPreviewModeButton &&
-           m_views.preview->m_pPreviewModeButton->isVisible();
+    return m_views.preview && m_views.preview->previewModeButtonShown();
   }
   void togglePreviewMode() override {
-    if (m_views.preview && m_views.preview->m_pPreviewModeButton) m_views.preview->m_pPreviewModeButton->toggle();
+    if (m_views.preview) m_views.preview->togglePreviewMode();
   }
   void saveZoomAndScroll() override {
     if (m_views.preview) m_views.preview->saveZoomAndScroll();
@@ -48,10 +47,9 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window,
-                                                              const SMainWindowViews& views) {
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views) {
   return std::make_unique<CWindowHDRDockHost>(window, views);
 }

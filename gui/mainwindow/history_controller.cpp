@@ -19,6 +19,7 @@
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
 #include "project/history_store.h"
+#include "windows/historyview/historyview.h"
 #include "series/exposure_series.h"
 #include "services/app_services.h"
 
@@ -82,7 +83,7 @@ void CHistoryController::addEntry(bool isProject) {
   }
   removeDuplicates(store.readIndex());
   cleanup();
-  if (auto* view = dynamic_cast<IHistoryView*>(m_host.historyView())) view->invalidatePage(isProject);
+  if (IHistoryView* view = m_host.historyView()) view->invalidatePage(isProject);
 }
 
 void CHistoryController::removeDuplicates(int n) { CHistoryStore(historyFolder()).removeDuplicates(n); }
@@ -109,9 +110,8 @@ void CHistoryController::show() {
   if (m_common.refuseInFilterMode(3)) return;
   m_app.mainWindow().addToCounter(QStringLiteral("m_iHistoryBrowserOpened"), 1);
   m_host.pausePreviews();
-  IChildWindow* window = m_host.historyView();
-  if (window) window->Show();
-  const auto* view = dynamic_cast<IHistoryView*>(window);
+  IHistoryView* view = m_host.historyView();
+  if (view) view->run();
   const QString chosen = view ? view->getSelectedEntry() : QString();
   if (!chosen.isEmpty()) {
     openEntry(chosen);

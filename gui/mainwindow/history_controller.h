@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class IControllerHost;
-class IChildWindow;
+class IHistoryView;
 class IProgressLink;
 struct SResultSaveRequest;
 class ISeriesLink;
@@ -30,7 +30,7 @@ class IHistoryHost {
   // A save of `path` as the window stands (file-format options and the rest).
   virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
   // The history view (null when it is not built).
-  virtual IChildWindow* historyView() const = 0;
+  virtual IHistoryView* historyView() const = 0;
   // The tile previews of the post-processing stage.
   virtual void pausePreviews() = 0;
   virtual void resumePreviews() = 0;

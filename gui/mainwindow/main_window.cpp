@@ -83,7 +83,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pSettings(settings ? settings : m_pOwnSettings.get()),
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
-  m_pChildren->setMainWindow(this, &m_views);
+  m_pChildren->setMainWindow(this, &m_views, &m_actions);
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
@@ -169,11 +169,10 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     connect(m_views.preview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
     connect(m_views.preview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
     connect(m_views.preview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
-    connect(frameColorAct, &QAction::toggled, m_views.preview, &HDRImagePreview::updateFrameColor);
+    connect(m_actions.frameColor, &QAction::toggled, m_views.preview, &HDRImagePreview::updateFrameColor);
   });
   createProcessingController();
   timed("createShortCuts", [this] { createShortCuts(); });
-  disableWindowsNotBuilt();
   buildFileFilters();
   updateWindowTitle();
   setAcceptDrops(true);
@@ -305,7 +304,7 @@ void HDRMainWindow::createDocks() {
   // The style follows the style manager's announcements.
   connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
     m_pStartPage->buildStartPageHtml();
-    if (m_views.preview) m_views.preview->updateFrameColor(m_views.preview->m_bFrameColor);
+    if (m_views.preview) m_views.preview->restyleFrame();
   });
 }
 
@@ -318,20 +317,20 @@ void HDRMainWindow::createToolWindows() {
   auto tool = [this](const char* step, IChildWindow** member, const char* name) {
     timed(step, [=, this] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
   };
-  tool("createAboutWindow", &m_views.about, "about_window");
-  tool("createShortcutWindow", &m_views.shortcuts, "shortcut_window");
-  tool("createRawformatWindow", &m_views.rawformat, "Rawformat window");
-  tool("createTMStyleWindow", &m_views.tmStyle, "tmstyle_window");
-  tool("createGrainDefaulWindow", &m_views.grainDefault, "graindefault_window");
-  tool("createGradientWindow", &m_views.gradient, "gradient_window");
-  tool("createStyleSelectWindow", &m_views.styleSelect, "styleseelect_window");
-  tool("createPanoramaWindow", &m_views.panorama, "panorama_window");
-  tool("createHistoryWindow", &m_views.historyView, "history_window");
-  tool("createAlgorithmBrowserWindow", &m_views.algorithmBrowser, "HDRalgorithmbrowser");
+  tool("createAboutWindow", &m_tools.about, "about_window");
+  tool("createShortcutWindow", &m_tools.shortcuts, "shortcut_window");
+  tool("createRawformatWindow", &m_tools.rawformat, "Rawformat window");
+  tool("createTMStyleWindow", &m_tools.tmStyle, "tmstyle_window");
+  tool("createGrainDefaulWindow", &m_tools.grainDefault, "graindefault_window");
+  tool("createGradientWindow", &m_tools.gradient, "gradient_window");
+  tool("createStyleSelectWindow", &m_tools.styleSelect, "styleseelect_window");
+  tool("createPanoramaWindow", &m_tools.panorama, "panorama_window");
+  tool("createHistoryWindow", &m_tools.historyView, "history_window");
+  tool("createAlgorithmBrowserWindow", &m_tools.algorithmBrowser, "HDRalgorithmbrowser");
   timed("createGeometyPainterWindow",
         [this] { m_views.geometryPainter = m_pChildren->createGeometryPainter(this); });
-  tool("createStencilPainterWindow", &m_views.stencilPainter, "stencil_painter_window");
-  tool("createSequencePlayerWindow", &m_views.sequencePlayer, "sequence_player_window");
+  tool("createStencilPainterWindow", &m_tools.stencilPainter, "stencil_painter_window");
+  tool("createSequencePlayerWindow", &m_tools.sequencePlayer, "sequence_player_window");
   timed("createCompareDock", [this] {
     m_views.compareDock = m_pChildren->createCompareDock(this);
     m_views.compareDock->setObjectName(QStringLiteral("compare_window"));
@@ -345,18 +344,18 @@ void HDRMainWindow::createToolWindows() {
     m_views.timelineDock->hide();
     connect(m_views.timelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
   });
-  timed("createRAWModule", [this] { m_views.rawModule = m_pChildren->createRawModule(this); });
-  tool("createColorModule", &m_views.colorModule, "color_adjust_window");
+  timed("createRAWModule", [this] { m_tools.rawModule = m_pChildren->createRawModule(this); });
+  tool("createColorModule", &m_tools.colorModule, "color_adjust_window");
   // The selective painter has no timed step of its own.
-  m_views.selectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
-  m_views.measureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
+  m_tools.selectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
+  m_tools.measureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
   m_views.srCompare = m_pChildren->createSRCompareWindow(this);
-  tool("createTextureSelector", &m_views.textureSelector, "texture_selector_window");
-  tool("createStatisticWindow", &m_views.statistic, "statistic_window");
-  tool("createBenchmarkWindow", &m_views.benchmark, "benchmark_window");
+  tool("createTextureSelector", &m_tools.textureSelector, "texture_selector_window");
+  tool("createStatisticWindow", &m_tools.statistic, "statistic_window");
+  tool("createBenchmarkWindow", &m_tools.benchmark, "benchmark_window");
   timed("createCropWindow", [this] { m_views.cropWindow = m_pChildren->createCropWindow(this); });
   timed("createBatchWindow", [this] { m_views.batch = m_pChildren->createBatchWindow(this); });
-  tool("createPresetCombineWindow", &m_views.presetCombine, "preset_combine_window");
+  tool("createPresetCombineWindow", &m_tools.presetCombine, "preset_combine_window");
 }
 
 void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
@@ -379,7 +378,7 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
     if (yes) {
       m_pProject->clearProjectPath();
       updateWindowTitle();
-      m_views.saveProjectAct->setEnabled(true);
+      m_actions.saveProject->setEnabled(true);
     }
   }
 }
@@ -452,17 +451,17 @@ void HDRMainWindow::addToCounter(const QString& counter, int value) {
   if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(counter, value);
 }
 
-bool HDRMainWindow::isInfoActionChecked() const { return infoAct && infoAct->isChecked(); }
+bool HDRMainWindow::isInfoActionChecked() const { return m_actions.info && m_actions.info->isChecked(); }
 
 void HDRMainWindow::setActiveSliderName(const QString& name) {
-  if (m_views.preview) m_views.preview->m_strActiveSliderName = name;
+  if (m_views.preview) m_views.preview->setActiveSliderName(name);
 }
 
 void HDRMainWindow::setPressedSliderButtonName(const QString& text) {
   if (m_views.preview) m_views.preview->setPressedSliderButtonName(text);
 }
 
-void HDRMainWindow::enableSaveAction() { m_views.saveProjectAct->setEnabled(true); }
+void HDRMainWindow::enableSaveAction() { m_actions.saveProject->setEnabled(true); }
 
 void HDRMainWindow::deselectTimeline() {
   if (m_views.timelineDock) m_views.timelineDock->deselectAll();
@@ -566,7 +565,7 @@ void HDRMainWindow::OnImageCrop() {
     return;
   }
   addToCounter(QStringLiteral("m_iOriginalImageCropOpened"), 1);
-  const bool pp = m_views.postProcessingAct->isChecked();
+  const bool pp = m_actions.postProcessing->isChecked();
   if (pp) m_views.presetsDock->stopPreviewTimer();
   const SCropResult result = m_views.cropWindow->ShowCrop(1);
   if (result.bLeftWithoutCrop) {
@@ -591,9 +590,9 @@ void HDRMainWindow::rawModule() {
   addToCounter(QStringLiteral("m_iRawWindowOpened"), 1);
   MP_ClearBuffer();
   m_views.preview->saveZoomAndScroll();
-  const bool pp = m_views.postProcessingAct->isChecked();
+  const bool pp = m_actions.postProcessing->isChecked();
   if (pp) m_views.presetsDock->stopPreviewTimer();
-  m_views.rawModule->ShowOnSeries();
+  if (m_views.rawModule) m_views.rawModule->ShowOnSeries();
   m_views.preview->restoreZoomAndScroll();
   if (pp) m_views.presetsDock->updatePreviews(true);
 }
@@ -601,7 +600,7 @@ void HDRMainWindow::rawModule() {
 // True only when a project file was written: an example project is never
 // overwritten, and the crash handler must not count it as saved.
 bool HDRMainWindow::saveProjectIfEnabled(const QString& path) {
-  if (!saveProjectAsAct->isEnabled()) return false;
+  if (!m_actions.saveProjectAs->isEnabled()) return false;
   m_pProject->setProjectPath(path);
   if (m_bExampleProjectLoaded) {
     information(Tr("Info"), Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
@@ -618,15 +617,16 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!m_pSettings->values().toolTips) return true;
       break;
     case QEvent::Wheel:
-      if (qobject_cast<QComboBox*>(watched) && !qobject_cast<GUI::CComboBox*>(watched)) {
+      // Only the kit's boxes take the wheel.
+      if (watched->inherits("QComboBox") && !watched->inherits("GUI::CComboBox")) {
         MainWindowLog(QStringLiteral("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught."));
         return true;
       }
       break;
     case QEvent::KeyPress:
-      if (showFullscreenAct && showFullscreenAct->isChecked() &&
+      if (m_actions.showFullscreen && m_actions.showFullscreen->isChecked() &&
           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        showFullscreenAct->setChecked(false);
+        m_actions.showFullscreen->setChecked(false);
         showFullscreenClicked();
         return true;
       }
@@ -646,10 +646,10 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
   MainWindowLog(QStringLiteral("Starting Time: %1").arg(m_uiStartTime));
   MainWindowLog(QStringLiteral("Closing  Time: %1").arg(closeTime));
   MainWindowLog(QStringLiteral("Difference   : %1 sec").arg(duration));
-  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->stopPreviewTimer();
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
   m_views.postProcessingDock->SaveStencilPainterSettings();
-  if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
-  if (!isFilterMode() && MP_UI_GetSaveProjectQuery() != 0 && m_views.saveProjectAct->isEnabled() &&
+  if (m_actions.showFullscreen->isChecked()) m_actions.showFullscreen->trigger();
+  if (!isFilterMode() && MP_UI_GetSaveProjectQuery() != 0 && m_actions.saveProject->isEnabled() &&
       askDiscardChanges(0) == -1) {
     event->ignore();
     return;
@@ -663,11 +663,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 // --- Small commands ---------------------------------------------------------------------
 
 void HDRMainWindow::pausePreviews() {
-  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->stopPreviewTimer();
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
 }
 
 void HDRMainWindow::resumePreviews() {
-  if (m_views.postProcessingAct->isChecked()) m_views.presetsDock->updatePreviews(true);
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->updatePreviews(true);
 }
 
 void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind) {
@@ -702,27 +702,27 @@ void HDRMainWindow::help() {
 
 void HDRMainWindow::benchmark() {
   MainWindowLog(
-      QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_views.postProcessingAct->isChecked() ? 1 : 0));
-  runToolWindow(m_views.benchmark, "m_iBenchmarkOpened", true);
+      QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
+  runToolWindow(m_tools.benchmark, "m_iBenchmarkOpened", true);
 }
 
-void HDRMainWindow::sequencePlayer() { runToolWindow(m_views.sequencePlayer, "m_iSequencePlayerOpened", true); }
-void HDRMainWindow::panoramaView() { runToolWindow(m_views.panorama, "m_iPanoramaViewerOpened", true); }
+void HDRMainWindow::sequencePlayer() { runToolWindow(m_tools.sequencePlayer, "m_iSequencePlayerOpened", true); }
+void HDRMainWindow::panoramaView() { runToolWindow(m_tools.panorama, "m_iPanoramaViewerOpened", true); }
 
 void HDRMainWindow::showExifClicked() {
-  if (showExifAct->isChecked()) addToCounter(QStringLiteral("m_iExifViewed"), 1);
-  m_views.exifDock->setVisible(showExifAct->isChecked());
+  if (m_actions.showExif->isChecked()) addToCounter(QStringLiteral("m_iExifViewed"), 1);
+  m_views.exifDock->setVisible(m_actions.showExif->isChecked());
 }
 
-void HDRMainWindow::statistic() { runToolWindow(m_views.statistic, nullptr, false); }
+void HDRMainWindow::statistic() { runToolWindow(m_tools.statistic, nullptr, false); }
 
-void HDRMainWindow::about() { runToolWindow(m_views.about, "m_iAboutOpened", false); }
-void HDRMainWindow::shortcut() { runToolWindow(m_views.shortcuts, nullptr, false); }
-void HDRMainWindow::rawformat() { runToolWindow(m_views.rawformat, nullptr, false); }
+void HDRMainWindow::about() { runToolWindow(m_tools.about, "m_iAboutOpened", false); }
+void HDRMainWindow::shortcut() { runToolWindow(m_tools.shortcuts, nullptr, false); }
+void HDRMainWindow::rawformat() { runToolWindow(m_tools.rawformat, nullptr, false); }
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);
-  const bool pp = m_views.postProcessingAct->isChecked();
+  const bool pp = m_actions.postProcessing->isChecked();
   if (m_pExposureSeries && pp) m_views.presetsDock->stopPreviewTimer();
   m_views.options->Show();
   if (m_pExposureSeries && m_views.options->wasApplied()) {
@@ -763,7 +763,7 @@ void HDRMainWindow::resetGfxCalcSettings() {
       !askYesNo(Tr("Berechnungseinstellungen zurücksetzen"),
                 Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;
-  const bool pp = m_views.postProcessingAct->isChecked();
+  const bool pp = m_actions.postProcessing->isChecked();
   if (pp) m_views.presetsDock->stopPreviewTimer();
   m_views.rawDevelopment->resetToDefaults();
   m_views.options->resetAndApply(0, 0, 1, 0, 0, 0);

@@ -27,7 +27,8 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
-#include "mainwindow/window_views.h"
+#include "mainwindow/window_actions.h"
+#include "windows/common/window_views.h"
 #include "options/options_store.h"
 #include "windows/timeline/timeline_host.h"
 #include "services/pp_services.h"
@@ -535,10 +536,6 @@ class HDRMainWindow : public QMainWindow,
  public:
   // The menu actions that take their shortcut from the table's "Menu" category.
   std::vector<QAction*> menuShortcutActions() const;
-  // Disables the actions and buttons of the windows not built yet.
-  void disableWindowsNotBuilt();
-  // Their tool tip: not available yet.
-  static QString notAvailableToolTip();
   void LoadAllProductSeriesIniInformation();
   void loadSelectedExternalProgram();
   void updateSendToActionTexts();
@@ -591,7 +588,8 @@ class HDRMainWindow : public QMainWindow,
   void createAddonMenu();
   void importAddonClicked();
   void importAddon(const QString& path);
-  void menuAddonClicked();
+  // An add-on's own menu entry, named by its add-on.
+  void menuAddonClicked(const QString& name);
   void infoAddonClicked();
   void removeAddonClicked();
   CAddonManager& addonManager();
@@ -666,8 +664,19 @@ class HDRMainWindow : public QMainWindow,
   void startBatchProcessing(bool hidePresets);
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
-  // What the window builds and hands to its adapters (window_views.h).
-  SMainWindowViews m_views;
+  // What the window builds and hands to its adapters (window_views.h,
+  // window_actions.h).
+  SWindowViews m_views;
+  SWindowActions m_actions;
+  // The tool windows as the window runs and resets them.
+  struct SToolWindows {
+    IChildWindow *presetCombine = nullptr, *about = nullptr, *shortcuts = nullptr, *rawformat = nullptr,
+                 *tmStyle = nullptr, *grainDefault = nullptr, *gradient = nullptr, *styleSelect = nullptr,
+                 *panorama = nullptr, *historyView = nullptr, *algorithmBrowser = nullptr, *statistic = nullptr,
+                 *benchmark = nullptr, *stencilPainter = nullptr, *sequencePlayer = nullptr,
+                 *textureSelector = nullptr, *colorModule = nullptr, *selectivePainter = nullptr,
+                 *measureModule = nullptr, *rawModule = nullptr;
+  } m_tools;
   std::unique_ptr<COptionsStore> m_pOwnSettings;
   COptionsStore* m_pSettings = nullptr;
   // The kit's reading of the settings (the security and information questions).
@@ -690,19 +699,14 @@ class HDRMainWindow : public QMainWindow,
   // --- Actions, menus, tool bars (borrowed; owned through Qt's parent chain) -------------------
   // The actions' object names are the member names.
   QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
-          *example3Act = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *imageBrowserAct = nullptr,
-          *historyAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
-          *clipboardResultImageAct = nullptr, *sendResultImageToLumoraAct = nullptr,
-          *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *timelineWindowAct = nullptr,
-          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *compareWindowAct = nullptr,
-          *exitAct = nullptr, *editExposureLatitudeAct = nullptr, *rawDevelopmentAct = nullptr,
-          *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
-          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *orderPageAct = nullptr,
-          *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
-          *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr, *showExifAct = nullptr,
-          *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr,
+          *example3Act = nullptr, *loadImageAct = nullptr, *imageBrowserAct = nullptr, *historyAct = nullptr,
+          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *exitAct = nullptr,
+          *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
+          *resetInterfaceAct = nullptr, *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr,
+          *orderPageAct = nullptr, *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
+          *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr,
           *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr,
-          *styleSheetFreeAct = nullptr, *frameColorAct = nullptr;
+          *styleSheetFreeAct = nullptr;
   std::array<QAction*, 12> sendResultImageToNoActs{};
   std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
   std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act

@@ -195,15 +195,14 @@ void HDRMainWindow::createAddonMenu() {
     auto* action = new QAction(QIcon::fromTheme(QStringLiteral("AddonMenu")), a.name, this);
     action->setCheckable(false);
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, &HDRMainWindow::menuAddonClicked);
+    connect(action, &QAction::triggered, this, [this, name = a.name] { menuAddonClicked(name); });
     m_pAddonMenu->addAction(action);
   }
 }
 
-void HDRMainWindow::menuAddonClicked() {
-  auto* action = qobject_cast<QAction*>(sender());
-  if (!action || action->text().isEmpty()) return;
-  MainWindowLog(QStringLiteral("MenuAction: ") + action->text());
+void HDRMainWindow::menuAddonClicked(const QString& name) {
+  if (name.isEmpty()) return;
+  MainWindowLog(QStringLiteral("MenuAction: ") + name);
   if (m_views.postProcessingDock && !m_views.postProcessingDock->isVisible())
     Show(this, {SAddonMessage::EIcon::eInformation, Tr("Addon Menu Aufruf"),
                 Tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.")});

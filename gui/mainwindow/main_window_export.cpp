@@ -72,7 +72,7 @@ void HDRMainWindow::runBatchWindow(int mode, bool hidePresets) {
     loadExposureLatitude(paths, true);
     return;
   }
-  m_views.saveProjectAct->setEnabled(false);
+  m_actions.saveProject->setEnabled(false);
   newProject();
 }
 
@@ -248,13 +248,13 @@ void HDRMainWindow::updateSendToActionTexts() {
 }
 
 void HDRMainWindow::connectExportActions() {
-  connect(printResultImageAct, &QAction::triggered, this, [this] { printResultImage(); });
-  connect(clipboardResultImageAct, &QAction::triggered, this, [this] { clipboardResultImage(); });
-  connect(sendResultImageToAct, &QAction::triggered, this, [this] { sendResultImageToAction(); });
+  connect(m_actions.printResultImage, &QAction::triggered, this, [this] { printResultImage(); });
+  connect(m_actions.clipboardResultImage, &QAction::triggered, this, [this] { clipboardResultImage(); });
+  connect(m_actions.sendResultImageTo, &QAction::triggered, this, [this] { sendResultImageToAction(); });
   for (int i = 0; i < 12; ++i)
     connect(sendResultImageToNoActs[size_t(i)], &QAction::triggered, this,
             [this, i] { sendResultImageToNoAction(i); });
-  connect(sendResultImageToLumoraAct, &QAction::triggered, this, [this] { sendResultImageToLumora(); });
+  connect(m_actions.sendResultImageToLumora, &QAction::triggered, this, [this] { sendResultImageToLumora(); });
   loadSelectedExternalProgram();
   connect(m_pLumoraComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedLumoraComboBoxChanged);
 }

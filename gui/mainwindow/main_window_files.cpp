@@ -138,7 +138,7 @@ const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
 
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
-  CWindowSRPanelHost(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
+  CWindowSRPanelHost(HDRMainWindow& window, const SWindowViews& views) : m_window(window), m_views(views) {}
   bool hasSeries() const override { return m_window.series() != nullptr; }
   void currentImageSize(int* width, int* height) const override { m_window.getCurrentImageData(width, height); }
   int sourceDpi() const override {
@@ -152,7 +152,7 @@ class CWindowSRPanelHost : public ISRPanelHost {
     if (CExposure* master = MasterWithResolution(m_window)) master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
-    return m_views.preview ? m_views.preview->m_pZoomSlider : nullptr;
+    return m_views.preview ? m_views.preview->zoomSlider() : nullptr;
   }
   void previewZoomUpdated() override {
     if (m_views.preview) m_views.preview->sliderValueUpdated();
@@ -183,10 +183,10 @@ class CWindowSRPanelHost : public ISRPanelHost {
 
  private:
   HDRMainWindow& m_window;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window, const SMainWindowViews& views) {
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window, const SWindowViews& views) {
   return std::make_unique<CWindowSRPanelHost>(window, views);
 }
 
@@ -197,11 +197,11 @@ void HDRMainWindow::setSuperResolutionOptions(std::unique_ptr<ISuperResolutionOp
 void HDRMainWindow::connectFileActions() {
   connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
   connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
-  connect(m_views.saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
-  connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
+  connect(m_actions.saveProject, &QAction::triggered, this, [this] { saveProject(); });
+  connect(m_actions.saveProjectAs, &QAction::triggered, this, [this] { saveProjectAs(); });
   for (QAction* example : {example1Act, example2Act, example3Act})
     connect(example, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-  connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
+  connect(m_actions.saveResultImage, &QAction::triggered, this, [this] { saveResultImage(); });
   connectUndoActions();
 }
 
@@ -212,10 +212,11 @@ class CWindowProjectHost : public IProjectHost {
  public:
   // `startHandled`: the window's mark that the start was answered;
   // `projectFilter`: the project dialogs' filter (built after this host).
-  CWindowProjectHost(HDRMainWindow& window, const SMainWindowViews& views, IOpenWork& work, IImageStage& stage,
-                     bool& startHandled, const QString& projectFilter)
+  CWindowProjectHost(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions,
+                     IOpenWork& work, IImageStage& stage, bool& startHandled, const QString& projectFilter)
       : w(window),
         m_views(views),
+        m_actions(actions),
         m_work(work),
         m_stage(stage),
         m_startHandled(startHandled),
@@ -242,11 +243,11 @@ class CWindowProjectHost : public IProjectHost {
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     m_startHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
-    m_views.saveProjectAct->setEnabled(false);
+    m_actions.saveProject->setEnabled(false);
     w.undo().recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    m_views.saveProjectAct->setEnabled(false);
+    m_actions.saveProject->setEnabled(false);
     w.updateWindowTitle();
   }
   bool isExampleProject() const override { return m_work.exampleProjectOpen(); }
@@ -269,7 +270,8 @@ class CWindowProjectHost : public IProjectHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
   IOpenWork& m_work;
   IImageStage& m_stage;
   bool& m_startHandled;
@@ -277,8 +279,8 @@ class CWindowProjectHost : public IProjectHost {
 };
 
 void HDRMainWindow::createProjectController() {
-  m_pProjectHost =
-      std::make_unique<CWindowProjectHost>(*this, m_views, *this, *this, m_bStartHandled, m_sProjectFileFilter);
+  m_pProjectHost = std::make_unique<CWindowProjectHost>(*this, m_views, m_actions, *this, *this, m_bStartHandled,
+                                                        m_sProjectFileFilter);
   m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *this, *m_pProjectHost);
 }
 

@@ -9,14 +9,14 @@
 #include "kit/prompt.h"
 
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowViews;
 class IProjectFiles;
 class ISRPanelHost;
 
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(HDRMainWindow& window);
 // The super-resolution panel's view of the window: image size, master
 // exposure, preview zoom, crop, save, batch and the options it reads.
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window, const SMainWindowViews& views);
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window, const SWindowViews& views);
 
 // The paths of an open list without the skipped endings (".txt", ".xmp" and
 // the like, compared case-insensitively), in their order.

@@ -13,15 +13,16 @@
 
 class CWindowHistoryHost : public IHistoryHost {
  public:
-  CWindowHistoryHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  CWindowHistoryHost(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions)
+      : w(window), m_views(views), m_actions(actions) {}
   ISeriesLink* series() const override { return w.series(); }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
-  IChildWindow* historyView() const override { return m_views.historyView; }
+  IHistoryView* historyView() const override { return m_views.historyView; }
   void pausePreviews() override {
-    m_bPaused = m_views.postProcessingAct->isChecked() && m_views.presetsDock;
+    m_bPaused = m_actions.postProcessing->isChecked() && m_views.presetsDock;
     if (m_bPaused) m_views.presetsDock->stopPreviewTimer();
   }
   void resumePreviews() override {
@@ -32,12 +33,13 @@ class CWindowHistoryHost : public IHistoryHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
   bool m_bPaused = false;
 };
 
 void HDRMainWindow::createHistoryController() {
-  m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this, m_views);
+  m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this, m_views, m_actions);
   m_pHistory =
       std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *this, *m_pHistoryHost, *m_pProject);
 }

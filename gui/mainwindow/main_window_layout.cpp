@@ -55,16 +55,15 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
       ini.setValue(QStringLiteral("window/state"), saveState(0));
       ini.setValue(QStringLiteral("presetsdock/width"), Width(m_views.presetsDock));
       ini.setValue(QStringLiteral("presetsdock/height"), Height(m_views.presetsDock));
-      ini.setValue(QStringLiteral("infoact/checked"), infoAct->isChecked());
+      ini.setValue(QStringLiteral("infoact/checked"), m_actions.info->isChecked());
       ini.setValue(QStringLiteral("infodock/width"), Width(m_views.infoDock));
       ini.setValue(QStringLiteral("infodock/height"), Height(m_views.infoDock));
-      ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
-      ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
-      ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
-      ini.setValue(QStringLiteral("imagepreview/additional/checked"),
-                   m_views.preview->m_pAdditionalButton->isChecked());
-      ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
-      ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+      ini.setValue(QStringLiteral("exifact/checked"), m_actions.showExif->isChecked());
+      ini.setValue(QStringLiteral("histogramact/checked"), m_actions.showHistogram->isChecked());
+      ini.setValue(QStringLiteral("framecoloract/checked"), m_actions.frameColor->isChecked());
+      ini.setValue(QStringLiteral("imagepreview/additional/checked"), m_views.preview->additionalShown());
+      ini.setValue(QStringLiteral("comparewindowact/checked"), m_actions.compareWindow->isChecked());
+      ini.setValue(QStringLiteral("timelinewindowact/checked"), m_actions.timelineWindow->isChecked());
     });
     return;
   }
@@ -72,19 +71,19 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
   if (ini.geometry) restoreGeometry(*ini.geometry);
   if (ini.state) restoreState(*ini.state, 0);
   if (ini.presetsDock) m_views.presetsDock->resize(*ini.presetsDock);
-  if (ini.infoShown) infoAct->setChecked(*ini.infoShown);
+  if (ini.infoShown) m_actions.info->setChecked(*ini.infoShown);
   if (ini.infoDock) m_views.infoDock->resize(*ini.infoDock);
-  if (ini.exifShown) showExifAct->setChecked(*ini.exifShown);
+  if (ini.exifShown) m_actions.showExif->setChecked(*ini.exifShown);
   if (ini.histogramShown) {
-    showHistogramAct->setChecked(*ini.histogramShown);
-    showHistogramMenuAct->setChecked(*ini.histogramShown);
+    m_actions.showHistogram->setChecked(*ini.histogramShown);
+    m_actions.showHistogramMenu->setChecked(*ini.histogramShown);
   }
-  if (ini.frameColour && *ini.frameColour != frameColorAct->isChecked()) frameColorAct->toggle();
-  if (ini.additionalPreview) m_views.preview->m_pAdditionalButton->setChecked(*ini.additionalPreview);
-  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
-  m_views.startInfoDock->setVisible(!infoAct->isEnabled());
-  if (ini.compareWindow) compareWindowAct->setChecked(*ini.compareWindow);
-  if (ini.timelineWindow) timelineWindowAct->setChecked(*ini.timelineWindow);
+  if (ini.frameColour && *ini.frameColour != m_actions.frameColor->isChecked()) m_actions.frameColor->toggle();
+  if (ini.additionalPreview) m_views.preview->setAdditionalShown(*ini.additionalPreview);
+  m_views.infoDock->setVisible(m_actions.info->isEnabled() && m_actions.info->isChecked());
+  m_views.startInfoDock->setVisible(!m_actions.info->isEnabled());
+  if (ini.compareWindow) m_actions.compareWindow->setChecked(*ini.compareWindow);
+  if (ini.timelineWindow) m_actions.timelineWindow->setChecked(*ini.timelineWindow);
 }
 
 void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
@@ -116,21 +115,21 @@ void HDRMainWindow::restoreDefaultWindowState() {
   addDockWidget(Qt::RightDockWidgetArea, m_views.postProcessingDock);
   addDockWidget(Qt::LeftDockWidgetArea, m_views.exifDock);
   m_views.exifDock->setFloating(true);
-  m_views.exifDock->setVisible(showExifAct->isChecked());
+  m_views.exifDock->setVisible(m_actions.showExif->isChecked());
   m_views.exifDock->resize(0, 0);
   addDockWidget(Qt::LeftDockWidgetArea, m_views.histogramDock);
   m_views.histogramDock->setFloating(true);
-  m_views.histogramDock->setVisible(showHistogramAct->isChecked());
+  m_views.histogramDock->setVisible(m_actions.showHistogram->isChecked());
   m_views.infoDock->setFloating(false);
   addDockWidget(Qt::BottomDockWidgetArea, m_views.infoDock);
-  infoAct->setChecked(false);
-  m_views.infoDock->setVisible(infoAct->isChecked());
+  m_actions.info->setChecked(false);
+  m_views.infoDock->setVisible(m_actions.info->isChecked());
   m_views.infoDock->setSizeLocked(m_pExposureSeries != nullptr);
   m_views.startInfoDock->setFloating(false);
   addDockWidget(Qt::TopDockWidgetArea, m_views.startInfoDock);
-  m_views.startInfoDock->setVisible(!infoAct->isEnabled());
-  if (frameColorAct->isChecked()) frameColorAct->toggle();
-  if (m_views.preview) m_views.preview->m_pAdditionalButton->setChecked(false);
+  m_views.startInfoDock->setVisible(!m_actions.info->isEnabled());
+  if (m_actions.frameColor->isChecked()) m_actions.frameColor->toggle();
+  if (m_views.preview) m_views.preview->setAdditionalShown(false);
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
   const QRect available = screen ? screen->availableGeometry() : whole;
@@ -143,7 +142,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
   m_views.histogramDock->move(x + W - m_views.histogramDock->width() - 40, y + m_views.exifDock->height() + 170);
   addDockWidget(Qt::LeftDockWidgetArea, m_views.compareDock);
   m_views.compareDock->setFloating(true);
-  m_views.compareDock->setVisible(compareWindowAct->isChecked());
+  m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
   m_views.compareDock->move(x + 40, y + 120);
   m_views.compareDock->UpdateLayout(true);
 }
@@ -162,63 +161,64 @@ void HDRMainWindow::showEvent(QShowEvent* event) {
 // --- Dock toggles and the hide-interface mode ---------------------------------------------
 
 void HDRMainWindow::showInfoClicked() {
-  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_views.infoDock->setVisible(m_actions.info->isEnabled() && m_actions.info->isChecked());
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool checked) {
-  const bool blocked = infoAct->blockSignals(true);
-  infoAct->setChecked(checked);
-  infoAct->blockSignals(blocked);
+  const bool blocked = m_actions.info->blockSignals(true);
+  m_actions.info->setChecked(checked);
+  m_actions.info->blockSignals(blocked);
 }
 
 void HDRMainWindow::setInfoActionChecked(bool checked) {
   showInfoClickedExternal(checked);
-  m_views.infoDock->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+  m_views.infoDock->setVisible(m_actions.info->isEnabled() && m_actions.info->isChecked());
 }
 
-void HDRMainWindow::infoDockClosed() { infoAct->setChecked(false); }
-void HDRMainWindow::exifDockClosed() { showExifAct->setChecked(false); }
+void HDRMainWindow::infoDockClosed() { m_actions.info->setChecked(false); }
+void HDRMainWindow::exifDockClosed() { m_actions.showExif->setChecked(false); }
 
 void HDRMainWindow::showHistogramClicked() {
   QObject* from = sender();
-  QAction* act = from == showHistogramAct       ? showHistogramAct
-                 : from == showHistogramMenuAct ? showHistogramMenuAct
-                                                : nullptr;
+  QAction* act = from == m_actions.showHistogram       ? m_actions.showHistogram
+                 : from == m_actions.showHistogramMenu ? m_actions.showHistogramMenu
+                                                       : nullptr;
   if (!act) return;
-  (act == showHistogramAct ? showHistogramMenuAct : showHistogramAct)->setChecked(act->isChecked());
+  (act == m_actions.showHistogram ? m_actions.showHistogramMenu : m_actions.showHistogram)
+      ->setChecked(act->isChecked());
   m_views.histogramDock->setVisible(act->isChecked());
   if (m_views.histogramDock->isVisible()) addToCounter(QStringLiteral("m_iHistogramViewed"), 1);
 }
 
 void HDRMainWindow::histogramDockClosed() {
-  showHistogramAct->setChecked(false);
-  showHistogramMenuAct->setChecked(false);
+  m_actions.showHistogram->setChecked(false);
+  m_actions.showHistogramMenu->setChecked(false);
 }
 
 void HDRMainWindow::OnCompareWindowAct() {
-  m_views.compareDock->setVisible(compareWindowAct->isChecked());
+  m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
   if (m_views.compareDock->isVisible()) addToCounter(QStringLiteral("m_iCompareWindowViewed"), 1);
 }
 
-void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
-void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(false); }
+void HDRMainWindow::OnCompareWindowClosed() { m_actions.compareWindow->setChecked(false); }
+void HDRMainWindow::OnTimelineWindowClosed() { m_actions.timelineWindow->setChecked(false); }
 
 void HDRMainWindow::frameColorClicked(bool checked) {
-  frameColorAct->setText(checked ? Tr("Rahmenfarbe: Ambient") : Tr("Rahmenfarbe: Graukarte"));
+  m_actions.frameColor->setText(checked ? Tr("Rahmenfarbe: Ambient") : Tr("Rahmenfarbe: Graukarte"));
 }
 
 void HDRMainWindow::showFullscreenClicked() {
   QDockWidget* const docks[7] = {
       m_views.exposureDock,  m_views.operatorDock, m_views.presetsDock, m_views.postProcessingDock,
       m_views.histogramDock, m_views.exifDock,     m_views.infoDock};
-  QAction* const actions[] = {
-      m_views.postProcessingAct,   infoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
-      restoreDefaultWindowStateAct};
-  if (showFullscreenAct->isChecked()) {
+  QAction* const actions[] = {m_actions.postProcessing,    m_actions.info,
+                              m_actions.showExif,          m_actions.showHistogram,
+                              m_actions.showHistogramMenu, restoreDefaultWindowStateAct};
+  if (m_actions.showFullscreen->isChecked()) {
     m_hideState.geometry = geometry();
     m_hideState.maximised = isMaximized();
     showFullScreen();
-    if (!m_views.preview->m_pZoomFitButton->isChecked()) m_views.preview->m_pZoomFitButton->click();
+    m_views.preview->fitToScreenOnce();
     for (size_t i = 0; i < 7; ++i) m_hideState.docks[i] = docks[i]->isVisibleTo(this);
     m_hideState.toolBar = toolBar->isVisibleTo(this);
     for (QDockWidget* d : docks) d->hide();
@@ -228,7 +228,7 @@ void HDRMainWindow::showFullscreenClicked() {
     setGeometry(m_hideState.geometry);
     if (m_hideState.maximised) showMaximized();
     else showNormal();
-    m_views.preview->m_pZoom1to1Button->click();
+    m_views.preview->showActualSize();
     for (size_t i = 0; i < 7; ++i) docks[i]->setVisible(m_hideState.docks[i]);
     toolBar->setVisible(m_hideState.toolBar);
     for (QAction* a : actions) a->setEnabled(true);
@@ -269,7 +269,7 @@ void HDRMainWindow::resetDockLayout() {
 
 void HDRMainWindow::presetCombineClicked() {
   CProcessingController::CNestingGuard guard(*m_pProcessing);
-  if (m_views.presetCombine) m_views.presetCombine->Show();
+  if (m_tools.presetCombine) m_tools.presetCombine->Show();
 }
 
 // --- Boxes and title --------------------------------------------------------------------
@@ -302,7 +302,7 @@ void HDRMainWindow::updateWindowTitle() {
       project = QStringLiteral(" - ") + m_sVideoFilePath;
     } else if (const QString& shown = m_pProject->titlePath(); !shown.isEmpty()) {
       project =
-          QStringLiteral(" - ") + (m_views.saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + shown;
+          QStringLiteral(" - ") + (m_actions.saveProject->isEnabled() ? QStringLiteral("*") : QString()) + shown;
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
       if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;

@@ -18,9 +18,14 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 class CWindowMessageTarget final : public IMessageTarget {
  public:
   // `startHandled`: the window's mark that a start message was answered.
-  CWindowMessageTarget(HDRMainWindow& window, const SMainWindowViews& views, IControllerHost& host,
-                       IProjectFiles& projectFiles, bool& startHandled)
-      : w(window), m_views(views), m_host(host), m_projectFiles(projectFiles), m_startHandled(startHandled) {}
+  CWindowMessageTarget(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions,
+                       IControllerHost& host, IProjectFiles& projectFiles, bool& startHandled)
+      : w(window),
+        m_views(views),
+        m_actions(actions),
+        m_host(host),
+        m_projectFiles(projectFiles),
+        m_startHandled(startHandled) {}
 
   bool batchWindowVisible() const override { return m_views.batch && m_views.batch->isVisible(); }
   bool calculationRunning() const override { return m_host.progress().isActive(); }
@@ -43,7 +48,7 @@ class CWindowMessageTarget final : public IMessageTarget {
   // Unsaved changes (a series whose save action is on) are replaced only
   // when the user agrees, as on the menu, drop and open-shortcut paths.
   bool keepUnsavedWork() override {
-    return w.series() && m_views.saveProjectAct->isEnabled() && w.askDiscardChanges(1) == -1;
+    return w.series() && m_actions.saveProject->isEnabled() && w.askDiscardChanges(1) == -1;
   }
   void openProject(const QString& path) override { m_projectFiles.openProject(path); }
   void loadImage(const QString& path) override { w.loadImage(path, true); }
@@ -64,7 +69,8 @@ class CWindowMessageTarget final : public IMessageTarget {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
   IControllerHost& m_host;
   IProjectFiles& m_projectFiles;
   bool& m_startHandled;
@@ -80,11 +86,11 @@ void HDRMainWindow::takeHandOver(const SHandOver& h) {
 }
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& message, bool fromStart) {
-  CWindowMessageTarget target(*this, m_views, *this, *m_pProjectFiles, m_bStartHandled);
+  CWindowMessageTarget target(*this, m_views, m_actions, *this, *m_pProjectFiles, m_bStartHandled);
   ::InterpretReceivedMessage(target, message, fromStart);
 }
 
 void HDRMainWindow::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
-  CWindowMessageTarget target(*this, m_views, *this, *m_pProjectFiles, m_bStartHandled);
+  CWindowMessageTarget target(*this, m_views, m_actions, *this, *m_pProjectFiles, m_bStartHandled);
   ::InterpretReceivedArguments(target, arguments, fromStart);
 }

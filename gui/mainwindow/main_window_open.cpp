@@ -69,9 +69,9 @@ void HDRMainWindow::sendResultToHostApplication() {
   if (editor < 0) return;
   const bool previewBefore = m_pRuntime->m_bPreviewMode;
   m_views.preview->saveZoomAndScroll();
-  if (previewBefore) m_views.preview->m_pPreviewModeButton->toggle();
+  if (previewBefore) m_views.preview->togglePreviewMode();
   if (m_views.options) m_views.options->setExternalEditorIndex(editor);
   sendResultImageTo();
-  if (m_pRuntime->m_bPreviewMode != previewBefore) m_views.preview->m_pPreviewModeButton->toggle();
+  if (m_pRuntime->m_bPreviewMode != previewBefore) m_views.preview->togglePreviewMode();
   m_views.preview->restoreZoomAndScroll();
 }

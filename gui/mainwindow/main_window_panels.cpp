@@ -19,31 +19,32 @@
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_hosts.h"
 #include "postprocessing/panel_common.h"
-#include "windows/colormodule/color_module.h"
+#include "windows/colormodule/colormodule.h"
 #include "windows/options/options_window.h"
-#include "windows/measuremodule/measure_module.h"
-#include "windows/selectivepainter/selective_painter.h"
+#include "windows/measuremodule/measuremodule.h"
+#include "windows/selectivepainter/selectivepainter.h"
 #include "windows/srcompare/sr_compare_window.h"
-#include "windows/stencil/stencil_painter.h"
+#include "windows/stencil/stencil.h"
 
 class CWindowPanelServices : public IPPPanelServices {
  public:
-  CWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views) : m_window(window), m_views(views) {}
+  CWindowPanelServices(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions)
+      : m_window(window), m_views(views), m_actions(actions) {}
 
   void setGreyScaleForAllPresets(float colour, float saturation) override {
-    if (HDRPresetsDockWidget* p = presets()) p->setGreyScaleForAllPresets(colour, saturation);
+    if (IPresetsDock* p = m_views.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
   }
   void setFilmTypeForAllPresets(int filmType) override {
-    if (HDRPresetsDockWidget* p = presets()) p->setFilmTypeForAllPresets(filmType);
+    if (IPresetsDock* p = m_views.presetsDock) p->setFilmTypeForAllPresets(filmType);
   }
   void setStructureDetectionForAllPresets(const SStructureDetection& s) override {
-    if (HDRPresetsDockWidget* p = presets())
+    if (IPresetsDock* p = m_views.presetsDock)
       p->setStructureDetectionForAllPresets(s.iType, s.fSmooth, s.afValues[0], s.afValues[1], s.afValues[2],
                                             s.afValues[3], s.bShow, s.auiColors[0], s.auiColors[1], s.auiColors[2],
                                             s.auiColors[3]);
   }
   void setPresetsIntensity(float relative) override {
-    if (HDRPresetsDockWidget* p = presets()) p->SetPPIntensity(relative);
+    if (IPresetsDock* p = m_views.presetsDock) p->SetPPIntensity(relative);
   }
   bool isPresetsDockVisible() const override { return m_views.presetsDock && m_views.presetsDock->isVisible(); }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
@@ -85,43 +86,41 @@ class CWindowPanelServices : public IPPPanelServices {
   void processEvents() override { QCoreApplication::processEvents(); }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
   bool showStencilPainter(const uint16_t* image, int width, int height) override {
-    CStencilPainter* painter = stencilPainter();
+    IStencilPainter* painter = stencilPainter();
     return painter && painter->Show(image, width, height);
   }
   void clearStencilPainter() override {
-    if (CStencilPainter* painter = stencilPainter()) painter->Clear();
+    if (IStencilPainter* painter = stencilPainter()) painter->Clear();
   }
-  CStencilPainter* stencilPainter() const override {
-    return qobject_cast<CStencilPainter*>(m_views.stencilPainter);
-  }
+  IStencilPainter* stencilPainter() const override { return m_views.stencilPainter; }
   bool isAutoUndoStencilChecked() const override { return m_window.settings().autoUndoStencil; }
   bool isAutoUndoColorModuleChecked() const override { return m_window.settings().autoUndoColorModule; }
-  bool hasSelectivePainter() const override { return selectivePainter() != nullptr; }
+  bool hasSelectivePainter() const override { return m_views.selectivePainter != nullptr; }
   bool showSelectivePainter(const uint16_t* image, int width, int height) override {
-    CSelectivePainter* painter = selectivePainter();
+    ISelectivePainter* painter = m_views.selectivePainter;
     return painter && painter->Show(image, width, height);
   }
   void setSelectivePaintSuspended(bool on) override {
-    if (CSelectivePainter* painter = selectivePainter()) painter->SetSuspended(on);
+    if (ISelectivePainter* painter = m_views.selectivePainter) painter->SetSuspended(on);
   }
-  bool hasMeasureModule() const override { return measureModule() != nullptr; }
+  bool hasMeasureModule() const override { return m_views.measureModule != nullptr; }
   bool showMeasureModule(const uint16_t* image, int width, int height) override {
-    CMeasureModule* module = measureModule();
+    IMeasureModule* module = m_views.measureModule;
     return module && module->Show(image, width, height);
   }
-  bool hasColorModule() const override { return colorModule() != nullptr; }
-  bool showColorModule() override { return colorModule() && colorModule()->ShowModule(); }
+  bool hasColorModule() const override { return m_views.colorModule != nullptr; }
+  bool showColorModule() override { return m_views.colorModule && m_views.colorModule->ShowModule(); }
   void clearColorModule() override {
-    if (CColorModule* m = colorModule()) m->Clear();
+    if (IColorModule* m = m_views.colorModule) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_views.rawModule || !m_views.rawModuleAct || !m_views.rawModuleAct->isEnabled()) return false;
+    if (!m_views.rawModule || !m_actions.rawModule || !m_actions.rawModule->isEnabled()) return false;
     m_window.rawModule();
     return true;
   }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
-    return m_views.postProcessingAct && m_views.postProcessingAct->isChecked();
+    return m_actions.postProcessing && m_actions.postProcessing->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
     return m_window.series() ? &m_window.series()->exposureSeries() : nullptr;
@@ -159,19 +158,14 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
-  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_views.measureModule); }
-  CSelectivePainter* selectivePainter() const {
-    return qobject_cast<CSelectivePainter*>(m_views.selectivePainter);
-  }
-  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_views.colorModule); }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_views.presetsDock); }
-
   HDRMainWindow& m_window;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
 };
 
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views) {
-  return std::make_unique<CWindowPanelServices>(window, views);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SWindowViews& views,
+                                                            const SWindowActions& actions) {
+  return std::make_unique<CWindowPanelServices>(window, views, actions);
 }
 
 void HDRMainWindow::previewZoomChanged() {

@@ -10,57 +10,17 @@
 
 // Built once the docks, the tool windows and the preview are.
 void HDRMainWindow::createProcessingController() {
-  SProcessingViews views;
-  views.exposureDock = m_views.exposureDock;
-  views.operatorDock = m_views.operatorDock;
-  views.histogramDock = m_views.histogramDock;
-  views.postProcessingDock = m_views.postProcessingDock;
-  views.presetsDock = m_views.presetsDock;
-  views.compareDock = m_views.compareDock;
-  views.exifDock = m_views.exifDock;
-  views.infoDock = m_views.infoDock;
-  views.startInfoDock = m_views.startInfoDock;
-  views.timelineDock = m_views.timelineDock;
-  views.preview = m_views.preview;
-  views.imageToolBar = toolBarImage;
-  views.settings = m_pSettings;
-  views.rawDevelopment = m_views.rawDevelopment;
-  views.cropWindow = m_views.cropWindow;
-  views.geometryPainter = m_views.geometryPainter;
-  views.stencilPainter = m_views.stencilPainter;
-  views.selectivePainter = m_views.selectivePainter;
-  views.colorModule = m_views.colorModule;
-  views.dialogs = {m_views.about,        m_views.shortcuts, m_views.rawformat,  m_views.tmStyle,
-                   m_views.grainDefault, m_views.gradient,  m_views.historyView};
-  views.controlledWindows = {m_views.benchmark, m_views.options, m_views.algorithmBrowser};
-  views.modules = {m_views.rawModule,  m_views.sequencePlayer, m_views.srCompare,
-                   m_views.cropWindow, m_views.stencilPainter, m_views.geometryPainter};
-  views.seriesViews = {m_views.panorama,        m_views.stencilPainter, m_views.srCompare,
-                       m_views.sequencePlayer,  m_views.colorModule,    m_views.rawModule,
-                       m_views.selectivePainter};
-  SProcessingActions actions;
-  actions.postProcessing = m_views.postProcessingAct;
-  actions.editExposureLatitude = editExposureLatitudeAct;
-  actions.showExif = showExifAct;
-  actions.showHistogram = showHistogramAct;
-  actions.showHistogramMenu = showHistogramMenuAct;
-  actions.showFullscreen = showFullscreenAct;
-  actions.info = infoAct;
-  actions.compareWindow = compareWindowAct;
-  actions.timelineWindow = timelineWindowAct;
-  actions.frameColor = frameColorAct;
-  actions.rawModule = m_views.rawModuleAct;
-  actions.saveProject = m_views.saveProjectAct;
-  actions.saveProjectAs = saveProjectAsAct;
-  actions.setUndo = setUndoAct;
-  actions.getUndo = m_views.getUndoAct;
-  actions.saveResultImage = saveResultImageAct;
-  actions.printResultImage = printResultImageAct;
-  actions.clipboardResultImage = clipboardResultImageAct;
-  actions.sendResultImageTo = sendResultImageToAct;
-  actions.sendResultImageToLumora = sendResultImageToLumoraAct;
-  m_pProcessing = std::make_unique<CProcessingController>(*this, *this, *this, *this, views, actions,
-                                                          AppServices(), GUI::GuiServices());
+  m_views.imageToolBar = toolBarImage;
+  m_views.dialogs = {m_tools.about,        m_tools.shortcuts, m_tools.rawformat,  m_tools.tmStyle,
+                     m_tools.grainDefault, m_tools.gradient,  m_tools.historyView};
+  m_views.controlledWindows = {m_tools.benchmark, m_views.options, m_tools.algorithmBrowser};
+  m_views.modules = {m_tools.rawModule,  m_tools.sequencePlayer, m_views.srCompare,
+                     m_views.cropWindow, m_tools.stencilPainter, m_views.geometryPainter};
+  m_views.seriesViews = {m_tools.panorama,        m_tools.stencilPainter, m_views.srCompare,
+                         m_tools.sequencePlayer,  m_tools.colorModule,    m_tools.rawModule,
+                         m_tools.selectivePainter};
+  m_pProcessing = std::make_unique<CProcessingController>(*this, *this, *this, *this, m_views, m_actions,
+                                                          m_pSettings, AppServices(), GUI::GuiServices());
 }
 
 // The docks and windows built before the controller may ask already: no
@@ -144,7 +104,7 @@ void HDRMainWindow::showLimitsClicked() { m_pProcessing->showLimitsClicked(); }
 void HDRMainWindow::showHeatmapClicked() { m_pProcessing->showHeatmapClicked(); }
 void HDRMainWindow::geometryClicked() { m_pProcessing->geometryClicked(); }
 void HDRMainWindow::postProcessing() {
-  m_pProcessing->postProcessing(sender() == m_views.postProcessingAct && !m_views.postProcessingAct->isChecked());
+  m_pProcessing->postProcessing(sender() == m_actions.postProcessing && !m_actions.postProcessing->isChecked());
 }
 void HDRMainWindow::editExposureLatitude() { m_pProcessing->editExposureLatitude(); }
 

@@ -26,7 +26,7 @@ SWorkingImage HDRMainWindow::workingImage() const {
 bool HDRMainWindow::previewModeOn() const { return m_pRuntime->m_bPreviewMode; }
 
 bool HDRMainWindow::tilePreviewsRunning() const {
-  return m_views.postProcessingAct && m_views.postProcessingAct->isChecked();
+  return m_actions.postProcessing && m_actions.postProcessing->isChecked();
 }
 
 SResultSaveRequest HDRMainWindow::resultSaveRequest(const QString& path, const QString& masterPath) const {

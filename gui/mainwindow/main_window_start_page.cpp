@@ -16,34 +16,36 @@
 
 class CWindowStartPageHost : public IStartPageHost {
  public:
-  CWindowStartPageHost(HDRMainWindow& window, const SMainWindowViews& views, CMainWindowChildren& children)
-      : w(window), m_views(views), m_children(children) {}
+  CWindowStartPageHost(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions,
+                       CMainWindowChildren& children)
+      : w(window), m_views(views), m_actions(actions), m_children(children) {}
   QString locale() const override { return w.runtimeSettings().m_strLocale; }
   IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
     return m_children.createWelcomeWindow(&w, welcomeText, w.userFolderPath());
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {
-    if (!m_views.homepageAct) return;
-    m_views.homepageAct->setEnabled(enabled);
-    m_views.homepageAct->setToolTip(toolTip);
+    if (!m_actions.homepage) return;
+    m_actions.homepage->setEnabled(enabled);
+    m_actions.homepage->setToolTip(toolTip);
   }
   void showLinkAction(ELinkAction action) override {
-    QAction* const actions[] = {m_views.youtubeManualAct, m_views.videoManualAct, m_views.newsletterAct};
+    QAction* const actions[] = {m_actions.youtubeManual, m_actions.videoManual, m_actions.newsletter};
     if (QAction* a = actions[int(action)]) a->setVisible(true);
   }
   void setLogoIcon(const QString& icon) override {
-    if (m_views.logoButton) m_views.logoButton->setIcon(QIcon::fromTheme(icon));
+    if (m_actions.logoButton) m_actions.logoButton->setIcon(QIcon::fromTheme(icon));
   }
   void openUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
   CMainWindowChildren& m_children;
 };
 
 void HDRMainWindow::createStartPageController() {
-  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this, m_views, *m_pChildren);
+  m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this, m_views, m_actions, *m_pChildren);
   m_pStartPage =
       std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *this, *m_pStartPageHost);
 }

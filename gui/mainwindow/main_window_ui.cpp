@@ -16,25 +16,24 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "windows/rawmodule/raw_module.h"
+#include "windows/rawmodule/rawmodule.h"
 #include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
-#include "windows/crop/crop_window.h"
+#include "windows/crop/crop.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/start_page_controller.h"
-#include "windows/colormodule/color_module.h"
+#include "windows/colormodule/colormodule.h"
 #include "formats/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
-#include "windows/historyview/history_view.h"
+#include "windows/historyview/historyview.h"
 #include "windows/common/shortcut_manager.h"
-#include "windows/shortcuts/shortcut_window.h"
-#include "windows/variantbrowser/variant_browser.h"
-#include "windows/stencil/stencil_painter.h"
-#include "windows/style/style_window.h"
-
-#include <typeinfo>
+#include "windows/shortcuts/shortcuts.h"
+#include "windows/srcompare/sr_compare_window.h"
+#include "windows/variantbrowser/variantbrowser.h"
+#include "windows/stencil/stencil.h"
+#include "windows/style/style.h"
 
 namespace {
 
@@ -92,34 +91,35 @@ void HDRMainWindow::createUI() {
       {&example1Act, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
       {&example2Act, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
       {&example3Act, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
-      {&m_views.saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
-      {&saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0, nullptr},
+      {&m_actions.saveProject, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
+      {&m_actions.saveProjectAs, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0,
+       nullptr},
       {&loadImageAct, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0, nullptr},
       {&imageBrowserAct, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0,
        &HDRMainWindow::exposureSeriesBrowse},
       {&historyAct, "historyAct", "History", "History anzeigen...", true, 0, &HDRMainWindow::historyShow},
-      {&saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0,
+      {&m_actions.saveResultImage, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0,
        nullptr},
-      {&printResultImageAct, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, 0,
-       nullptr},
-      {&clipboardResultImageAct, "clipboardResultImageAct", "Clipboard", "Ergebnisbild in die Zwischenablage...",
-       false, 0, nullptr},
-      {&sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen",
-       false, 0, nullptr},
-      {&setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
-      {&m_views.getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
-      {&timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
+      {&m_actions.printResultImage, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false,
+       0, nullptr},
+      {&m_actions.clipboardResultImage, "clipboardResultImageAct", "Clipboard",
+       "Ergebnisbild in die Zwischenablage...", false, 0, nullptr},
+      {&m_actions.sendResultImageTo, "sendResultImageToAct", "sendResultImageTo_menu",
+       "Ergebnisbild extern öffnen", false, 0, nullptr},
+      {&m_actions.setUndo, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
+      {&m_actions.getUndo, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
+      {&m_actions.timelineWindow, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
       {&sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, 0,
        &HDRMainWindow::sequencePlayer},
       {&panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, 0, &HDRMainWindow::panoramaView},
-      {&compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
+      {&m_actions.compareWindow, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
        &HDRMainWindow::OnCompareWindowAct},
       {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
-      {&m_views.rawModuleAct, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0,
+      {&m_actions.rawModule, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0,
        &HDRMainWindow::rawModule},
-      {&editExposureLatitudeAct, "editExposureLatitudeAct", "editExposureLatitude", "Belichtungsreihe/HDR-Fusion",
-       false, 1, &HDRMainWindow::editExposureLatitude},
-      {&m_views.postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
+      {&m_actions.editExposureLatitude, "editExposureLatitudeAct", "editExposureLatitude",
+       "Belichtungsreihe/HDR-Fusion", false, 1, &HDRMainWindow::editExposureLatitude},
+      {&m_actions.postProcessing, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
        &HDRMainWindow::postProcessing},
       {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
        &HDRMainWindow::rawDevelopmentActionClicked},
@@ -132,12 +132,12 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::resetGfxCalcSettings},
       {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
        &HDRMainWindow::batchProcessing},
-      {&m_views.homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::OpenHomepage},
-      {&m_views.youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
+      {&m_actions.homepage, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::OpenHomepage},
+      {&m_actions.youtubeManual, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
        &HDRMainWindow::youtubemanual},
-      {&m_views.videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0,
+      {&m_actions.videoManual, "videoManualAct", "VideoManual", "Videoanleitung", true, 0,
        &HDRMainWindow::videomanual},
-      {&m_views.newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
+      {&m_actions.newsletter, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
       {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
       {&statisticAct, "statisticAct", "Statistic", "Statistik", true, 0, &HDRMainWindow::statistic},
       {&benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, 0, &HDRMainWindow::benchmark},
@@ -148,13 +148,13 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::shortcut},
       {&rawformatWindowAct, "rawformatWindowAct", "RawFormatWindow", "Rawformat Window...", true, 0,
        &HDRMainWindow::rawformat},
-      {&infoAct, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
-      {&showExifAct, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
-      {&showHistogramAct, "showHistogramAct", "histogramm", "Histogramm", false, 1,
+      {&m_actions.info, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
+      {&m_actions.showExif, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
+      {&m_actions.showHistogram, "showHistogramAct", "histogramm", "Histogramm", false, 1,
        &HDRMainWindow::showHistogramClicked},
-      {&showHistogramMenuAct, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1,
+      {&m_actions.showHistogramMenu, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1,
        &HDRMainWindow::showHistogramClicked},
-      {&showFullscreenAct, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, 1,
+      {&m_actions.showFullscreen, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, 1,
        &HDRMainWindow::showFullscreenClicked},
       {&importAddonAct, "importAddonAct", "AddonImport", "Addon importieren", true, 0, nullptr},
       {&removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen", true, 0, nullptr},
@@ -176,14 +176,14 @@ void HDRMainWindow::createUI() {
   connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
   connectFileActions();
 
-  sendResultImageToLumoraAct =
+  m_actions.sendResultImageToLumora =
       new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
                   QStringLiteral("<H4><p>") +
                       Tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.") +
                       QStringLiteral("</p></H4><p></p>"),
                   this);
-  sendResultImageToLumoraAct->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
-  sendResultImageToLumoraAct->setEnabled(false);
+  m_actions.sendResultImageToLumora->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
+  m_actions.sendResultImageToLumora->setEnabled(false);
 
   for (int i = 0; i < 12; ++i) {
     styleSheetActs[size_t(i)] =
@@ -199,19 +199,19 @@ void HDRMainWindow::createUI() {
     fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
     fontSizeActs[size_t(i)]->setCheckable(true);
   }
-  frameColorAct = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), this);
-  frameColorAct->setObjectName(QStringLiteral("frameColorAct"));
-  frameColorAct->setCheckable(true);
-  frameColorAct->setChecked(true);
-  frameColorAct->setEnabled(false);
-  connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
+  m_actions.frameColor = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), this);
+  m_actions.frameColor->setObjectName(QStringLiteral("frameColorAct"));
+  m_actions.frameColor->setCheckable(true);
+  m_actions.frameColor->setChecked(true);
+  m_actions.frameColor->setEnabled(false);
+  connect(m_actions.frameColor, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
 
   // Logo button: 68 wide, 38 + 4 x (2 x large + not small) high.
   const int large = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0;
   const int notSmall = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
-  m_views.logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
-  m_views.logoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
-  connect(m_views.logoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
+  m_actions.logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
+  m_actions.logoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
+  connect(m_actions.logoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
 
   m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
   for (const QString& name : m_pExport->siblingPrograms()) m_pLumoraComboBox->addItem(name);
@@ -232,109 +232,11 @@ void HDRMainWindow::createUI() {
     sendResultImageToNoActs[size_t(i)] = act;
     m_pSendToMenu->addAction(act);
   }
-  sendResultImageToAct->setMenu(m_pSendToMenu);
+  m_actions.sendResultImageTo->setMenu(m_pSendToMenu);
   if (m_views.options)
     connect(m_views.options, &IOptionsWindow::externalEditorNamesChanged, this,
             &HDRMainWindow::updateSendToActionTexts);
   connectExportActions();
-}
-
-namespace {
-
-// True while the child is only its interface's own fresh-program form: the
-// window behind it is not built yet.
-template <class Interface>
-bool IsStandIn(const Interface* child) {
-  return !child || typeid(*child) == typeid(Interface);
-}
-
-// Keeps a button disabled whatever later enables it.
-class CKeepDisabled : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::EnabledChange)
-      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled()) w->setEnabled(false);
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
-
-QString HDRMainWindow::notAvailableToolTip() {
-  return QStringLiteral("<H4><p>") + Tr("Diese Funktion ist in dieser Version noch nicht verfügbar.") +
-         QStringLiteral("</p></H4><p></p>");
-}
-
-// A window that is not built yet never opens empty: its action and buttons
-// stay disabled and say why, however the stage enables the others.
-void HDRMainWindow::disableWindowsNotBuilt() {
-  const QString tip = notAvailableToolTip();
-  auto hold = [&](QAction* act) {
-    if (!act) return;
-    act->setChecked(false);
-    act->setEnabled(false);
-    act->setToolTip(tip);
-    act->setStatusTip(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
-    connect(act, &QAction::changed, act, [act] {
-      if (act->isEnabled()) act->setEnabled(false);
-      if (act->isChecked()) act->setChecked(false);
-    });
-  };
-  auto holdButton = [&](QAbstractButton* button) {
-    if (!button) return;
-    button->setEnabled(false);
-    button->setToolTip(tip);
-    button->installEventFilter(new CKeepDisabled(button));
-  };
-  // A dock's view toggle is also in the window's right-click menu.
-  auto holdToggle = [&](QDockWidget* dock) {
-    QAction* toggle = dock->toggleViewAction();
-    toggle->setEnabled(false);
-    toggle->setToolTip(tip);
-    connect(toggle, &QAction::changed, toggle, [toggle] {
-      if (toggle->isEnabled()) toggle->setEnabled(false);
-    });
-  };
-  // The fusion dock still shows with the exposure stage, which needs its
-  // place; it says why it is empty and cannot be toggled on its own.
-  if (IsStandIn(m_views.operatorDock)) {
-    holdToggle(m_views.operatorDock);
-    auto* body = new QLabel(Tr("Diese Funktion ist in dieser Version noch nicht verfügbar."));
-    body->setObjectName(QStringLiteral("notAvailableLabel"));
-    body->setWordWrap(true);
-    body->setAlignment(Qt::AlignCenter);
-    QWidget* inner = m_views.operatorDock->widget();
-    if (inner && inner->layout()) inner->layout()->addWidget(body);
-    else if (!inner) m_views.operatorDock->setWidget(body);
-    else body->setParent(inner);
-  }
-  if (IsStandIn(m_views.exifDock)) {
-    hold(showExifAct);
-    if (m_views.exifDock) holdToggle(m_views.exifDock);
-  }
-  if (IsStandIn(m_views.compareDock)) {
-    hold(compareWindowAct);
-    if (m_views.compareDock) holdToggle(m_views.compareDock);
-  }
-  if (IsStandIn(m_views.batch)) {
-    hold(batchProcessingAct);
-    hold(imageBrowserAct);
-  }
-  if (IsStandIn(m_views.rawModule)) hold(m_views.rawModuleAct);
-  if (IsStandIn(m_views.rawDevelopment)) hold(rawDevelopmentAct);
-  if (IsStandIn(m_views.panorama)) hold(panoramaViewAct);
-  if (IsStandIn(m_views.sequencePlayer)) hold(sequencePlayerAct);
-  if (IsStandIn(m_views.rawformat)) hold(rawformatWindowAct);
-  if (IsStandIn(m_views.benchmark)) hold(benchmarkAct);
-  if (IsStandIn(m_views.cropWindow) && m_views.preview) holdButton(m_views.preview->m_pCropButton);
-  if (auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_views.postProcessingDock)) {
-    if (IsStandIn(m_views.cropWindow) && dock->m_pSRPanel) holdButton(dock->m_pSRPanel->m_pSRCropButton);
-    if (CToolWindowPanels* tools = dock->toolWindowPanels()) {
-      if (IsStandIn(m_views.colorModule)) holdButton(tools->m_pColorModuleOpenButton);
-      if (IsStandIn(m_views.stencilPainter)) holdButton(tools->m_pStencilOpenButton);
-    }
-  }
 }
 
 void HDRMainWindow::createMenus() {
@@ -351,25 +253,25 @@ void HDRMainWindow::createMenus() {
   m_pFileMenu->addAction(imageBrowserAct);
   m_pFileMenu->addAction(historyAct);
   m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(saveResultImageAct);
-  m_pFileMenu->addAction(sendResultImageToAct);
+  m_pFileMenu->addAction(m_actions.saveResultImage);
+  m_pFileMenu->addAction(m_actions.sendResultImageTo);
   m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(printResultImageAct);
+  m_pFileMenu->addAction(m_actions.printResultImage);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(exitAct);
 
   m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
   m_pEditMenu->setToolTipsVisible(true);
-  m_pEditMenu->addAction(m_views.rawModuleAct);
-  m_pEditMenu->addAction(m_views.postProcessingAct);
+  m_pEditMenu->addAction(m_actions.rawModule);
+  m_pEditMenu->addAction(m_actions.postProcessing);
 
   m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
   m_pViewMenu->setToolTipsVisible(true);
-  m_pViewMenu->addAction(showExifAct);
+  m_pViewMenu->addAction(m_actions.showExif);
   // The compare dock's only way in besides the dock menu of a right click.
-  m_pViewMenu->addAction(compareWindowAct);
-  m_pViewMenu->addAction(showHistogramMenuAct);
-  m_pViewMenu->addAction(showFullscreenAct);
+  m_pViewMenu->addAction(m_actions.compareWindow);
+  m_pViewMenu->addAction(m_actions.showHistogramMenu);
+  m_pViewMenu->addAction(m_actions.showFullscreen);
   m_pViewMenu->addSeparator();
   m_pViewMenu->addSeparator();
   m_pStyleMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), Tr("Styles..."));
@@ -400,7 +302,7 @@ void HDRMainWindow::createMenus() {
   m_pFontSizeMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), Tr("Fontsize..."));
   for (QAction* a : fontSizeActs) m_pFontSizeMenu->addAction(a);
   m_pViewMenu->addSeparator();
-  m_pViewMenu->addAction(frameColorAct);
+  m_pViewMenu->addAction(m_actions.frameColor);
   m_pViewMenu->addSeparator();
   m_pViewMenu->addAction(restoreDefaultWindowStateAct);
 
@@ -418,12 +320,12 @@ void HDRMainWindow::createMenus() {
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
   m_pInformationMenu->setToolTipsVisible(true);
-  for (QAction* a : {m_views.homepageAct, m_views.youtubeManualAct, m_views.videoManualAct, m_views.newsletterAct,
+  for (QAction* a : {m_actions.homepage, m_actions.youtubeManual, m_actions.videoManual, m_actions.newsletter,
                      shortcutWindowAct, rawformatWindowAct})
     m_pInformationMenu->addAction(a);
-  m_views.youtubeManualAct->setVisible(false);
-  m_views.videoManualAct->setVisible(false);
-  m_views.newsletterAct->setVisible(false);
+  m_actions.youtubeManual->setVisible(false);
+  m_actions.videoManual->setVisible(false);
+  m_actions.newsletter->setVisible(false);
   m_pInformationMenu->addSeparator();
   m_pInformationMenu->addAction(updateCheckAct);
   m_pInformationMenu->addAction(aboutAct);
@@ -473,10 +375,10 @@ void HDRMainWindow::createToolBars() {
 void HDRMainWindow::rebuildToolBar(bool imageLayout) {
   if (!toolBar) return;
   toolBar->clear();
-  m_views.logoButton->setVisible(!imageLayout);
+  m_actions.logoButton->setVisible(!imageLayout);
   if (!imageLayout) {
-    toolBar->addWidget(m_views.logoButton);
-    m_views.logoButton->setVisible(true);
+    toolBar->addWidget(m_actions.logoButton);
+    m_actions.logoButton->setVisible(true);
     toolBar->addSeparator();
     toolBar->addAction(imageBrowserAct);
     toolBar->addSeparator();
@@ -490,22 +392,22 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addSeparator();
     toolBar->addAction(historyAct);
     toolBar->addSeparator();
-    toolBar->addAction(m_views.rawModuleAct);
-    toolBar->addAction(editExposureLatitudeAct);
-    toolBar->addAction(m_views.postProcessingAct);
+    toolBar->addAction(m_actions.rawModule);
+    toolBar->addAction(m_actions.editExposureLatitude);
+    toolBar->addAction(m_actions.postProcessing);
     toolBar->addSeparator();
-    toolBar->addAction(saveResultImageAct);
-    toolBar->addAction(printResultImageAct);
+    toolBar->addAction(m_actions.saveResultImage);
+    toolBar->addAction(m_actions.printResultImage);
     if (!m_pExport->siblingPrograms().isEmpty()) {
-      toolBar->addAction(sendResultImageToLumoraAct);
+      toolBar->addAction(m_actions.sendResultImageToLumora);
       toolBar->addWidget(m_pLumoraComboBox)->setVisible(true);
       m_pLumoraComboBox->adjustSize();
       m_pLumoraComboBox->setFixedWidth(m_pLumoraComboBox->sizeHint().width());
     }
     toolBar->addSeparator();
-    toolBar->addAction(sendResultImageToAct);
+    toolBar->addAction(m_actions.sendResultImageTo);
     toolBar->addSeparator();
-    toolBar->addAction(showHistogramAct);
+    toolBar->addAction(m_actions.showHistogram);
     toolBar->addAction(panoramaViewAct);
   }
   setFocus();
@@ -517,27 +419,27 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
 std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
   return {newProjectAct,
           openProjectAct,
-          m_views.saveProjectAct,
-          saveProjectAsAct,
+          m_actions.saveProject,
+          m_actions.saveProjectAs,
           loadImageAct,
-          saveResultImageAct,
-          sendResultImageToAct,
-          printResultImageAct,
-          setUndoAct,
-          m_views.getUndoAct,
+          m_actions.saveResultImage,
+          m_actions.sendResultImageTo,
+          m_actions.printResultImage,
+          m_actions.setUndo,
+          m_actions.getUndo,
           exitAct,
-          m_views.rawModuleAct,
-          m_views.postProcessingAct,
+          m_actions.rawModule,
+          m_actions.postProcessing,
           rawDevelopmentAct,
           restoreDefaultWindowStateAct,
           propertiesAct,
           batchProcessingAct,
-          m_views.homepageAct,
+          m_actions.homepage,
           aboutAct,
-          showExifAct,
-          showHistogramMenuAct,
-          showFullscreenAct,
-          frameColorAct};
+          m_actions.showExif,
+          m_actions.showHistogramMenu,
+          m_actions.showFullscreen,
+          m_actions.frameColor};
 }
 
 void HDRMainWindow::createShortCuts() {
@@ -577,15 +479,14 @@ void HDRMainWindow::createShortCuts() {
   manager.SetCategory(QStringLiteral("Other"));
   for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
     manager.GetKeySequence(QLatin1String(name), 0);
-  if (auto* history = qobject_cast<HDRHistoryView*>(m_views.historyView)) history->setShortcuts(&manager);
-  if (auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_views.algorithmBrowser))
-    browser->setShortcuts(&manager);
+  if (m_views.historyView) m_views.historyView->setShortcuts(&manager);
+  if (m_views.variantBrowser) m_views.variantBrowser->setShortcuts(&manager);
   if (m_views.srCompare) m_views.srCompare->SetShortcuts(&manager);
-  if (auto* stencils = qobject_cast<CStencilPainter*>(m_views.stencilPainter)) stencils->SetShortcuts(&manager);
-  if (auto* module = dynamic_cast<CColorModule*>(m_views.colorModule)) module->SetShortcuts(&manager);
-  if (auto* raw = dynamic_cast<CRawModule*>(m_views.rawModule)) raw->SetShortcuts(&manager);
-  if (auto* crop = dynamic_cast<CCropWindow*>(m_views.cropWindow)) crop->SetShortcuts(&manager);
-  if (auto* window = qobject_cast<HDRShortcutWindow*>(m_views.shortcuts)) window->createShortcutPage(&manager);
+  if (m_views.stencilPainter) m_views.stencilPainter->SetShortcuts(&manager);
+  if (m_views.colorModule) m_views.colorModule->SetShortcuts(&manager);
+  if (m_views.rawModule) m_views.rawModule->SetShortcuts(&manager);
+  if (m_views.cropWindow) m_views.cropWindow->SetShortcuts(&manager);
+  if (m_views.shortcutPage) m_views.shortcutPage->createShortcutPage(&manager);
 }
 
 void HDRMainWindow::buildFileFilters() {
@@ -611,10 +512,5 @@ void HDRMainWindow::buildFileFilters() {
 // The own-colour choice of the style menu: the interface style window run
 // modally on the stored values; discarding returns them unchanged.
 void HDRMainWindow::runStyleSelectWindow(int& colour, bool& rounded) {
-  auto* window = dynamic_cast<HDRStyleSelectWindow*>(m_views.styleSelect);
-  if (!window) return;
-  window->setCurrentStyle(colour, rounded);
-  window->Show();
-  colour = window->m_iStyleColor;
-  rounded = window->m_bStyleBorder;
+  if (m_views.styleSelect) m_views.styleSelect->chooseStyle(colour, rounded);
 }

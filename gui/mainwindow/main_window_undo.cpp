@@ -18,8 +18,9 @@ class CWindowUndoHost : public IUndoHost {
  public:
   // `closeKeepingHandOver`: the window's reset of the open work that keeps
   // a filter plug-in's hand-over.
-  CWindowUndoHost(HDRMainWindow& window, const SMainWindowViews& views, std::function<void()> closeKeepingHandOver)
-      : w(window), m_views(views), m_closeKeepingHandOver(std::move(closeKeepingHandOver)) {}
+  CWindowUndoHost(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions,
+                  std::function<void()> closeKeepingHandOver)
+      : w(window), m_views(views), m_actions(actions), m_closeKeepingHandOver(std::move(closeKeepingHandOver)) {}
   ITimelineDock& timeline() override { return *m_views.timelineDock; }
   bool hasSeries() const override { return w.series() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
@@ -30,15 +31,15 @@ class CWindowUndoHost : public IUndoHost {
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override { return WindowSaveRequest(w, path); }
   void setUndoAction(bool enabled, const QString& icon) override {
-    m_views.getUndoAct->setEnabled(enabled);
-    m_views.getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
+    m_actions.getUndo->setEnabled(enabled);
+    m_actions.getUndo->setIcon(QIcon::fromTheme(icon, QIcon()));
   }
-  void enableUndoAction() override { m_views.getUndoAct->setEnabled(true); }
-  bool projectUnsaved() const override { return m_views.saveProjectAct->isEnabled(); }
-  void setProjectUnsaved(bool unsaved) override { m_views.saveProjectAct->setEnabled(unsaved); }
+  void enableUndoAction() override { m_actions.getUndo->setEnabled(true); }
+  bool projectUnsaved() const override { return m_actions.saveProject->isEnabled(); }
+  void setProjectUnsaved(bool unsaved) override { m_actions.saveProject->setEnabled(unsaved); }
   void closeWorkKeepingHandOver() override { m_closeKeepingHandOver(); }
   void pausePreviews() override {
-    m_bPaused = m_views.postProcessingAct->isChecked() && m_views.presetsDock;
+    m_bPaused = m_actions.postProcessing->isChecked() && m_views.presetsDock;
     if (m_bPaused) m_views.presetsDock->stopPreviewTimer();
   }
   void resumePreviews() override {
@@ -51,13 +52,14 @@ class CWindowUndoHost : public IUndoHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
   std::function<void()> m_closeKeepingHandOver;
   bool m_bPaused = false;
 };
 
 void HDRMainWindow::createUndoController() {
-  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this, m_views, [this] {
+  m_pUndoHost = std::make_unique<CWindowUndoHost>(*this, m_views, m_actions, [this] {
     const QString handOver[6] = {m_sImportApplication, m_sSourcePath, m_sExportImage,
                                  m_sPluginType,        m_sImportPath, m_sExportPath};
     m_pProjectHost->closeCurrentWork();
@@ -75,8 +77,8 @@ void HDRMainWindow::createUndoController() {
 }
 
 void HDRMainWindow::connectUndoActions() {
-  connect(setUndoAct, &QAction::triggered, this, [this] { setUndo(); });
-  connect(m_views.getUndoAct, &QAction::triggered, this, [this] { getUndo(); });
+  connect(m_actions.setUndo, &QAction::triggered, this, [this] { setUndo(); });
+  connect(m_actions.getUndo, &QAction::triggered, this, [this] { getUndo(); });
 }
 
 int HDRMainWindow::incrementChangeCounter() { return m_pUndo->incrementChangeCounter(); }

@@ -287,7 +287,7 @@ void COpenController::loadReplaceImageFromAction() {
   if (path.isEmpty()) return;
   m_work.keepUndoLevel();
   const bool previewBefore = m_stage.previewModeOn();
-  if (previewBefore) m_stage.preview()->m_pPreviewModeButton->toggle();
+  if (previewBefore) m_stage.preview()->togglePreviewMode();
   const bool preview = m_stage.previewModeOn();
   ISeriesLink* series = m_work.currentSeries();
   CExposure* master = series ? series->master() : nullptr;
@@ -311,7 +311,7 @@ void COpenController::loadReplaceImageFromAction() {
       }
     }
   }
-  if (m_stage.previewModeOn() != previewBefore) m_stage.preview()->m_pPreviewModeButton->toggle();
+  if (m_stage.previewModeOn() != previewBefore) m_stage.preview()->togglePreviewMode();
   // The series' result follows the new pixels.
   if (replaced) m_work.seriesPixelsChanged();
 }

@@ -74,7 +74,7 @@ int CMainWindowPresetsHost::cameraIso() const {
 bool CMainWindowPresetsHost::isPreviewMode() const { return m_window.runtimeSettings().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_views.preview && m_views.preview->m_pPreviewModeButton) m_views.preview->m_pPreviewModeButton->toggle();
+  if (m_views.preview) m_views.preview->togglePreviewMode();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
@@ -91,19 +91,9 @@ bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
-  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_views.algorithmBrowser);
-  if (!browser) return RunVariantBrowser(previews, names, current);
-  browser->setPreviewAmount(int(previews.size()));
-  for (size_t k = 0; k < previews.size(); ++k)
-    browser->setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
-  browser->setPreviewNames(names);
-  // Without a match the reference of the last run stays.
-  if (current >= 0) browser->m_iSelectedIndex = current;
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eModalWindow;
-  prompt.pDialog = browser;
-  GUI::GuiServices().prompt().ask(prompt);
-  return browser->m_iResultIndex;
+  // The program's one browser; without it a browser of its own.
+  if (!m_views.variantBrowser) return RunVariantBrowser(previews, names, current);
+  return m_views.variantBrowser->run(previews, names, current);
 }
 
 bool CMainWindowPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
@@ -121,6 +111,6 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 }  // namespace
 
 HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
-                                               const SMainWindowViews& views) {
+                                               const SWindowViews& views) {
   return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(window, views));
 }

@@ -5,12 +5,11 @@
 #include "windows/presets/presets_dock.h"
 
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowViews;
 
 class CMainWindowPresetsHost : public IPresetsHost {
  public:
-  CMainWindowPresetsHost(HDRMainWindow& window, const SMainWindowViews& views)
-      : m_window(window), m_views(views) {}
+  CMainWindowPresetsHost(HDRMainWindow& window, const SWindowViews& views) : m_window(window), m_views(views) {}
   bool previewSource(SPreviewSource* source) const override;
   void addToCounter(const QString& counter, int value) override;
   bool isAddonLoaded(int slot) const override;
@@ -36,9 +35,9 @@ class CMainWindowPresetsHost : public IPresetsHost {
 
  private:
   HDRMainWindow& m_window;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
 // The presets dock of the program with its host on `window`.
 HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
-                                               const SMainWindowViews& views);
+                                               const SWindowViews& views);

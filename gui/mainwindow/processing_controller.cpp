@@ -39,9 +39,9 @@
 #include "windows/sidedocks/side_docks.h"
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
-#include "windows/colormodule/color_module.h"
-#include "windows/selectivepainter/selective_painter.h"
-#include "windows/stencil/stencil_painter.h"
+#include "windows/colormodule/colormodule.h"
+#include "windows/selectivepainter/selectivepainter.h"
+#include "windows/stencil/stencil.h"
 #include "series/exposure_series.h"
 #include "series/series_analysis.h"
 #include "exposure/exposure_display.h"
@@ -68,15 +68,16 @@ void CProcessingController::releaseNesting() {
 }
 
 CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                                             IOpenTools& tools, const SProcessingViews& views,
-                                             const SProcessingActions& actions, SAppServices& app,
-                                             const GUI::SGuiServices& gui)
+                                             IOpenTools& tools, const SWindowViews& views,
+                                             const SWindowActions& actions, const COptionsStore* settings,
+                                             SAppServices& app, const GUI::SGuiServices& gui)
     : m_common(common),
       m_shell(shell),
       m_work(work),
       m_tools(tools),
       m_views(views),
       m_actions(actions),
+      m_pSettings(settings),
       m_app(app),
       m_gui(gui) {}
 
@@ -235,7 +236,7 @@ void CProcessingController::refreshHistogramOfSeries(int width, int height, bool
 
 void CProcessingController::updateHistogram() {
   if (!series()) return;
-  const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+  const QSize size = m_views.histogramDock->shownHistogramSize();
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     else refreshHistogramOfSeries(size.width(), size.height(), true);
@@ -244,7 +245,7 @@ void CProcessingController::updateHistogram() {
   } else {
     return;
   }
-  if (m_views.preview->m_bHistogramShown) showHistogram();
+  if (m_views.preview->histogramShown()) showHistogram();
 }
 
 void CProcessingController::showHistogram() {
@@ -265,7 +266,7 @@ void CProcessingController::showResultImage() {
   if (series()) {
     m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
     m_views.exifDock->showExposure(series()->master());
-    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+    const QSize size = m_views.histogramDock->shownHistogramSize();
     refreshHistogramOfSeries(size.width(), size.height(), true);
     m_pSelectedExposure = nullptr;
   }
@@ -298,7 +299,7 @@ void CProcessingController::updateExposureDisplay(bool showSelected, bool update
     for (QAction* a : actions) a->setEnabled(false);
     m_actions.showHistogram->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
   } else {
-    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+    const QSize size = m_views.histogramDock->shownHistogramSize();
     if (!showSelected || !m_pSelectedExposure) {
       if (updatePreview) {
         m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
@@ -342,8 +343,7 @@ void CProcessingController::updateDockWidgets(unsigned mode) {
   if (m_actions.editExposureLatitude) m_actions.editExposureLatitude->setChecked(exposureStage);
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
   m_views.operatorDock->updateDynamicsLabel();
-  if (m_views.preview && m_views.preview->m_pStatusBarWidget)
-    m_views.preview->m_pStatusBarWidget->setVisible(SettingsOf(m_views.settings).statusBar);
+  if (m_views.preview) m_views.preview->setStatusBarShown(SettingsOf(m_pSettings).statusBar);
 }
 
 void CProcessingController::refreshCompareDock() {
@@ -359,7 +359,7 @@ void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
     } else {
       m_views.preview->setPreviewPixmap(
           QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
-      const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+      const QSize size = m_views.histogramDock->shownHistogramSize();
       refreshHistogram(exposure, false, size.width(), size.height(), true);
       m_pSelectedExposure = exposure;
       m_bSelectedExposureColour = colour;
@@ -394,24 +394,18 @@ SPPRenderValues CProcessingController::renderValues() const {
   v.dock = m_app.postProcessingDock().RenderValues();
   v.pSeries = series();
   v.iVideoFrameNr = MP_UI_GetVideoFrameNr();
-  if (v.dock.bStencilActive)
-    if (auto* painter = qobject_cast<CStencilPainter*>(m_views.stencilPainter))
-      if (const SStencilList* list = painter->GetStencils())
-        v.window.stencils = std::make_shared<SStencilList>(*list);
-  if (v.dock.bColorModuleActive)
-    if (auto* module = dynamic_cast<CColorModule*>(m_views.colorModule))
-      if (const SCMCalcParams* record = module->CreateExternalCalcParams()) v.window.colorModule = *record;
-  if (auto* painter = qobject_cast<CSelectivePainter*>(m_views.selectivePainter)) {
-    const QPointer<CSelectivePainter> alive(painter);
-    v.window.selectivePaint = [alive](uint16_t* image, int width, int height) {
-      return alive && alive->ApplyTo(image, width, height);
-    };
-  }
-  const SOptionsValues settings = SettingsOf(m_views.settings);
+  if (v.dock.bStencilActive && m_views.stencilPainter)
+    if (const SStencilList* list = m_views.stencilPainter->GetStencils())
+      v.window.stencils = std::make_shared<SStencilList>(*list);
+  if (v.dock.bColorModuleActive && m_views.colorModule)
+    if (const SCMCalcParams* record = m_views.colorModule->CreateExternalCalcParams())
+      v.window.colorModule = *record;
+  if (m_views.selectivePainter) v.window.selectivePaint = m_views.selectivePainter->paintFunction();
+  const SOptionsValues settings = SettingsOf(m_pSettings);
   v.iMaskMode = settings.vrMaskMode;
   v.iTM3dLevel = settings.tm3dLevel;
   v.iCalcForceMode = CalcForceModeOf(settings);
-  if (m_views.settings) {
+  if (m_pSettings) {
     // The engine normalises the settings' weights; the recipe keeps its result.
     ApplyLuminanceWeights(settings);
     std::array<float, 3> weights{};
@@ -477,7 +471,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     if (ran && result.eStatus == EPPRunStatus::Busy) m_bUpdatePending = true;
     bool refresh = !keep;
     if (keep) {
-      const double interval = double(SettingsOf(m_views.settings).mainImageRefreshInterval);
+      const double interval = double(SettingsOf(m_pSettings).mainImageRefreshInterval);
       const double factor = std::max(1.0, double(w) * double(h) / 8294400.0);
       refresh = MP_GetElapsedMs(m_dLastPreviewRefresh) >= interval * factor;
     }
@@ -486,7 +480,7 @@ void CProcessingController::updateCurrentPostProcessing() {
       showPostProcessingResult(false);
     }
     if (!keep) {
-      const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+      const QSize size = m_views.histogramDock->shownHistogramSize();
       refreshHistogram(nullptr, true, size.width(), size.height(), true);
     }
   }
@@ -527,7 +521,7 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(renderValues(), fullW, fullH, tileOnly);
           showPostProcessingResult(tileOnly);
-          const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+          const QSize size = m_views.histogramDock->shownHistogramSize();
           refreshHistogram(nullptr, true, size.width(), size.height(), true);
         }
       }
@@ -536,7 +530,7 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
       m_pCurrentChain = chain;
       m_views.postProcessingDock->ResetSRZoomPreset();
       refreshCompareDock();
-      if (!tileOnly && m_views.preview->m_bHistogramShown) showPostProcessingResult(false);
+      if (!tileOnly && m_views.preview->histogramShown()) showPostProcessingResult(false);
       chain->m_bRecalcRequested = false;
     }
   }
@@ -610,7 +604,7 @@ void CProcessingController::previewModeToggled(bool previewMode) {
   }
   if (pp) {
     showPostProcessingResult(false);
-    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
+    const QSize size = m_views.histogramDock->shownHistogramSize();
     refreshHistogram(nullptr, true, size.width(), size.height(), true);
   } else {
     updateExposureDisplay(true, true, true);
@@ -689,7 +683,7 @@ SSeriesCalculation CProcessingController::calculationValues() const {
     c.masterMode = m_views.exposureDock->getMasterMode();
   }
   if (m_views.operatorDock) c.sigmoid = m_views.operatorDock->sigmoidRelativeValue();
-  if (m_views.settings) c.luminanceWeights = m_views.settings->values().luminanceWeights;
+  if (m_pSettings) c.luminanceWeights = m_pSettings->values().luminanceWeights;
   return c;
 }
 
@@ -856,7 +850,7 @@ bool CProcessingController::resetProject() {
   if (!series()) return true;
   m_work.forgetVideo();
   MP_UI_SetVideoFrameNr(0);
-  ApplyLuminanceWeights(m_views.settings);
+  ApplyLuminanceWeights(m_pSettings);
   MP_UI_SetExposureEditMode(0);
   step("endPaintMode()");
   m_views.operatorDock->syncFromRawDevelopmentWindow();
@@ -864,7 +858,7 @@ bool CProcessingController::resetProject() {
   if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_work.keepCurrentWork()) return false;
   if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
   m_work.forgetHandOver();
-  if (SettingsOf(m_views.settings).resetVirtualDetail) m_views.postProcessingDock->ResetVirtualDetail();
+  if (SettingsOf(m_pSettings).resetVirtualDetail) m_views.postProcessingDock->ResetVirtualDetail();
   m_views.postProcessingDock->ResetSRChangedFlags();
   step("Reset Areas");
   m_shell.armPreviewCentring();
@@ -1302,7 +1296,7 @@ void CProcessingController::analyseExposureSeries() {
   if (m_views.exposureDock) m_views.exposureDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
   // The analysis works on full-size images.
   const bool previewMode = runtime().m_bPreviewMode;
-  if (previewMode) m_views.preview->m_pPreviewModeButton->toggle();
+  if (previewMode) m_views.preview->togglePreviewMode();
   if (series() && series()->exposureCount() > 0) {
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int W = series.m_iWidth, H = series.m_iHeight;
@@ -1342,7 +1336,7 @@ void CProcessingController::analyseExposureSeries() {
     }
   }
   if (runtime().m_bPreviewMode != previewMode) {
-    m_views.preview->m_pPreviewModeButton->toggle();
+    m_views.preview->togglePreviewMode();
   } else if (series()) {
     {
       CProgressLinkScope scope(m_common.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/window_actions.h"
+#include "windows/common/window_views.h"
 #include "services/pp_recipe.h"
 #include "series/raw_value_block.h"
 
@@ -44,49 +46,13 @@ namespace GUI {
 struct SGuiServices;
 }
 
-// The docks, the preview and the tool windows the controller drives
-// (borrowed; the window owns them and builds them before the controller).
-struct SProcessingViews {
-  HDRExposureDockWidget* exposureDock = nullptr;
-  IHDROperatorDock* operatorDock = nullptr;
-  HDRHistogramDockWidget* histogramDock = nullptr;
-  IPostProcessingDockWidget* postProcessingDock = nullptr;
-  IPresetsDock* presetsDock = nullptr;
-  ICompareDock* compareDock = nullptr;
-  IExifDock* exifDock = nullptr;
-  HDRInfoDockWidget* infoDock = nullptr;
-  // The start page's info dock, shown while nothing is open.
-  HDRInfoDockWidget* startInfoDock = nullptr;
-  ITimelineDock* timelineDock = nullptr;
-  HDRImagePreview* preview = nullptr;
-  QToolBar* imageToolBar = nullptr;
-  const COptionsStore* settings = nullptr;  // null: a fresh program's settings
-  IRawDevelopmentWindow* rawDevelopment = nullptr;
-  ICropWindow* cropWindow = nullptr;
-  IGeometryPainter* geometryPainter = nullptr;
-  // The tool windows whose state a render recipe carries.
-  IChildWindow *stencilPainter = nullptr, *selectivePainter = nullptr, *colorModule = nullptr;
-  // What a project reset does to the tool windows: dialogs rejected when
-  // shown, controlled windows closed when shown, modules and painters closed
-  // always; the windows that keep a view of the series forget it.
-  std::vector<IChildWindow*> dialogs, controlledWindows, modules, seriesViews;
-};
-
-// The window's actions the controller enables, checks and reads.
-struct SProcessingActions {
-  QAction *postProcessing = nullptr, *editExposureLatitude = nullptr, *showExif = nullptr,
-          *showHistogram = nullptr, *showHistogramMenu = nullptr, *showFullscreen = nullptr, *info = nullptr,
-          *compareWindow = nullptr, *timelineWindow = nullptr, *frameColor = nullptr, *rawModule = nullptr,
-          *saveProject = nullptr, *saveProjectAs = nullptr, *setUndo = nullptr, *getUndo = nullptr,
-          *saveResultImage = nullptr, *printResultImage = nullptr, *clipboardResultImage = nullptr,
-          *sendResultImageTo = nullptr, *sendResultImageToLumora = nullptr;
-};
-
 class CProcessingController {
  public:
+  // `views` and `actions`: built before the controller (the window owns
+  // them); `settings`: null for a fresh program's settings.
   CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IOpenTools& tools,
-                        const SProcessingViews& views, const SProcessingActions& actions, SAppServices& app,
-                        const GUI::SGuiServices& gui);
+                        const SWindowViews& views, const SWindowActions& actions, const COptionsStore* settings,
+                        SAppServices& app, const GUI::SGuiServices& gui);
   ~CProcessingController();
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
@@ -242,8 +208,9 @@ class CProcessingController {
   IMainWindowShell& m_shell;
   IOpenWork& m_work;
   IOpenTools& m_tools;
-  const SProcessingViews m_views;
-  const SProcessingActions m_actions;
+  const SWindowViews& m_views;
+  const SWindowActions& m_actions;
+  const COptionsStore* m_pSettings;
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
   std::unique_ptr<IExposureHost> m_pExposureHost;

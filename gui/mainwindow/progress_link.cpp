@@ -31,8 +31,8 @@ void CProgressWindowLink::close() {
   // The scope whose window shows this scope's errors: itself, or for an
   // inert inner scope the active one around it.
   const HDRProgressThread* scope = m_vScopes.back().get();
-  const auto* shown = scope->isActive() ? scope : dynamic_cast<const HDRProgressThread*>(ActiveProgressScope());
-  m_bErrorReported = shown && shown->window() && shown->maxLevel() >= kProgressLevelError;
+  const IProgressScope* shown = scope->isActive() ? scope : ActiveProgressScope();
+  m_bErrorReported = shown && shown->ShowedError();
   m_vScopes.pop_back();
 }
 

@@ -6,9 +6,9 @@
 
 class CWindowRawDevelopmentHost : public IRawDevelopmentHost {
  public:
-  CWindowRawDevelopmentHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
-  HDROperatorDockWidget* operatorDock() const override {
-    return dynamic_cast<HDROperatorDockWidget*>(m_views.operatorDock);
+  CWindowRawDevelopmentHost(HDRMainWindow& window, const SWindowViews& views) : w(window), m_views(views) {}
+  std::optional<SDeGhostControls> operatorDeGhost() const override {
+    return m_views.operatorDock ? m_views.operatorDock->deGhostControls() : std::nullopt;
   }
   void syncOperatorDock() override {
     if (m_views.operatorDock) m_views.operatorDock->syncFromRawDevelopmentWindow();
@@ -17,10 +17,10 @@ class CWindowRawDevelopmentHost : public IRawDevelopmentHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
 std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window,
-                                                                    const SMainWindowViews& views) {
+                                                                    const SWindowViews& views) {
   return std::make_unique<CWindowRawDevelopmentHost>(window, views);
 }

@@ -71,8 +71,11 @@ QString CStartPageController::WithMenuEntries(QString page, const QWidget& windo
     QStringList path{plain(action->text())};
     for (QAction* step = action; step;) {
       QMenu* menu = nullptr;
-      for (QObject* o : step->associatedObjects())
-        if ((menu = qobject_cast<QMenu*>(o))) break;
+      for (QMenu* candidate : window.findChildren<QMenu*>())
+        if (candidate->actions().contains(step)) {
+          menu = candidate;
+          break;
+        }
       if (!menu) break;
       path.prepend(plain(menu->title()));
       step = menu->menuAction();

@@ -84,7 +84,7 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
 
 class CWindowRawModuleHost : public IRawModuleHost {
  public:
-  CWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views) : w(window), m_views(views) {}
+  CWindowRawModuleHost(HDRMainWindow& window, const SWindowViews& views) : w(window), m_views(views) {}
   CExposureSeries* series() const override { return w.series() ? &w.series()->exposureSeries() : nullptr; }
   void develop(SRawModuleData::ValueBlock values) override { w.rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
@@ -97,7 +97,7 @@ class CWindowRawModuleHost : public IRawModuleHost {
 
  private:
   HDRMainWindow& w;
-  const SMainWindowViews& m_views;
+  const SWindowViews& m_views;
 };
 
 class CWindowTextureDialogs : public ISePa_TextureDialogs {
@@ -136,7 +136,7 @@ std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMa
   return std::make_unique<CWindowColorModuleHost>(window);
 }
 
-std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views) {
+std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SWindowViews& views) {
   return std::make_unique<CWindowRawModuleHost>(window, views);
 }
 

@@ -6,7 +6,8 @@
 #include <memory>
 
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowActions;
+struct SWindowViews;
 namespace ColorModule {
 class IColorModuleHost;
 }
@@ -21,7 +22,8 @@ class ISePa_TextureDialogs;
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window);
 // The post-processing dock's panels: presets dock tiles, the variant browser,
 // the image preview, the tool windows, the options, undo and the series.
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SMainWindowViews& views);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SWindowViews& views,
+                                                            const SWindowActions& actions);
 // The main window's dialog memory ("lastDialogPath").
 std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolderHost(HDRMainWindow& window);
 std::unique_ptr<IMeasureModuleHost> CreateWindowMeasureModuleHost(HDRMainWindow& window);
@@ -29,6 +31,6 @@ std::unique_ptr<IBenchmarkHost> CreateWindowBenchmarkHost(HDRMainWindow& window)
 // Its dialogs start in the options' first standard folder, else where the
 // dialog memory points.
 std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMainWindow& window);
-std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SMainWindowViews& views);
+std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SWindowViews& views);
 // The texture selector's dialogs and picture conversions.
 std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window);

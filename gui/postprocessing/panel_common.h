@@ -15,7 +15,7 @@
 
 class CExposure;
 class CExposureSeries;
-class CStencilPainter;
+class IStencilPainter;
 class HDRPostProcessingDockWidget;
 class HDRSlider;
 class IPostProcessingDockHost;
@@ -97,7 +97,7 @@ class IPPPanelServices {
   virtual bool showStencilPainter(const uint16_t* image, int width, int height) = 0;
   virtual void clearStencilPainter() = 0;
   // The painter's stencil hooks for the project section; null without it.
-  virtual CStencilPainter* stencilPainter() const = 0;
+  virtual IStencilPainter* stencilPainter() const = 0;
   // The selective painter run modally on an image (true when its changes
   // were taken over); while suspended its effects stay out of the result.
   virtual bool hasSelectivePainter() const = 0;

@@ -163,7 +163,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
   }
   if (CToolWindowPanels* t = m_pToolWindowPanels) {
     // Without a painter the count is 0 and no stencil record is written.
-    CStencilPainter* painter = panelServices().stencilPainter();
+    IStencilPainter* painter = panelServices().stencilPainter();
     const bool stencilActive = !t->m_pStencilActiveButton || t->m_pStencilActiveButton->isChecked();
     if (painter) SaveStencilProjectKeys(s, *painter, stencilActive);
     else {
@@ -314,7 +314,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
   // 13./14. Stencils and the two switches.
   if (CToolWindowPanels* t = m_pToolWindowPanels) {
     bool stencilActive = !t->m_pStencilActiveButton || t->m_pStencilActiveButton->isChecked();
-    if (CStencilPainter* painter = panelServices().stencilPainter())
+    if (IStencilPainter* painter = panelServices().stencilPainter())
       ApplyStencilProjectKeys(s.stencils(), *painter, &stencilActive);
     else stencilActive = flag("StencilActive").value_or(stencilActive);
     if (t->m_pStencilActiveButton) t->m_pStencilActiveButton->setChecked(stencilActive);

@@ -5,14 +5,14 @@
 // switch, written and read by the dock's project section through the
 // readers of postprocessing/stencil_files.h.
 
-class CStencilPainter;
+class IStencilPainter;
 class QSettings;
 struct SStencilProjectKeys;
 
-void SaveStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool active);
+void SaveStencilProjectKeys(QSettings& settings, IStencilPainter& painter, bool active);
 // Clears the painter and sets the stored stencils; *active becomes the
 // stored switch (unchanged when the key is missing).
-void LoadStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool* active);
+void LoadStencilProjectKeys(QSettings& settings, IStencilPainter& painter, bool* active);
 // Clears the painter and sets the stencils read; *active becomes the stored
 // switch (unchanged when none was stored).
-void ApplyStencilProjectKeys(const SStencilProjectKeys& keys, CStencilPainter& painter, bool* active);
+void ApplyStencilProjectKeys(const SStencilProjectKeys& keys, IStencilPainter& painter, bool* active);

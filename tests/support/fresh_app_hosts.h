@@ -68,6 +68,7 @@ class CFreshProgressScope : public IProgressScope {
   void AddStep(uint32_t, bool) override {}
   void SetTitle(const QString&) override {}
   void Finish() override {}
+  bool ShowedError() const override { return false; }
 };
 
 // The RAW import options' defaults, no video, dock or window bookkeeping.

@@ -91,7 +91,7 @@ class CFreshPPPanelServices : public IPPPanelServices {
   bool hasStencilPainter() const override { return false; }
   bool showStencilPainter(const uint16_t*, int, int) override { return false; }
   void clearStencilPainter() override {}
-  CStencilPainter* stencilPainter() const override { return nullptr; }
+  IStencilPainter* stencilPainter() const override { return nullptr; }
   bool hasSelectivePainter() const override { return false; }
   bool showSelectivePainter(const uint16_t*, int, int) override { return false; }
   void setSelectivePaintSuspended(bool) override {}

@@ -41,7 +41,7 @@ class CExposureSeries;
 class CPostProcessing;
 class HDRBatchWindow;
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowViews;
 class HDRProgressThread;
 class QCheckBox;
 class QLabel;
@@ -524,4 +524,4 @@ class HDRBatchWindow : public IBatchWindow {
 };
 
 // The program's batch window over the main window's docks and writers.
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SMainWindowViews& views);
+HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SWindowViews& views);

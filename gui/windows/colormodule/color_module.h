@@ -14,6 +14,7 @@
 #include "formats/cm_layer_data.h"
 #include "kit/growing_buffer.h"
 #include "project/project_registry.h"
+#include "windows/colormodule/colormodule.h"
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
 
@@ -53,7 +54,7 @@ class IColorModuleHost : public IDialogFolderHost {
 
 }  // namespace ColorModule
 
-class CColorModule : public IChildWindow, public IProject {
+class CColorModule : public IChildWindow, public IColorModule, public IProject {
   Q_OBJECT
 
  public:
@@ -62,13 +63,13 @@ class CColorModule : public IChildWindow, public IProject {
   ~CColorModule() override;
 
   // Runs the window modally; false when it could not be prepared (no image).
-  bool ShowModule();
+  bool ShowModule() override;
   void Reset() override { Clear(); }
-  void Clear();
-  void SetShortcuts(CShortcutManager* manager);
+  void Clear() override;
+  void SetShortcuts(CShortcutManager* manager) override;
 
   // The record for the pipeline: every active layer, no image.
-  const SCMCalcParams* CreateExternalCalcParams();
+  const SCMCalcParams* CreateExternalCalcParams() override;
   // The record for the window's own result (or, with mask, the mask-source
   // buffer) from the post-processing image, layers below `limit` (all for a
   // negative limit). Throws CExceptionInvalidImageMetric when both images are

@@ -20,18 +20,6 @@ class IChildWindow : public HDRInfoDialog {
   virtual void Reset() {}
 };
 
-// The history view: lists the history entries and hands the chosen one
-// back. The tool window made for "history_window" may be one.
-class IHistoryView : public IChildWindow {
-  Q_OBJECT
- public:
-  using IChildWindow::IChildWindow;
-  // The entry file the user chose in the last run, or empty.
-  virtual QString getSelectedEntry() const { return QString(); }
-  // The page of project or image entries is rebuilt when it is shown next.
-  virtual void invalidatePage(bool projectPage) { (void)projectPage; }
-};
-
 // The welcome window; the main window reads its "always show" switch.
 class IWelcomeWindow : public IChildWindow {
   Q_OBJECT

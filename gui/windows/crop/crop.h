@@ -6,6 +6,8 @@
 #include "files/result_writer.h"
 #include "windows/common/child_window.h"
 
+class CShortcutManager;
+
 // The crop window's answer: left without cropping, or the crop data of the
 // chosen rectangle.
 struct SCropResult {
@@ -23,4 +25,5 @@ class ICropWindow : public IChildWindow {
     (void)resetData;
     (void)creation;
   }
+  virtual void SetShortcuts(CShortcutManager* manager) { (void)manager; }
 };

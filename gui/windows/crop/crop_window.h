@@ -154,7 +154,7 @@ class CCropWindow : public ICropWindow {
   void SetAspect(int preset);
   void SetAspect(float width, float height);
   void Close() { CloseControlled(); }
-  void SetShortcuts(CShortcutManager* manager) {
+  void SetShortcuts(CShortcutManager* manager) override {
     if (m_pCropLabel) m_pCropLabel->SetShortcuts(manager);
   }
   // The crop of the current record in pixels of the image on display.

@@ -89,7 +89,7 @@ class CGeometryPainter : public IGeometryPainter {
     m_pLabel->SetImageSource(std::move(source));
   }
   // Runs the window on the picker's point groups; false without a picker.
-  bool Show(HDRPositionPicker* picker, const QString& text);
+  bool Show(HDRPositionPicker* picker, const QString& text) override;
   void UpdateIfVisible() override;
   CGeometrySet& Shapes() { return m_pLabel->m_Set; }
 

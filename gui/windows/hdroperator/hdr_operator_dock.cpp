@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
@@ -687,6 +688,38 @@ void HDROperatorDockWidget::getOperatorParameters(float* rows) const {
   }
   QMutexLocker lock(&m_snapshotMutex);
   std::memcpy(rows, m_snapshotRows.data(), sizeof(float) * m_snapshotRows.size());
+}
+
+QStringList HDROperatorDockWidget::operatorTexts() const {
+  QStringList texts;
+  for (int i = 0; i < m_pOperatorList->count(); ++i) texts << m_pOperatorList->item(i)->text();
+  return texts;
+}
+
+QString HDROperatorDockWidget::currentOperatorText() const {
+  return m_pOperatorList->currentItem() ? m_pOperatorList->currentItem()->text() : QString();
+}
+
+void HDROperatorDockWidget::selectOperatorText(const QString& text) {
+  for (int i = 0; i < m_pOperatorList->count(); ++i)
+    if (m_pOperatorList->item(i)->text() == text) {
+      const QSignalBlocker block(this);
+      m_pOperatorList->setCurrentRow(i);
+      return;
+    }
+}
+
+std::optional<SDeGhostControls> HDROperatorDockWidget::deGhostControls() const {
+  SDeGhostControls c;
+  c.enabled = m_pDeGhostGroupBox->isChecked();
+  c.local = m_pDeGhostLocalCheckBox->isChecked();
+  c.localMode = m_pDeGhostLocalComboBox->currentIndex();
+  c.blend = m_pDeGhostBlendSlider->relativeValue();
+  c.strength = m_pDeGhostSlider->relativeValue();
+  c.panorama = m_pDeGhostPanoramaCheckBox->isChecked();
+  c.gradient = m_pDeGhostGradientSlider->relativeValue();
+  c.gradientMinimum = m_pDeGhostGradientMinimumSlider->relativeValue();
+  return c;
 }
 
 float HDROperatorDockWidget::sigmoidRelativeValue() const {

@@ -95,10 +95,9 @@ class gradientQLabel : public QLabel {
 };
 
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowViews;
 // The host the main window gives its dock.
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window,
-                                                              const SMainWindowViews& views);
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views);
 
 class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   Q_OBJECT
@@ -126,6 +125,10 @@ class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   QString getCurrentOperatorKernel() const override;
   void getOperatorParameters(float* rows) const override;
   float sigmoidRelativeValue() const override;
+  QStringList operatorTexts() const override;
+  QString currentOperatorText() const override;
+  void selectOperatorText(const QString& text) override;
+  std::optional<SDeGhostControls> deGhostControls() const override;
 
   void resetAllOperators() override;
   void resetOperatorParameters(int row);

@@ -4,7 +4,19 @@
 // window of this folder derives from it.
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
 #include "kit/dockwidget.h"
+
+// The dock's de-ghosting controls as the RAW development window takes them
+// over: the switches, the local mode's index and the sliders' positions.
+struct SDeGhostControls {
+  bool enabled = false, local = false, panorama = false;
+  int localMode = 0;
+  float blend = 0.0f, strength = 0.0f, gradient = 0.0f, gradientMinimum = 0.0f;
+};
 
 // Fusion operators, dynamics and depth map of the series.
 class IHDROperatorDock : public HDRDockWidget {
@@ -27,6 +39,13 @@ class IHDROperatorDock : public HDRDockWidget {
   }
   // The dynamics slider's position, 0..1, that the HDR calculation reads.
   virtual float sigmoidRelativeValue() const { return 0.5f; }
+  // The operator list's entries, the current one, and a selection by its
+  // text that emits no update (a batch shows the operator of its run).
+  virtual QStringList operatorTexts() const { return {}; }
+  virtual QString currentOperatorText() const { return {}; }
+  virtual void selectOperatorText(const QString& text) { (void)text; }
+  // None without the dock's controls.
+  virtual std::optional<SDeGhostControls> deGhostControls() const { return std::nullopt; }
  Q_SIGNALS:
   void operatorUpdated();
   void operatorUpdatedForced();

@@ -171,7 +171,7 @@ QString HDRHistoryView::ShortenedTitle(const QString& title, int viewWidth) {
 IHistoryViewHost::~IHistoryViewHost() = default;
 
 HDRHistoryView::HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host)
-    : IHistoryView(parent, QStringLiteral("history_window")), m_pHost(std::move(host)) {
+    : IChildWindow(parent, QStringLiteral("history_window")), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -582,7 +582,7 @@ void HDRHistoryView::showEvent(QShowEvent* event) {
   connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);
   m_pTimer->start();
   m_pExitButton->setFocus();
-  IHistoryView::showEvent(event);
+  IChildWindow::showEvent(event);
 }
 
 void HDRHistoryView::done(int result) {

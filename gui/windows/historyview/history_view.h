@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "windows/common/child_window.h"
+#include "windows/historyview/historyview.h"
 
 class CShortcutManager;
 class QComboBox;
@@ -106,7 +107,7 @@ class CHistoryPreviewCache {
   int m_iNextSlot = 0;
 };
 
-class HDRHistoryView : public IHistoryView {
+class HDRHistoryView : public IChildWindow, public IHistoryView {
   Q_OBJECT
 
  public:
@@ -114,7 +115,8 @@ class HDRHistoryView : public IHistoryView {
   HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host);
   ~HDRHistoryView() override;
 
-  void setShortcuts(CShortcutManager* manager);
+  void run() override { Show(); }
+  void setShortcuts(CShortcutManager* manager) override;
   void invalidatePage(bool projectPage) override;
   QString getSelectedEntry() const override { return m_strSelectedEntry; }
 

@@ -18,6 +18,7 @@
 #include "kit/baselabel.h"
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/common/child_window.h"
+#include "windows/measuremodule/measuremodule.h"
 
 class QCheckBox;
 class QComboBox;
@@ -132,13 +133,13 @@ class IMeasureModuleHost {
   virtual QString selectImageFile() = 0;
 };
 
-class CMeasureModule : public IChildWindow {
+class CMeasureModule : public IChildWindow, public IMeasureModule {
   Q_OBJECT
  public:
   // host: where profiles live and the picture dialog; not null.
   CMeasureModule(QWidget* parent, std::unique_ptr<IMeasureModuleHost> host);
   // Runs modally on the image (RGB48, not read after the run).
-  bool Show(const uint16_t* image, int width, int height);
+  bool Show(const uint16_t* image, int width, int height) override;
   // Prepares the window for an image without running it (Show and tests).
   bool Prepare(const uint16_t* image, int width, int height);
   MeasureModule::CImage* View() const { return m_pView; }

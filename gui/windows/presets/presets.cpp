@@ -1,6 +1,7 @@
 #include "windows/presets/presets.h"
 
 #include "postprocessing/post_processing.h"
+#include "windows/presets/presets_dock_combine.h"
 
 IPresetsDock::IPresetsDock(const QString& title, QWidget* parent)
     : HDRDockWidget(title, parent), m_pNeutral(std::make_unique<CPostProcessing>()) {
@@ -10,6 +11,11 @@ IPresetsDock::IPresetsDock(const QString& title, QWidget* parent)
 }
 
 IPresetsDock::~IPresetsDock() = default;
+
+// Without the dock's tiles the window combines nothing.
+IChildWindow* IPresetsDock::createCombineWindow(QWidget* parent) {
+  return new HDRPresetCombineWindow(parent, nullptr);
+}
 
 void IPresetsDock::updatePreviews(bool onlySelected) {
   stopPreviewTimer();

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kit/dockwidget.h"
+#include "windows/common/child_window.h"
 #include "windows/common/signal_types.h"
 
 class CPostProcessing;
@@ -39,6 +43,28 @@ class IPresetsDock : public HDRDockWidget {
   virtual void resetLabelHighlights() {}
   virtual void reloadAllPresets() {}
   virtual void clearAllPreviews() {}
+  // What the panels set on every tile.
+  virtual void setGreyScaleForAllPresets(float colour, float saturation) {
+    (void)colour;
+    (void)saturation;
+  }
+  virtual void setFilmTypeForAllPresets(int filmType) { (void)filmType; }
+  virtual void setStructureDetectionForAllPresets(int mode, float value, float w1, float w2, float w3, float w4,
+                                                  bool flag, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4) {
+    (void)mode, (void)value, (void)w1, (void)w2, (void)w3, (void)w4, (void)flag, (void)c1, (void)c2, (void)c3,
+        (void)c4;
+  }
+  virtual void SetPPIntensity(float value) { (void)value; }
+  // The tiles a batch can render: (title, position) of every tile that
+  // loaded; the selected tile's position (-1: none); a tile's chain.
+  virtual std::vector<std::pair<QString, int>> presetTiles() const { return {}; }
+  virtual int presetInUse() const { return -1; }
+  virtual CPostProcessing* presetPipeline(int position) const {
+    (void)position;
+    return nullptr;
+  }
+  // The window that combines two of this dock's presets (parent: the main window).
+  virtual IChildWindow* createCombineWindow(QWidget* parent);
  Q_SIGNALS:
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);

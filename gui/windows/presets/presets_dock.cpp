@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "windows/presets/presets_dock_combine.h"
 #include "core/taskpool.h"
 #include "kit/tooltip.h"
 #include "kit/gui_services.h"
@@ -439,6 +440,32 @@ void HDRPresetsDockWidget::resetCalculatedStates() {
 
 void HDRPresetsDockWidget::resetLabelHighlights() {
   for (HDRPresetGroupBox* tile : m_pPresetGroupBoxes) tile->setSelected(false);
+}
+
+std::vector<std::pair<QString, int>> HDRPresetsDockWidget::presetTiles() const {
+  std::vector<std::pair<QString, int>> tiles;
+  for (size_t i = 0; i < m_pPresetGroupBoxes.size(); ++i) {
+    const HDRPresetGroupBox* tile = m_pPresetGroupBoxes[i];
+    if (tile && !tile->m_bLoadFailed && tile->m_pPostProcessing) tiles.emplace_back(tile->title(), int(i));
+  }
+  return tiles;
+}
+
+int HDRPresetsDockWidget::presetInUse() const {
+  int inUse = -1;
+  for (size_t i = 0; i < m_pPresetGroupBoxes.size(); ++i)
+    if (m_pPresetGroupBoxes[i] && m_pPresetGroupBoxes[i]->isSelected()) inUse = int(i);
+  return inUse;
+}
+
+CPostProcessing* HDRPresetsDockWidget::presetPipeline(int position) const {
+  if (position < 0 || size_t(position) >= m_pPresetGroupBoxes.size()) return nullptr;
+  const HDRPresetGroupBox* tile = m_pPresetGroupBoxes[size_t(position)];
+  return tile ? tile->m_pPostProcessing : nullptr;
+}
+
+IChildWindow* HDRPresetsDockWidget::createCombineWindow(QWidget* parent) {
+  return new HDRPresetCombineWindow(parent, this);
 }
 
 void HDRPresetsDockWidget::setGreyScaleForAllPresets(float colour, float saturation) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "windows/variantbrowser/variantbrowser.h"
 #include "windows/presets/presets.h"
 #include "windows/presets/preset_tile.h"
 #include "project/project_registry.h"
@@ -41,10 +42,6 @@ class _QPushButton : public QPushButton {
 // by the caller until run returns), their captions and the preview standing
 // for the current setting; the picked index, -1 without a pick, -2 when it
 // was closed from outside.
-struct SBrowserPreview {
-  const uint8_t* pRgb = nullptr;
-  int iWidth = 0, iHeight = 0;
-};
 
 // What the dock needs of the main window and the desktop; the program's main
 // window implements every method.
@@ -111,10 +108,14 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   void updatePreviews(bool onlySelected) override;
   void clearAllPreviews() override;
   void reloadAllPresets() override;
-  void setGreyScaleForAllPresets(float colour, float saturation);
-  void setFilmTypeForAllPresets(int filmType);
+  void setGreyScaleForAllPresets(float colour, float saturation) override;
+  void setFilmTypeForAllPresets(int filmType) override;
   void setStructureDetectionForAllPresets(int mode, float value, float w1, float w2, float w3, float w4, bool flag,
-                                          uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+                                          uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4) override;
+  std::vector<std::pair<QString, int>> presetTiles() const override;
+  int presetInUse() const override;
+  CPostProcessing* presetPipeline(int position) const override;
+  IChildWindow* createCombineWindow(QWidget* parent) override;
   HDRPresetGroupBox* getSelectedPresetGroupBox() const;
   HDRPresetGroupBox* getPresetGroupBox(int index) const { return m_pPresetGroupBoxes[size_t(index)]; }
   int previewsRunning() const { return m_iPreviewsRunning; }
@@ -186,7 +187,7 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   void exportButtonClicked();
   void updateSearchFilterList();
   void PPIntensityChanged();
-  void SetPPIntensity(float value);
+  void SetPPIntensity(float value) override;
   void createOnePreview();
 
  protected:

@@ -45,16 +45,7 @@ std::unique_ptr<uint8_t[]> ToRgb8(const uint16_t* rgb48, int width, int height) 
 
 int RunVariantBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) {
   HDRAlgorithmBrowser browser(nullptr);
-  browser.setPreviewAmount(int(previews.size()));
-  for (size_t k = 0; k < previews.size(); ++k)
-    browser.setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
-  browser.setPreviewNames(names);
-  if (current >= 0) browser.m_iSelectedIndex = current;
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eModalWindow;
-  prompt.pDialog = &browser;
-  GUI::GuiServices().prompt().ask(prompt);
-  return browser.m_iResultIndex;
+  return browser.run(previews, names, current);
 }
 
 void HDRPresetsDockWidget::presetBrowserButtonClicked() {

@@ -592,6 +592,41 @@ void HDRImagePreview::hidePreviewModeButton() {
   if (m_pPreviewModeAction) m_pPreviewModeAction->setVisible(false);
 }
 
+void HDRImagePreview::togglePreviewMode() {
+  if (m_pPreviewModeButton) m_pPreviewModeButton->toggle();
+}
+
+bool HDRImagePreview::previewModeChecked() const {
+  return m_pPreviewModeButton && m_pPreviewModeButton->isChecked();
+}
+
+bool HDRImagePreview::previewModeButtonShown() const {
+  return m_pPreviewModeButton && m_pPreviewModeButton->isVisible();
+}
+
+void HDRImagePreview::togglePreviewModeKeepingZoom() {
+  const float zoom = m_pZoomSlider->relativeValue();
+  togglePreviewMode();
+  m_pZoomSlider->setRelativeValue(zoom);
+  sliderValueUpdated();
+}
+
+void HDRImagePreview::fitToScreenOnce() {
+  if (!m_pZoomFitButton->isChecked()) m_pZoomFitButton->click();
+}
+
+void HDRImagePreview::showActualSize() { m_pZoom1to1Button->click(); }
+
+bool HDRImagePreview::additionalShown() const { return m_pAdditionalButton->isChecked(); }
+
+void HDRImagePreview::setAdditionalShown(bool shown) { m_pAdditionalButton->setChecked(shown); }
+
+void HDRImagePreview::setStatusBarShown(bool shown) {
+  if (m_pStatusBarWidget) m_pStatusBarWidget->setVisible(shown);
+}
+
+QPixmap HDRImagePreview::shownPixmap() const { return m_pPreviewLabel ? m_pPreviewLabel->pixmap() : QPixmap(); }
+
 void HDRImagePreview::resetButtons() {
   m_pPreviewModeButton->blockSignals(true);
   m_pPreviewModeButton->setChecked(false);

@@ -123,6 +123,31 @@ class HDRImagePreview : public QWidget {
   // The text of the slider the post-processing dock plays back ("Name 42%").
   void setPressedSliderButtonName(const QString& text) { m_strPressedSliderButtonName = text; }
   void hidePreviewModeButton();
+  // The preview-mode switch as its button shows it: a toggle recomputes the
+  // image at the other size (the owner's previewModeToggled).
+  void togglePreviewMode();
+  bool previewModeChecked() const;
+  bool previewModeButtonShown() const;
+  // A switch of the preview mode shows the picture 1:1 and the enlargement
+  // follows the zoom; a switch made only for a render keeps the zoom the
+  // user chose.
+  void togglePreviewModeKeepingZoom();
+  // The zoom buttons as a click on them: fit (unless it is on) and 1:1.
+  void fitToScreenOnce();
+  void showActualSize();
+  HDRSlider* zoomSlider() const { return m_pZoomSlider; }
+  // The second preview's switch.
+  bool additionalShown() const;
+  void setAdditionalShown(bool shown);
+  // The frame colour again (after a style change).
+  void restyleFrame() { updateFrameColor(m_bFrameColor); }
+  // The histogram shown beside the picture; the status row shown.
+  bool histogramShown() const { return m_bHistogramShown; }
+  void setStatusBarShown(bool shown);
+  // The picture shown now.
+  QPixmap shownPixmap() const;
+  // The operator slider the post-processing dock plays back.
+  void setActiveSliderName(const QString& name) { m_strActiveSliderName = name; }
   void resetButtons();
   // Zoom as a factor (1 = 100 per cent).
   float zoomFactor() const;

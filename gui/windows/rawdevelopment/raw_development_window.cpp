@@ -1066,18 +1066,18 @@ void HDRRAWDevelopmentWindow::confirmClicked() {
 }
 
 void HDRRAWDevelopmentWindow::syncFromOperatorDock() {
-  HDROperatorDockWidget* dock = m_pHost ? m_pHost->operatorDock() : nullptr;
+  const std::optional<SDeGhostControls> dock = m_pHost ? m_pHost->operatorDeGhost() : std::nullopt;
   if (!dock) return;
-  m_pDeGhostGroupBox->setChecked(dock->m_pDeGhostGroupBox->isChecked());
-  m_pDeGhostLocalCheckBox->setChecked(dock->m_pDeGhostLocalCheckBox->isChecked());
-  m_pDeGhostLocalComboBox->setCurrentIndex(dock->m_pDeGhostLocalComboBox->currentIndex());
+  m_pDeGhostGroupBox->setChecked(dock->enabled);
+  m_pDeGhostLocalCheckBox->setChecked(dock->local);
+  m_pDeGhostLocalComboBox->setCurrentIndex(dock->localMode);
   updateDeGhostLocalEnabled();
-  m_pDeGhostBlendSlider->setRelativeValue(dock->m_pDeGhostBlendSlider->relativeValue());
-  m_pDeGhostSlider->setRelativeValue(dock->m_pDeGhostSlider->relativeValue());
-  m_pDeGhostPanoramaCheckBox->setChecked(dock->m_pDeGhostPanoramaCheckBox->isChecked());
+  m_pDeGhostBlendSlider->setRelativeValue(dock->blend);
+  m_pDeGhostSlider->setRelativeValue(dock->strength);
+  m_pDeGhostPanoramaCheckBox->setChecked(dock->panorama);
   for (GUI::CPushButton* b : m_pDeGhostGradientButtons) b->setChecked(false);
-  m_pDeGhostGradientSlider->setRelativeValue(dock->m_pDeGhostGradientSlider->relativeValue());
-  m_pDeGhostGradientMinimumSlider->setRelativeValue(dock->m_pDeGhostGradientMinimumSlider->relativeValue());
+  m_pDeGhostGradientSlider->setRelativeValue(dock->gradient);
+  m_pDeGhostGradientMinimumSlider->setRelativeValue(dock->gradientMinimum);
   options();
 }
 

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "exposure/exposure_services.h"
 #include "kit/spinbox.h"
+#include "windows/hdroperator/hdroperator.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 
 namespace GUI {
@@ -25,7 +27,7 @@ class CSpinBox;
 }  // namespace GUI
 class HDROperatorDockWidget;
 class HDRMainWindow;
-struct SMainWindowViews;
+struct SWindowViews;
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
@@ -66,8 +68,9 @@ class HDRWhiteBalanceSpinBox : public GUI::CSpinBox {
 class IRawDevelopmentHost {
  public:
   virtual ~IRawDevelopmentHost();
-  // The dock whose de-ghosting values the window takes; null: none.
-  virtual HDROperatorDockWidget* operatorDock() const = 0;
+  // The de-ghosting values of the operator dock the window takes; none
+  // without one.
+  virtual std::optional<SDeGhostControls> operatorDeGhost() const = 0;
   // Lets the operator dock take the window's de-ghosting values.
   virtual void syncOperatorDock() = 0;
   // The calibration frame the user picked; empty when cancelled.
@@ -240,4 +243,4 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
 
 // The main window's side of the window.
 std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window,
-                                                                    const SMainWindowViews& views);
+                                                                    const SWindowViews& views);

@@ -497,7 +497,7 @@ void CRawModuleLowerControls::showEvent(QShowEvent* event) {
 IRawModuleHost::~IRawModuleHost() = default;
 
 CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
-    : IRawModule(parent), m_pHost(std::move(host)) {
+    : IChildWindow(parent, QStringLiteral("raw_adjust_window")), m_pHost(std::move(host)) {
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_iFixedWidth = int(float(screen.width()) * 0.9f);
@@ -652,7 +652,7 @@ void CRawModule::showEvent(QShowEvent* event) {
     m_pProfileControls->ProfileList()->setCurrentIndex(automatic);
   else OnUpdate(4);
   setFocus(Qt::OtherFocusReason);
-  IRawModule::showEvent(event);
+  IChildWindow::showEvent(event);
 }
 
 void CRawModule::OnUpdate(quint32 code) {
@@ -697,13 +697,13 @@ void CRawModule::OnProfileDataSet(bool openChangedGroups, bool recalculate) {
 void CRawModule::accept() {
   if (m_bExclusiveInput) return;
   if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
-  IRawModule::accept();
+  IChildWindow::accept();
 }
 
 void CRawModule::reject() {
   if (m_bExclusiveInput) return;
   if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
-  IRawModule::reject();
+  IChildWindow::reject();
 }
 
 void CRawModule::OnClose() { reject(); }
@@ -731,7 +731,7 @@ void CRawModule::EndExclusiveInput() {
 }
 
 bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_bExclusiveInput) return IRawModule::eventFilter(watched, event);
+  if (!m_bExclusiveInput) return IChildWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -744,7 +744,7 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
     case QEvent::HoverEnter:
     case QEvent::HoverMove: return true;
-    default: return IRawModule::eventFilter(watched, event);
+    default: return IChildWindow::eventFilter(watched, event);
   }
 }
 

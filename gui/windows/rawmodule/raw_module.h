@@ -16,6 +16,7 @@
 #include "kit/growing_buffer.h"
 #include "kit/pushbutton.h"
 #include "kit/sectionframes.h"
+#include "windows/common/child_window.h"
 #include "windows/rawmodule/rawmodule.h"
 #include "project/project_registry.h"
 #include "windows/rawmodule/raw_controls.h"
@@ -209,7 +210,7 @@ QString RawModuleExposureTimeText(float seconds);
 // The brightness slider's position for a display brightness factor.
 float RawModuleBrightnessPosition(float factor);
 
-class CRawModule : public IRawModule, public IProject {
+class CRawModule : public IChildWindow, public IRawModule, public IProject {
   Q_OBJECT
  public:
   // The host must be given.
@@ -223,7 +224,7 @@ class CRawModule : public IRawModule, public IProject {
   bool UpdateProfiles();
   void Clear();
   void SetUpDefaultData();
-  void SetShortcuts(CShortcutManager* manager);
+  void SetShortcuts(CShortcutManager* manager) override;
   bool StartExclusiveInput(QObject* receiver);
   void EndExclusiveInput();
 

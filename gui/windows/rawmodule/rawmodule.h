@@ -1,14 +1,14 @@
 #pragma once
-// The RAW module window as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The RAW module window as the program calls it: the main window runs it on
+// the loaded series, the shortcut table reaches its keys. CRawModule
+// (raw_module.h) implements it.
 
-#include "windows/common/child_window.h"
+class CShortcutManager;
 
-class IRawModule : public IChildWindow {
-  Q_OBJECT
+class IRawModule {
  public:
-  explicit IRawModule(QWidget* parent);
+  virtual ~IRawModule() = default;
   // Runs the RAW adjustment window modally on the loaded series.
-  virtual void ShowOnSeries() { Show(); }
+  virtual void ShowOnSeries() = 0;
+  virtual void SetShortcuts(CShortcutManager* manager) = 0;
 };

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -667,6 +668,11 @@ void CSelectivePainter::Reset() {
 }
 
 bool CSelectivePainter::HasEffects() { return m_pPainter->HasActiveMasks(); }
+
+std::function<bool(uint16_t*, int, int)> CSelectivePainter::paintFunction() {
+  const QPointer<CSelectivePainter> alive(this);
+  return [alive](uint16_t* image, int width, int height) { return alive && alive->ApplyTo(image, width, height); };
+}
 
 bool CSelectivePainter::ApplyTo(uint16_t* image, int width, int height) {
   if (m_bSuspended || m_bRunning) return false;

@@ -17,6 +17,7 @@
 #include "kit/slider.h"
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
+#include "windows/selectivepainter/selectivepainter.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "formats/sp_paint_param.h"
 
@@ -107,7 +108,7 @@ class CSePa_PaintControls : public QWidget {
   CSePa_PaintParam m_Fallback;
 };
 
-class CSelectivePainter : public IChildWindow {
+class CSelectivePainter : public IChildWindow, public ISelectivePainter {
   Q_OBJECT
  public:
   // folders: the dialog memory of the painter's file dialogs, not null.
@@ -116,13 +117,14 @@ class CSelectivePainter : public IChildWindow {
 
   // Runs the window modally on the image (RGB48, copied); true when the
   // user took the changes over. Cancel restores the masks as they were.
-  bool Show(const uint16_t* image, int width, int height);
+  bool Show(const uint16_t* image, int width, int height) override;
   // Forgets every mask (a new series or project).
   void Reset() override;
   // Applies the masks' effects to an image in place; false when no mask
   // takes part or the effects are held back (the window is open).
   bool ApplyTo(uint16_t* image, int width, int height);
-  void SetSuspended(bool on) { m_bSuspended = on; }
+  void SetSuspended(bool on) override { m_bSuspended = on; }
+  std::function<bool(uint16_t* image, int width, int height)> paintFunction() override;
   bool HasEffects();
 
   // Prepares the window for an image without running it (Show and tests).

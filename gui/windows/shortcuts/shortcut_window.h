@@ -7,12 +7,13 @@
 #include <QStringList>
 
 #include "windows/common/child_window.h"
+#include "windows/shortcuts/shortcuts.h"
 
 class CShortcutManager;
 class QPushButton;
 class QTextBrowser;
 
-class HDRShortcutWindow : public IChildWindow {
+class HDRShortcutWindow : public IChildWindow, public IShortcutPage {
   Q_OBJECT
 
  public:
@@ -20,7 +21,7 @@ class HDRShortcutWindow : public IChildWindow {
   ~HDRShortcutWindow() override;
 
   // Builds the page from the manager's table (an empty page without one).
-  void createShortcutPage(const CShortcutManager* manager);
+  void createShortcutPage(const CShortcutManager* manager) override;
   // The display text of a key sequence with the key words translated.
   static QString KeyText(const QKeySequence& sequence);
   // Every heading and description key the page can show, in page order.

@@ -27,6 +27,8 @@ void _QLabel::mousePressEvent(QMouseEvent* event) {
   Q_EMIT clicked();
 }
 
+QSize HDRHistogramDockWidget::shownHistogramSize() const { return m_pHistogramLabel->size(); }
+
 QSize HDRHistogramDockWidget::HistogramSize() {
   const int s = GUI::ScreenClass() == GUI::eSCREEN_LARGE    ? 250
                 : GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 150

@@ -31,6 +31,8 @@ class HDRHistogramDockWidget : public HDRDockWidget {
   void setHistogramPixmap(const QPixmap& pixmap);
   // The picture size: (S + 248) x (3 S / 4 + 150), S = 80, 150 or 250 by screen class.
   static QSize HistogramSize();
+  // The size the histogram label has now (the picture is rendered to it).
+  QSize shownHistogramSize() const;
 
   QCheckBox* m_pLuminanceCheckBox = nullptr;
   QCheckBox* m_pRedCheckBox = nullptr;

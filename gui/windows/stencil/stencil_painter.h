@@ -15,6 +15,7 @@
 #include "kit/pixmap_request.h"
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
+#include "windows/stencil/stencil.h"
 #include "windows/stencil/stencil_records.h"
 
 class QHBoxLayout;
@@ -33,7 +34,7 @@ class CPushButton;
 class CSlider;
 }  // namespace GUI
 
-class CStencilPainter : public IChildWindow {
+class CStencilPainter : public IChildWindow, public IStencilPainter {
   Q_OBJECT
  public:
   enum EQualities { eFAST = 0, eGOOD = 1, eEXCELLENT = 2, eWIDERANGE = 3, eULTRAWIDERANGE = 4 };
@@ -48,16 +49,16 @@ class CStencilPainter : public IChildWindow {
   // Runs the window modally on the image (RGB48, not owned); false without
   // an image or when the preview buffers cannot be had or the program
   // closed the window.
-  bool Show(const uint16_t* image, int width, int height);
-  void Clear();
+  bool Show(const uint16_t* image, int width, int height) override;
+  void Clear() override;
   void Reset() override { Clear(); }
-  void SetShortcuts(CShortcutManager* manager);
+  void SetShortcuts(CShortcutManager* manager) override;
 
   // Hooks of the dock and the pipeline.
-  unsigned GetStencilCount() const;
-  const SStencil& GetStencil(unsigned i);
-  void SetStencil(unsigned i, const SStencil& stencil);
-  const SStencilList* GetStencils();
+  unsigned GetStencilCount() const override;
+  const SStencil& GetStencil(unsigned i) override;
+  void SetStencil(unsigned i, const SStencil& stencil) override;
+  const SStencilList* GetStencils() override;
 
   // The operations of the window on the selected stencil.
   void SetSelectedSize(bool finished);

@@ -119,6 +119,15 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
 
 HDRStyleSelectWindow::~HDRStyleSelectWindow() = default;
 
+// The own-colour choice of the style menu: the window run on the stored
+// values; discarding returns them unchanged.
+void HDRStyleSelectWindow::chooseStyle(int& colour, bool& rounded) {
+  setCurrentStyle(colour, rounded);
+  Show();
+  colour = m_iStyleColor;
+  rounded = m_bStyleBorder;
+}
+
 void HDRStyleSelectWindow::setCurrentStyle(int colour, bool rounded) {
   m_iStyleColor = m_iSelectedColor = colour;
   m_bStyleBorder = m_bSelectedBorder = rounded;

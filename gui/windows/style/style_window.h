@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "windows/common/child_window.h"
+#include "windows/style/style.h"
 
 class QCheckBox;
 class QPushButton;
@@ -33,13 +34,14 @@ class HDRStyleColorLabel : public QLabel {
   void report(const QPointF& position);
 };
 
-class HDRStyleSelectWindow : public IChildWindow {
+class HDRStyleSelectWindow : public IChildWindow, public IStyleSelectWindow {
   Q_OBJECT
  public:
   explicit HDRStyleSelectWindow(QWidget* parent);
   ~HDRStyleSelectWindow() override;
 
   void setCurrentStyle(int colour, bool rounded);
+  void chooseStyle(int& colour, bool& rounded) override;
   // The field's size: 350 (large screen: 525) x (L + 2) * 75.
   static QSize FieldSize();
 

@@ -11,6 +11,7 @@
 
 #include "kit/growing_buffer.h"
 #include "windows/common/child_window.h"
+#include "windows/texture/texture.h"
 
 class QAbstractSlider;
 class QButtonGroup;
@@ -27,7 +28,7 @@ struct STextureSelectorLayout {
   int capacity() const { return iColumns * iRows; }
 };
 
-class CTextureSelector : public IChildWindow {
+class CTextureSelector : public IChildWindow, public ITextureSelector {
   Q_OBJECT
  public:
   static constexpr int kLayouts = 17;
@@ -36,7 +37,7 @@ class CTextureSelector : public IChildWindow {
 
   // The chosen number; the slider's value when closed without a choice or
   // when the range or value is invalid (then nothing is shown).
-  int SelectTexture(QAbstractSlider* slider);
+  int SelectTexture(QAbstractSlider* slider) override;
   // The candidate grids for an available area of width x height.
   static std::array<STextureSelectorLayout, kLayouts> ComputeLayouts(int width, int height);
   // The first grid that holds count thumbnails; the last one when none does.

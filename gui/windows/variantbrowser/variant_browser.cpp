@@ -20,7 +20,9 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "kit/crop_presets.h"
+#include "kit/gui_services.h"
 #include "kit/pixmap_request.h"
+#include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/screen_fit.h"
 #include "kit/style_manager.h"
@@ -190,6 +192,20 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
 }
 
 HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;
+
+int HDRAlgorithmBrowser::run(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) {
+  setPreviewAmount(int(previews.size()));
+  for (size_t k = 0; k < previews.size(); ++k)
+    setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
+  setPreviewNames(names);
+  // Without a match the reference of the last run stays.
+  if (current >= 0) m_iSelectedIndex = current;
+  GUI::SPrompt prompt;
+  prompt.eKind = GUI::EPromptKind::eModalWindow;
+  prompt.pDialog = this;
+  GUI::GuiServices().prompt().ask(prompt);
+  return m_iResultIndex;
+}
 
 void HDRAlgorithmBrowser::setShortcuts(CShortcutManager* manager) {
   if (!manager) return;

@@ -16,6 +16,7 @@
 
 #include "windows/common/child_window.h"
 #include "windows/variantbrowser/variant_grid.h"
+#include "windows/variantbrowser/variantbrowser.h"
 
 class CShortcutManager;
 class QPushButton;
@@ -56,7 +57,7 @@ class algorithmviewQLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class HDRAlgorithmBrowser : public IChildWindow, public CVariantGrid {
+class HDRAlgorithmBrowser : public IChildWindow, public CVariantGrid, public IVariantBrowser {
   Q_OBJECT
  public:
   explicit HDRAlgorithmBrowser(QWidget* parent);
@@ -64,7 +65,8 @@ class HDRAlgorithmBrowser : public IChildWindow, public CVariantGrid {
 
   // The twelve keys of the category "HDRAlgorithmBrowser"; nothing without a
   // manager.
-  void setShortcuts(CShortcutManager* manager);
+  void setShortcuts(CShortcutManager* manager) override;
+  int run(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current) override;
   // The program closes the browser: result -2.
   void closeWithoutSelection();
 

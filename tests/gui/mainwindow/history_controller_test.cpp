@@ -9,15 +9,18 @@
 #include "mainwindow/history_controller.h"
 #include "project/history_store.h"
 #include "windows/common/child_window.h"
+#include "windows/historyview/historyview.h"
 
 namespace mwtest {
 namespace {
 
-class ChoosingHistoryView : public IHistoryView {
+class ChoosingHistoryView : public IChildWindow, public IHistoryView {
  public:
-  ChoosingHistoryView() : IHistoryView(nullptr, QStringLiteral("history_window")) {}
+  ChoosingHistoryView() : IChildWindow(nullptr, QStringLiteral("history_window")) {}
+  void run() override { Show(); }
   QString getSelectedEntry() const override { return strChosen; }
   void invalidatePage(bool projectPage) override { invalidated.push_back(projectPage); }
+  void setShortcuts(CShortcutManager*) override {}
   QString strChosen;
   std::vector<bool> invalidated;
 };
@@ -36,7 +39,7 @@ class FakeHistoryHost : public IHistoryHost, public FakeControllerHost {
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
     return testsupport::FreshSaveRequest(path);
   }
-  IChildWindow* historyView() const override { return const_cast<ChoosingHistoryView*>(&view); }
+  IHistoryView* historyView() const override { return const_cast<ChoosingHistoryView*>(&view); }
   bool filterMode() const override { return bFilterMode; }
   bool refuseInFilterMode(int kind) override {
     if (!bFilterMode) return false;

@@ -10,17 +10,21 @@
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "project/history_store.h"
+#include "windows/common/window_views.h"
+#include "windows/historyview/historyview.h"
 
 using namespace mwtest;
 
 namespace {
 
 // A history view whose chosen entry the test sets.
-class ScriptedHistoryView : public IHistoryView {
+class ScriptedHistoryView : public IChildWindow, public IHistoryView {
  public:
-  using IHistoryView::IHistoryView;
+  using IChildWindow::IChildWindow;
+  void run() override { Show(); }
   QString getSelectedEntry() const override { return strChosen; }
   void invalidatePage(bool projectPage) override { invalidated << projectPage; }
+  void setShortcuts(CShortcutManager*) override {}
   QString strChosen;
   QList<bool> invalidated;
 };
@@ -31,6 +35,7 @@ class HistoryChildren : public TestChildren {
   IChildWindow* createToolWindow(QWidget* parent, const QString& objectName) override {
     if (objectName != QLatin1String("history_window")) return TestChildren::createToolWindow(parent, objectName);
     view = new ScriptedHistoryView(parent, objectName);
+    m_pViews->historyView = view;
     return view;
   }
   ScriptedHistoryView* view = nullptr;

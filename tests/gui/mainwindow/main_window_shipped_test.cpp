@@ -138,30 +138,19 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   EXPECT_EQ(w.projectPath(), project);
 }
 
-TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
+// Every window of the menus is built: its action, its buttons and its dock
+// toggle are live, before and after a photo is loaded.
+TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
   HDRMainWindow& w = buildProduction();
-  const std::vector<QAction*> held;  // every window of the menus is built
   auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   // The network panel is built: its tool-bar switch works like the others.
   QAbstractButton* const network = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
   ASSERT_NE(network, nullptr);
-  auto check = [&](const char* when) {
-    for (QAction* a : held) {
-      EXPECT_FALSE(a->isEnabled()) << when << " " << a->objectName().toStdString();
-      EXPECT_FALSE(a->isChecked()) << when << " " << a->objectName().toStdString();
-      EXPECT_EQ(a->toolTip(), HDRMainWindow::notAvailableToolTip()) << a->objectName().toStdString();
-    }
-    EXPECT_TRUE(network->isEnabled()) << when;
-    EXPECT_NE(network->toolTip(), HDRMainWindow::notAvailableToolTip()) << when;
-  };
+  auto check = [&](const char* when) { EXPECT_TRUE(network->isEnabled()) << when; };
   check("at start");
-  EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
-  // The fusion dock and the panorama viewer are built: no stand-in text.
-  EXPECT_EQ(winlookup::OperatorDock(w)->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
-  EXPECT_NE(winlookup::OperatorDock(w)->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
-  EXPECT_NE(winlookup::Action(w, "panoramaViewAct")->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_TRUE(winlookup::Action(w, "panoramaViewAct")->isEnabled());
   // The built docks' view toggles are in the window's right-click menu.
   for (QDockWidget* d :
        {static_cast<QDockWidget*>(winlookup::ExifDock(w)), static_cast<QDockWidget*>(winlookup::CompareDock(w))}) {
@@ -170,7 +159,7 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
   }
-  // Loading a photo enables the stage's actions, but not these.
+  // Loading a photo enables the stage's actions.
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
@@ -182,9 +171,6 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_TRUE(winlookup::Action(w, "setUndoAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "showExifAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "compareWindowAct")->isEnabled());
-  EXPECT_NE(winlookup::Preview(w)->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
-  ASSERT_NE(dock->m_pSRPanel, nullptr);
-  EXPECT_NE(dock->m_pSRPanel->m_pSRCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
 }
 
 // The composition root builds a real window wherever one exists: every child
@@ -197,8 +183,8 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
       typeid(IChildWindow),          typeid(IHDROperatorDock), typeid(IExifDock),
       typeid(IPresetsDock),          typeid(ICompareDock),     typeid(ITimelineDock),
       typeid(IRawDevelopmentWindow), typeid(IBatchWindow),     typeid(ICropWindow),
-      typeid(IGeometryPainter),      typeid(IRawModule),       typeid(IHistoryView),
-      typeid(IWelcomeWindow),        typeid(IOptionsWindow),   typeid(ISRCompareWindow)};
+      typeid(IGeometryPainter),      typeid(IWelcomeWindow),   typeid(IOptionsWindow),
+      typeid(ISRCompareWindow)};
   QStringList standIns;
   for (QObject* child : w.findChildren<QObject*>()) {
     const std::type_index type = typeid(*child);

@@ -42,7 +42,7 @@ class ProcessingControllerTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     QWidget* w = &shell.widget;
-    SProcessingViews& v = views;
+    SWindowViews& v = views;
     v.exposureDock =
         new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
     v.operatorDock = new IHDROperatorDock(QStringLiteral("HDR"), w);
@@ -60,7 +60,7 @@ class ProcessingControllerTest : public MainWindowTest {
     v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
     v.controlledWindows = {new testsupport::CFreshOptionsWindow(w)};
     v.modules = {v.cropWindow};
-    SProcessingActions& p = actions;
+    SWindowActions& p = actions;
     for (QAction** a : {&p.rawModule,
                         &p.saveResultImage,
                         &p.printResultImage,
@@ -84,7 +84,7 @@ class ProcessingControllerTest : public MainWindowTest {
       *a = new QAction(w);
       (*a)->setCheckable(true);
     }
-    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell, views, actions,
+    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell, views, actions, nullptr,
                                                          m_app.services, m_gui.services);
     shell.series.reset();
   }
@@ -118,8 +118,8 @@ class ProcessingControllerTest : public MainWindowTest {
 
   testsupport::CFreshPreviewOwner owner;
   FakeShell shell;
-  SProcessingViews views;
-  SProcessingActions actions;
+  SWindowViews views;
+  SWindowActions actions;
   std::unique_ptr<CProcessingController> controller;
 };
 

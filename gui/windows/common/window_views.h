@@ -1,0 +1,78 @@
+#pragma once
+// SWindowViews: the docks, the preview and the tool windows the program
+// builds once and the others use, each typed by the interface its users
+// need. The workspace fills it as it builds them (each entry is null until
+// then; all are owned through Qt's parent chain): a window's factory sets
+// its own entries, so no user downcasts from a base widget. The controllers
+// and the windows' hosts read the views they need from here.
+
+#include <vector>
+
+class QToolBar;
+class HDRExposureDockWidget;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class IBatchWindow;
+class IChildWindow;
+class IColorModule;
+class ICompareDock;
+class ICropWindow;
+class IExifDock;
+class IGeometryPainter;
+class IHDROperatorDock;
+class IHistoryView;
+class IMeasureModule;
+class IOptionsWindow;
+class IPostProcessingDockWidget;
+class IPresetsDock;
+class IRawDevelopmentWindow;
+class IRawModule;
+class ISelectivePainter;
+class ISRCompareWindow;
+class IShortcutPage;
+class IStencilPainter;
+class IStyleSelectWindow;
+class ITextureSelector;
+class ITimelineDock;
+class IVariantBrowser;
+
+struct SWindowViews {
+  // Docks and the preview.
+  HDRExposureDockWidget* exposureDock = nullptr;
+  IHDROperatorDock* operatorDock = nullptr;
+  IExifDock* exifDock = nullptr;
+  HDRHistogramDockWidget* histogramDock = nullptr;
+  IPresetsDock* presetsDock = nullptr;
+  IPostProcessingDockWidget* postProcessingDock = nullptr;
+  HDRInfoDockWidget* infoDock = nullptr;
+  // The start page's info dock, shown while nothing is open.
+  HDRInfoDockWidget* startInfoDock = nullptr;
+  ICompareDock* compareDock = nullptr;
+  ITimelineDock* timelineDock = nullptr;
+  HDRImagePreview* preview = nullptr;
+  QToolBar* imageToolBar = nullptr;
+
+  // Tool windows, by what their users call.
+  IRawDevelopmentWindow* rawDevelopment = nullptr;
+  IOptionsWindow* options = nullptr;
+  IBatchWindow* batch = nullptr;
+  ISRCompareWindow* srCompare = nullptr;
+  ICropWindow* cropWindow = nullptr;
+  IGeometryPainter* geometryPainter = nullptr;
+  IRawModule* rawModule = nullptr;
+  IStencilPainter* stencilPainter = nullptr;
+  ISelectivePainter* selectivePainter = nullptr;
+  IColorModule* colorModule = nullptr;
+  IMeasureModule* measureModule = nullptr;
+  ITextureSelector* textureSelector = nullptr;
+  IVariantBrowser* variantBrowser = nullptr;
+  IStyleSelectWindow* styleSelect = nullptr;
+  IHistoryView* historyView = nullptr;
+  IShortcutPage* shortcutPage = nullptr;
+
+  // What a project reset does to the tool windows: dialogs rejected when
+  // shown, controlled windows closed when shown, modules and painters closed
+  // always; the windows that keep a view of the series forget it.
+  std::vector<IChildWindow*> dialogs, controlledWindows, modules, seriesViews;
+};
