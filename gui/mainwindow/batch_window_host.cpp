@@ -13,6 +13,7 @@
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/window_hosts.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "files/result_writer.h"
 #include "series/exposure_series.h"
@@ -89,6 +90,6 @@ class CWindowBatchHost : public IBatchHost {
   const SWindowViews& m_views;
 };
 
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SWindowViews& views) {
-  return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window, views));
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(HDRMainWindow& window, const SWindowViews& views) {
+  return std::make_unique<CWindowBatchHost>(window, views);
 }

@@ -1,64 +1,28 @@
 #include "mainwindow/children.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
-#include <cstring>
-
-#include "core/buffers.h"
-#include "files/image_files.h"
-#include "windows/batch/batch_window.h"
-#include "windows/compare/compare_dock.h"
-#include "windows/crop/crop_window.h"
-#include "windows/exif/exif_dock.h"
-#include "windows/geometry/geometry_painter.h"
-#include "windows/hdroperator/hdr_operator_dock.h"
+#include "kit/hdrslider.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_files.h"
-#include "windows/presets/presets_dock_combine.h"
-#include "windows/presets/presets.h"
-#include "windows/preview/image_preview.h"
-#include "kit/hdrslider.h"
-#include "kit/pushbutton.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
-#include "windows/rawmodule/raw_module.h"
-#include "windows/rawdevelopment/raw_development_window.h"
-#include "windows/sequence/sequence_player.h"
 #include "mainwindow/server_downloads.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/tool_registry.h"
 #include "mainwindow/window_hosts.h"
-#include "windows/timeline/timeline_dock.h"
-#include "postprocessing/post_processing.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 #include "statistics/statistic.h"
-#include "windows/about/about_window.h"
-#include "windows/benchmark/benchmark_window.h"
-#include "windows/colormodule/color_module.h"
-#include "windows/historyview/history_view.h"
+#include "windows/exif/exif_dock.h"
+#include "windows/geometry/geometry.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/options/options_window.h"
-#include "windows/panorama/panorama_view.h"
-#include "windows/variantbrowser/variant_browser.h"
-#include "windows/presetpickers/preset_pickers.h"
-#include "windows/rawformat/rawformat_window.h"
-#include "windows/shortcuts/shortcut_window.h"
-#include "windows/statistic/statistic_window.h"
-#include "windows/measuremodule/measure_module.h"
-#include "windows/selectivepainter/selective_painter.h"
-#include "windows/selectivepainter/sp_image_container.h"
-#include "windows/selectivepainter/sp_texture_links.h"
-#include "windows/stencil/stencil_painter.h"
-#include "windows/style/style_window.h"
-#include "windows/texture/texture_selector.h"
+#include "windows/presets/presets.h"
+#include "windows/preview/image_preview.h"
+#include "windows/rawdevelopment/raw_development_window.h"
+#include "windows/texture/texture.h"
 #include "windows/welcome/welcome_window.h"
 
 IUsageStatistic::~IUsageStatistic() = default;
@@ -174,31 +138,6 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
   hosts->setParent(dock);
   return dock;
 }
-ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
-  auto* dock = new CCompareDockWidget(parent);
-  if (auto* window = mainWindowOf(parent))
-    dock->SetImageSource([window, actions = m_pActions] {
-      // While post-processing: the HDR image against the result; before it
-      // the master exposure against the HDR image.
-      SCompareImages images;
-      const bool postProcessing = actions->postProcessing && actions->postProcessing->isChecked();
-      const bool gamma = window->settings().gammaView;
-      if (postProcessing) {
-        images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
-        images.pAfter = window->getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
-      } else {
-        images.pBefore = window->getMasterImageData(&images.iBeforeWidth, &images.iBeforeHeight);
-        images.pAfter = window->getHDRImageData(&images.iAfterWidth, &images.iAfterHeight);
-      }
-      images.bBeforeGamma = gamma;
-      images.bAfterGamma = gamma && !postProcessing;
-      return images;
-    });
-  return dock;
-}
-ITimelineDock* CMainWindowChildren::createTimelineDock(QWidget* parent, const QString& title) {
-  return new HDRTimelineDockWidget(title, parent);
-}
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
   return new HDROptionsWindow(parent, settings);
 }
@@ -207,182 +146,14 @@ IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* 
   if (auto* main = mainWindowOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*main, *m_pViews));
   return window;
 }
-IBatchWindow* CMainWindowChildren::createBatchWindow(QWidget* parent) {
-  if (auto* window = mainWindowOf(parent)) return CreateProgramBatchWindow(*window, *m_pViews);
-  return new IBatchWindow(parent);
-}
-ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
-  auto* window = new CCropWindow(parent);
-  if (auto* main = mainWindowOf(parent))
-    window->SetImageSource([main](int* w, int* h) -> const uint16_t* { return main->getCurrentImageData(w, h); });
-  return window;
-}
-IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
-  auto* painter = new CGeometryPainter(parent);
-  if (auto* window = mainWindowOf(parent))
-    painter->SetImageSource(
-        [window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
-  return painter;
-}
-IChildWindow* CMainWindowChildren::createRawModule(QWidget* parent) {
-  HDRMainWindow* window = mainWindowOf(parent);
-  // Without the main window the least form stands in.
-  if (!window) return new IChildWindow(parent, QStringLiteral("raw_adjust_window"));
-  auto* module = new CRawModule(parent, CreateWindowRawModuleHost(*window, *m_pViews));
-  m_pViews->rawModule = module;
-  return module;
-}
-ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) {
-  return new CSRCompareWindow(parent);
-}
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
                                                          const QString& userFolder) {
   return new HDRWelcomeWindow(text, userFolder, parent);
 }
-IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QString& objectName) {
-  if (objectName == QLatin1String("statistic_window")) {
-    CUsageStatistic* statistic = m_pStatistic;
-    return new HDRStatisticWindow(
-        parent, [statistic]() -> QString { return statistic ? statistic->counters.createPage() : QString(); });
-  }
-  if (objectName == QLatin1String("shortcut_window")) {
-    auto* window = new HDRShortcutWindow(parent);
-    if (m_pViews) m_pViews->shortcutPage = window;
-    return window;
-  }
-  if (objectName == QLatin1String("Rawformat window")) {
-    auto* window = mainWindowOf(parent);
-    return new HDRRawformatWindow(parent, window ? window->userFolderPath() : QString());
-  }
-  if (objectName == QLatin1String("gradient_window")) return new HDRGradientWindow(parent);
-  if (objectName == QLatin1String("graindefault_window")) return new HDRGrainDefaultWindow(parent);
-  if (objectName == QLatin1String("history_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    // Without the main window the least form stands in.
-    if (!window) return new IChildWindow(parent, objectName);
-    auto* view = new HDRHistoryView(parent, CreateWindowHistoryViewHost(*window));
-    m_pViews->historyView = view;
-    return view;
-  }
-  if (objectName == QLatin1String("about_window")) {
-    auto* window = mainWindowOf(parent);
-    return new HDRAboutWindow(parent, window ? window->getHomepageUrl() : QString());
-  }
-  if (objectName == QLatin1String("preset_combine_window")) {
-    // The dock's own combine window: it works on that dock's tiles.
-    IPresetsDock* dock = mainWindowOf(parent) ? m_pViews->presetsDock : nullptr;
-    return dock ? dock->createCombineWindow(parent) : new HDRPresetCombineWindow(parent, nullptr);
-  }
-  if (objectName == QLatin1String("sequence_player_window")) {
-    auto* window = mainWindowOf(parent);
-    return new CSequencePlayer(parent, [window]() -> CExposureSeries* {
-      return window && window->series() ? &window->series()->exposureSeries() : nullptr;
-    });
-  }
-  if (objectName == QLatin1String("styleseelect_window")) {
-    auto* window = new HDRStyleSelectWindow(parent);
-    if (m_pViews) m_pViews->styleSelect = window;
-    return window;
-  }
-  if (objectName == QLatin1String("tmstyle_window")) return new HDRTMStyleWindow(parent);
-  if (objectName == QLatin1String("texture_selector_window")) {
-    auto* window = new CTextureSelector(parent);
-    if (m_pViews) m_pViews->textureSelector = window;
-    return window;
-  }
-  if (objectName == QLatin1String("HDRalgorithmbrowser")) {
-    auto* window = new HDRAlgorithmBrowser(parent);
-    if (m_pViews) m_pViews->variantBrowser = window;
-    return window;
-  }
-  if (objectName == QLatin1String("benchmark_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    // Without the main window the least form stands in.
-    if (!window) return new IChildWindow(parent, objectName);
-    return new HDRBenchmarkWindow(parent, CreateWindowBenchmarkHost(*window));
-  }
-  if (objectName == QLatin1String("panorama_window")) {
-    auto* window = mainWindowOf(parent);
-    return new HDRPanoramaView(parent, [window](int* width, int* height) -> const uint16_t* {
-      return window ? window->getCurrentImageData(width, height) : nullptr;
-    });
-  }
-  if (objectName == QLatin1String("stencil_painter_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    if (!window) return new IChildWindow(parent, objectName);
-    auto* painter = new CStencilPainter(parent, CreateWindowDialogFolderHost(*window));
-    m_pViews->stencilPainter = painter;
-    return painter;
-  }
-  if (objectName == QLatin1String("measure_module_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    if (!window) return new IChildWindow(parent, objectName);
-    auto* module = new CMeasureModule(parent, CreateWindowMeasureModuleHost(*window));
-    m_pViews->measureModule = module;
-    return module;
-  }
-  if (objectName == QLatin1String("selective_painter_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    if (!window) return new IChildWindow(parent, objectName);
-    auto* painter = new CSelectivePainter(parent, CreateWindowDialogFolderHost(*window));
-    m_pViews->selectivePainter = painter;
-    {
-      // The painter reaches the main window's AI masks through this adapter,
-      // which lives as long as the painter.
-      struct SAIMasks : QObject, ISePa_AIMasks, ISePa_MaskFiles, ISePa_CompositeFiles {
-        SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
-        int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
-        int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
-        int createAIForegroundMask(int w, int h, uint16_t* m) override {
-          return window.createAIForegroundMask(w, h, m);
-        }
-        int createAIBackgroundMask(int w, int h, uint16_t* m) override {
-          return window.createAIBackgroundMask(w, h, m);
-        }
-        QString selectImageFile() override { return window.selectImageFile(); }
-        int loadImageToGrey16WithProgress(const QString& path, int w, int h, uint16_t* m) override {
-          return ::loadImageToGrey16WithProgress(path, w, h, m);
-        }
-        void saveMaskImage(int w, int h, const uint16_t* m) override { window.saveMaskImage(w, h, m); }
-        void createGradientImage(int index, uint16_t* m, int w, int h, int mode) override {
-          window.createGradientImage(index, m, w, h, mode);
-        }
-        int copyDepthMapFromFocusFusion(int w, int h, uint16_t* m) override {
-          return window.copyDepthMapFromFocusFusion(w, h, m);
-        }
-        QString selectMaskImageFile(QString& folder, bool remember) override {
-          return window.selectMaskImageFile(folder, remember);
-        }
-        int loadImageToRGB48(const QString& path, int w, int h, uint16_t* target, int* fw, int* fh) override {
-          return ::loadImageToRGB48(path, w, h, target, fw, fh, true);
-        }
-        int saveComposingImage(QString& name, const uint16_t* image, int w, int h) override {
-          return window.saveComposingImage(name, image, w, h);
-        }
-        HDRMainWindow& window;
-      };
-      auto* links = new SAIMasks(painter, *window);
-      painter->m_pAIMasks = links;
-      painter->m_pMaskFiles = links;
-      painter->SetCompositeFiles(links);
-      // The texture selector's user textures and set files.
-      struct STextureLinks : QObject, CSePa_UserTextureLinks {
-        STextureLinks(QObject* owner, CUserTextures& t, std::unique_ptr<ISePa_TextureDialogs> d, QWidget* parent)
-            : QObject(owner), CSePa_UserTextureLinks(t, std::move(d), parent) {}
-      };
-      painter->SetTextures(
-          new STextureLinks(painter, window->userTextures(), CreateWindowTextureDialogs(*window), painter));
-    }
-    return painter;
-  }
-  if (objectName == QLatin1String("color_adjust_window")) {
-    HDRMainWindow* window = mainWindowOf(parent);
-    if (!window) return new IChildWindow(parent, objectName);
-    auto* module = new CColorModule(parent, CreateWindowColorModuleHost(*window));
-    m_pViews->colorModule = module;
-    return module;
-  }
-  return new IChildWindow(parent, objectName);
+std::vector<SToolRow> CMainWindowChildren::toolRows() const { return ToolRegistry(); }
+
+QString CMainWindowChildren::statisticPage() const {
+  return m_pStatistic ? m_pStatistic->counters.createPage() : QString();
 }
 
 CUsageStatistic::CUsageStatistic(const QString& folder) : counters(folder) {}

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "exposure/exposure_services.h"
 #include "files/result_writer.h"
@@ -22,19 +23,20 @@
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
 #include "postprocessing/pp_dock_interface.h"
-#include "statistics/statistic.h"
 #include "windows/batch/batch.h"
-#include "windows/common/child_window.h"
 #include "windows/compare/compare.h"
 #include "windows/crop/crop.h"
-#include "windows/exif/exif.h"
 #include "windows/geometry/geometry.h"
-#include "windows/hdroperator/hdroperator.h"
-#include "windows/presets/presets.h"
-#include "windows/rawdevelopment/rawdevelopment.h"
 #include "windows/rawmodule/rawmodule.h"
 #include "windows/srcompare/sr_compare_window.h"
 #include "windows/timeline/timeline.h"
+#include "statistics/statistic.h"
+#include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
+#include "windows/exif/exif.h"
+#include "windows/hdroperator/hdroperator.h"
+#include "windows/presets/presets.h"
+#include "windows/rawdevelopment/rawdevelopment.h"
 
 class COptionsStore;
 class CPostProcessing;
@@ -120,26 +122,19 @@ class CMainWindowChildren {
   virtual IExifDock* createExifDock(QWidget* parent, const QString& title);
   virtual IPresetsDock* createPresetsDock(QWidget* parent, const QString& title);
   virtual IPostProcessingDockWidget* createPostProcessingDock(QWidget* parent, const QString& title);
-  virtual ICompareDock* createCompareDock(QWidget* parent);
-  virtual ITimelineDock* createTimelineDock(QWidget* parent, const QString& title);
   virtual IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore& settings);
   virtual IRawDevelopmentWindow* createRawDevelopmentWindow(QWidget* parent);
-  virtual IBatchWindow* createBatchWindow(QWidget* parent);
-  virtual ICropWindow* createCropWindow(QWidget* parent);
-  virtual IGeometryPainter* createGeometryPainter(QWidget* parent);
-  // The RAW module window, published as the views' RAW module.
-  virtual IChildWindow* createRawModule(QWidget* parent);
-  // The window that compares the source with its enlargement before a save.
-  virtual ISRCompareWindow* createSRCompareWindow(QWidget* parent);
   // userFolder ends in "/" and holds welcome.ini.
   virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
                                               const QString& userFolder);
-  // Every other tool window, by its object name; one that others use is
-  // published in the views by the interface they call.
-  virtual IChildWindow* createToolWindow(QWidget* parent, const QString& objectName);
+  // Every other tool window and the compare and timeline docks: the rows
+  // of the program's table (tool_registry.h), in the order they are built.
+  virtual std::vector<SToolRow> toolRows() const;
   // The usage counters of the folder; null: nothing is counted. The
   // statistic window shows the counters created last.
   virtual std::unique_ptr<IUsageStatistic> createStatistic(const QString& folder);
+  // The page of the counters created last (empty without them).
+  QString statisticPage() const;
   virtual std::unique_ptr<IProgressLink> createProgress();
   // Null: the window's own project loader and saver.
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();

@@ -42,6 +42,8 @@
 #include "mainwindow/main_window_files.h"
 #include "postprocessing/sr_panel.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/window_hosts.h"
+#include "windows/common/tool_services.h"
 #include "windows/sidedocks/side_docks.h"
 #include "postprocessing/post_processing.h"
 #include "project/project_file.h"
@@ -84,6 +86,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
       m_pRuntime(std::make_unique<SRuntimeSettings>()) {
   (void)openCLError;
   m_pChildren->setMainWindow(this, &m_views, &m_actions);
+  m_toolRows = m_pChildren->toolRows();
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
@@ -308,54 +311,37 @@ void HDRMainWindow::createDocks() {
   });
 }
 
+// The table's windows, in its order, each timed under its step, named by
+// its id; the docks among them start hidden.
 void HDRMainWindow::createToolWindows() {
-  struct SWindow {
-    const char* step;
-    IChildWindow** member;
-    const char* objectName;
-  };
-  auto tool = [this](const char* step, IChildWindow** member, const char* name) {
-    timed(step, [=, this] { *member = m_pChildren->createToolWindow(this, QLatin1String(name)); });
-  };
-  tool("createAboutWindow", &m_tools.about, "about_window");
-  tool("createShortcutWindow", &m_tools.shortcuts, "shortcut_window");
-  tool("createRawformatWindow", &m_tools.rawformat, "Rawformat window");
-  tool("createTMStyleWindow", &m_tools.tmStyle, "tmstyle_window");
-  tool("createGrainDefaulWindow", &m_tools.grainDefault, "graindefault_window");
-  tool("createGradientWindow", &m_tools.gradient, "gradient_window");
-  tool("createStyleSelectWindow", &m_tools.styleSelect, "styleseelect_window");
-  tool("createPanoramaWindow", &m_tools.panorama, "panorama_window");
-  tool("createHistoryWindow", &m_tools.historyView, "history_window");
-  tool("createAlgorithmBrowserWindow", &m_tools.algorithmBrowser, "HDRalgorithmbrowser");
-  timed("createGeometyPainterWindow",
-        [this] { m_views.geometryPainter = m_pChildren->createGeometryPainter(this); });
-  tool("createStencilPainterWindow", &m_tools.stencilPainter, "stencil_painter_window");
-  tool("createSequencePlayerWindow", &m_tools.sequencePlayer, "sequence_player_window");
-  timed("createCompareDock", [this] {
-    m_views.compareDock = m_pChildren->createCompareDock(this);
-    m_views.compareDock->setObjectName(QStringLiteral("compare_window"));
-    m_views.compareDock->hide();
-    connect(m_views.compareDock, &ICompareDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
-  });
-  timed("createTimelineDock", [this] {
-    m_views.timelineDock = m_pChildren->createTimelineDock(this, Tr("Timeline Window"));
-    m_views.timelineDock->setHost(m_pUndo.get());
-    m_views.timelineDock->setObjectName(QStringLiteral("timeline_window"));
-    m_views.timelineDock->hide();
-    connect(m_views.timelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
-  });
-  timed("createRAWModule", [this] { m_tools.rawModule = m_pChildren->createRawModule(this); });
-  tool("createColorModule", &m_tools.colorModule, "color_adjust_window");
-  // The selective painter has no timed step of its own.
-  m_tools.selectivePainter = m_pChildren->createToolWindow(this, QStringLiteral("selective_painter_window"));
-  m_tools.measureModule = m_pChildren->createToolWindow(this, QStringLiteral("measure_module_window"));
-  m_views.srCompare = m_pChildren->createSRCompareWindow(this);
-  tool("createTextureSelector", &m_tools.textureSelector, "texture_selector_window");
-  tool("createStatisticWindow", &m_tools.statistic, "statistic_window");
-  tool("createBenchmarkWindow", &m_tools.benchmark, "benchmark_window");
-  timed("createCropWindow", [this] { m_views.cropWindow = m_pChildren->createCropWindow(this); });
-  timed("createBatchWindow", [this] { m_views.batch = m_pChildren->createBatchWindow(this); });
-  tool("createPresetCombineWindow", &m_tools.presetCombine, "preset_combine_window");
+  m_pToolServices = CreateWindowToolServices(*this, m_views, m_actions, *m_pChildren);
+  const SToolContext context{this, m_views, *m_pToolServices};
+  m_toolWindows.assign(m_toolRows.size(), SToolWindow{});
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    const SToolRow& row = m_toolRows[i];
+    auto build = [&] {
+      m_toolWindows[i] = row.create(context);
+      m_toolWindows[i].widget->setObjectName(QLatin1String(row.id));
+      if (!m_toolWindows[i].window) m_toolWindows[i].widget->hide();
+    };
+    if (row.step) timed(row.step, build);
+    else build();
+  }
+  m_views.timelineDock->setHost(m_pUndo.get());
+  connect(m_views.compareDock, &ICompareDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+  connect(m_views.timelineDock, &ITimelineDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+  // What a project reset does to them, by their rows; the options window is
+  // closed like the controlled tool windows.
+  m_views.controlledWindows = {m_views.options};
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    IChildWindow* window = m_toolWindows[i].window;
+    const unsigned reset = m_toolRows[i].reset;
+    if (!window) continue;
+    if (reset & eRejectWhenShown) m_views.dialogs.push_back(window);
+    if (reset & eCloseWhenShown) m_views.controlledWindows.push_back(window);
+    if (reset & eCloseAlways) m_views.modules.push_back(window);
+    if (reset & eForgetSeries) m_views.seriesViews.push_back(window);
+  }
 }
 
 void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
@@ -670,15 +656,24 @@ void HDRMainWindow::resumePreviews() {
   if (m_actions.postProcessing->isChecked()) m_views.presetsDock->updatePreviews(true);
 }
 
-void HDRMainWindow::runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind) {
-  if (filterModeKind >= 0 && isFilterMode()) {
-    showFilterModeMessage(filterModeKind);
+void HDRMainWindow::runToolWindow(const QString& id) {
+  for (size_t i = 0; i < m_toolRows.size(); ++i)
+    if (id == QLatin1String(m_toolRows[i].id)) runTool(i);
+}
+
+void HDRMainWindow::runTool(size_t index) {
+  const SToolRun& run = m_toolRows[index].run;
+  if (run.filterModeRefusal >= 0 && isFilterMode()) {
+    showFilterModeMessage(run.filterModeRefusal);
     return;
   }
-  if (counter) addToCounter(QLatin1String(counter), 1);
-  if (pause) pausePreviews();
-  if (window) window->Show();
-  if (pause) resumePreviews();
+  if (run.counter) addToCounter(QLatin1String(run.counter), 1);
+  if (run.logStage)
+    MainWindowLog(
+        QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
+  if (run.pausePreviews) pausePreviews();
+  if (IChildWindow* window = m_toolWindows[index].window) window->Show();
+  if (run.pausePreviews) resumePreviews();
 }
 
 void HDRMainWindow::exit() {
@@ -700,25 +695,10 @@ void HDRMainWindow::help() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void HDRMainWindow::benchmark() {
-  MainWindowLog(
-      QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
-  runToolWindow(m_tools.benchmark, "m_iBenchmarkOpened", true);
-}
-
-void HDRMainWindow::sequencePlayer() { runToolWindow(m_tools.sequencePlayer, "m_iSequencePlayerOpened", true); }
-void HDRMainWindow::panoramaView() { runToolWindow(m_tools.panorama, "m_iPanoramaViewerOpened", true); }
-
 void HDRMainWindow::showExifClicked() {
   if (m_actions.showExif->isChecked()) addToCounter(QStringLiteral("m_iExifViewed"), 1);
   m_views.exifDock->setVisible(m_actions.showExif->isChecked());
 }
-
-void HDRMainWindow::statistic() { runToolWindow(m_tools.statistic, nullptr, false); }
-
-void HDRMainWindow::about() { runToolWindow(m_tools.about, "m_iAboutOpened", false); }
-void HDRMainWindow::shortcut() { runToolWindow(m_tools.shortcuts, nullptr, false); }
-void HDRMainWindow::rawformat() { runToolWindow(m_tools.rawformat, nullptr, false); }
 
 void HDRMainWindow::properties() {
   addToCounter(QStringLiteral("m_iOptionsOpened"), 1);

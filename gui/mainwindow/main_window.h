@@ -28,6 +28,7 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
 #include "mainwindow/window_actions.h"
+#include "windows/common/tool_row.h"
 #include "windows/common/window_views.h"
 #include "options/options_store.h"
 #include "windows/timeline/timeline_host.h"
@@ -77,6 +78,7 @@ class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
 class IChildWindow;
+class IToolServices;
 class ISRCompareWindow;
 namespace GUI {
 class CComboBox;
@@ -484,9 +486,6 @@ class HDRMainWindow : public QMainWindow,
   void rawDevelopmentActionClicked() { rawDevelopment(); }
   void OpenHomepage();
   void help();
-  void benchmark();
-  void sequencePlayer();
-  void panoramaView();
   void presetCombineClicked();
   void properties();
   void resetInterfaceSettings();
@@ -496,10 +495,6 @@ class HDRMainWindow : public QMainWindow,
   void videomanual();
   void newsletter();
   void orderpage();
-  void statistic();
-  void about();
-  void shortcut();
-  void rawformat();
   // With an update known, or no version address set, the box at once;
   // otherwise the version file is fetched first.
   void updateCheckOnMenu();
@@ -654,9 +649,18 @@ class HDRMainWindow : public QMainWindow,
   bool exposureDockVisible() const;
   void pausePreviews();
   void resumePreviews();
-  // Runs a tool window (counting its use, pausing the tile previews); a
-  // filter-mode kind of 0 or more refuses it in filter mode with that box.
-  void runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind = -1);
+  // Runs the table's tool window `index` as its row says (its counter, the
+  // tile previews paused, the filter-mode refusal).
+  void runTool(size_t index);
+
+ public:
+  // The same by the window's id, as its action would (also for a window
+  // whose action is in no menu).
+  Q_INVOKABLE void runToolWindow(const QString& id);
+
+ private:
+  // The table's tool actions of this place, in table order.
+  void addToolLines(QWidget* menuOrBar, EToolPlace place);
   // Runs the batch window in its mode and opens what the user picked there;
   // an empty pick leaves an empty project.
   void runBatchWindow(int mode, bool hidePresets);
@@ -668,15 +672,13 @@ class HDRMainWindow : public QMainWindow,
   // window_actions.h).
   SWindowViews m_views;
   SWindowActions m_actions;
-  // The tool windows as the window runs and resets them.
-  struct SToolWindows {
-    IChildWindow *presetCombine = nullptr, *about = nullptr, *shortcuts = nullptr, *rawformat = nullptr,
-                 *tmStyle = nullptr, *grainDefault = nullptr, *gradient = nullptr, *styleSelect = nullptr,
-                 *panorama = nullptr, *historyView = nullptr, *algorithmBrowser = nullptr, *statistic = nullptr,
-                 *benchmark = nullptr, *stencilPainter = nullptr, *sequencePlayer = nullptr,
-                 *textureSelector = nullptr, *colorModule = nullptr, *selectivePainter = nullptr,
-                 *measureModule = nullptr, *rawModule = nullptr;
-  } m_tools;
+  // The table of tool windows (tool_registry.h), their actions (null for a
+  // row without one), the windows built from it and the services their
+  // factories took.
+  std::vector<SToolRow> m_toolRows;
+  std::vector<QAction*> m_toolActions;
+  std::vector<SToolWindow> m_toolWindows;
+  std::unique_ptr<IToolServices> m_pToolServices;
   std::unique_ptr<COptionsStore> m_pOwnSettings;
   COptionsStore* m_pSettings = nullptr;
   // The kit's reading of the settings (the security and information questions).
@@ -700,13 +702,11 @@ class HDRMainWindow : public QMainWindow,
   // The actions' object names are the member names.
   QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
           *example3Act = nullptr, *loadImageAct = nullptr, *imageBrowserAct = nullptr, *historyAct = nullptr,
-          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *exitAct = nullptr,
-          *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
-          *resetInterfaceAct = nullptr, *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr,
-          *orderPageAct = nullptr, *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
-          *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr,
-          *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr,
-          *styleSheetFreeAct = nullptr;
+          *exitAct = nullptr, *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr,
+          *propertiesAct = nullptr, *resetInterfaceAct = nullptr, *resetCalcSettingsAct = nullptr,
+          *batchProcessingAct = nullptr, *orderPageAct = nullptr, *updateCheckAct = nullptr,
+          *rawformatWindowAct = nullptr, *importAddonAct = nullptr, *removeAddonAct = nullptr,
+          *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr;
   std::array<QAction*, 12> sendResultImageToNoActs{};
   std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
   std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act

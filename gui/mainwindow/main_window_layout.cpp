@@ -269,7 +269,7 @@ void HDRMainWindow::resetDockLayout() {
 
 void HDRMainWindow::presetCombineClicked() {
   CProcessingController::CNestingGuard guard(*m_pProcessing);
-  if (m_tools.presetCombine) m_tools.presetCombine->Show();
+  if (m_views.presetCombine) m_views.presetCombine->Show();
 }
 
 // --- Boxes and title --------------------------------------------------------------------

@@ -11,14 +11,6 @@
 // Built once the docks, the tool windows and the preview are.
 void HDRMainWindow::createProcessingController() {
   m_views.imageToolBar = toolBarImage;
-  m_views.dialogs = {m_tools.about,        m_tools.shortcuts, m_tools.rawformat,  m_tools.tmStyle,
-                     m_tools.grainDefault, m_tools.gradient,  m_tools.historyView};
-  m_views.controlledWindows = {m_tools.benchmark, m_views.options, m_tools.algorithmBrowser};
-  m_views.modules = {m_tools.rawModule,  m_tools.sequencePlayer, m_views.srCompare,
-                     m_views.cropWindow, m_tools.stencilPainter, m_views.geometryPainter};
-  m_views.seriesViews = {m_tools.panorama,        m_tools.stencilPainter, m_views.srCompare,
-                         m_tools.sequencePlayer,  m_tools.colorModule,    m_tools.rawModule,
-                         m_tools.selectivePainter};
   m_pProcessing = std::make_unique<CProcessingController>(*this, *this, *this, *this, m_views, m_actions,
                                                           m_pSettings, AppServices(), GUI::GuiServices());
 }

@@ -109,9 +109,6 @@ void HDRMainWindow::createUI() {
       {&m_actions.setUndo, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
       {&m_actions.getUndo, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
       {&m_actions.timelineWindow, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
-      {&sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, 0,
-       &HDRMainWindow::sequencePlayer},
-      {&panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, 0, &HDRMainWindow::panoramaView},
       {&m_actions.compareWindow, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
        &HDRMainWindow::OnCompareWindowAct},
       {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
@@ -139,15 +136,8 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::videomanual},
       {&m_actions.newsletter, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
       {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
-      {&statisticAct, "statisticAct", "Statistic", "Statistik", true, 0, &HDRMainWindow::statistic},
-      {&benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, 0, &HDRMainWindow::benchmark},
       {&updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0,
        &HDRMainWindow::updateCheckOnMenu},
-      {&aboutAct, "aboutAct", "About", "Über dieses Programm...", true, 0, &HDRMainWindow::about},
-      {&shortcutWindowAct, "shortcutWindowAct", "ShortCutWindow", "Shortcut Window...", true, 0,
-       &HDRMainWindow::shortcut},
-      {&rawformatWindowAct, "rawformatWindowAct", "RawFormatWindow", "Rawformat Window...", true, 0,
-       &HDRMainWindow::rawformat},
       {&m_actions.info, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
       {&m_actions.showExif, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
       {&m_actions.showHistogram, "showHistogramAct", "histogramm", "Histogramm", false, 1,
@@ -169,6 +159,17 @@ void HDRMainWindow::createUI() {
     act->setChecked(a.checkable == 2);
     if (a.slot) connect(act, &QAction::triggered, this, a.slot);
     *a.member = act;
+  }
+  // The tool windows' own actions, from their rows.
+  m_toolActions.assign(m_toolRows.size(), nullptr);
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    const SToolAction& a = m_toolRows[i].action;
+    if (!a.name) continue;
+    auto* act = new QAction(QIcon::fromTheme(QLatin1String(a.icon)), Tr(a.text), this);
+    act->setObjectName(QLatin1String(a.name));
+    act->setEnabled(a.enabled);
+    connect(act, &QAction::triggered, this, [this, i] { runTool(i); });
+    m_toolActions[i] = act;
   }
   m_pStartPage->applyHomepageLink();
   // The project, example, save, print, clipboard, undo and add-on commands
@@ -311,7 +312,7 @@ void HDRMainWindow::createMenus() {
   m_pExtrasMenu->addAction(batchProcessingAct);
   m_pExtrasMenu->addAction(rawDevelopmentAct);
   m_pExtrasMenu->addSeparator();
-  m_pExtrasMenu->addAction(benchmarkAct);
+  addToolLines(m_pExtrasMenu, EToolPlace::eExtras);
   m_pExtrasMenu->addSeparator();
   m_pExtrasMenu->addAction(propertiesAct);
   m_pResetMenu = m_pExtrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), Tr("Zurücksetzen"));
@@ -320,15 +321,15 @@ void HDRMainWindow::createMenus() {
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
   m_pInformationMenu->setToolTipsVisible(true);
-  for (QAction* a : {m_actions.homepage, m_actions.youtubeManual, m_actions.videoManual, m_actions.newsletter,
-                     shortcutWindowAct, rawformatWindowAct})
+  for (QAction* a : {m_actions.homepage, m_actions.youtubeManual, m_actions.videoManual, m_actions.newsletter})
     m_pInformationMenu->addAction(a);
+  addToolLines(m_pInformationMenu, EToolPlace::eInformation);
   m_actions.youtubeManual->setVisible(false);
   m_actions.videoManual->setVisible(false);
   m_actions.newsletter->setVisible(false);
   m_pInformationMenu->addSeparator();
   m_pInformationMenu->addAction(updateCheckAct);
-  m_pInformationMenu->addAction(aboutAct);
+  addToolLines(m_pInformationMenu, EToolPlace::eInformationEnd);
 
   // Built but not placed on the menu bar.
   m_pAddonMenu = new QMenu(Tr("Addons"), this);
@@ -408,38 +409,49 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addAction(m_actions.sendResultImageTo);
     toolBar->addSeparator();
     toolBar->addAction(m_actions.showHistogram);
-    toolBar->addAction(panoramaViewAct);
+    addToolLines(toolBar, EToolPlace::eImageToolBar);
   }
   setFocus();
 }
 
+void HDRMainWindow::addToolLines(QWidget* menuOrBar, EToolPlace place) {
+  for (size_t i = 0; i < m_toolRows.size(); ++i)
+    if (m_toolActions[i] && m_toolRows[i].action.place == place) menuOrBar->addAction(m_toolActions[i]);
+}
+
 // The menu actions that take their shortcut from the table's "Menu"
-// category, in table order; the project and undo commands are in no menu, so
-// their shortcuts are their only keyboard path.
+// category, in table order, then the tool windows' of that category; the
+// project and undo commands are in no menu, so their shortcuts are their
+// only keyboard path.
 std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
-  return {newProjectAct,
-          openProjectAct,
-          m_actions.saveProject,
-          m_actions.saveProjectAs,
-          loadImageAct,
-          m_actions.saveResultImage,
-          m_actions.sendResultImageTo,
-          m_actions.printResultImage,
-          m_actions.setUndo,
-          m_actions.getUndo,
-          exitAct,
-          m_actions.rawModule,
-          m_actions.postProcessing,
-          rawDevelopmentAct,
-          restoreDefaultWindowStateAct,
-          propertiesAct,
-          batchProcessingAct,
-          m_actions.homepage,
-          aboutAct,
-          m_actions.showExif,
-          m_actions.showHistogramMenu,
-          m_actions.showFullscreen,
-          m_actions.frameColor};
+  std::vector<QAction*> actions = {newProjectAct,
+                                   openProjectAct,
+                                   m_actions.saveProject,
+                                   m_actions.saveProjectAs,
+                                   loadImageAct,
+                                   m_actions.saveResultImage,
+                                   m_actions.sendResultImageTo,
+                                   m_actions.printResultImage,
+                                   m_actions.setUndo,
+                                   m_actions.getUndo,
+                                   exitAct,
+                                   m_actions.rawModule,
+                                   m_actions.postProcessing,
+                                   rawDevelopmentAct,
+                                   restoreDefaultWindowStateAct,
+                                   propertiesAct,
+                                   batchProcessingAct,
+                                   m_actions.homepage,
+                                   m_actions.showExif,
+                                   m_actions.showHistogramMenu,
+                                   m_actions.showFullscreen,
+                                   m_actions.frameColor};
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    const char* category = m_toolRows[i].action.shortcutCategory;
+    if (m_toolActions[i] && category && QLatin1String(category) == QLatin1String("Menu"))
+      actions.push_back(m_toolActions[i]);
+  }
+  return actions;
 }
 
 void HDRMainWindow::createShortCuts() {

@@ -1,36 +1,27 @@
 #pragma once
-// The main window's side of the tool windows: each adapter answers what its
-// window's host interface asks by the main window's own state. The children
-// factory hands them to the windows it builds for the window.
+// The main window's side of the tool windows: the services their factories
+// take (IToolServices, windows/common/tool_services.h) with the hosts of
+// the windows that ask more of the program, each answering by the main
+// window's own state; and the post-processing dock's panel services.
 
 #include <memory>
 
+class CMainWindowChildren;
 class HDRMainWindow;
 struct SWindowActions;
 struct SWindowViews;
-namespace ColorModule {
-class IColorModuleHost;
-}
-class IBenchmarkHost;
-class IDialogFolderHost;
-class IHistoryViewHost;
-class IMeasureModuleHost;
+class IBatchHost;
 class IPPPanelServices;
-class IRawModuleHost;
-class ISePa_TextureDialogs;
+class IToolServices;
 
-std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window);
+// `children`: the usage counters the statistic window shows.
+std::unique_ptr<IToolServices> CreateWindowToolServices(HDRMainWindow& window, const SWindowViews& views,
+                                                        const SWindowActions& actions,
+                                                        const CMainWindowChildren& children);
 // The post-processing dock's panels: presets dock tiles, the variant browser,
 // the image preview, the tool windows, the options, undo and the series.
 std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(HDRMainWindow& window, const SWindowViews& views,
                                                             const SWindowActions& actions);
-// The main window's dialog memory ("lastDialogPath").
-std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolderHost(HDRMainWindow& window);
-std::unique_ptr<IMeasureModuleHost> CreateWindowMeasureModuleHost(HDRMainWindow& window);
-std::unique_ptr<IBenchmarkHost> CreateWindowBenchmarkHost(HDRMainWindow& window);
-// Its dialogs start in the options' first standard folder, else where the
-// dialog memory points.
-std::unique_ptr<ColorModule::IColorModuleHost> CreateWindowColorModuleHost(HDRMainWindow& window);
-std::unique_ptr<IRawModuleHost> CreateWindowRawModuleHost(HDRMainWindow& window, const SWindowViews& views);
-// The texture selector's dialogs and picture conversions.
-std::unique_ptr<ISePa_TextureDialogs> CreateWindowTextureDialogs(HDRMainWindow& window);
+// The batch window's host: the HDR operator dock, the presets dock, the
+// options and the writers.
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(HDRMainWindow& window, const SWindowViews& views);

@@ -106,8 +106,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(player->m_state.fPosition == position, QStringLiteral("the position moved without a second frame"));
     Click(player->m_pCloseButton);
   });
-  // The action is in no menu and stays disabled; the program's slot behind it.
-  ProgramCalls(&w, "sequencePlayer");
+  // The action is in no menu and stays disabled; the program's run behind it.
+  ProgramCalls(&w, "runToolWindow", QStringLiteral("sequence_player_window"));
   WaitFor([&] { return user.done(); }, QStringLiteral("the player opens"), 30000);
   user.checkDone(QStringLiteral("the sequence player"));
   if (!WaitFor([] { return VisibleTopLevel("CSequencePlayer") == nullptr; }, QStringLiteral("the player closes"),

@@ -128,6 +128,7 @@ bool PastTheScreen(const QWidget* widget);
 // For a shipped-window test only: the program's slot called where no
 // control leads to it, queued on its event loop; fails in a user path.
 bool ProgramCalls(QObject* target, const char* slot, const QStringList* argument = nullptr);
+bool ProgramCalls(QObject* target, const char* slot, const QString& argument);
 // True while the running scenario is a shipped-window test.
 bool InShippedWindowTest();
 // Installs the guard that fails the run whenever a press, double click,

@@ -308,6 +308,15 @@ bool ProgramCalls(QObject* target, const char* slot, const QStringList* argument
                            .arg(QLatin1String(slot), QLatin1String(target->metaObject()->className())));
 }
 
+bool ProgramCalls(QObject* target, const char* slot, const QString& argument) {
+  if (!Check(InShippedWindowTest(),
+             QStringLiteral("a user path called the program's %1 past its controls").arg(QLatin1String(slot))))
+    return false;
+  return Check(QMetaObject::invokeMethod(target, slot, Qt::QueuedConnection, Q_ARG(QString, argument)),
+               QStringLiteral("no slot %1 (%2)")
+                   .arg(QLatin1String(slot), QLatin1String(target->metaObject()->className())));
+}
+
 bool KeySequence(QWidget* widget, const QKeySequence& keys) {
   QWidget* target = KeyTarget(widget);
   if (!Reach(target, EInput::eKey, {}, "a shortcut")) return false;

@@ -13,6 +13,9 @@
 #include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 #include "runtime/product_info.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRAboutWindow", key); }
@@ -83,3 +86,22 @@ HDRAboutWindow::~HDRAboutWindow() = default;
 void HDRAboutWindow::confirmClicked() { close(); }
 void HDRAboutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
 void HDRAboutWindow::done(int result) { QDialog::done(result); }
+
+SToolRow AboutToolRow() {
+  SToolRow row;
+  row.id = "about_window";
+  row.step = "createAboutWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRAboutWindow(c.parent, c.services.homepage());
+    return SToolWindow{window, window};
+  };
+  row.action = {"aboutAct",
+                "About",
+                QT_TRANSLATE_NOOP("HDRMainWindow", "Über dieses Programm..."),
+                EToolPlace::eInformationEnd,
+                true,
+                "Menu"};
+  row.run = {"m_iAboutOpened", false, -1, false};
+  row.reset = eRejectWhenShown;
+  return row;
+}

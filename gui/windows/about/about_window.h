@@ -4,6 +4,7 @@
 // program's own list of the components it uses.
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -27,3 +28,6 @@ class HDRAboutWindow : public IChildWindow {
  protected:
   void showEvent(QShowEvent* event) override;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow AboutToolRow();

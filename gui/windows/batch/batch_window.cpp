@@ -52,6 +52,9 @@
 #include "util/desktop_utils.h"
 #include "util/folder_access.h"
 #include "windows/progress/progress_window.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -2056,3 +2059,15 @@ void HDRBatchWindow::resortFiles() {
 
 // --- Production composition ---------------------------------------------------------------
 // (the host over the main window lives in batch_window_host.cpp)
+
+SToolRow BatchToolRow() {
+  SToolRow row;
+  row.id = "batch_window";
+  row.step = "createBatchWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRBatchWindow(c.parent, c.services.batchHost());
+    c.views.batch = window;
+    return SToolWindow{window, window};
+  };
+  return row;
+}

@@ -34,14 +34,13 @@
 #include "services/pp_recipe.h"
 #include "windows/batch/batch.h"
 #include "windows/exposure/exposure_dock.h"
+#include "windows/common/tool_row.h"
 
 class CExposure;
 class CExposureBatch;
 class CExposureSeries;
 class CPostProcessing;
 class HDRBatchWindow;
-class HDRMainWindow;
-struct SWindowViews;
 class HDRProgressThread;
 class QCheckBox;
 class QLabel;
@@ -523,5 +522,5 @@ class HDRBatchWindow : public IBatchWindow {
   char m_tsanBufferHandOver = 0;
 };
 
-// The program's batch window over the main window's docks and writers.
-HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window, const SWindowViews& views);
+// The window's row in the program's table of tool windows.
+SToolRow BatchToolRow();

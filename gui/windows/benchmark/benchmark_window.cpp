@@ -31,6 +31,9 @@
 #include "mp_types.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 static void InitImagesQrc() { Q_INIT_RESOURCE(images); }
 
@@ -527,4 +530,19 @@ void HDRBenchmarkWindow::done(int result) {
   delete m_pTimer;
   m_pTimer = nullptr;
   QDialog::done(result);
+}
+
+SToolRow BenchmarkToolRow() {
+  SToolRow row;
+  row.id = "benchmark_window";
+  row.step = "createBenchmarkWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRBenchmarkWindow(c.parent, c.services.benchmarkHost());
+    return SToolWindow{window, window};
+  };
+  row.action = {"benchmarkAct",      "Benchmark", QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"),
+                EToolPlace::eExtras, true,        nullptr};
+  row.run = {"m_iBenchmarkOpened", true, -1, true};
+  row.reset = eCloseWhenShown;
+  return row;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 struct MP_Params;
 class QPushButton;
@@ -148,3 +149,6 @@ class HDRBenchmarkWindow : public IChildWindow {
   float m_afTimeMs[kSteps] = {};
   QString m_strReport;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow BenchmarkToolRow();

@@ -25,6 +25,9 @@
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/cm_pages.h"
 #include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 using namespace ColorModule;
 
@@ -364,4 +367,17 @@ void CColorModule::LoadProject(QSettings&, const QString& dataFolder) {
     Clear();
     GUI::ShowSystemError(e);
   }
+}
+
+SToolRow ColorModuleToolRow() {
+  SToolRow row;
+  row.id = "color_adjust_window";
+  row.step = "createColorModule";
+  row.create = [](const SToolContext& c) {
+    auto* module = new CColorModule(c.parent, c.services.colorModuleHost());
+    c.views.colorModule = module;
+    return SToolWindow{module, module};
+  };
+  row.reset = eForgetSeries;
+  return row;
 }

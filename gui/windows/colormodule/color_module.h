@@ -17,6 +17,7 @@
 #include "windows/colormodule/colormodule.h"
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
+#include "windows/common/tool_row.h"
 
 class QShortcut;
 class CShortcutManager;
@@ -131,3 +132,6 @@ class CColorModule : public IChildWindow, public IColorModule, public IProject {
   bool m_bMaskCacheValid = false;
   int m_iCalculations = 0;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow ColorModuleToolRow();

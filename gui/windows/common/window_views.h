@@ -70,6 +70,8 @@ struct SWindowViews {
   IStyleSelectWindow* styleSelect = nullptr;
   IHistoryView* historyView = nullptr;
   IShortcutPage* shortcutPage = nullptr;
+  // The presets dock's combine window (the dock's combine button runs it).
+  IChildWindow* presetCombine = nullptr;
 
   // What a project reset does to the tool windows: dialogs rejected when
   // shown, controlled windows closed when shown, modules and painters closed

@@ -13,6 +13,9 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/tooltip.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -219,4 +222,17 @@ void CCompareDockWidget::showEvent(QShowEvent* event) {
 void CCompareDockWidget::resizeEvent(QResizeEvent* event) {
   OnUpdate();
   ICompareDock::resizeEvent(event);
+}
+
+SToolRow CompareDockToolRow() {
+  SToolRow row;
+  row.id = "compare_window";
+  row.step = "createCompareDock";
+  row.create = [](const SToolContext& c) {
+    auto* dock = new CCompareDockWidget(c.parent);
+    dock->SetImageSource(c.services.compareImages());
+    c.views.compareDock = dock;
+    return SToolWindow{dock, nullptr};
+  };
+  return row;
 }

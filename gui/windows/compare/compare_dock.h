@@ -9,6 +9,7 @@
 
 #include "windows/compare/compare_views.h"
 #include "windows/compare/compare.h"
+#include "windows/common/tool_row.h"
 
 class QButtonGroup;
 namespace GUI {
@@ -64,3 +65,6 @@ class CCompareDockWidget : public ICompareDock {
   void SetOrientationIcons();
   void SetModeIcon();
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow CompareDockToolRow();

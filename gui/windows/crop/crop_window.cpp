@@ -33,6 +33,9 @@
 #include "views/framed_views.h"
 #include "windows/crop/crop_subtitle.h"
 #include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -835,4 +838,19 @@ bool CCropWindow::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;  // neither accepts nor rejects
   }
   return ICropWindow::eventFilter(watched, event);
+}
+
+SToolRow CropToolRow() {
+  SToolRow row;
+  row.id = "crop_window";
+  row.step = "createCropWindow";
+  row.create = [](const SToolContext& c) {
+    IToolServices& services = c.services;
+    auto* window = new CCropWindow(c.parent);
+    window->SetImageSource([&services](int* width, int* height) { return services.currentImage(width, height); });
+    c.views.cropWindow = window;
+    return SToolWindow{window, window};
+  };
+  row.reset = eCloseAlways;
+  return row;
 }

@@ -17,6 +17,7 @@
 #include "kit/sectionframes.h"
 #include "windows/crop/crop.h"
 #include "windows/crop/crop_selection.h"
+#include "windows/common/tool_row.h"
 
 class QButtonGroup;
 class QLabel;
@@ -191,3 +192,6 @@ class CCropWindow : public ICropWindow {
   const uint16_t* Image(int* w, int* h) const;
   std::function<const uint16_t*(int*, int*)> m_source;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow CropToolRow();

@@ -21,6 +21,9 @@
 #include "kit/slider.h"
 #include "kit/tooltip.h"
 #include "util/desktop_utils.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -397,4 +400,19 @@ void CGeometryPainter::leaveEvent(QEvent* event) {
   m_pLabel->m_bMouseInside = false;
   if (!frameGeometry().contains(QCursor::pos())) OnUpdate();
   IGeometryPainter::leaveEvent(event);
+}
+
+SToolRow GeometryPainterToolRow() {
+  SToolRow row;
+  row.id = "geometry_painter_window";
+  row.step = "createGeometyPainterWindow";
+  row.create = [](const SToolContext& c) {
+    IToolServices& services = c.services;
+    auto* painter = new CGeometryPainter(c.parent);
+    painter->SetImageSource([&services](int* width, int* height) { return services.currentImage(width, height); });
+    c.views.geometryPainter = painter;
+    return SToolWindow{painter, painter};
+  };
+  row.reset = eCloseAlways;
+  return row;
 }

@@ -13,6 +13,7 @@
 #include "kit/sectionframes.h"
 #include "windows/geometry/geometry.h"
 #include "windows/geometry/geometry_label.h"
+#include "windows/common/tool_row.h"
 
 class HDRPositionPicker;
 class QButtonGroup;
@@ -117,3 +118,6 @@ class CGeometryPainter : public IGeometryPainter {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow GeometryPainterToolRow();

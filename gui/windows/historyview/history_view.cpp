@@ -38,6 +38,9 @@
 #include "kit/tooltip.h"
 #include "project/history_store.h"
 #include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -589,4 +592,17 @@ void HDRHistoryView::done(int result) {
   delete m_pTimer;
   m_pTimer = nullptr;
   QDialog::done(result);
+}
+
+SToolRow HistoryToolRow() {
+  SToolRow row;
+  row.id = "history_window";
+  row.step = "createHistoryWindow";
+  row.create = [](const SToolContext& c) {
+    auto* view = new HDRHistoryView(c.parent, c.services.historyViewHost());
+    c.views.historyView = view;
+    return SToolWindow{view, view};
+  };
+  row.reset = eRejectWhenShown;
+  return row;
 }

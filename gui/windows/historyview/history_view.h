@@ -16,6 +16,7 @@
 
 #include "windows/common/child_window.h"
 #include "windows/historyview/historyview.h"
+#include "windows/common/tool_row.h"
 
 class CShortcutManager;
 class QComboBox;
@@ -198,3 +199,6 @@ class HDRHistoryView : public IChildWindow, public IHistoryView {
   QTimer* m_pTimer = nullptr;
   std::array<QShortcut*, 6> m_shortcuts{};
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow HistoryToolRow();

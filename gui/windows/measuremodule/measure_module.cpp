@@ -29,6 +29,9 @@
 #include "kit/slider.h"
 #include "util/desktop_utils.h"
 #include "core/settings_file.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace MeasureModule {
 
@@ -634,3 +637,26 @@ void CMeasureModule::OnUpdate(uint flags) {
 }
 
 void CMeasureModule::OnClose() { accept(); }
+
+SToolRow MeasureModuleToolRow() {
+  SToolRow row;
+  // Built without a step of its own.
+  row.id = "measure_module_window";
+  row.create = [](const SToolContext& c) {
+    // Its profiles live in the user folder; the reference picture comes
+    // from the program's image dialog.
+    class CHost : public IMeasureModuleHost {
+     public:
+      explicit CHost(IToolServices& services) : m_services(services) {}
+      QString userFolder() const override { return m_services.userFolder(); }
+      QString selectImageFile() override { return m_services.selectImageFile(); }
+
+     private:
+      IToolServices& m_services;
+    };
+    auto* module = new CMeasureModule(c.parent, std::make_unique<CHost>(c.services));
+    c.views.measureModule = module;
+    return SToolWindow{module, module};
+  };
+  return row;
+}

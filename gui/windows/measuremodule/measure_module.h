@@ -19,6 +19,7 @@
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/common/child_window.h"
 #include "windows/measuremodule/measuremodule.h"
+#include "windows/common/tool_row.h"
 
 class QCheckBox;
 class QComboBox;
@@ -208,3 +209,6 @@ class CMeasureModule : public IChildWindow, public IMeasureModule {
   bool m_bGridOnly = false;
   float m_fGridSize = 0.0f;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow MeasureModuleToolRow();

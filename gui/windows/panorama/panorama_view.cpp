@@ -27,6 +27,9 @@
 #include "util/desktop_utils.h"
 #include "views/special_views.h"
 #include "core/settings_file.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -270,4 +273,21 @@ void HDRPanoramaView::done(int result) {
     m_pTimer = nullptr;
   }
   IChildWindow::done(result);
+}
+
+SToolRow PanoramaToolRow() {
+  SToolRow row;
+  row.id = "panorama_window";
+  row.step = "createPanoramaWindow";
+  row.create = [](const SToolContext& c) {
+    IToolServices& services = c.services;
+    auto* window = new HDRPanoramaView(
+        c.parent, [&services](int* width, int* height) { return services.currentImage(width, height); });
+    return SToolWindow{window, window};
+  };
+  row.action = {"panoramaViewAct",         "panorama", QT_TRANSLATE_NOOP("HDRMainWindow", "Panorama Viewer"),
+                EToolPlace::eImageToolBar, true,       nullptr};
+  row.run = {"m_iPanoramaViewerOpened", true, -1, false};
+  row.reset = eForgetSeries;
+  return row;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QPushButton;
 class QTimer;
@@ -102,3 +103,6 @@ class HDRPanoramaView : public IChildWindow {
   // share its pixels; writing detaches them first.
   QImage m_frame;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow PanoramaToolRow();

@@ -10,6 +10,9 @@
 #include "kit/screen.h"
 #include "kit/screen_fit.h"
 #include "kit/tooltip.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -129,4 +132,28 @@ void HDRGrainDefaultWindow::done(int result) { QDialog::done(result); }
 void HDRGrainDefaultWindow::showEvent(QShowEvent* event) {
   m_iChosenPreset = -1;
   QDialog::showEvent(event);
+}
+
+SToolRow GrainDefaultToolRow() {
+  SToolRow row;
+  row.id = "graindefault_window";
+  row.step = "createGrainDefaulWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRGrainDefaultWindow(c.parent);
+    return SToolWindow{window, window};
+  };
+  row.reset = eRejectWhenShown;
+  return row;
+}
+
+SToolRow GradientToolRow() {
+  SToolRow row;
+  row.id = "gradient_window";
+  row.step = "createGradientWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRGradientWindow(c.parent);
+    return SToolWindow{window, window};
+  };
+  row.reset = eRejectWhenShown;
+  return row;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QLabel;
 class QPushButton;
@@ -52,3 +53,7 @@ class HDRGrainDefaultWindow : public IChildWindow {
  protected:
   void showEvent(QShowEvent* event) override;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow GrainDefaultToolRow();
+SToolRow GradientToolRow();

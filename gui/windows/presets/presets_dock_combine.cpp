@@ -21,6 +21,9 @@
 #include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_files.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetCombineWindow", key); }
@@ -231,4 +234,18 @@ void HDRPresetCombineWindow::done(int result) {
   if (!m_bPresetSaved && m_bNewFileWritten) QFile::remove(m_sNewPresetFilePath);
   m_bNewFileWritten = m_bPresetSaved ? m_bNewFileWritten : false;
   IChildWindow::done(result);
+}
+
+SToolRow PresetCombineToolRow() {
+  SToolRow row;
+  row.id = "preset_combine_window";
+  row.step = "createPresetCombineWindow";
+  row.create = [](const SToolContext& c) {
+    // The dock's own combine window: it works on that dock's tiles.
+    IChildWindow* window = c.views.presetsDock ? c.views.presetsDock->createCombineWindow(c.parent)
+                                               : new HDRPresetCombineWindow(c.parent, nullptr);
+    c.views.presetCombine = window;
+    return SToolWindow{window, window};
+  };
+  return row;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QPushButton;
 class QShowEvent;
@@ -52,3 +53,6 @@ class HDRPresetCombineWindow : public IChildWindow {
   bool m_bNewFileWritten = false;
   QString m_strSavedInfoText;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow PresetCombineToolRow();

@@ -39,6 +39,9 @@
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
 #include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -810,4 +813,17 @@ void CRawModule::LoadProject(QSettings& settings, const QString& dataFolder) {
     Clear();
     GUI::ShowSystemError(e);
   }
+}
+
+SToolRow RawModuleToolRow() {
+  SToolRow row;
+  row.id = "raw_adjust_window";
+  row.step = "createRAWModule";
+  row.create = [](const SToolContext& c) {
+    auto* module = new CRawModule(c.parent, c.services.rawModuleHost());
+    c.views.rawModule = module;
+    return SToolWindow{module, module};
+  };
+  row.reset = eCloseAlways | eForgetSeries;
+  return row;
 }

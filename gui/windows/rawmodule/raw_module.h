@@ -20,6 +20,7 @@
 #include "windows/rawmodule/rawmodule.h"
 #include "project/project_registry.h"
 #include "windows/rawmodule/raw_controls.h"
+#include "windows/common/tool_row.h"
 
 class QButtonGroup;
 class QLabel;
@@ -288,3 +289,6 @@ class CRawModule : public IChildWindow, public IRawModule, public IProject {
   QObject* m_pInputReceiver = nullptr;
   int m_iUpdates = 0;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow RawModuleToolRow();

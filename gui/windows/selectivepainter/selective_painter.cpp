@@ -32,6 +32,10 @@
 #include "windows/selectivepainter/sp_mask_controls.h"
 #include "windows/selectivepainter/sp_painter.h"
 #include "windows/selectivepainter/sp_selector.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
+#include "windows/selectivepainter/sp_texture_links.h"
 
 namespace {
 
@@ -836,4 +840,33 @@ void CSelectivePainter::OnReleased() {
     m_pPainter->SetStrokeState(0);
     Recalculate();
   }
+}
+
+SToolRow SelectivePainterToolRow() {
+  SToolRow row;
+  // Built without a step of its own.
+  row.id = "selective_painter_window";
+  row.create = [](const SToolContext& c) {
+    auto* painter = new CSelectivePainter(c.parent, c.services.dialogFolders());
+    // The program's AI masks, mask and picture files and user textures,
+    // living as long as the painter.
+    struct SLinks : QObject {
+      SLinks(QObject* owner, std::unique_ptr<ISePa_ProgramLinks> l) : QObject(owner), links(std::move(l)) {}
+      std::unique_ptr<ISePa_ProgramLinks> links;
+    };
+    auto* links = new SLinks(painter, c.services.selectivePainterLinks());
+    painter->m_pAIMasks = links->links.get();
+    painter->m_pMaskFiles = links->links.get();
+    painter->SetCompositeFiles(links->links.get());
+    struct STextureLinks : QObject, CSePa_UserTextureLinks {
+      STextureLinks(QObject* owner, CUserTextures& t, std::unique_ptr<ISePa_TextureDialogs> d, QWidget* parent)
+          : QObject(owner), CSePa_UserTextureLinks(t, std::move(d), parent) {}
+    };
+    painter->SetTextures(
+        new STextureLinks(painter, c.services.userTextures(), c.services.textureDialogs(), painter));
+    c.views.selectivePainter = painter;
+    return SToolWindow{painter, painter};
+  };
+  row.reset = eForgetSeries;
+  return row;
 }

@@ -18,8 +18,10 @@
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
 #include "windows/selectivepainter/selectivepainter.h"
+#include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_masks.h"
 #include "formats/sp_paint_param.h"
+#include "windows/common/tool_row.h"
 
 class QComboBox;
 class QPushButton;
@@ -44,6 +46,10 @@ class CSePa_SliderCapsule : public GUI::CHideCapsuleBase<GUI::CSlider> {
   void SetItemEnabled(int index, bool enabled) override;
   bool IsItemEnabled(int index) const override;
 };
+
+// What the painter reaches of the program: its AI masks, the mask and
+// picture files and the composite pictures' files.
+class ISePa_ProgramLinks : public ISePa_AIMasks, public ISePa_MaskFiles, public ISePa_CompositeFiles {};
 
 // The brush records of every mask slot and the controls that edit the
 // selected one: edit buttons, brush-type and pick-method buttons, five
@@ -226,3 +232,6 @@ class CSelectivePainter : public IChildWindow, public ISelectivePainter {
   };
   std::vector<SSaved> m_Saved;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow SelectivePainterToolRow();

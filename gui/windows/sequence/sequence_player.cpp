@@ -28,6 +28,10 @@
 #include "series/exposure_series.h"
 #include "exposure/exposure_services.h"
 #include "views/special_views.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
+#include "windows/common/series.h"
 
 namespace {
 
@@ -545,4 +549,27 @@ void CSequencePlayer::OnWeightBlendUpdated() {
   std::cout << "CSePlTopControls::OnWeightBlendUpdated" << std::endl;
   m_state.fWeightBlend = m_pWeightSlider->GetRelativeValue();
   OnUpdate(true);
+}
+
+SToolRow SequencePlayerToolRow() {
+  SToolRow row;
+  row.id = "sequence_player_window";
+  row.step = "createSequencePlayerWindow";
+  row.create = [](const SToolContext& c) {
+    IToolServices& services = c.services;
+    auto* player = new CSequencePlayer(c.parent, [&services]() -> CExposureSeries* {
+      ISeriesLink* series = services.series();
+      return series ? &series->exposureSeries() : nullptr;
+    });
+    return SToolWindow{player, player};
+  };
+  row.action = {"sequencePlayerAct",
+                "SequencePlayer",
+                QT_TRANSLATE_NOOP("HDRMainWindow", "Bildsequenz Player"),
+                EToolPlace::eNone,
+                false,
+                nullptr};
+  row.run = {"m_iSequencePlayerOpened", true, -1, false};
+  row.reset = eCloseAlways | eForgetSeries;
+  return row;
 }

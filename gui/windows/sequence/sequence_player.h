@@ -13,6 +13,7 @@
 
 #include "kit/baselabel.h"
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class CExposureSeries;
 class CSequencePlayer;
@@ -153,3 +154,6 @@ class CSequencePlayer : public IChildWindow {
   void refresh(bool controls);
   std::function<CExposureSeries*()> m_series;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow SequencePlayerToolRow();

@@ -22,6 +22,9 @@
 #include "kit/tooltip.h"
 #include "windows/common/shortcut_manager.h"
 #include "runtime/product_info.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -222,3 +225,22 @@ void HDRShortcutWindow::confirmClicked() { close(); }
 void HDRShortcutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
 
 void HDRShortcutWindow::done(int result) { QDialog::done(result); }
+
+SToolRow ShortcutToolRow() {
+  SToolRow row;
+  row.id = "shortcut_window";
+  row.step = "createShortcutWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRShortcutWindow(c.parent);
+    c.views.shortcutPage = window;
+    return SToolWindow{window, window};
+  };
+  row.action = {"shortcutWindowAct",
+                "ShortCutWindow",
+                QT_TRANSLATE_NOOP("HDRMainWindow", "Shortcut Window..."),
+                EToolPlace::eInformation,
+                true,
+                nullptr};
+  row.reset = eRejectWhenShown;
+  return row;
+}

@@ -8,6 +8,7 @@
 
 #include "windows/common/child_window.h"
 #include "windows/shortcuts/shortcuts.h"
+#include "windows/common/tool_row.h"
 
 class CShortcutManager;
 class QPushButton;
@@ -48,3 +49,6 @@ class HDRShortcutWindow : public IChildWindow, public IShortcutPage {
  protected:
   void showEvent(QShowEvent* event) override;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow ShortcutToolRow();

@@ -25,6 +25,9 @@
 #include "util/desktop_utils.h"
 #include "windows/common/shortcut_manager.h"
 #include "windows/srcompare/sr_compare_view.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -372,4 +375,17 @@ void CSRCompareWindow::showEvent(QShowEvent* event) {
   m_pImage->Update(eUPD_LAYOUT | eUPD_REQUESTED_CENTER | eUPD_BACKGROUNDS | eUPD_MAIN | eUPD_RADAR);
   m_pTopControls->UpdateControls();
   ISRCompareWindow::showEvent(event);
+}
+
+SToolRow SRCompareToolRow() {
+  SToolRow row;
+  // Built without a step of its own.
+  row.id = "super_resolution_compare_window";
+  row.create = [](const SToolContext& c) {
+    auto* window = new CSRCompareWindow(c.parent);
+    c.views.srCompare = window;
+    return SToolWindow{window, window};
+  };
+  row.reset = eCloseAlways | eForgetSeries;
+  return row;
 }

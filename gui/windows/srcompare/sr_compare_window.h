@@ -11,6 +11,7 @@
 #include "kit/sectionframes.h"
 #include "views/framed_views.h"
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QButtonGroup;
 class QLabel;
@@ -173,3 +174,6 @@ class CSRCompareWindow : public ISRCompareWindow {
  private:
   SSRCompareData m_Data;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow SRCompareToolRow();

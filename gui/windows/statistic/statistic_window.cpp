@@ -8,6 +8,9 @@
 #include "kit/screen.h"
 #include "kit/screen_fit.h"
 #include "kit/tooltip.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()> page)
     : IChildWindow(parent, QStringLiteral("statistic_window")), m_page(std::move(page)) {
@@ -46,3 +49,17 @@ void HDRStatisticWindow::showEvent(QShowEvent* event) {
 void HDRStatisticWindow::exitClicked() { close(); }
 
 void HDRStatisticWindow::done(int result) { QDialog::done(result); }
+
+SToolRow StatisticToolRow() {
+  SToolRow row;
+  row.id = "statistic_window";
+  row.step = "createStatisticWindow";
+  row.create = [](const SToolContext& c) {
+    IToolServices& services = c.services;
+    auto* window = new HDRStatisticWindow(c.parent, [&services] { return services.statisticPage(); });
+    return SToolWindow{window, window};
+  };
+  row.action = {"statisticAct",    "Statistic", QT_TRANSLATE_NOOP("HDRMainWindow", "Statistik"),
+                EToolPlace::eNone, true,        nullptr};
+  return row;
+}

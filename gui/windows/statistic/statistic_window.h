@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -30,3 +31,6 @@ class HDRStatisticWindow : public IChildWindow {
  private:
   std::function<QString()> m_page;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow StatisticToolRow();

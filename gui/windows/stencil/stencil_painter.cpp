@@ -40,6 +40,9 @@
 #include "util/desktop_utils.h"
 #include "windows/common/shortcut_manager.h"
 #include "windows/stencil/stencil_view.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -719,4 +722,17 @@ void CStencilPainter::leaveEvent(QEvent* event) {
     OnUpdate();
   }
   IChildWindow::leaveEvent(event);
+}
+
+SToolRow StencilPainterToolRow() {
+  SToolRow row;
+  row.id = "stencil_painter_window";
+  row.step = "createStencilPainterWindow";
+  row.create = [](const SToolContext& c) {
+    auto* painter = new CStencilPainter(c.parent, c.services.dialogFolders());
+    c.views.stencilPainter = painter;
+    return SToolWindow{painter, painter};
+  };
+  row.reset = eCloseAlways | eForgetSeries;
+  return row;
 }

@@ -17,6 +17,7 @@
 #include "windows/common/dialog_folder.h"
 #include "windows/stencil/stencil.h"
 #include "windows/stencil/stencil_records.h"
+#include "windows/common/tool_row.h"
 
 class QHBoxLayout;
 class QPushButton;
@@ -164,3 +165,6 @@ class CStencilPainter : public IChildWindow, public IStencilPainter {
   std::unique_ptr<SPixmapFromImage> m_pPixmaps[2];
   bool m_bBuffers = false;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow StencilPainterToolRow();

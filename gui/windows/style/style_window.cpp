@@ -22,6 +22,9 @@
 #include "kit/style_manager.h"
 #include "kit/tooltip.h"
 #include "views/option_previews.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRStyleSelectWindow", key); }
@@ -236,4 +239,28 @@ void HDRTMStyleWindow::confirmClicked() { close(); }
 void HDRTMStyleWindow::showEvent(QShowEvent* event) {
   m_iSelectedStyle = -1;
   QDialog::showEvent(event);
+}
+
+SToolRow TMStyleToolRow() {
+  SToolRow row;
+  row.id = "tmstyle_window";
+  row.step = "createTMStyleWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRTMStyleWindow(c.parent);
+    return SToolWindow{window, window};
+  };
+  row.reset = eRejectWhenShown;
+  return row;
+}
+
+SToolRow StyleSelectToolRow() {
+  SToolRow row;
+  row.id = "styleseelect_window";
+  row.step = "createStyleSelectWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRStyleSelectWindow(c.parent);
+    c.views.styleSelect = window;
+    return SToolWindow{window, window};
+  };
+  return row;
 }

@@ -10,6 +10,7 @@
 
 #include "windows/common/child_window.h"
 #include "windows/style/style.h"
+#include "windows/common/tool_row.h"
 
 class QCheckBox;
 class QPushButton;
@@ -90,3 +91,7 @@ class HDRTMStyleWindow : public IChildWindow {
  protected:
   void showEvent(QShowEvent* event) override;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow TMStyleToolRow();
+SToolRow StyleSelectToolRow();

@@ -16,6 +16,9 @@
 #include "kit/style_manager.h"
 #include "util/desktop_utils.h"
 #include "views/framed_views.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 struct SGrid {
@@ -154,4 +157,16 @@ void CTextureSelector::OnTextureSelected(int id) {
   if (id < 0) return;
   m_iSelectedTexture = id;
   accept();
+}
+
+SToolRow TextureSelectorToolRow() {
+  SToolRow row;
+  row.id = "texture_selector_window";
+  row.step = "createTextureSelector";
+  row.create = [](const SToolContext& c) {
+    auto* selector = new CTextureSelector(c.parent);
+    c.views.textureSelector = selector;
+    return SToolWindow{selector, selector};
+  };
+  return row;
 }

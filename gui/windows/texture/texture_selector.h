@@ -12,6 +12,7 @@
 #include "kit/growing_buffer.h"
 #include "windows/common/child_window.h"
 #include "windows/texture/texture.h"
+#include "windows/common/tool_row.h"
 
 class QAbstractSlider;
 class QButtonGroup;
@@ -68,3 +69,6 @@ class CTextureSelector : public IChildWindow, public ITextureSelector {
   void fillButtons();
   QGridLayout* m_pGrid = nullptr;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow TextureSelectorToolRow();

@@ -26,6 +26,9 @@
 #include "kit/pushbutton.h"
 #include "windows/exposure/exposure_dock.h"
 #include "project/project_file.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -302,4 +305,17 @@ void HDRTimelineDockWidget::labelDoubleClicked() {
   auto* label = static_cast<HDRExposureLabel*>(sender());
   if (label) label->setSelected(true);
   loadEntry(int(m_vecLabels.indexOf(label)), 2);
+}
+
+SToolRow TimelineDockToolRow() {
+  SToolRow row;
+  row.id = "timeline_window";
+  row.step = "createTimelineDock";
+  row.create = [](const SToolContext& c) {
+    auto* dock =
+        new HDRTimelineDockWidget(QCoreApplication::translate("HDRMainWindow", "Timeline Window"), c.parent);
+    c.views.timelineDock = dock;
+    return SToolWindow{dock, nullptr};
+  };
+  return row;
 }

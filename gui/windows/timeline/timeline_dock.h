@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "windows/timeline/timeline.h"
+#include "windows/common/tool_row.h"
 
 class QGroupBox;
 class QHBoxLayout;
@@ -63,3 +64,6 @@ class HDRTimelineDockWidget : public ITimelineDock {
  private:
   void loadEntry(int index, int saveAbove);
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow TimelineDockToolRow();

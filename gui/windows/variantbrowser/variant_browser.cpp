@@ -28,6 +28,9 @@
 #include "kit/style_manager.h"
 #include "util/desktop_utils.h"
 #include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/tool_services.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -375,4 +378,17 @@ void HDRAlgorithmBrowser::done(int result) {
   QDialog::done(result);
   // The caller frees the previews now: no later frame may read them.
   m_pPreviewImage.fill(nullptr);
+}
+
+SToolRow VariantBrowserToolRow() {
+  SToolRow row;
+  row.id = "HDRalgorithmbrowser";
+  row.step = "createAlgorithmBrowserWindow";
+  row.create = [](const SToolContext& c) {
+    auto* browser = new HDRAlgorithmBrowser(c.parent);
+    c.views.variantBrowser = browser;
+    return SToolWindow{browser, browser};
+  };
+  row.reset = eCloseWhenShown;
+  return row;
 }

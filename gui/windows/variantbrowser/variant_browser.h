@@ -17,6 +17,7 @@
 #include "windows/common/child_window.h"
 #include "windows/variantbrowser/variant_grid.h"
 #include "windows/variantbrowser/variantbrowser.h"
+#include "windows/common/tool_row.h"
 
 class CShortcutManager;
 class QPushButton;
@@ -111,3 +112,6 @@ class HDRAlgorithmBrowser : public IChildWindow, public CVariantGrid, public IVa
   std::array<QShortcut*, kShortcuts> m_pShortcuts{};
   float m_fLastFrameMs = 0.0f;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow VariantBrowserToolRow();

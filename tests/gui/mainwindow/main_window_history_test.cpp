@@ -32,13 +32,19 @@ class ScriptedHistoryView : public IChildWindow, public IHistoryView {
 class HistoryChildren : public TestChildren {
  public:
   std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }
-  IChildWindow* createToolWindow(QWidget* parent, const QString& objectName) override {
-    if (objectName != QLatin1String("history_window")) return TestChildren::createToolWindow(parent, objectName);
-    view = new ScriptedHistoryView(parent, objectName);
-    m_pViews->historyView = view;
-    return view;
+  // The table with the history row building the scripted view.
+  std::vector<SToolRow> toolRows() const override {
+    std::vector<SToolRow> rows = TestChildren::toolRows();
+    for (SToolRow& row : rows)
+      if (QLatin1String(row.id) == QLatin1String("history_window"))
+        row.create = [this](const SToolContext& c) {
+          view = new ScriptedHistoryView(c.parent, QStringLiteral("history_window"));
+          c.views.historyView = view;
+          return SToolWindow{view, view};
+        };
+    return rows;
   }
-  ScriptedHistoryView* view = nullptr;
+  mutable ScriptedHistoryView* view = nullptr;
 };
 
 class MainWindowHistory : public MainWindowTest {

@@ -102,19 +102,15 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_EQ(AppServices().pExposureHost, nullptr);
 }
 
-// EXIF and compare docks that exist, so their actions can be checked.
+// An EXIF dock that exists, so its action can be checked (the compare dock
+// is the program's).
 class BuiltDocksChildren : public TestChildren {
  public:
   class Exif : public IExifDock {
    public:
     using IExifDock::IExifDock;
   };
-  class Compare : public ICompareDock {
-   public:
-    using ICompareDock::ICompareDock;
-  };
   IExifDock* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
-  ICompareDock* createCompareDock(QWidget* parent) override { return new Compare(parent); }
 };
 
 TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
