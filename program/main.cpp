@@ -33,6 +33,7 @@
 #include "lifecycle/engine_lifecycle.h"
 #include "kit/global_state.h"
 #include "mainwindow/main_window_factory.h"
+#include "mainwindow/workspace.h"
 #include "opencl/opencl_manager.h"
 #include "options/options_store.h"
 #include "progress/progress_scope.h"
@@ -285,9 +286,9 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
     RestoreStdoutFromStartupLog();
     ReleaseEngineAndState();
   } else {
-    std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app, settings);
+    std::unique_ptr<CWorkspace> workspace = CreateMainWindow(arguments, errorFlag, operatingSystem, app, settings);
     QSplashScreen* splashWindow = splash.get();
-    QMainWindow* mainWindow = window.get();
+    QMainWindow* mainWindow = &MainWindowOf(*workspace);
     QTimer::singleShot(VEXO_SPLASH_MS, splashWindow, &QWidget::close);
     QTimer::singleShot(VEXO_SPLASH_MS, mainWindow, &QWidget::show);
     std::cout << kUnderscores << std::endl;

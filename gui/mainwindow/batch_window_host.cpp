@@ -8,7 +8,12 @@
 
 #include "windows/batch/batch_window.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/export_controller.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_session.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
@@ -21,7 +26,7 @@
 
 class CWindowBatchHost : public IBatchHost {
  public:
-  CWindowBatchHost(HDRMainWindow& window, const SWindowViews& views) : m_window(window), m_views(views) {}
+  explicit CWindowBatchHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
 
   QString fusionKernel() const override {
     return m_views.operatorDock ? m_views.operatorDock->getCurrentOperatorKernel()
@@ -33,11 +38,11 @@ class CWindowBatchHost : public IBatchHost {
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
-    request.raw = m_window.processing().rawOptions();
-    request.filterMode = m_window.isFilterMode();
-    request.videoLoaded = m_window.isVideoLoaded();
-    request.importApplication = m_window.getImportApplication();
-    request.calculation = m_window.processing().calculationValues();
+    request.raw = m_ws.processing().rawOptions();
+    request.filterMode = m_ws.session().isFilterMode();
+    request.videoLoaded = m_ws.session().videoLoaded();
+    request.importApplication = m_ws.session().importApplication();
+    request.calculation = m_ws.processing().calculationValues();
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
@@ -49,25 +54,27 @@ class CWindowBatchHost : public IBatchHost {
   }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& masterPath) override {
-    return m_window.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
+    return m_ws.exportController().renderAndSaveResult(path, image, 100, false, width, height, masterPath,
+                                                       nullptr);
   }
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& masterPath,
                                                      SResultWriteOutcome* outcome) override {
-    return m_window.prepareRenderedResult(path, image, 100, false, width, height, masterPath, nullptr, outcome);
+    return m_ws.exportController().prepareRenderedResult(path, image, 100, false, width, height, masterPath,
+                                                         nullptr, outcome);
   }
   bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
     return saveHDRImage(path, width, height, bitmap);
   }
   QString productFolder() const override { return UserFolderPath(); }
-  void applyLuminanceWeights() override { ApplyLuminanceWeights(m_window.settings()); }
-  SPPRenderValues renderValues() const override { return m_window.processing().renderValues(); }
+  void applyLuminanceWeights() override { ApplyLuminanceWeights(m_ws.settingsStore().values()); }
+  SPPRenderValues renderValues() const override { return m_ws.processing().renderValues(); }
   void prepareShow() override {
-    m_window.ensureSystemTexturesLoaded();
+    m_ws.content().ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.
     if (m_views.postProcessingDock) m_views.postProcessingDock->SnapshotPanelState();
   }
-  int mainWindowHeight() const override { return m_window.height(); }
+  int mainWindowHeight() const override { return m_ws.window().height(); }
   QStringList operatorTexts() const override {
     return m_views.operatorDock ? m_views.operatorDock->operatorTexts() : QStringList();
   }
@@ -82,14 +89,14 @@ class CWindowBatchHost : public IBatchHost {
     IRawDevelopmentWindow* raw = m_views.rawDevelopment;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
-  bool autoAddExtension() const override { return m_window.settings().batchAutoAddExtension; }
-  bool recursiveDefault() const override { return m_window.settings().batchRecursive; }
+  bool autoAddExtension() const override { return m_ws.settingsStore().values().batchAutoAddExtension; }
+  bool recursiveDefault() const override { return m_ws.settingsStore().values().batchRecursive; }
 
  private:
-  HDRMainWindow& m_window;
+  CWorkspace& m_ws;
   const SWindowViews& m_views;
 };
 
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(HDRMainWindow& window, const SWindowViews& views) {
-  return std::make_unique<CWindowBatchHost>(window, views);
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(CWorkspace& workspace) {
+  return std::make_unique<CWindowBatchHost>(workspace);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The docks, tool windows and services the main window creates and calls,
-// each behind one small interface whose own implementation behaves as on a
-// freshly started program. The window builds them through CMainWindowChildren;
-// a window or dock that lands later derives from its interface and is
-// returned by the factory, and the shell stays as it is.
+// The docks, windows and services the workspace creates and calls, each
+// behind one small interface. The workspace builds them through
+// CMainWindowChildren (the tool windows from its table, toolRows()); a test
+// replaces what it records.
 
 #include "windows/common/signal_types.h"
+#include <QByteArray>
 #include <QDialog>
 #include <QRect>
 #include <QSize>
@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,9 +41,7 @@
 
 class COptionsStore;
 class CPostProcessing;
-class HDRMainWindow;
-struct SWindowActions;
-struct SWindowViews;
+class CWorkspace;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
@@ -104,13 +103,14 @@ class IProjectFiles {
   virtual bool openProject(const QString& path) = 0;
 };
 
-// A finished download delivers its bytes (empty on failure) to the receiver.
+// A finished download delivers its bytes (empty on failure) once.
 class IDownloads {
  public:
   virtual ~IDownloads();
   // Starts a GET of the path on the maker's server; false when no server is
-  // configured (then nothing is delivered).
-  virtual bool start(const QString& path, QObject* receiver, const char* slot) = 0;
+  // configured (then nothing is delivered). Nothing is delivered once
+  // `context` is gone.
+  virtual bool start(const QString& path, QObject* context, std::function<void(const QByteArray&)> deliver) = 0;
   virtual QString serverUrl() const = 0;
 };
 
@@ -140,22 +140,14 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
-  // The main window the children are built for, the views it fills and its
-  // actions, set by it before it builds any; a child whose parent is that
-  // window is wired to it through its host, which reads the views it needs
-  // from `views`.
-  void setMainWindow(HDRMainWindow* window, SWindowViews* views, const SWindowActions* actions) {
-    m_pMainWindow = window;
-    m_pViews = views;
-    m_pActions = actions;
-  }
+  // The workspace the children are built for, set by it before it builds
+  // any; a child whose parent is its window is wired to it through its host.
+  void setWorkspace(CWorkspace* workspace) { m_pWorkspace = workspace; }
 
  protected:
-  // The main window when `parent` is it, else null (a child built on its own
-  // behaves as on a fresh program without the window).
-  HDRMainWindow* mainWindowOf(const QWidget* parent) const;
-  HDRMainWindow* m_pMainWindow = nullptr;
-  SWindowViews* m_pViews = nullptr;
-  const SWindowActions* m_pActions = nullptr;
+  // The workspace when `parent` is its window, else null (a child built on
+  // its own behaves as on a fresh program without the window).
+  CWorkspace* workspaceOf(const QWidget* parent) const;
+  CWorkspace* m_pWorkspace = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

@@ -1,13 +1,17 @@
 #pragma once
-// IControllerHost: what every controller of the main window asks of it
-// alike: the parent of its boxes and dialogs, the user folder, the progress
-// window, the filter-mode refusal, the boxes and the use counters. The
-// window implements it once for all of them; a test fakes it once.
+// IControllerHost: what every controller of the workspace asks alike: the
+// parent of its boxes and dialogs, the user folder, the progress window, the
+// filter-mode refusal, the boxes and the use counters. CControllerHost is
+// the workspace's, over the main window, its progress link and its usage
+// counters; a test fakes the interface once.
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class IProgressLink;
+class IUsageStatistic;
 
 class IControllerHost {
  public:
@@ -23,4 +27,32 @@ class IControllerHost {
   virtual bool ask(const QString& title, const QString& text, bool acceptDefault) = 0;
   virtual void reportError(const QString& title, const QString& text) = 0;
   virtual void countUse(const QString& counter, int value) = 0;
+};
+
+class CControllerHost : public IControllerHost {
+ public:
+  // `filterMode`: whether the open work came from a filter plug-in.
+  CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress,
+                  std::function<bool()> filterMode);
+  QWidget* dialogParent() override { return &m_parent; }
+  QString userFolder() const override { return m_sUserFolder; }
+  IProgressLink& progress() override { return m_progress; }
+  bool filterMode() const override { return m_filterMode(); }
+  bool refuseInFilterMode(int kind) override;
+  void inform(const QString& title, const QString& text, const QString& button) override;
+  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
+  void reportError(const QString& title, const QString& text) override;
+  void countUse(const QString& counter, int value) override;
+  // The usage counters, once the start created them (null: nothing is counted).
+  void setStatistic(IUsageStatistic* statistic) { m_pStatistic = statistic; }
+  bool counting() const { return m_pStatistic != nullptr; }
+  // The filter mode's refusal box of this kind (0..5).
+  void showFilterModeMessage(int kind);
+
+ private:
+  QWidget& m_parent;
+  QString m_sUserFolder;
+  IProgressLink& m_progress;
+  std::function<bool()> m_filterMode;
+  IUsageStatistic* m_pStatistic = nullptr;
 };

@@ -3,16 +3,15 @@
 #include <QSysInfo>
 
 #include "mainwindow/children.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/workspace.h"
 
 namespace GUI {
 
-std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments, COptionsStore& settings) {
+std::unique_ptr<CWorkspace> CreateVexoWorkspace(const QStringList& startArguments, COptionsStore& settings) {
   QStringList paths;
   for (const QString& a : startArguments)
     if (!a.startsWith(QLatin1Char('-'))) paths << a;
-  auto window = std::make_unique<HDRMainWindow>(0, paths, QSysInfo::prettyProductName(), nullptr, &settings);
-  return window;
+  return std::make_unique<CWorkspace>(paths, QSysInfo::prettyProductName(), nullptr, &settings);
 }
 
 }  // namespace GUI

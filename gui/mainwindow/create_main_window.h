@@ -1,19 +1,19 @@
 #pragma once
-// Builds the program's main window for a start with the given file
-// arguments (empty: a start without arguments). The caller shows it, runs
-// the event loop and deletes it; a second start's paths go to its public
-// slot receiveMessages(QStringList).
+// Builds the program's workspace with its main window for a start with the
+// given file arguments (empty: a start without arguments). The caller shows
+// the window, runs the event loop and deletes the workspace; a second
+// start's paths go to the window's public slot receiveMessages(QStringList).
 
 #include <QStringList>
 
 #include <memory>
 
 class COptionsStore;
-class HDRMainWindow;
+class CWorkspace;
 
 namespace GUI {
 
-// The window edits and reads `settings`, kept alive by the caller.
-std::unique_ptr<HDRMainWindow> CreateVexoMainWindow(const QStringList& startArguments, COptionsStore& settings);
+// The workspace edits and reads `settings`, kept alive by the caller.
+std::unique_ptr<CWorkspace> CreateVexoWorkspace(const QStringList& startArguments, COptionsStore& settings);
 
 }  // namespace GUI

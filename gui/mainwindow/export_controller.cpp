@@ -45,7 +45,7 @@
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/file_dialogs.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_boxes.h"
@@ -57,7 +57,9 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "util/desktop_utils.h"
+#include "windows/crop/crop_subtitle.h"
 #include "windows/options/options_window.h"
+#include "image/float_image.h"
 
 namespace {
 
@@ -89,6 +91,77 @@ int CExportController::askChoice(const QString& text, const QString& informative
 void CExportController::openLocalFile(const QString& path) {
   if (m_fnOpenLocalFile) m_fnOpenLocalFile(path);
   else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+
+// The series' master exposure with its resolutions read from its file: they
+// come with its metadata, which is otherwise read only when the EXIF dock
+// shows it.
+CExposure* MasterWithResolutionOf(ISeriesLink* series) {
+  CExposure* master = series ? series->master() : nullptr;
+  if (master && !master->m_bExifLoaded) (void)master->GetExifHtml();
+  return master;
+}
+
+// The resolution the enlargement panel keeps on the master exposure: the
+// photo's own, or what the user typed there or chose by a resolution preset.
+int MasterOutputDpi(ISeriesLink* series) {
+  const CExposure* master = MasterWithResolutionOf(series);
+  return master ? master->m_iDestDPI : 0;
+}
+
+bool SeriesFusionSource(ISeriesLink* series, bool preview, MP_FloatConversionRecord* record) {
+  const CExposure* master = series ? series->master() : nullptr;
+  if (!series || !master) return false;
+  const uint16_t* image = preview ? series->previewRgb48() : series->rgb48();
+  const uint16_t* weights = preview ? master->m_pPreviewWeightMap : master->m_pWeightMap;
+  const int16_t* adjust = preview ? master->m_pPreviewWeightAdjust : master->m_pWeightAdjust;
+  if (!image || !weights || !adjust) return false;
+  record->iWidth = preview ? series->previewWidth() : series->width();
+  record->iHeight = preview ? series->previewHeight() : series->height();
+  record->pImage = image;
+  record->pWeightMap = weights;
+  record->pWeightAdjust = adjust;
+  return record->iWidth > 0 && record->iHeight > 0;
+}
+
+}  // namespace
+
+CExposure* MasterWithResolution(ISeriesLink* series) { return MasterWithResolutionOf(series); }
+
+SResultSaveRequest CExportController::saveRequest(const QString& path, const QString& masterPath) const {
+  SResultSaveRequest r;
+  r.path = path;
+  r.options = FileFormatOptionsOf(m_settings.settings());
+  r.masterPath = masterPath;
+  // Read only where the master's metadata come along: reading it loads them.
+  const SResultFormat* format = ResultFormatOf(path);
+  if (format && format->masterMetadata && !masterPath.isEmpty())
+    r.masterDpi = MasterOutputDpi(m_work.currentSeries());
+  r.paintSubtitle = [](QPainter& painter, const SCropData& crop) { PaintSubTitleToImage(painter, crop); };
+  // The series as it stands when the writer fuses it.
+  r.fusionSource = [this](MP_FloatConversionRecord* record) {
+    return SeriesFusionSource(m_work.currentSeries(), m_stage.previewModeOn(), record);
+  };
+  return r;
+}
+
+void CExportController::sendResultToHostApplication() {
+  int editor = -1;
+  const QString application = m_work.importApplication();
+  if (application == QLatin1String("Photoshop")) editor = 1;
+  else if (application == QLatin1String("Lightroom")) editor = 2;
+  else if (application == QLatin1String("Photoshop Elements")) editor = 3;
+  HDRImagePreview* preview = m_stage.preview();
+  if (editor < 0 || !preview) return;
+  const bool previewBefore = m_stage.previewModeOn();
+  preview->saveZoomAndScroll();
+  if (previewBefore) preview->togglePreviewMode();
+  if (IOptionsWindow* options = m_settings.optionsWindow()) options->setExternalEditorIndex(editor);
+  sendResultImageTo();
+  if (m_stage.previewModeOn() != previewBefore) preview->togglePreviewMode();
+  preview->restoreZoomAndScroll();
 }
 
 // --- Shared steps -----------------------------------------------------------------------
@@ -248,7 +321,7 @@ void CExportController::createExposureSeries(const QString& pathIn) {
     job.previewScalingFactor = MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
     SSyntheticHooks hooks;
     hooks.write = [this](const QString& name, const uint16_t* image, int w, int h) {
-      writeResult(m_stage.resultSaveRequest(name, QString()), image, w, h);
+      writeResult(saveRequest(name, QString()), image, w, h);
     };
     hooks.progress = [this](float v) { m_common.progress().setValue(18, v); };
     hooks.log = [](const QString& line) { MainWindowLog(line.trimmed()); };
@@ -285,7 +358,7 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
     const int n = series->exposureCount();
     const bool full = MP_UI_GetScalingFactor() < 1.0f;
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    const int masterDpi = m_stage.resultSaveRequest(base + ending, master).masterDpi;
+    const int masterDpi = saveRequest(base + ending, master).masterDpi;
     for (int i = 0; i < n; ++i) {
       CExposure* e = series->exposure(i);
       const QString name = SyntheticSeriesFileName(base, i, ending);
@@ -445,7 +518,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
       MP_MT_zoomPictureRect(float(fs.width()), float(fs.height()), float(fs.width()), float(src.width),
                             float(src.height), 0.0f, 0.0f, float(src.width), float(src.height), work.p, frame.p);
       SResultSaveRequest request =
-          m_stage.resultSaveRequest(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), QString());
+          saveRequest(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), QString());
       request.quality = quality;
       writeResult(request, frame.p, fs.width(), fs.height());
       m_common.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
@@ -512,7 +585,7 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
         std::copy_n(small.p + size_t(y) * size_t(picture.width()) * 3, size_t(picture.width()) * 3,
                     frame.p + (size_t(picture.y() + y) * kMovieWidth + size_t(picture.x())) * 3);
       const QString file = m_common.userFolder() + QString::asprintf("%04d.jpg", f);
-      SResultSaveRequest request = m_stage.resultSaveRequest(file, QString());
+      SResultSaveRequest request = saveRequest(file, QString());
       request.quality = quality;
       request.crop = &crop;
       writeResult(request, frame.p, kMovieWidth, kMovieHeight);
@@ -577,7 +650,8 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
                   QStringLiteral(" -> ") + target);
   if (!filter && !imageFolder && !RecordSendToExport(folder, target))
     MainWindowLog(QStringLiteral("Not recorded: ") + target);
-  m_stage.saveResult(target, true);
+  if (m_fnWriteResult) m_fnWriteResult(target, true);
+  else saveResult(target, true);
   target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
   m_common.countUse(QStringLiteral("m_iImagesExported"), 1);
   if (filter) {
@@ -699,7 +773,7 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
     m_common.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
   } else {
     for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
-    writeResult(m_stage.resultSaveRequest(name, base), grey.p, width, height);
+    writeResult(saveRequest(name, base), grey.p, width, height);
   }
   m_common.progress().setValue(4, 1.0f);
 }
@@ -735,7 +809,7 @@ int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   SBuffer image(values);
   if (pixels && image.p) {
     for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
-    writeResult(m_stage.resultSaveRequest(fileName, QString()), image.p, w, h);
+    writeResult(saveRequest(fileName, QString()), image.p, w, h);
   }
   return 0;
 }
@@ -767,8 +841,7 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
     rememberUnlessResultsFolder(fileName);
   }
   if (fileName.isEmpty()) return -8;
-  if (image && width > 0 && height > 0)
-    writeResult(m_stage.resultSaveRequest(fileName, QString()), image, width, height);
+  if (image && width > 0 && height > 0) writeResult(saveRequest(fileName, QString()), image, width, height);
   return 0;
 }
 
@@ -788,7 +861,7 @@ std::unique_ptr<CPendingResultWrite> CExportController::prepareRenderedResult(
   if (!image || width < 1 || height < 1) return nullptr;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
-  SResultSaveRequest request = m_stage.resultSaveRequest(fileName, masterPath);
+  SResultSaveRequest request = saveRequest(fileName, masterPath);
   request.quality = quality;
   request.crop = crop;
   request.hdrSource = hdrSource;
@@ -966,7 +1039,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
     m_common.progress().setText(4, Tr("Speichern wird vorbereitet."), 0);
     m_common.progress().setTitle(TrTitle("Bild speichern"));
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    SResultSaveRequest request = m_stage.resultSaveRequest(fileName, master);
+    SResultSaveRequest request = saveRequest(fileName, master);
     request.hdrSource = hdrSource;
     return request;
   };

@@ -16,6 +16,8 @@
 
 #include "files/result_writer.h"
 
+class CExposure;
+class ISeriesLink;
 class QPrinter;
 struct SRZoomArgs;
 class IControllerHost;
@@ -39,10 +41,10 @@ class CExportController {
   // --- Exposure series ----------------------------------------------------------------------
   // Asks for count, range and method, writes the synthetic series (an empty
   // path asks for it) and offers it to the external editor.
-  void createExposureSeries(const QString& path);
+  void createExposureSeries(const QString& path = QString());
   // Writes every image of the series and hands the files to the editor;
   // refused in filter mode.
-  void exportExposureSeries(const QString& path);
+  void exportExposureSeries(const QString& path = QString());
 
   // --- Printing and the clipboard --------------------------------------------------------------
   // Renders the enlargement, lets the user choose the printer and prints it
@@ -57,6 +59,11 @@ class CExportController {
   void saveAnimationVideo(int quality, const QString& author, const QString& title);
   // Opens a written page or movie (the default application without one).
   void setLocalFileOpener(std::function<void(const QString&)> open) { m_fnOpenLocalFile = std::move(open); }
+  // Writes the result a send-to hands over (saveResult without one); a test
+  // answers for the render.
+  void setResultWriter(std::function<void(const QString& fileName, bool forSendTo)> write) {
+    m_fnWriteResult = std::move(write);
+  }
 
   // --- Sending the result ------------------------------------------------------------------
   // Saves the result for sending and starts the program with the written
@@ -92,7 +99,18 @@ class CExportController {
   // window when no name is given, named in the save dialog (the remembered
   // format selected) and written. A save for sending remembers neither the
   // folder nor the format. A failed write is told once.
-  void saveResult(const QString& fileName, bool forSendTo);
+  void saveResult(const QString& fileName = QString(), bool forSendTo = false);
+
+  // A save of `path` (with the master file whose metadata come along) as the
+  // workspace stands: the settings store's file-format page, the master's
+  // output resolution (read where the format takes the master's metadata),
+  // the crop window's subtitle painter and the open series' image with the
+  // master's weight maps, at the size the preview flag selects, as the fusion
+  // source.
+  SResultSaveRequest saveRequest(const QString& path, const QString& masterPath = QString()) const;
+  // The result sent back to the host application of the hand-over (its
+  // editor of the options), at full size.
+  void sendResultToHostApplication();
 
   // --- Small saves and the batch render ------------------------------------------------------
   void saveDepthMap();
@@ -151,7 +169,13 @@ class CExportController {
   const GUI::SGuiServices& m_gui;
   std::function<bool(QPrinter&)> m_fnChoosePrinter;
   std::function<void(const QString&)> m_fnOpenLocalFile;
+  std::function<void(const QString&, bool)> m_fnWriteResult;
   GUI::CComboBox* m_pSiblingBox = nullptr;
   QStringList m_lSiblingNames, m_lSiblingPrograms;
   bool m_bComposingWarningArmed = true;
 };
+
+// The series' master exposure with its resolutions read from its file (they
+// come with its metadata, otherwise read only when the EXIF dock shows it);
+// null without one.
+CExposure* MasterWithResolution(ISeriesLink* series);

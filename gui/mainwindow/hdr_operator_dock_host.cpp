@@ -3,34 +3,41 @@
 
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
+#include "mainwindow/export_controller.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/window_hosts.h"
+#include "mainwindow/work_session.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/controller_host.h"
+#include "options/options_store.h"
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
 
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
-  CWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views) : w(window), m_views(views) {}
-  void recalculateDeGhosting() override { w.recalculateDeGhosting(true); }
-  void clearWeightAdjustMaps() override { w.clearWeightAdjustMaps(true); }
-  void recalculateIfLoaded() override { w.recalculateIfLoaded(); }
-  void saveDepthMap() override { w.saveDepthMap(); }
-  void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
-  void exitProgram() override { w.exit(); }
+  explicit CWindowHDRDockHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
+  void recalculateDeGhosting() override { m_ws.processing().recalculateDeGhosting(true); }
+  void clearWeightAdjustMaps() override { m_ws.processing().clearWeightAdjustMaps(true); }
+  void recalculateIfLoaded() override { m_ws.processing().recalculateIfLoaded(); }
+  void saveDepthMap() override { m_ws.exportController().saveDepthMap(); }
+  void sendResultToHostApplication() override { m_ws.exportController().sendResultToHostApplication(); }
+  void exitProgram() override { m_ws.window().close(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
     return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
     if (m_views.rawDevelopment) m_views.rawDevelopment->syncFromOperatorDock();
   }
-  bool securityQueries() const override { return w.settings().autoSafeBox; }
-  void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
+  bool securityQueries() const override { return m_ws.settingsStore().values().autoSafeBox; }
+  void addToCounter(const QString& counter) override { m_ws.host().countUse(counter, 1); }
   bool seriesDynamicRange(float* value) const override {
-    if (!w.series()) return false;
-    *value = w.series()->exposureSeries().m_fDynamicRange;
+    if (!m_ws.series()) return false;
+    *value = m_ws.series()->exposureSeries().m_fDynamicRange;
     return true;
   }
-  bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
+  bool previewMode() const override { return m_ws.session().runtime().m_bPreviewMode; }
   bool previewModeButtonVisible() const override {
     return m_views.preview && m_views.preview->previewModeButtonShown();
   }
@@ -43,13 +50,15 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void restoreZoomAndScroll() override {
     if (m_views.preview) m_views.preview->restoreZoomAndScroll();
   }
-  const uint16_t* hdrImage(int* width, int* height) override { return w.getHDRImageData(width, height); }
+  const uint16_t* hdrImage(int* width, int* height) override {
+    return m_ws.processing().resultImageData(width, height);
+  }
 
  private:
-  HDRMainWindow& w;
+  CWorkspace& m_ws;
   const SWindowViews& m_views;
 };
 
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views) {
-  return std::make_unique<CWindowHDRDockHost>(window, views);
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(CWorkspace& workspace) {
+  return std::make_unique<CWindowHDRDockHost>(workspace);
 }

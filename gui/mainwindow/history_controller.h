@@ -38,7 +38,15 @@ class IHistoryHost {
   virtual void openImages(const QStringList& paths) = 0;
 };
 
-class CHistoryController {
+// What the opening asks of the history: the loaded images recorded.
+class IHistoryRecord {
+ public:
+  virtual ~IHistoryRecord() = default;
+  // Records the loaded images (false) or the saved project (true).
+  virtual void addEntry(bool isProject) = 0;
+};
+
+class CHistoryController : public IHistoryRecord {
  public:
   CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IHistoryHost& host,
                      CProjectController& project);
@@ -46,7 +54,7 @@ class CHistoryController {
   QString historyFolder() const;
   // Records the loaded images (false) or the saved project (true), unless
   // batch mode runs or the history switch is off.
-  void addEntry(bool isProject);
+  void addEntry(bool isProject) override;
   // Keeps the newest of the entries equal to entry n; removes invalid entries
   // and the files no entry names.
   void removeDuplicates(int n);

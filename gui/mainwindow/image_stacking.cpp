@@ -26,8 +26,12 @@
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
 #include "kit/style_manager.h"
-#include "mainwindow/main_window_files.h"
-#include "mainwindow/main_window_internal.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/file_dialogs.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/window_settings.h"
 #include "stacking/stack_run.h"
 #include "stacking/stack_selection.h"
 #include "stacking/stacking_options.h"
@@ -140,8 +144,12 @@ class CEngineRestore {
 class CImageStacking {
  public:
   // `imageFilter`: the open dialogs' image filter.
-  CImageStacking(HDRMainWindow& w, IOptionsWindow* options, IProgressLink& progress, const QString& imageFilter)
-      : m_w(w),
+  CImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
+                 const QString& imageFilter)
+      : m_w(parts.parent),
+        m_dialogs(parts.dialogs),
+        m_processing(parts.processing),
+        m_exports(parts.exports),
         m_pOptionsWindow(options),
         m_progress(progress),
         m_sImageFilter(imageFilter),
@@ -160,7 +168,10 @@ class CImageStacking {
   void writeSharpnessLog(const QString& path, const QStringList& table);
   QString saveResults(const SStackSums& sums);
 
-  HDRMainWindow& m_w;
+  QWidget& m_w;
+  CWindowSettings& m_dialogs;
+  CProcessingController& m_processing;
+  CExportController& m_exports;
   IOptionsWindow* m_pOptionsWindow;
   IProgressLink& m_progress;
   QString m_sImageFilter;
@@ -217,8 +228,8 @@ QStringList CImageStacking::askFiles() {
                             "LIGHTframes auswählen",
                             "LIGHTframes auswählen"};
   if (m_iType < kStackBias || m_iType > kStackLightUnnamed) return {};
-  QString start = m_w.loadLastDialogPath(kDialogKey);
-  const QString single = StandardPath(m_w.settings(), eSingleImagesPath);
+  QString start = m_dialogs.lastDialogPath(kDialogKey);
+  const QString single = StandardPath(m_dialogs.settings(), eSingleImagesPath);
   if (!single.isEmpty()) start = single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QFileDialog dialog(&m_w, Tr(captions[m_iType]), start, m_sImageFilter);
@@ -231,8 +242,8 @@ QStringList CImageStacking::askFiles() {
   p.pDialog = &dialog;
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   QStringList files = a.bAccepted ? dialog.selectedFiles() : QStringList();
-  const QString series = StandardPath(m_w.settings(), eSeriesPath);
-  if (!files.isEmpty() && series.isEmpty()) m_w.saveLastDialogPath(files.front(), kDialogKey, true);
+  const QString series = StandardPath(m_dialogs.settings(), eSeriesPath);
+  if (!files.isEmpty() && series.isEmpty()) m_dialogs.rememberDialogPath(files.front(), kDialogKey, true);
   CleanStackFrameList(files);
   return files;
 }
@@ -267,7 +278,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     // run cancelled later leaves the engine's own.
     float weights[3] = {};
     MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
-    CProgressLinkScope scope(m_progress, 1, m_w.getProgressWindowDelay());
+    CProgressLinkScope scope(m_progress, 1, m_processing.progressDelay());
     frames = MeasureStackSharpness(list, StackThreadCount(), m_bOrientation, title);
     MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
   }
@@ -341,21 +352,21 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
       const CReadOnlySettings formats(formatFile);
       index = formats.value(QStringLiteral("lastSavedStackFormat"), 2u).toUInt();
     }
-    const QString results = StandardPath(m_w.settings(), eResultsPath);
-    const QString start = results.isEmpty() ? m_w.loadLastDialogPath(kDialogKey) : results;
+    const QString results = StandardPath(m_dialogs.settings(), eResultsPath);
+    const QString start = results.isEmpty() ? m_dialogs.lastDialogPath(kDialogKey) : results;
     Console(start);
     const QString name = StackDefaultName(sums.firstPath, sums.count, suffix, Tr("MyImage"));
     const QString path = AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
                                  start + QStringLiteral("/") + name,
                                  OutputFormatFilters(EFormatList::eResultDialog), SaveFormatFilter(index), true);
     if (!path.isEmpty()) {
-      if (results.isEmpty()) m_w.saveLastDialogPath(path, kDialogKey, true);
+      if (results.isEmpty()) m_dialogs.rememberDialogPath(path, kDialogKey, true);
       bool ok = false;
       {
         CProgressLinkScope scope(m_progress, 1, 0);
         scope.progress().addStep(4, false);
         scope.progress().setTitle(TrTitle("Gestapeltes Bild wird gespeichert..."));
-        SResultSaveRequest request = WindowSaveRequest(m_w, path, sums.firstPath);
+        SResultSaveRequest request = m_exports.saveRequest(path, sums.firstPath);
         request.hdrSource = true;
         request.floatImage = resultFloat.get();
         ok = writeResult(request, result16.get(), sums.width, sums.height).bWritten;
@@ -392,8 +403,8 @@ QString CImageStacking::run() {
   if (!askReuse()) return {};
   m_iType = askFrameType();
   if (m_iType < 0) return {};
-  m_w.installExposureHost();
-  const SRawDevelopmentOptions raw = m_w.processing().rawOptions();
+  m_processing.installExposureHost();
+  const SRawDevelopmentOptions raw = m_processing.rawOptions();
   m_iQuality = raw.alignmentQuality;
   m_bOrientation = raw.orientation;
   QStringList list = askFiles();
@@ -419,13 +430,13 @@ QString CImageStacking::run() {
   MP_UI_SetLogging(1);
   SStackSums sums;
   {
-    CProgressLinkScope scope(m_progress, 1, m_w.getProgressWindowDelay());
+    CProgressLinkScope scope(m_progress, 1, m_processing.progressDelay());
     sums = StackFrames(list, s, TrTitle("Bildsequenz Stapeln"));
   }
   return saveResults(sums);
 }
 
-QString RunImageStacking(HDRMainWindow& window, IOptionsWindow* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
                          const QString& imageFilter) {
-  return CImageStacking(window, options, progress, imageFilter).run();
+  return CImageStacking(parts, options, progress, imageFilter).run();
 }

@@ -9,13 +9,25 @@
 
 #include <QString>
 
-class HDRMainWindow;
+class CExportController;
+class CProcessingController;
+class CWindowSettings;
 class IOptionsWindow;
 class IProgressLink;
+class QWidget;
+
+// What the stacking works with: the dialogs' parent, their memory, the
+// processing of the series and the exports' save request.
+struct SStackingParts {
+  QWidget& parent;
+  CWindowSettings& dialogs;
+  CProcessingController& processing;
+  CExportController& exports;
+};
 
 // The options window (null: none) takes the stacking's engine settings and
 // gives them back; `imageFilter` is the file dialog's filter.
 // The disk path of the last stacked image written, or empty when the user
 // cancelled, nothing could be stacked or nothing was written.
-QString RunImageStacking(HDRMainWindow& window, IOptionsWindow* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
                          const QString& imageFilter);

@@ -8,6 +8,7 @@
 #include "instance/single_instance.h"
 #include "mainwindow/create_main_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/workspace.h"
 
 namespace {
 
@@ -39,18 +40,20 @@ class CReleaseOnShow final : public QObject {
 
 }  // namespace
 
-std::unique_ptr<QMainWindow> CreateMainWindow(const QStringList& arguments, int errorFlag,
-                                              const QString& operatingSystem, HDRApplication& application,
-                                              COptionsStore& settings) {
+std::unique_ptr<CWorkspace> CreateMainWindow(const QStringList& arguments, int errorFlag,
+                                             const QString& operatingSystem, HDRApplication& application,
+                                             COptionsStore& settings) {
   // The window reads the OpenCL state and the system label from the engine
   // and the start-up log itself.
   (void)errorFlag;
   (void)operatingSystem;
-  std::unique_ptr<HDRMainWindow> window = GUI::CreateVexoMainWindow(arguments, settings);
+  std::unique_ptr<CWorkspace> workspace = GUI::CreateVexoWorkspace(arguments, settings);
+  HDRMainWindow& window = workspace->window();
   // A second start's paths arrive as a list; those that came while the
   // window was built follow once it shows.
-  QObject::connect(&application, &HDRApplication::argumentsAvailable, window.get(),
-                   &HDRMainWindow::receiveMessages);
-  new CReleaseOnShow(*window, application.instance());
-  return window;
+  QObject::connect(&application, &HDRApplication::argumentsAvailable, &window, &HDRMainWindow::receiveMessages);
+  new CReleaseOnShow(window, application.instance());
+  return workspace;
 }
+
+QMainWindow& MainWindowOf(CWorkspace& workspace) { return workspace.window(); }

@@ -1,15 +1,16 @@
 #pragma once
-// The main window as its controllers (export and print, opening, processing,
-// projects, ...) see it: each controller holds its own state and receives in
-// its constructor only the interfaces below it uses, besides the
-// IControllerHost every controller shares. The window implements them all; a
-// test fakes them (tests/gui/mainwindow/fake_shell.h).
+// What the controllers of the workspace (export and print, opening,
+// processing, projects, ...) reach besides each other: each controller holds
+// its own state and receives in its constructor only the interfaces below it
+// uses, besides the IControllerHost every controller shares, and the other
+// controllers' interfaces it calls. A test fakes them
+// (tests/gui/mainwindow/fake_shell.h).
 //
-//   IMainWindowShell  the window's own: its title, closing it, its layout
-//   IOpenWork         the open work: the series, where it came from, its end
-//   IImageStage       the picture shown and how the result is rendered
-//   IWindowSettings   the options window and the dialogs' memory
-//   IOpenTools        the windows the opening drives (RAW development, stacking)
+//   IMainWindowShell  the window's own: its title, closing it, its layout (HDRMainWindow)
+//   IOpenWork         the open work: the series, where it came from (CWorkSession)
+//   IImageStage       the picture shown and how the result is rendered (CImageStage)
+//   IWindowSettings   the options window and the dialogs' memory (CWindowSettings)
+//   IOpenTools        the windows the opening drives: RAW development, stacking, batch (COpenTools)
 
 #include <QString>
 
@@ -27,6 +28,7 @@ class ISRCompareWindow;
 class IOptionsWindow;
 class IPresetsDock;
 class IRawDevelopmentWindow;
+class IBatchWindow;
 struct SResultSaveRequest;
 class ISeriesLink;
 class ISuperResolutionOptions;
@@ -59,8 +61,6 @@ class IMainWindowShell {
   // The preview centres the next image it shows once.
   virtual void armPreviewCentring() = 0;
   virtual void deselectTimeline() = 0;
-  // The start page shown while nothing is open.
-  virtual const QString& startPageHtml() const = 0;
 };
 
 class IOpenWork {
@@ -68,15 +68,13 @@ class IOpenWork {
   virtual ~IOpenWork() = default;
   // The current series, null without one.
   virtual ISeriesLink* currentSeries() const = 0;
-  // The window keeps this series from now on (null: none).
+  // The workspace keeps this series from now on (null: none).
   virtual void setSeries(std::unique_ptr<ISeriesLink> series) = 0;
-  // A loaded series becomes the window's (the current one is gone by then).
-  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
-  // Closes the current project as "Neues Projekt" does: false when the user refused.
-  virtual bool closeProject() = 0;
   // Asks whether the current work may go: true when the user keeps it.
   virtual bool keepCurrentWork() = 0;
   virtual bool exampleProjectOpen() const = 0;
+  // A load or a message answered the start (its emergency project is not offered).
+  virtual void markStartHandled() = 0;
   // The folder the images came from by hand-over, empty otherwise.
   virtual QString sourcePath() const = 0;
   virtual SHandOverTarget handOverTarget() const = 0;
@@ -85,20 +83,11 @@ class IOpenWork {
   virtual bool videoLoaded() const = 0;
   // The series came from this video.
   virtual void noteVideoLoaded(const QString& video) = 0;
-  // The session's video, hand-over and project file are forgotten (the
-  // undo levels with the project).
+  // The session's video and hand-over are forgotten.
   virtual void forgetVideo() = 0;
   virtual void forgetHandOver() = 0;
-  virtual void forgetProjectFile() = 0;
-  // An undo level written before the picture changes.
-  virtual void keepUndoLevel() = 0;
-  // The series' pixels changed: its result and display follow.
-  virtual void seriesPixelsChanged() = 0;
-  // The series' notifications reach the window from here on.
-  virtual void readyExposureHost() = 0;
   // The preview-mode and real-time switches.
   virtual SRuntimeSettings& runtime() = 0;
-  virtual void ensureSystemTexturesLoaded() = 0;
 };
 
 // Images are borrowed pointers, valid until the series changes.
@@ -118,13 +107,8 @@ class IImageStage {
   virtual IPresetsDock* presetTiles() = 0;
   virtual bool tilePreviewsRunning() const = 0;
   virtual const ISuperResolutionOptions& renderOptions() const = 0;
-  // A save of `path` (with the master file whose metadata come along) as the window stands.
-  virtual SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const = 0;
   // The enlargement's compare window, null when the program has none.
   virtual ISRCompareWindow* compareWindow() = 0;
-  // The enlargement rendered and written (an empty name asks): the export
-  // controller's save of the result.
-  virtual void saveResult(const QString& fileName, bool forSendTo) = 0;
 };
 
 class IWindowSettings {
@@ -155,4 +139,6 @@ class IOpenTools {
   virtual void runRawDevelopment() = 0;
   // The stacking workflow: the stacked image's path, empty when none was written.
   virtual QString runImageStacking() = 0;
+  // The batch window, null when the program has none.
+  virtual IBatchWindow* batchWindow() = 0;
 };

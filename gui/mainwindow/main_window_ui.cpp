@@ -1,7 +1,7 @@
-// The main window's actions, menus, tool bars, keyboard shortcuts and file
-// filters.
+// The main window's actions, menus, tool bars and keyboard shortcuts.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,24 +16,13 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
-#include "windows/rawmodule/rawmodule.h"
-#include "mainwindow/children.h"
 #include "mainwindow/main_window.h"
-#include "windows/crop/crop.h"
-#include "mainwindow/export_controller.h"
-#include "mainwindow/start_page_controller.h"
-#include "windows/colormodule/colormodule.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
+#include "windows/options/options_window.h"
 #include "formats/shortcut_table.h"
-#include "postprocessing/panel_tools.h"
-#include "postprocessing/pp_dock.h"
-#include "postprocessing/sr_panel.h"
-#include "windows/historyview/historyview.h"
-#include "windows/common/shortcut_manager.h"
-#include "windows/shortcuts/shortcuts.h"
-#include "windows/srcompare/sr_compare_window.h"
-#include "windows/variantbrowser/variantbrowser.h"
-#include "windows/stencil/stencil.h"
-#include "windows/style/style.h"
+#include "windows/preview/image_preview.h"
 
 namespace {
 
@@ -75,7 +64,8 @@ bool FontFamilyOffered(const QString& family) {
 
 }  // namespace
 
-void HDRMainWindow::createUI() {
+void HDRMainWindow::createActions(const std::vector<SToolRow>& rows, const QStringList& siblings) {
+  m_toolRows = rows;
   struct SAct {
     QAction** member;
     const char* name;
@@ -86,18 +76,17 @@ void HDRMainWindow::createUI() {
     void (HDRMainWindow::*slot)();
   };
   const SAct table[] = {
-      {&newProjectAct, "newProjectAct", "newProject", "Startseite", true, 0, nullptr},
-      {&openProjectAct, "openProjectAct", "openProject", "Projekt öffnen...", true, 0, nullptr},
-      {&example1Act, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
-      {&example2Act, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
-      {&example3Act, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
+      {&m_actions.newProject, "newProjectAct", "newProject", "Startseite", true, 0, nullptr},
+      {&m_actions.openProject, "openProjectAct", "openProject", "Projekt öffnen...", true, 0, nullptr},
+      {&m_actions.example1, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
+      {&m_actions.example2, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
+      {&m_actions.example3, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
       {&m_actions.saveProject, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
       {&m_actions.saveProjectAs, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0,
        nullptr},
-      {&loadImageAct, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0, nullptr},
-      {&imageBrowserAct, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0,
-       &HDRMainWindow::exposureSeriesBrowse},
-      {&historyAct, "historyAct", "History", "History anzeigen...", true, 0, &HDRMainWindow::historyShow},
+      {&m_actions.loadImage, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0, nullptr},
+      {&m_actions.imageBrowser, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0, nullptr},
+      {&m_actions.history, "historyAct", "History", "History anzeigen...", true, 0, nullptr},
       {&m_actions.saveResultImage, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0,
        nullptr},
       {&m_actions.printResultImage, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false,
@@ -109,47 +98,38 @@ void HDRMainWindow::createUI() {
       {&m_actions.setUndo, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
       {&m_actions.getUndo, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
       {&m_actions.timelineWindow, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
-      {&m_actions.compareWindow, "compareWindowAct", "CompareWindow", "Compare Window", true, 1,
-       &HDRMainWindow::OnCompareWindowAct},
-      {&exitAct, "exitAct", "ProgramQuit", "Beenden", true, 0, &HDRMainWindow::exit},
-      {&m_actions.rawModule, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0,
-       &HDRMainWindow::rawModule},
+      {&m_actions.compareWindow, "compareWindowAct", "CompareWindow", "Compare Window", true, 1, nullptr},
+      {&m_actions.exit, "exitAct", "ProgramQuit", "Beenden", true, 0, nullptr},
+      {&m_actions.rawModule, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0, nullptr},
       {&m_actions.editExposureLatitude, "editExposureLatitudeAct", "editExposureLatitude",
-       "Belichtungsreihe/HDR-Fusion", false, 1, &HDRMainWindow::editExposureLatitude},
+       "Belichtungsreihe/HDR-Fusion", false, 1, nullptr},
       {&m_actions.postProcessing, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
-       &HDRMainWindow::postProcessing},
-      {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
-       &HDRMainWindow::rawDevelopmentActionClicked},
-      {&restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions",
-       "Fenster zurücksetzen", true, 0, &HDRMainWindow::resetWindowState},
-      {&propertiesAct, "propertiesAct", "properties", "Einstellungen...", true, 0, &HDRMainWindow::properties},
-      {&resetInterfaceAct, "resetInterfaceAct", "GlobalReset_Interface", "Interface", true, 0,
-       &HDRMainWindow::resetInterfaceSettings},
-      {&resetCalcSettingsAct, "resetCalcSettingsAct", "GlobalReset_Calc", "Berechnungseinstellungen", true, 0,
-       &HDRMainWindow::resetGfxCalcSettings},
-      {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
-       &HDRMainWindow::batchProcessing},
-      {&m_actions.homepage, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::OpenHomepage},
-      {&m_actions.youtubeManual, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
-       &HDRMainWindow::youtubemanual},
-      {&m_actions.videoManual, "videoManualAct", "VideoManual", "Videoanleitung", true, 0,
-       &HDRMainWindow::videomanual},
-      {&m_actions.newsletter, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
-      {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
-      {&updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0,
-       &HDRMainWindow::updateCheckOnMenu},
+       nullptr},
+      {&m_actions.rawDevelopment, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
+       nullptr},
+      {&m_actions.restoreDefaultWindowState, "restoreDefaultWindowStateAct", "ResetWindowPositions",
+       "Fenster zurücksetzen", true, 0, nullptr},
+      {&m_actions.properties, "propertiesAct", "properties", "Einstellungen...", true, 0, nullptr},
+      {&m_actions.resetInterface, "resetInterfaceAct", "GlobalReset_Interface", "Interface", true, 0, nullptr},
+      {&m_actions.resetCalcSettings, "resetCalcSettingsAct", "GlobalReset_Calc", "Berechnungseinstellungen", true,
+       0, nullptr},
+      {&m_actions.batchProcessing, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0, nullptr},
+      {&m_actions.homepage, "homepageAct", "Web", "Homepage", true, 0, nullptr},
+      {&m_actions.youtubeManual, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0, nullptr},
+      {&m_actions.videoManual, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, nullptr},
+      {&m_actions.newsletter, "newsletterAct", "Newsletter", "Newsletter", true, 0, nullptr},
+      {&m_actions.orderPage, "orderPageAct", "Web", "Bestellen", true, 0, nullptr},
+      {&m_actions.updateCheck, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0, nullptr},
       {&m_actions.info, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
       {&m_actions.showExif, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
-      {&m_actions.showHistogram, "showHistogramAct", "histogramm", "Histogramm", false, 1,
-       &HDRMainWindow::showHistogramClicked},
-      {&m_actions.showHistogramMenu, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1,
-       &HDRMainWindow::showHistogramClicked},
+      {&m_actions.showHistogram, "showHistogramAct", "histogramm", "Histogramm", false, 1, nullptr},
+      {&m_actions.showHistogramMenu, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1, nullptr},
       {&m_actions.showFullscreen, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, 1,
        &HDRMainWindow::showFullscreenClicked},
-      {&importAddonAct, "importAddonAct", "AddonImport", "Addon importieren", true, 0, nullptr},
-      {&removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen", true, 0, nullptr},
-      {&infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen", true, 0, nullptr},
-      {&styleSheetFreeAct, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, 1, nullptr},
+      {&m_actions.importAddon, "importAddonAct", "AddonImport", "Addon importieren", true, 0, nullptr},
+      {&m_actions.removeAddon, "removeAddonAct", "AddonRemove", "Addon entfernen", true, 0, nullptr},
+      {&m_actions.infoAddon, "infoAddonAct", "AddonInfo", "Addon Informationen", true, 0, nullptr},
+      {&m_actions.styleSheetFree, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, 1, nullptr},
   };
   for (const SAct& a : table) {
     auto* act = new QAction(QIcon::fromTheme(QLatin1String(a.icon)), Tr(a.text), this);
@@ -171,11 +151,14 @@ void HDRMainWindow::createUI() {
     connect(act, &QAction::triggered, this, [this, i] { runTool(i); });
     m_toolActions[i] = act;
   }
-  m_pStartPage->applyHomepageLink();
-  // The project, example, save, print, clipboard, undo and add-on commands
-  // are the file workflows' own; until they exist their actions do nothing.
-  connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
-  connectFileActions();
+  // The histogram's two actions show one dock and check each other.
+  for (QAction* act : {m_actions.showHistogram, m_actions.showHistogramMenu})
+    connect(act, &QAction::triggered, this, [this, act] { showHistogramClicked(act); });
+  connect(m_actions.compareWindow, &QAction::triggered, this, &HDRMainWindow::showCompareDock);
+  connect(m_actions.exit, &QAction::triggered, this, [this] {
+    MainWindowLog(QStringLiteral("HDRMainWindow::exit()"));
+    close();
+  });
 
   m_actions.sendResultImageToLumora =
       new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
@@ -187,18 +170,18 @@ void HDRMainWindow::createUI() {
   m_actions.sendResultImageToLumora->setEnabled(false);
 
   for (int i = 0; i < 12; ++i) {
-    styleSheetActs[size_t(i)] =
+    m_actions.styleSheets[size_t(i)] =
         new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
                     Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), this);
-    styleSheetActs[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
-    styleSheetActs[size_t(i)]->setCheckable(true);
+    m_actions.styleSheets[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
+    m_actions.styleSheets[size_t(i)]->setCheckable(true);
   }
   for (int i = 0; i < 5; ++i) {
-    fontSizeActs[size_t(i)] =
+    m_actions.fontSizes[size_t(i)] =
         new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
                     Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), this);
-    fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
-    fontSizeActs[size_t(i)]->setCheckable(true);
+    m_actions.fontSizes[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
+    m_actions.fontSizes[size_t(i)]->setCheckable(true);
   }
   m_actions.frameColor = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), this);
   m_actions.frameColor->setObjectName(QStringLiteral("frameColorAct"));
@@ -212,10 +195,9 @@ void HDRMainWindow::createUI() {
   const int notSmall = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
   m_actions.logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
   m_actions.logoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
-  connect(m_actions.logoButton, &QPushButton::clicked, this, &HDRMainWindow::hollertLogo);
 
   m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
-  for (const QString& name : m_pExport->siblingPrograms()) m_pLumoraComboBox->addItem(name);
+  for (const QString& name : siblings) m_pLumoraComboBox->addItem(name);
   m_pLumoraComboBox->setToolTip(QStringLiteral("<H4><p>") +
                                 Tr("Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.") +
                                 QStringLiteral("</p></H4><p></p>"));
@@ -225,41 +207,40 @@ void HDRMainWindow::createUI() {
   m_pLumoraComboBox->setMaxVisibleItems(30);
 
   m_pSendToMenu = new QMenu();
-  const SOptionsValues values = settings();
+  const SOptionsValues values = m_workspace.settingsStore().values();
   for (int i = 0; i < kExternalEditorCount; ++i) {
     auto* act = new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageTo_menu")),
                             values.editorNames[size_t(i)], this);
     act->setObjectName(QStringLiteral("sendResultImageToNo%1Act").arg(i + 1));
-    sendResultImageToNoActs[size_t(i)] = act;
+    m_actions.sendResultImageToNo[size_t(i)] = act;
     m_pSendToMenu->addAction(act);
   }
   m_actions.sendResultImageTo->setMenu(m_pSendToMenu);
   if (m_views.options)
     connect(m_views.options, &IOptionsWindow::externalEditorNamesChanged, this,
             &HDRMainWindow::updateSendToActionTexts);
-  connectExportActions();
 }
 
 void HDRMainWindow::createMenus() {
   m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
   m_pFileMenu->setObjectName(QStringLiteral("m_pFileMenu"));
   m_pFileMenu->setToolTipsVisible(true);
-  m_pFileMenu->addAction(newProjectAct);
+  m_pFileMenu->addAction(m_actions.newProject);
   // The example projects, told apart by their numbered icons.
-  m_pFileMenu->addAction(example1Act);
-  m_pFileMenu->addAction(example2Act);
-  m_pFileMenu->addAction(example3Act);
+  m_pFileMenu->addAction(m_actions.example1);
+  m_pFileMenu->addAction(m_actions.example2);
+  m_pFileMenu->addAction(m_actions.example3);
   m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(loadImageAct);
-  m_pFileMenu->addAction(imageBrowserAct);
-  m_pFileMenu->addAction(historyAct);
+  m_pFileMenu->addAction(m_actions.loadImage);
+  m_pFileMenu->addAction(m_actions.imageBrowser);
+  m_pFileMenu->addAction(m_actions.history);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(m_actions.saveResultImage);
   m_pFileMenu->addAction(m_actions.sendResultImageTo);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(m_actions.printResultImage);
   m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(exitAct);
+  m_pFileMenu->addAction(m_actions.exit);
 
   m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
   m_pEditMenu->setToolTipsVisible(true);
@@ -276,13 +257,13 @@ void HDRMainWindow::createMenus() {
   m_pViewMenu->addSeparator();
   m_pViewMenu->addSeparator();
   m_pStyleMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), Tr("Styles..."));
-  m_pStyleMenu->addAction(styleSheetFreeAct);
+  m_pStyleMenu->addAction(m_actions.styleSheetFree);
   m_pStyleMenu->addSeparator();
-  for (int n : {3, 11, 4}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+  for (int n : {3, 11, 4}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
   m_pStyleMenu->addSeparator();
-  for (int n : {5, 6, 7, 2, 12}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+  for (int n : {5, 6, 7, 2, 12}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
   m_pStyleMenu->addSeparator();
-  for (int n : {8, 1, 9, 10}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
+  for (int n : {8, 1, 9, 10}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
 
   m_pFontFamilyMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontFamilyMenu")), Tr("Font..."));
   m_pFontFamilyActs[0] =
@@ -301,23 +282,23 @@ void HDRMainWindow::createMenus() {
     ++next;
   }
   m_pFontSizeMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), Tr("Fontsize..."));
-  for (QAction* a : fontSizeActs) m_pFontSizeMenu->addAction(a);
+  for (QAction* a : m_actions.fontSizes) m_pFontSizeMenu->addAction(a);
   m_pViewMenu->addSeparator();
   m_pViewMenu->addAction(m_actions.frameColor);
   m_pViewMenu->addSeparator();
-  m_pViewMenu->addAction(restoreDefaultWindowStateAct);
+  m_pViewMenu->addAction(m_actions.restoreDefaultWindowState);
 
   m_pExtrasMenu = menuBar()->addMenu(Tr("Extras"));
   m_pExtrasMenu->setToolTipsVisible(true);
-  m_pExtrasMenu->addAction(batchProcessingAct);
-  m_pExtrasMenu->addAction(rawDevelopmentAct);
+  m_pExtrasMenu->addAction(m_actions.batchProcessing);
+  m_pExtrasMenu->addAction(m_actions.rawDevelopment);
   m_pExtrasMenu->addSeparator();
   addToolLines(m_pExtrasMenu, EToolPlace::eExtras);
   m_pExtrasMenu->addSeparator();
-  m_pExtrasMenu->addAction(propertiesAct);
+  m_pExtrasMenu->addAction(m_actions.properties);
   m_pResetMenu = m_pExtrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), Tr("Zurücksetzen"));
-  m_pResetMenu->addAction(resetInterfaceAct);
-  m_pResetMenu->addAction(resetCalcSettingsAct);
+  m_pResetMenu->addAction(m_actions.resetInterface);
+  m_pResetMenu->addAction(m_actions.resetCalcSettings);
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
   m_pInformationMenu->setToolTipsVisible(true);
@@ -328,14 +309,14 @@ void HDRMainWindow::createMenus() {
   m_actions.videoManual->setVisible(false);
   m_actions.newsletter->setVisible(false);
   m_pInformationMenu->addSeparator();
-  m_pInformationMenu->addAction(updateCheckAct);
+  m_pInformationMenu->addAction(m_actions.updateCheck);
   addToolLines(m_pInformationMenu, EToolPlace::eInformationEnd);
 
   // Built but not placed on the menu bar.
   m_pAddonMenu = new QMenu(Tr("Addons"), this);
-  m_pAddonMenu->addAction(importAddonAct);
-  m_pAddonMenu->addAction(removeAddonAct);
-  m_pAddonMenu->addAction(infoAddonAct);
+  m_pAddonMenu->addAction(m_actions.importAddon);
+  m_pAddonMenu->addAction(m_actions.removeAddon);
+  m_pAddonMenu->addAction(m_actions.infoAddon);
 
   // The style manager shows the style in these menus and connects every
   // style, font and font-size action to its apply slot.
@@ -344,9 +325,9 @@ void HDRMainWindow::createMenus() {
   menus.pFontMenu = m_pFontFamilyMenu;
   menus.pFontSizeMenu = m_pFontSizeMenu;
   menus.pSendToMenu = m_pSendToMenu;
-  for (size_t i = 0; i < 12; ++i) menus.styleActions[i] = styleSheetActs[i];
-  menus.styleActions[12] = styleSheetFreeAct;
-  for (size_t i = 0; i < 5; ++i) menus.fontSizeActions[i] = fontSizeActs[i];
+  for (size_t i = 0; i < 12; ++i) menus.styleActions[i] = m_actions.styleSheets[i];
+  menus.styleActions[12] = m_actions.styleSheetFree;
+  for (size_t i = 0; i < 5; ++i) menus.fontSizeActions[i] = m_actions.fontSizes[i];
   menus.fontFamilyActions = m_pFontFamilyActs;
   menus.fontFamilies = m_sFontFamilies;
   GUI::StyleManager().setStyleMenus(menus);
@@ -354,8 +335,6 @@ void HDRMainWindow::createMenus() {
   GUI::StyleManager().setupFontSizeMenu();
   GUI::StyleManager().setMenuStyleSheet();
 }
-
-void HDRMainWindow::styleSheetActClicked() { GUI::StyleManager().applyStyleChoice(sender()); }
 
 void HDRMainWindow::createToolBars() {
   toolBar = new QToolBar(Tr("Werkzeugleiste"), this);
@@ -370,6 +349,7 @@ void HDRMainWindow::createToolBars() {
     bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBar(Qt::TopToolBarArea, bar);
   }
+  m_views.imageToolBar = toolBarImage;
   rebuildToolBar(false);
 }
 
@@ -381,17 +361,17 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addWidget(m_actions.logoButton);
     m_actions.logoButton->setVisible(true);
     toolBar->addSeparator();
-    toolBar->addAction(imageBrowserAct);
+    toolBar->addAction(m_actions.imageBrowser);
     toolBar->addSeparator();
-    toolBar->addAction(historyAct);
+    toolBar->addAction(m_actions.history);
     toolBar->addSeparator();
-    toolBar->addAction(loadImageAct);
+    toolBar->addAction(m_actions.loadImage);
     toolBar->addSeparator();
-    toolBar->addAction(batchProcessingAct);
+    toolBar->addAction(m_actions.batchProcessing);
   } else {
-    toolBar->addAction(newProjectAct);
+    toolBar->addAction(m_actions.newProject);
     toolBar->addSeparator();
-    toolBar->addAction(historyAct);
+    toolBar->addAction(m_actions.history);
     toolBar->addSeparator();
     toolBar->addAction(m_actions.rawModule);
     toolBar->addAction(m_actions.editExposureLatitude);
@@ -399,7 +379,7 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addSeparator();
     toolBar->addAction(m_actions.saveResultImage);
     toolBar->addAction(m_actions.printResultImage);
-    if (!m_pExport->siblingPrograms().isEmpty()) {
+    if (m_pLumoraComboBox->count() > 0) {
       toolBar->addAction(m_actions.sendResultImageToLumora);
       toolBar->addWidget(m_pLumoraComboBox)->setVisible(true);
       m_pLumoraComboBox->adjustSize();
@@ -424,23 +404,23 @@ void HDRMainWindow::addToolLines(QWidget* menuOrBar, EToolPlace place) {
 // project and undo commands are in no menu, so their shortcuts are their
 // only keyboard path.
 std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
-  std::vector<QAction*> actions = {newProjectAct,
-                                   openProjectAct,
+  std::vector<QAction*> actions = {m_actions.newProject,
+                                   m_actions.openProject,
                                    m_actions.saveProject,
                                    m_actions.saveProjectAs,
-                                   loadImageAct,
+                                   m_actions.loadImage,
                                    m_actions.saveResultImage,
                                    m_actions.sendResultImageTo,
                                    m_actions.printResultImage,
                                    m_actions.setUndo,
                                    m_actions.getUndo,
-                                   exitAct,
+                                   m_actions.exit,
                                    m_actions.rawModule,
                                    m_actions.postProcessing,
-                                   rawDevelopmentAct,
-                                   restoreDefaultWindowStateAct,
-                                   propertiesAct,
-                                   batchProcessingAct,
+                                   m_actions.rawDevelopment,
+                                   m_actions.restoreDefaultWindowState,
+                                   m_actions.properties,
+                                   m_actions.batchProcessing,
                                    m_actions.homepage,
                                    m_actions.showExif,
                                    m_actions.showHistogramMenu,
@@ -483,46 +463,4 @@ void HDRMainWindow::createShortCuts() {
       connect(shortcut, &QShortcut::activated, m_views.preview, other[i].slot);
     }
   }
-  // One manager hands the table to the windows with categories of their own
-  // and then holds everything they received for the shortcut page.
-  CShortcutManager manager(path);
-  manager.SetCategory(QStringLiteral("Menu"));
-  for (QAction* a : menuShortcutActions()) manager.GetKeySequence(a->objectName(), 0);
-  manager.SetCategory(QStringLiteral("Other"));
-  for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
-    manager.GetKeySequence(QLatin1String(name), 0);
-  if (m_views.historyView) m_views.historyView->setShortcuts(&manager);
-  if (m_views.variantBrowser) m_views.variantBrowser->setShortcuts(&manager);
-  if (m_views.srCompare) m_views.srCompare->SetShortcuts(&manager);
-  if (m_views.stencilPainter) m_views.stencilPainter->SetShortcuts(&manager);
-  if (m_views.colorModule) m_views.colorModule->SetShortcuts(&manager);
-  if (m_views.rawModule) m_views.rawModule->SetShortcuts(&manager);
-  if (m_views.cropWindow) m_views.cropWindow->SetShortcuts(&manager);
-  if (m_views.shortcutPage) m_views.shortcutPage->createShortcutPage(&manager);
-}
-
-void HDRMainWindow::buildFileFilters() {
-  m_sVideoFileFilter =
-      Tr("Alle Dateien") +
-      QStringLiteral(
-          " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
-          "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
-          "(*.mkv);;MXF (*.mxf)");
-  m_sImageFileFilter =
-      Tr("Alle Dateien") +
-      QStringLiteral(
-          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
-          "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr);;Radiance "
-          "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW "
-          "(*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW "
-          "(*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 "
-          "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
-          "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
-  m_sProjectFileFilter = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
-}
-
-// The own-colour choice of the style menu: the interface style window run
-// modally on the stored values; discarding returns them unchanged.
-void HDRMainWindow::runStyleSelectWindow(int& colour, bool& rounded) {
-  if (m_views.styleSelect) m_views.styleSelect->chooseStyle(colour, rounded);
 }

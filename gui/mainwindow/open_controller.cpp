@@ -24,8 +24,19 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/file_dialogs.h"
+#include "export/significance.h"
+#include "image/image_stats.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/undo_controller.h"
+#include "core/buffers.h"
+#include "core/taskpool.h"
+#include "windows/batch/batch.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_boxes.h"
 #include "windows/preview/image_preview.h"
@@ -49,8 +60,15 @@ constexpr int kSingleImagesFolder = 2;
 }  // namespace
 
 COpenController::COpenController(IControllerHost& common, IOpenWork& work, IImageStage& stage,
-                                 IWindowSettings& settings, IOpenTools& tools, const GUI::SGuiServices& gui)
-    : m_common(common), m_work(work), m_stage(stage), m_settings(settings), m_tools(tools), m_gui(gui) {}
+                                 IWindowSettings& settings, IOpenTools& tools, const SPeers& peers,
+                                 const GUI::SGuiServices& gui)
+    : m_common(common),
+      m_work(work),
+      m_stage(stage),
+      m_settings(settings),
+      m_tools(tools),
+      m_peers(peers),
+      m_gui(gui) {}
 
 int COpenController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                int minWidth, int leftOfCentre, int greenChoice) {
@@ -126,7 +144,7 @@ bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) 
   QString path = FilePath;
   if (path.isEmpty()) {
     // The user asked to open: the current project closes before the dialog.
-    if (bForceNewProject && series && !m_work.closeProject()) return false;
+    if (bForceNewProject && series && !m_peers.processing.closeProject()) return false;
     path = askImageFile(Tr("vexo lumora Einzelbild laden"));
     if (path.isEmpty()) return false;
   }
@@ -147,7 +165,7 @@ bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePath
 bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject) {
   QStringList paths = FilePaths;
   if (paths.isEmpty()) {
-    if (bForceNewProject && m_work.currentSeries() && !m_work.closeProject()) return false;
+    if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
     paths = askImageFiles(Tr("Bildsequenz laden"));
     if (paths.isEmpty()) return false;
     m_common.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
@@ -162,7 +180,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   VecSExp files;
   {
     CProgressLinkScope scope(m_common.progress(), 1, 1000);
-    m_work.readyExposureHost();
+    m_peers.processing.readyExposureHost();
     CImageLoader loader;
     for (const QString& path : paths) loader.AddFile(path, false);
     loader.LoadAll();
@@ -194,11 +212,11 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
     m_tools.runRawDevelopment();
     if (!development->isConfirmed()) {
-      m_work.closeProject();
+      m_peers.processing.closeProject();
       return false;
     }
   }
-  m_work.readyExposureHost();
+  m_peers.processing.readyExposureHost();
   m_tools.syncOperatorDock();
   // Everything the loading reads of the windows, read once here.
   SOpenRequest request;
@@ -231,15 +249,16 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
     m_common.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
     return false;
   }
-  if (bForceNewProject && m_work.currentSeries() && !m_work.closeProject()) return false;
+  if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
   m_common.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
-  m_work.adoptSeries(std::move(loaded));
+  m_peers.processing.adoptSeries(std::move(loaded));
+  m_peers.history.addEntry(false);
   return true;
 }
 
 void COpenController::loadAndStackImages() {
   if (m_common.refuseInFilterMode(1)) return;
-  if (m_work.currentSeries() && !m_work.closeProject()) return;
+  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
   const int mtb = MP_UI_GetAlignMTBSize();
   const QString stacked = m_tools.runImageStacking();
   MP_UI_SetAlignMTBSize(mtb);
@@ -285,7 +304,7 @@ void COpenController::loadReplaceImageFromAction() {
   if (m_stage.tilePreviewsRunning() && m_stage.presetTiles()) m_stage.presetTiles()->stopPreviewTimer();
   const QString path = askImageFile(Tr("Aktuelles Bild ersetzen"));
   if (path.isEmpty()) return;
-  m_work.keepUndoLevel();
+  m_peers.undo.keepUndoLevel();
   const bool previewBefore = m_stage.previewModeOn();
   if (previewBefore) m_stage.preview()->togglePreviewMode();
   const bool preview = m_stage.previewModeOn();
@@ -313,7 +332,7 @@ void COpenController::loadReplaceImageFromAction() {
   }
   if (m_stage.previewModeOn() != previewBefore) m_stage.preview()->togglePreviewMode();
   // The series' result follows the new pixels.
-  if (replaced) m_work.seriesPixelsChanged();
+  if (replaced) m_peers.processing.seriesPixelsChanged();
 }
 
 // --- Video to image sequence ------------------------------------------------------------
@@ -398,4 +417,145 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   if (step < 0) return;
   const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
   if (!paths.isEmpty() && loadExposureLatitude(paths, true)) m_work.noteVideoLoaded(video);
+}
+
+// --- The batch window ---------------------------------------------------------------------
+
+void COpenController::runBatchWindow(int mode, bool hidePresets) {
+  IBatchWindow* batch = m_tools.batchWindow();
+  if (batch) {
+    batch->setBrowserMode(mode);
+    batch->setPresetSelectorHidden(hidePresets);
+    batch->Show();
+  }
+  MP_ClearBuffer();
+  const QStringList paths = batch ? batch->pathsToOpen() : QStringList();
+  if (!paths.isEmpty()) {
+    loadExposureLatitude(paths, true);
+    return;
+  }
+  m_peers.processing.closeProjectWithoutAsking();
+}
+
+void COpenController::startBatchProcessing(bool hidePresets) {
+  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
+  m_common.countUse(QStringLiteral("m_iBatchProcessingOpened"), 1);
+  m_peers.textures.ensureSystemTexturesLoaded();  // the batch renders with the texture operators
+  runBatchWindow(0, hidePresets);
+}
+
+void COpenController::batchProcessing() {
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("HDRMainWindow::batchProcessing()"));
+  if (m_common.refuseInFilterMode(2)) return;
+  if (m_bBatchInfoPending) {
+    m_bBatchInfoPending = false;
+    m_common.inform(Tr("Stapelverarbeitung Infobox Überschrift"),
+                    Tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), Tr("Weiter"));
+  }
+  startBatchProcessing(false);
+}
+
+void COpenController::batchProcessingHDR32() {
+  if (m_common.refuseInFilterMode(2)) return;
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("HDRMainWindow::batchProcessingHDR32()"));
+  startBatchProcessing(true);
+}
+
+void COpenController::browseSeries() {
+  if (m_common.refuseInFilterMode(3)) return;
+  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
+  m_common.countUse(QStringLiteral("m_iImageBrowserOpened"), 1);
+  runBatchWindow(1, false);
+}
+
+// --- Fusion significance check -----------------------------------------------------------
+
+void COpenController::removeUnusedExposures() {
+  ISeriesLink* link = m_work.currentSeries();
+  if (!link) return;
+  CExposureSeries& series = link->exposureSeries();
+  const int count = link->exposureCount();
+  const bool preview = m_stage.previewModeOn();
+  const int w = preview ? link->previewWidth() : link->width();
+  const int h = preview ? link->previewHeight() : link->height();
+  auto candidate = [](const CExposure* e) { return e && e->Active && !e->Synthetic; };
+  std::vector<SSignificanceEntry> entries(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) entries[size_t(i)].candidate = candidate(link->exposure(i));
+  const double threshold = SignificanceThreshold(CountCandidates(entries));
+
+  const int method = askChoice(TrSeries("Methode auswählen?"),
+                               TrSeries("Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
+                               {TrSeries("Gewichtsbasiert"), TrSeries("Inhaltsbasiert")}, 250, 0, 1);
+  if (method < 0) return;
+  auto measure = [&](const CExposure* e) {
+    const uint16_t* weights = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+    const uint16_t* image = preview ? e->m_pPreviewRGB48 : e->m_pRGB48;
+    return method == 0 ? MeanWeightMapValue(weights, w, h) : MP_MT_ComparePicturesStat(image, weights, w, h);
+  };
+  int insignificant = 0;
+  {
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    IProgressLink& progress = scope.progress();
+    progress.addStep(37, false);
+    progress.setTitle(TrTitle("Signifikanz-Prüfung"));
+    for (int i = 0; i < count; ++i) {
+      const CExposure* e = link->exposure(i);
+      if (entries[size_t(i)].candidate) {
+        const double t = MP_GetTicks();
+        const double m = measure(e);
+        entries[size_t(i)].measure = m;
+        QString line = QString::asprintf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f - %11.4f ms", i + 1,
+                                         method == 0 ? m : 65535.0, method == 1 ? m : 65535.0, m, threshold,
+                                         MP_GetElapsedMs(t));
+        if (IsInsignificant(m, threshold)) {
+          line += QStringLiteral(" (*) ") + e->GetFileName();
+          ++insignificant;
+        }
+        MainWindowLog(line);
+      }
+      progress.setValue(37, float(i + 1) / float(count));
+    }
+  }
+  if (insignificant == 0) {
+    m_common.inform(Tr("Keine ungenutzten Bilder gefunden"),
+                    Tr("Es konnten keine ungenutzten Bilder gefunden werden."), Tr("Ok"));
+    return;
+  }
+  const bool several = insignificant > 1;
+  const QString informative =
+      (several ? TrSeries("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?")
+               : TrSeries("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"))
+          .arg(insignificant)
+          .arg(count);
+  if (askChoice(several ? TrSeries("Ungenutzte Bilder entfernen?") : TrSeries("Ungenutztes Bild entfernen?"),
+                informative, {TrSeries("Entfernen")}, 250, 0, 0) != 0)
+    return;
+  QStringList kept;
+  {
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    IProgressLink& progress = scope.progress();
+    progress.addStep(38, false);
+    progress.setTitle(TrTitle("Nicht signifikante Bilder entfernen..."));
+    int removed = 0;
+    for (int i = count - 1; i >= 0; --i) {
+      CExposure* e = link->exposure(i);
+      if (!candidate(e)) continue;
+      if (IsInsignificant(measure(e), threshold)) {
+        series.RemoveExposureNoRecalc(e, true, true);
+        progress.setValue(38, float(++removed) / float(insignificant));
+      } else {
+        kept << e->GetFilePath();
+      }
+    }
+  }
+  m_peers.processing.seriesExposuresRemoved();
+  if (kept.isEmpty()) return;
+  if (askChoice(TrSeries("Reduzierte Bildasequenz laden?"),
+                TrSeries("Wollen Sie die reduzierte Bildsequenz erneut einladen?"), {TrSeries("Neu Laden")}, 250,
+                0) != 0)
+    return;
+  const int ask = MP_UI_GetSaveProjectQuery();
+  MP_UI_SetSaveProjectQuery(0);
+  loadExposureLatitude(kept, true);
+  MP_UI_SetSaveProjectQuery(ask);
 }

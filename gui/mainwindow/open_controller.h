@@ -13,6 +13,10 @@
 #include "exposure/image_loader.h"
 
 class IControllerHost;
+class IHistoryRecord;
+class ISeriesStage;
+class ISystemTextures;
+class IUndoLevels;
 class IOpenWork;
 class IImageStage;
 class IWindowSettings;
@@ -23,8 +27,15 @@ struct SGuiServices;
 
 class COpenController {
  public:
+  // The other controllers it calls.
+  struct SPeers {
+    ISeriesStage& processing;
+    IUndoLevels& undo;
+    IHistoryRecord& history;
+    ISystemTextures& textures;
+  };
   COpenController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
-                  IOpenTools& tools, const GUI::SGuiServices& gui);
+                  IOpenTools& tools, const SPeers& peers, const GUI::SGuiServices& gui);
   COpenController(const COpenController&) = delete;
   COpenController& operator=(const COpenController&) = delete;
 
@@ -32,10 +43,10 @@ class COpenController {
   // list asks for files; with `forceNewProject` an open series is closed
   // first (a given list only once it proved loadable). The "FromAction"
   // forms refuse in filter mode.
-  bool loadImage(const QString& path, bool forceNewProject);
-  bool loadImageFromAction(const QString& path, bool forceNewProject);
-  bool loadExposureLatitude(const QStringList& paths, bool forceNewProject);
-  bool loadExposureLatitudeFromAction(const QStringList& paths, bool forceNewProject);
+  bool loadImage(const QString& path = QString(), bool forceNewProject = true);
+  bool loadImageFromAction(const QString& path = QString(), bool forceNewProject = true);
+  bool loadExposureLatitude(const QStringList& paths = QStringList(), bool forceNewProject = true);
+  bool loadExposureLatitudeFromAction(const QStringList& paths = QStringList(), bool forceNewProject = true);
   bool loadExposureLatitudeVecSExp(VecSExp& files, bool forceNewProject);
   // Stacks images (the stacking workflow) and offers to open the result.
   void loadAndStackImages();
@@ -45,6 +56,18 @@ class COpenController {
   // Turns a video into an image sequence with the decoder and opens the chosen frames.
   void loadVideoExposureLatitudeFromAction();
 
+  // --- The batch window -------------------------------------------------------------------
+  // The batch window (refused in filter mode; the first run a year tells
+  // about it), with the HDR-32 output only, and the image-data browser; each
+  // opens what the user picked there (an empty pick leaves an empty project).
+  void batchProcessing();
+  void batchProcessingHDR32();
+  void browseSeries();
+  // Measures the active real exposures by their weights or their content,
+  // removes the insignificant ones after asking and offers to open the rest
+  // as a new series.
+  void removeUnusedExposures();
+
  private:
   QString startFolder(const QString& optionFolder) const;
   QString optionFolder(int standardPath) const;
@@ -52,13 +75,17 @@ class COpenController {
   QStringList askImageFiles(const QString& caption);
   int askChoice(const QString& text, const QString& informative, const QStringList& choices, int minWidth,
                 int leftOfCentre, int greenChoice = -1);
+  void runBatchWindow(int mode, bool hidePresets);
+  void startBatchProcessing(bool hidePresets);
 
   IControllerHost& m_common;
   IOpenWork& m_work;
   IImageStage& m_stage;
   IWindowSettings& m_settings;
   IOpenTools& m_tools;
+  SPeers m_peers;
   const GUI::SGuiServices& m_gui;
+  bool m_bBatchInfoPending = true;
   bool m_bReplaceWarningArmed = true;
   bool m_bVideoWarningArmed = true;
 };

@@ -6,94 +6,106 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/children.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/start_page_controller.h"
+#include "mainwindow/window_hosts.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/work_session.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
 #include "mainwindow/processing_controller.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
 #include "windows/presets/preset_gallery.h"
+#include "windows/preview/image_preview.h"
 #include "presets/preset_files.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
-  ISeriesLink* series = m_window.series();
+  ISeriesLink* series = m_ws.series();
   if (!series || !series->previewRgb48()) return false;
   source->pRgb48 = series->previewRgb48();
   source->iWidth = series->previewWidth();
   source->iHeight = series->previewHeight();
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
-  source->values = m_window.processing().renderValues();
+  source->values = m_ws.processing().renderValues();
   return true;
 }
 
 void CMainWindowPresetsHost::addToCounter(const QString& counter, int value) {
-  m_window.addToCounter(counter, value);
+  m_ws.host().countUse(counter, value);
 }
-bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_window.isAddonLoaded(slot); }
-QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_window.getAddonPresets(slot); }
-QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_window.getAddonPPXml(slot); }
+bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_ws.content().isAddonLoaded(slot); }
+QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_ws.content().getAddonPresets(slot); }
+QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_ws.content().getAddonPPXml(slot); }
 
 QString CMainWindowPresetsHost::userFolder() const {
-  const QString folder = m_window.userFolderPath();
+  const QString folder = m_ws.userFolder();
   return folder.isEmpty() ? Presets::UserFolder() : folder;
 }
 
 QString CMainWindowPresetsHost::lastDialogPath() const {
-  return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  return m_ws.dialogs().lastDialogPath(QStringLiteral("lastDialogPath"));
 }
 
-QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_window.settings(), eResultsPath); }
+QString CMainWindowPresetsHost::resultsPath() const {
+  return StandardPath(m_ws.settingsStore().values(), eResultsPath);
+}
 
-QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_window.settings(), ePresetsPath); }
+QString CMainWindowPresetsHost::presetsPath() const {
+  return StandardPath(m_ws.settingsStore().values(), ePresetsPath);
+}
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  if (m_views.postProcessingDock) m_views.postProcessingDock->SetPostProcessingIntensity(relative);
+  if (m_ws.views().postProcessingDock) m_ws.views().postProcessingDock->SetPostProcessingIntensity(relative);
 }
 
 const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {
-  return m_window.getCurrentImageData(width, height);
+  return m_ws.processing().currentImageData(width, height);
 }
 
 const uint16_t* CMainWindowPresetsHost::masterImage(int* width, int* height) const {
-  return m_window.getMasterImageData(width, height);
+  return m_ws.processing().masterImageData(width, height);
 }
 
 QString CMainWindowPresetsHost::cameraModel() const {
-  ISeriesLink* series = m_window.series();
+  ISeriesLink* series = m_ws.series();
   return series && series->master() ? series->master()->GetModel() : QString();
 }
 
-QString CMainWindowPresetsHost::homepageUrl() const { return m_window.getHomepageUrl(); }
+QString CMainWindowPresetsHost::homepageUrl() const { return m_ws.startPage().homepageUrl(); }
 
 int CMainWindowPresetsHost::cameraIso() const {
-  ISeriesLink* series = m_window.series();
+  ISeriesLink* series = m_ws.series();
   return series && series->master() ? int(series->master()->m_iISO) : 0;
 }
 
-bool CMainWindowPresetsHost::isPreviewMode() const { return m_window.runtimeSettings().m_bPreviewMode; }
+bool CMainWindowPresetsHost::isPreviewMode() const { return m_ws.session().runtime().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_views.preview) m_views.preview->togglePreviewMode();
+  if (m_ws.views().preview) m_ws.views().preview->togglePreviewMode();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
-  if (m_views.preview) m_views.preview->saveZoomAndScroll();
+  if (m_ws.views().preview) m_ws.views().preview->saveZoomAndScroll();
 }
 
 void CMainWindowPresetsHost::restoreZoomAndScroll() {
-  if (m_views.preview) m_views.preview->restoreZoomAndScroll();
+  if (m_ws.views().preview) m_ws.views().preview->restoreZoomAndScroll();
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-  return writeResult(WindowSaveRequest(m_window, path), rgb48, width, height).bWritten;
+  return writeResult(m_ws.exportController().saveRequest(path), rgb48, width, height).bWritten;
 }
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
   // The program's one browser; without it a browser of its own.
-  if (!m_views.variantBrowser) return RunVariantBrowser(previews, names, current);
-  return m_views.variantBrowser->run(previews, names, current);
+  if (!m_ws.views().variantBrowser) return RunVariantBrowser(previews, names, current);
+  return m_ws.views().variantBrowser->run(previews, names, current);
 }
 
 bool CMainWindowPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
@@ -110,7 +122,6 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
-                                               const SWindowViews& views) {
-  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(window, views));
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, CWorkspace& workspace) {
+  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(workspace));
 }

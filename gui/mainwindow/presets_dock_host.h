@@ -1,15 +1,14 @@
 #pragma once
-// The presets dock's view of the main window: add-ons, folders, counters,
+// The presets dock's view of the workspace: add-ons, folders, counters,
 // the images on display, the preview mode and the result writer.
 
 #include "windows/presets/presets_dock.h"
 
-class HDRMainWindow;
-struct SWindowViews;
+class CWorkspace;
 
 class CMainWindowPresetsHost : public IPresetsHost {
  public:
-  CMainWindowPresetsHost(HDRMainWindow& window, const SWindowViews& views) : m_window(window), m_views(views) {}
+  explicit CMainWindowPresetsHost(CWorkspace& workspace) : m_ws(workspace) {}
   bool previewSource(SPreviewSource* source) const override;
   void addToCounter(const QString& counter, int value) override;
   bool isAddonLoaded(int slot) const override;
@@ -34,10 +33,5 @@ class CMainWindowPresetsHost : public IPresetsHost {
   bool openUrl(const QUrl& url) override;
 
  private:
-  HDRMainWindow& m_window;
-  const SWindowViews& m_views;
+  CWorkspace& m_ws;
 };
-
-// The presets dock of the program with its host on `window`.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, HDRMainWindow& window,
-                                               const SWindowViews& views);

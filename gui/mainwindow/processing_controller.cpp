@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <cstdlib>
 
 #include <QThread>
@@ -39,7 +40,11 @@
 #include "windows/sidedocks/side_docks.h"
 #include "network/nn_current.h"
 #include "postprocessing/post_processing.h"
+#include "image/resample.h"
+#include "windows/aimasks/ai_masks.h"
 #include "windows/colormodule/colormodule.h"
+#include "windows/crop/crop.h"
+#include "windows/rawmodule/rawmodule.h"
 #include "windows/selectivepainter/selectivepainter.h"
 #include "windows/stencil/stencil.h"
 #include "series/exposure_series.h"
@@ -68,13 +73,15 @@ void CProcessingController::releaseNesting() {
 }
 
 CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                                             IOpenTools& tools, const SWindowViews& views,
-                                             const SWindowActions& actions, const COptionsStore* settings,
-                                             SAppServices& app, const GUI::SGuiServices& gui)
+                                             IOpenTools& tools, const SProcessingPeers& peers,
+                                             const SWindowViews& views, const SWindowActions& actions,
+                                             const COptionsStore* settings, SAppServices& app,
+                                             const GUI::SGuiServices& gui)
     : m_common(common),
       m_shell(shell),
       m_work(work),
       m_tools(tools),
+      m_peers(peers),
       m_views(views),
       m_actions(actions),
       m_pSettings(settings),
@@ -745,6 +752,138 @@ void CProcessingController::editWeightMaps() {
   refreshCompareDock();
 }
 
+// --- The windows the stage runs -----------------------------------------------------------
+
+void CProcessingController::runOptionsWindow() {
+  m_common.countUse(QStringLiteral("m_iOptionsOpened"), 1);
+  const bool pp = m_actions.postProcessing->isChecked();
+  if (series() && pp) m_views.presetsDock->stopPreviewTimer();
+  m_views.options->Show();
+  if (series() && m_views.options->wasApplied()) {
+    // A lowered undo limit holds at once, not from the next level on.
+    m_peers.undo.ensureUndoSpace(false);
+    {
+      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+      series()->HasCalculationStateChanged(true);
+      series()->CalculateHDR(false, true);
+    }
+    if (seriesStageShown()) {
+      updateExposureDisplay(true, true, false);
+      if (!MP_UI_GetKeepBuffers()) updateDockWidgets(2);
+    } else if (CPostProcessing* chain = currentChain()) {
+      chain->m_bRecalcRequested = true;
+      updateCurrentPostProcessing();
+      currentChain()->m_bRecalcRequested = false;
+      m_views.preview->finishChange(false);
+    }
+  }
+  if (series() && pp) m_views.presetsDock->updatePreviews(true);
+}
+
+void CProcessingController::resetCalculationSettings() {
+  if (SettingsOf(m_pSettings).autoSafeBox &&
+      !m_common.ask(Tr("Berechnungseinstellungen zurücksetzen"),
+                    Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
+    return;
+  const bool pp = m_actions.postProcessing->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  m_views.rawDevelopment->resetToDefaults();
+  m_views.options->resetAndApply(0, 0, 1, 0, 0, 0);
+  if (pp) {
+    m_views.presetsDock->updatePreviews(true);
+  } else if (series()) {
+    series()->HasCalculationStateChanged(true);
+    series()->CalculateHDR(false, true);
+    updateExposureDisplay(true, true, false);
+  }
+}
+
+void CProcessingController::cropFromWindow() {
+  if (m_common.refuseInFilterMode(0)) return;
+  m_common.countUse(QStringLiteral("m_iOriginalImageCropOpened"), 1);
+  const bool pp = m_actions.postProcessing->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  const SCropResult result = m_views.cropWindow->ShowCrop(1);
+  if (result.bLeftWithoutCrop) {
+    if (pp) m_views.presetsDock->updatePreviews(true);
+    return;
+  }
+  {
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    IProgressLink& progress = scope.progress();
+    progress.addStep(24, false);
+    progress.setTitle(Tr("Bilddaten werden zugeschnitten"));
+    progress.setValue(24, 0.0f);
+    progress.setValue(24, 0.01f);
+    cropSeriesFromCropData(&result.crop);
+    progress.setValue(24, 1.0f);
+  }
+  geometryClicked();
+}
+
+void CProcessingController::runRawModule() {
+  // The automatic undo level comes first: it is kept even when the window is cancelled.
+  if (SettingsOf(m_pSettings).autoUndoRAW) m_peers.undo.setUndo();
+  m_common.countUse(QStringLiteral("m_iRawWindowOpened"), 1);
+  MP_ClearBuffer();
+  m_views.preview->saveZoomAndScroll();
+  const bool pp = m_actions.postProcessing->isChecked();
+  if (pp) m_views.presetsDock->stopPreviewTimer();
+  if (m_views.rawModule) m_views.rawModule->ShowOnSeries();
+  m_views.preview->restoreZoomAndScroll();
+  if (pp) m_views.presetsDock->updatePreviews(true);
+}
+
+void CProcessingController::runPresetCombine() {
+  CNestingGuard guard(*this);
+  if (m_views.presetCombine) m_views.presetCombine->Show();
+}
+
+int CProcessingController::copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) {
+  if (!mask || width < 1 || height < 1) return -2;
+  if (!m_common.ask(Tr("Tiefenkarte"), Tr("Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?"), true))
+    return AI_MASK_CANCELLED;
+  int dw = 0, dh = 0;
+  const uint16_t* depth = series() ? series()->getDepthMap(&dw, &dh) : nullptr;
+  if (!depth || dw < 1 || dh < 1) return -2;
+  // The depth map is grey in all three channels; its green one is taken.
+  std::vector<uint16_t> scaled;
+  try {
+    scaled.resize(size_t(width) * size_t(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  MP_MT_zoomPictureRect(float(width), float(height), float(width), float(dw), float(dh), 0.0f, 0.0f, float(dw),
+                        float(dh), depth, scaled.data());
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) mask[i] = scaled[i * 3 + 1];
+  return 0;
+}
+
+// --- Adopting a loaded series ---------------------------------------------------------------
+
+// The loaded series becomes the workspace's: the start is handled, the docks,
+// actions and title follow.
+void CProcessingController::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
+  m_work.markStartHandled();
+  m_work.setSeries(std::move(loaded));
+  createSeriesIfNeeded();
+  series()->HasCalculationStateChanged(true);
+  updateActionsAfterLoad(false, false);
+  m_shell.updateWindowTitle();
+}
+
+void CProcessingController::closeProjectWithoutAsking() {
+  m_actions.saveProject->setEnabled(false);
+  newProject();
+}
+
+void CProcessingController::seriesExposuresRemoved() {
+  if (!series()) return;
+  series()->CalculateHDR(true, false);
+  updateExposureDisplay(false, true, false);
+  updateDockWidgets(1);
+}
+
 // --- Loading, reset and the state after loading -------------------------------------------
 
 bool CProcessingController::newProject() {
@@ -821,7 +960,8 @@ void CProcessingController::showEmptyWindow(CStepLog& step) {
   step("Reset SubWindows");
   m_actions.saveProject->setEnabled(false);
   m_actions.saveProjectAs->setEnabled(false);
-  m_work.forgetProjectFile();
+  m_peers.project.clearProjectPath();
+  m_peers.undo.forgetLevels();
   m_actions.setUndo->setEnabled(false);
   m_actions.getUndo->setEnabled(false);
   m_actions.timelineWindow->setEnabled(false);
@@ -830,9 +970,9 @@ void CProcessingController::showEmptyWindow(CStepLog& step) {
   step("updateDockWidgets(eNONE)");
   m_views.infoDock->setSizeLocked(false);
   m_views.infoDock->hide();
-  m_views.infoDock->setInfoText(m_shell.startPageHtml());
+  m_views.infoDock->setInfoText(m_peers.startPage.startPageHtml());
   m_actions.info->setEnabled(false);
-  m_views.startInfoDock->setInfoText(m_shell.startPageHtml());
+  m_views.startInfoDock->setInfoText(m_peers.startPage.startPageHtml());
   m_views.startInfoDock->show();
 }
 
@@ -911,7 +1051,7 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
   m_actions.setUndo->setEnabled(true);
   m_actions.timelineWindow->setEnabled(true);
   m_shell.rebuildToolBar(true);
-  m_work.ensureSystemTexturesLoaded();
+  m_peers.textures.ensureSystemTexturesLoaded();
   if (E) updateDockWidgets(1);
   else postProcessing(false);
   m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());

@@ -16,7 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "mainwindow/content_catalogue.h"
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/start_page_controller.h"
+#include "mainwindow/undo_controller.h"
 #include "mainwindow/window_actions.h"
 #include "windows/common/window_views.h"
 #include "services/pp_recipe.h"
@@ -46,14 +50,68 @@ namespace GUI {
 struct SGuiServices;
 }
 
-class CProcessingController {
+// What the opening asks of the stage.
+class ISeriesStage {
  public:
-  // `views` and `actions`: built before the controller (the window owns
-  // them); `settings`: null for a fresh program's settings.
+  virtual ~ISeriesStage() = default;
+  // A loaded series becomes the workspace's (the current one is gone by
+  // then): the start is handled, the docks, actions and title follow.
+  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // Closes the current project as "Neues Projekt" does: false when the user refused.
+  virtual bool closeProject() = 0;
+  // The same without the question (a batch window's empty pick).
+  virtual void closeProjectWithoutAsking() = 0;
+  // The series' pixels changed: its result and display follow.
+  virtual void seriesPixelsChanged() = 0;
+  // Exposures left the series: it is recalculated and shown again.
+  virtual void seriesExposuresRemoved() = 0;
+  // The series' notifications reach the workspace from here on.
+  virtual void readyExposureHost() = 0;
+};
+
+// The other controllers the processing calls.
+struct SProcessingPeers {
+  IProjectFile& project;
+  IUndoLevels& undo;
+  ISystemTextures& textures;
+  const IStartPageText& startPage;
+};
+
+class CProcessingController : public ISeriesStage {
+ public:
+  // `views` and `actions`: filled by the workspace as it builds them (the
+  // controller reads them only once they are); `settings`: null for a fresh
+  // program's settings.
   CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IOpenTools& tools,
-                        const SWindowViews& views, const SWindowActions& actions, const COptionsStore* settings,
-                        SAppServices& app, const GUI::SGuiServices& gui);
-  ~CProcessingController();
+                        const SProcessingPeers& peers, const SWindowViews& views, const SWindowActions& actions,
+                        const COptionsStore* settings, SAppServices& app, const GUI::SGuiServices& gui);
+  ~CProcessingController() override;
+
+  // ISeriesStage
+  void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
+  bool closeProject() override { return newProject(); }
+  void closeProjectWithoutAsking() override;
+  void seriesPixelsChanged() override { geometryClicked(); }
+  void seriesExposuresRemoved() override;
+  void readyExposureHost() override { installExposureHost(); }
+
+  // --- The windows the stage runs -----------------------------------------------------------
+  // The options window: after an apply the series and the shown chain are
+  // recalculated; the tile previews pause around it.
+  void runOptionsWindow();
+  // The calculation settings of the options and the RAW development reset
+  // (after asking when the security questions are on), then recalculated.
+  void resetCalculationSettings();
+  // The crop window on the series (refused in filter mode), then the crop.
+  void cropFromWindow();
+  // The RAW adjustment window on the series (an undo level first when the
+  // options say so).
+  void runRawModule();
+  // The presets dock's combine window, inside one post-processing update.
+  void runPresetCombine();
+  // The focus fusion's depth map scaled into the mask after asking: 0, -11
+  // when declined, -2 when there is none.
+  int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask);
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
 
@@ -208,6 +266,7 @@ class CProcessingController {
   IMainWindowShell& m_shell;
   IOpenWork& m_work;
   IOpenTools& m_tools;
+  SProcessingPeers m_peers;
   const SWindowViews& m_views;
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;

@@ -11,7 +11,7 @@
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "mainwindow/children.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/file_dialogs.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"
 #include "project/project_file.h"

@@ -57,7 +57,14 @@ class IProjectHost {
   virtual void addHistoryEntry(bool isProject) = 0;
 };
 
-class CProjectController {
+// What the stage asks of the project: its file forgotten (a reset).
+class IProjectFile {
+ public:
+  virtual ~IProjectFile() = default;
+  virtual void clearProjectPath() = 0;
+};
+
+class CProjectController : public IProjectFile {
  public:
   CProjectController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IProjectHost& host);
 
@@ -72,7 +79,7 @@ class CProjectController {
     m_bTitleHeld = true;
   }
   void releaseTitlePath() { m_bTitleHeld = false; }
-  void clearProjectPath() { m_sProjectPath.clear(); }
+  void clearProjectPath() override { m_sProjectPath.clear(); }
 
   // An empty path asks for the file.
   void openProject(const QString& path);

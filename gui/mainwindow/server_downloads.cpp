@@ -21,15 +21,13 @@ QString CServerDownloads::ConfiguredServer() {
   return CReadOnlySettings(path).value(QStringLiteral("serverurl")).toString();
 }
 
-bool CServerDownloads::start(const QString& path, QObject* receiver, const char* slot) {
-  if (m_strServer.isEmpty() || !receiver || !slot || !*slot) return false;
-  // SLOT() names carry a code character before the signature.
-  QByteArray name(slot + 1);
-  name.truncate(name.indexOf('('));
+bool CServerDownloads::start(const QString& path, QObject* context,
+                             std::function<void(const QByteArray&)> deliver) {
+  if (m_strServer.isEmpty() || !context || !deliver) return false;
   auto* download = new FileDownloader(QUrl(m_strServer + path), m_pParent, 15000);
-  QPointer<QObject> target(receiver);
-  QObject::connect(download, &FileDownloader::downloaded, download, [download, target, name] {
-    if (target) QMetaObject::invokeMethod(target, name.constData(), Q_ARG(QByteArray, download->downloadedData()));
+  QPointer<QObject> target(context);
+  QObject::connect(download, &FileDownloader::downloaded, download, [download, target, deliver] {
+    if (target) deliver(download->downloadedData());
     download->deleteLater();
   });
   return true;

@@ -17,9 +17,9 @@ class CServerDownloads : public IDownloads {
   // The server of the link file in the working folder's "settings".
   static QString ConfiguredServer();
 
-  // Requests server + path; the slot (a SLOT() name taking a QByteArray)
-  // receives the reply's bytes, empty when the request failed.
-  bool start(const QString& path, QObject* receiver, const char* slot) override;
+  // Requests server + path; `deliver` receives the reply's bytes, empty
+  // when the request failed.
+  bool start(const QString& path, QObject* context, std::function<void(const QByteArray&)> deliver) override;
   QString serverUrl() const override { return m_strServer; }
 
  private:

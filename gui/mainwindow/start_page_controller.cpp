@@ -198,6 +198,14 @@ void CStartPageController::openOrderPage() {
   m_host.openUrl(text);
 }
 
+void CStartPageController::openHelp() {
+  m_common.countUse(QStringLiteral("m_iHelpOpened"), 1);
+  const QString path = QDir::currentPath() + QStringLiteral("/help/") + QStringLiteral("vexo") +
+                       QStringLiteral("help%1_").arg(3) + m_host.locale() + QStringLiteral(".pdf");
+  if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Öffne: ") + path);
+  m_host.openUrl(QUrl::fromLocalFile(path).toString());
+}
+
 void CStartPageController::versionTextDownloaded(const QByteArray& data) {
   if (initDoneLongAgo()) MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
   else storeVersionFile(data);

@@ -31,7 +31,14 @@ class IStartPageHost {
   virtual void openUrl(const QString& address) = 0;
 };
 
-class CStartPageController {
+// The start page as the stage shows it while nothing is open.
+class IStartPageText {
+ public:
+  virtual ~IStartPageText() = default;
+  virtual const QString& startPageHtml() const = 0;
+};
+
+class CStartPageController : public IStartPageText {
  public:
   CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
                        IStartPageHost& host);
@@ -41,7 +48,7 @@ class CStartPageController {
   static QString WithMenuEntries(QString page, const QWidget& window);
 
   // The start page shown in the info docks while nothing is open.
-  const QString& startPageHtml() const { return m_sStartPage; }
+  const QString& startPageHtml() const override { return m_sStartPage; }
   const QString& welcomeText() const { return m_sWelcomeText; }
   IWelcomeWindow* welcomeWindow() const { return m_pWelcomeWindow; }
   // The link table's texts (empty without the table).
@@ -83,6 +90,8 @@ class CStartPageController {
   void openVideoManual() { m_host.openUrl(m_strVideoLink); }
   void openNewsletter() { m_host.openUrl(m_strNewsletterLink); }
   void openOrderPage();
+  // The manual of the program's language in its "help" folder.
+  void openHelp();
 
  private:
   bool initDoneLongAgo() const;

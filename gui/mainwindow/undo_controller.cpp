@@ -61,6 +61,11 @@ QString CUndoController::undoFolder(int level) const {
   return m_common.userFolder() + QStringLiteral("temp%1/").arg(level);
 }
 
+void CUndoController::keepUndoLevel() {
+  saveUndoLevel();
+  ensureUndoSpace(true);
+}
+
 void CUndoController::setUndo() {
   saveUndoLevel();
   ensureUndoSpace(true);

@@ -51,7 +51,21 @@ class IUndoHost {
   virtual bool securityQueries() const = 0;
 };
 
-class CUndoController : public ITimelineHost {
+// What the other controllers ask of the undo levels.
+class IUndoLevels {
+ public:
+  virtual ~IUndoLevels() = default;
+  // An undo level written before the picture changes (room made for it).
+  virtual void keepUndoLevel() = 0;
+  // The undo point of the menu.
+  virtual void setUndo() = 0;
+  // No levels and no changes (a new project).
+  virtual void forgetLevels() = 0;
+  // Drops the oldest levels beyond the limit or the free space (asking first when ask).
+  virtual void ensureUndoSpace(bool ask) = 0;
+};
+
+class CUndoController : public ITimelineHost, public IUndoLevels {
  public:
   CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IUndoHost& host,
                   CProjectController& project);
@@ -61,11 +75,12 @@ class CUndoController : public ITimelineHost {
   int changeCounter() const { return m_iUndoState; }
   int incrementChangeCounter() { return ++m_iUndoState; }
   // No levels and no changes (a new project).
-  void forgetLevels();
+  void forgetLevels() override;
+  void keepUndoLevel() override;
 
   // The folder of a level ("temp%d/" in the user folder).
   QString undoFolder(int level) const;
-  void setUndo();
+  void setUndo() override;
   void getUndo();
   // Writes the next level.
   void saveUndoLevel();
@@ -74,7 +89,7 @@ class CUndoController : public ITimelineHost {
   // The undo levels stored in a project's data folder, restored after it loads.
   void recoverUndoLevels(const QString& dataFolder);
   void clearUndo();
-  void ensureUndoSpace(bool ask);
+  void ensureUndoSpace(bool ask) override;
   void updateUndoMenu(int level);
 
   // ITimelineHost

@@ -1,190 +1,291 @@
+// The workspace's side of the tool windows: the services their factories
+// take, the hosts of the windows that ask more of the program, and the AI
+// masks and files of the selective painter.
 #include "mainwindow/window_hosts.h"
 
-#include "mainwindow/main_window.h"
-#include "mainwindow/series_link.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
 #include "core/taskpool.h"
+#include "files/image_files.h"
+#include "kit/gui_services.h"
+#include "kit/messagebox.h"
+#include "kit/prompt.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/window_actions.h"
+#include "mainwindow/window_boxes.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
 #include "postprocessing/pp_dock.h"
+#include "project/history_store.h"
 #include "series/exposure_series.h"
-#include "windows/options/options_window.h"
+#include "windows/aimasks/ai_masks.h"
+#include "windows/batch/batch_window.h"
 #include "windows/benchmark/benchmark_window.h"
 #include "windows/colormodule/color_module.h"
 #include "windows/common/dialog_folder.h"
-#include "windows/historyview/history_view.h"
-#include "windows/batch/batch_window.h"
-#include "windows/compare/compare_dock.h"
 #include "windows/common/tool_services.h"
 #include "windows/common/window_views.h"
-#include "mainwindow/window_actions.h"
-#include "files/image_files.h"
-#include "windows/selectivepainter/selective_painter.h"
+#include "windows/compare/compare_dock.h"
+#include "windows/historyview/history_view.h"
 #include "windows/rawmodule/raw_module.h"
+#include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_texture_links.h"
+
+namespace {
+
+QString TrMasks(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString TrMaskTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
 class CWindowHistoryViewHost : public IHistoryViewHost {
  public:
-  explicit CWindowHistoryViewHost(HDRMainWindow& window) : w(window) {}
+  explicit CWindowHistoryViewHost(CWorkspace& workspace) : m_ws(workspace) {}
   void createLists(QStringList* projects, QStringList* images) override {
-    w.CreateHistoryLists(projects, images, true, true, true);
+    m_ws.history().createLists(projects, images, true, true, true);
   }
-  void clearHistory() override { w.clearHistory(); }
-  bool askBeforeClearing() const override { return w.settings().autoSafeBox; }
+  void clearHistory() override { CHistoryStore(m_ws.history().historyFolder()).clear(); }
+  bool askBeforeClearing() const override { return m_ws.settingsStore().values().autoSafeBox; }
 
  private:
-  HDRMainWindow& w;
+  CWorkspace& m_ws;
 };
 
 class CWindowDialogFolderHost : public IDialogFolderHost {
  public:
-  explicit CWindowDialogFolderHost(HDRMainWindow& window) : w(window) {}
-  QString dialogFolder() const override { return w.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
-  void keepDialogFolder(const QString& file) override {
-    w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-  }
+  explicit CWindowDialogFolderHost(CWindowSettings& dialogs) : m_dialogs(dialogs) {}
+  QString dialogFolder() const override { return m_dialogs.lastDialogPath(kLastDialogKey); }
+  void keepDialogFolder(const QString& file) override { m_dialogs.rememberDialogPath(file, kLastDialogKey, true); }
 
  private:
-  HDRMainWindow& w;
+  CWindowSettings& m_dialogs;
 };
 
 class CWindowBenchmarkHost : public IBenchmarkHost {
  public:
-  explicit CWindowBenchmarkHost(HDRMainWindow& window) : w(window) {}
-  QString operatingSystemText() const override { return w.getOperatingSystemText(); }
-  QString deviceText() const override { return w.getOpenCLDeviceText(); }
-  void noteUsageCode(const QString& code) override { w.NoteUsageCode(code); }
+  explicit CWindowBenchmarkHost(CWorkspace& workspace) : m_ws(workspace) {}
+  QString operatingSystemText() const override { return m_ws.operatingSystemText(); }
+  QString deviceText() const override { return m_ws.openCLDeviceText(); }
+  // The usage-code hook of user actions ("0581_BenchmarkFinished", ...): the
+  // codes are neither counted, stored nor sent.
+  void noteUsageCode(const QString& code) override { (void)code; }
   // The engine's performance counter (not its stopwatch, which engine jobs
   // restart).
   double clockMs() const override { return MP_GetElapsedMs(0.0); }
 
  private:
-  HDRMainWindow& w;
+  CWorkspace& m_ws;
 };
 
 class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
  public:
-  explicit CWindowColorModuleHost(HDRMainWindow& window) : w(window) {}
+  explicit CWindowColorModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
   const uint16_t* postProcessingImage(int* width, int* height) override {
-    return w.getPostProcessingImageData(width, height);
+    return m_ws.processing().postProcessingImageData(width, height);
   }
-  void saveMask(int width, int height, const uint16_t* mask) override { w.saveMaskImage(width, height, mask); }
+  void saveMask(int width, int height, const uint16_t* mask) override {
+    m_ws.exportController().saveMaskImage(width, height, mask);
+  }
   QString dialogFolder() const override {
-    const QString folder = StandardPath(w.settings(), eProjectsPath);
-    return folder.isEmpty() ? w.loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
+    const QString folder = StandardPath(m_ws.settingsStore().values(), eProjectsPath);
+    return folder.isEmpty() ? m_ws.dialogs().lastDialogPath(kLastDialogKey) : folder;
   }
   void keepDialogFolder(const QString& file) override {
-    w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+    m_ws.dialogs().rememberDialogPath(file, kLastDialogKey, true);
   }
 
  private:
-  HDRMainWindow& w;
+  CWorkspace& m_ws;
 };
 
 class CWindowRawModuleHost : public IRawModuleHost {
  public:
-  CWindowRawModuleHost(HDRMainWindow& window, const SWindowViews& views) : w(window), m_views(views) {}
-  CExposureSeries* series() const override { return w.series() ? &w.series()->exposureSeries() : nullptr; }
-  void develop(SRawModuleData::ValueBlock values) override { w.rawDevelopExposureSeries(values); }
+  explicit CWindowRawModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
+  CExposureSeries* series() const override { return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr; }
+  void develop(SRawModuleData::ValueBlock values) override { m_ws.processing().rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
-    if (m_views.postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
+    if (m_ws.views().postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
-  bool neverSaveProfile() const override { return w.settings().autoRAWNeverSaveProfile; }
+  bool neverSaveProfile() const override { return m_ws.settingsStore().values().autoRAWNeverSaveProfile; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
   // Profiles live under the user's home.
   QString profileHome() const override { return QString(); }
 
  private:
-  HDRMainWindow& w;
-  const SWindowViews& m_views;
+  CWorkspace& m_ws;
 };
 
 class CWindowTextureDialogs : public ISePa_TextureDialogs {
  public:
-  explicit CWindowTextureDialogs(HDRMainWindow& window) : w(window) {}
-  QString selectLoadFile() override { return w.selectTextureDatabaseLoadFile(); }
-  QString selectSaveFile() override { return w.selectTextureDatabaseSaveFile(); }
-  QString selectImageFile() override { return w.selectImageFile(); }
-  int createFromImage(const QString& file, int slot) override { return w.createUserTextureFromImage(file, slot); }
+  explicit CWindowTextureDialogs(CWorkspace& workspace) : m_ws(workspace) {}
+  QString selectLoadFile() override { return m_ws.dialogs().selectTextureDatabaseLoadFile(); }
+  QString selectSaveFile() override { return m_ws.dialogs().selectTextureDatabaseSaveFile(); }
+  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
+  int createFromImage(const QString& file, int slot) override {
+    return m_ws.content().createUserTextureFromImage(file, slot);
+  }
   int saveAsImage(int slot) override {
     QString name;
-    return w.saveTextureAsImage(name, slot);
+    return m_ws.exportController().saveTextureAsImage(name, slot);
   }
 
  private:
-  HDRMainWindow& w;
+  CWorkspace& m_ws;
 };
 
-// The painter reaches the main window's AI masks and files through this.
+// The AI mask services' side of the workspace: the strength questions, the
+// HDR and post-processing images, the failure message and the progress
+// window.
+class CWindowAIMaskHost : public IAIMaskHost {
+ public:
+  explicit CWindowAIMaskHost(CWorkspace& workspace) : m_ws(workspace), m_progress(workspace.progress()) {}
+  int choose(EAIMask service) override {
+    static const char* const texts[4][5] = {
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
+    const auto& t = texts[int(service)];
+    return AskChoice(GUI::GuiServices().prompt(), &m_ws.window(), TrMasks(t[0]), TrMasks(t[1]),
+                     {TrMasks(t[2]), TrMasks(t[3]), TrMasks(t[4])}, 180, 300, 1);
+  }
+  const uint16_t* engineSource(int* width, int* height) override {
+    return m_ws.processing().resultImageData(width, height);
+  }
+  // The mask program runs to its end with its argument list, no shell.
+  int run(const QString& program, const QStringList& arguments) override {
+    return QProcess::execute(program, arguments);
+  }
+  const uint16_t* externalSource(int* width, int* height) override {
+    int pw = 0, ph = 0;
+    if (const uint16_t* pp = m_ws.processing().postProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
+      *width = pw;
+      *height = ph;
+      return pp;
+    }
+    return m_ws.processing().resultImageData(width, height);
+  }
+  void showFailure(int code) override {
+    GUI::Information(
+        &m_ws.window(), TrMasks(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
+        TrMasks(QT_TRANSLATE_NOOP("CExposureSeries",
+                                  "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
+            .arg(code),
+        TrMasks(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
+  }
+  void openProgress(const char* title) override {
+    m_progress.open(1, 0);
+    m_progress.addStep(50, false);
+    m_progress.setTitle(TrMaskTitle(title));
+  }
+  void progressValue(float value) override { m_progress.setValue(50, value); }
+  void closeProgress() override { m_progress.close(); }
+  QString programFolder() const override { return QDir::currentPath(); }
+  QString userFolder() const override { return m_ws.userFolder(); }
+
+ private:
+  CWorkspace& m_ws;
+  IProgressLink& m_progress;
+};
+
+// The painter reaches the workspace's AI masks and files through this.
 class CWindowPainterLinks : public ISePa_ProgramLinks {
  public:
-  explicit CWindowPainterLinks(HDRMainWindow& window) : w(window) {}
+  explicit CWindowPainterLinks(CWorkspace& workspace) : m_ws(workspace) {}
   int createAISkyMask(int width, int height, uint16_t* mask) override {
-    return w.createAISkyMask(width, height, mask);
+    return masks().createAISkyMask(width, height, mask);
   }
   int createAIDepthMask(int width, int height, uint16_t* mask) override {
-    return w.createAIDepthMask(width, height, mask);
+    return masks().createAIDepthMask(width, height, mask);
   }
   int createAIForegroundMask(int width, int height, uint16_t* mask) override {
-    return w.createAIForegroundMask(width, height, mask);
+    return masks().createAIForegroundMask(width, height, mask);
   }
   int createAIBackgroundMask(int width, int height, uint16_t* mask) override {
-    return w.createAIBackgroundMask(width, height, mask);
+    return masks().createAIBackgroundMask(width, height, mask);
   }
-  QString selectImageFile() override { return w.selectImageFile(); }
+  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
   int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* mask) override {
     return ::loadImageToGrey16WithProgress(path, width, height, mask);
   }
   void saveMaskImage(int width, int height, const uint16_t* mask) override {
-    w.saveMaskImage(width, height, mask);
+    m_ws.exportController().saveMaskImage(width, height, mask);
   }
   void createGradientImage(int index, uint16_t* mask, int width, int height, int mode) override {
-    w.createGradientImage(index, mask, width, height, mode);
+    m_ws.content().createGradientImage(index, mask, width, height, mode);
   }
   int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) override {
-    return w.copyDepthMapFromFocusFusion(width, height, mask);
+    return m_ws.processing().copyDepthMapFromFocusFusion(width, height, mask);
   }
   QString selectMaskImageFile(QString& folder, bool remember) override {
-    return w.selectMaskImageFile(folder, remember);
+    return m_ws.dialogs().selectMaskImageFile(folder, remember);
   }
   int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
                        int* fileHeight) override {
     return ::loadImageToRGB48(path, width, height, target, fileWidth, fileHeight, true);
   }
   int saveComposingImage(QString& name, const uint16_t* image, int width, int height) override {
-    return w.saveComposingImage(name, image, width, height);
+    return m_ws.exportController().saveComposingImage(name, image, width, height);
   }
 
  private:
-  HDRMainWindow& w;
+  CAIMaskServices masks() { return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(m_ws)); }
+  CWorkspace& m_ws;
 };
 
 class CWindowToolServices : public IToolServices {
  public:
-  CWindowToolServices(HDRMainWindow& window, const SWindowViews& views, const SWindowActions& actions,
-                      const CMainWindowChildren& children)
-      : w(window), m_views(views), m_actions(actions), m_children(children) {}
-  QString userFolder() const override { return w.userFolderPath(); }
-  QString homepage() const override { return w.getHomepageUrl(); }
+  CWindowToolServices(CWorkspace& workspace, const CMainWindowChildren& children)
+      : m_ws(workspace), m_children(children) {}
+  QString userFolder() const override { return m_ws.userFolder(); }
+  QString homepage() const override { return m_ws.startPage().homepageUrl(); }
   QString statisticPage() const override { return m_children.statisticPage(); }
-  ISeriesLink* series() const override { return w.series(); }
+  ISeriesLink* series() const override { return m_ws.series(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return w.getCurrentImageData(width, height);
+    return m_ws.processing().currentImageData(width, height);
   }
-  QString selectImageFile() override { return w.selectImageFile(); }
+  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
   std::unique_ptr<IDialogFolderHost> dialogFolders() override {
-    return std::make_unique<CWindowDialogFolderHost>(w);
+    return std::make_unique<CWindowDialogFolderHost>(m_ws.dialogs());
   }
   std::function<SCompareImages()> compareImages() override {
     // While post-processing: the HDR image against the result; before it
     // the master exposure against the HDR image.
     return [this] {
       SCompareImages images;
-      const bool postProcessing = m_actions.postProcessing && m_actions.postProcessing->isChecked();
-      const bool gamma = w.settings().gammaView;
+      QAction* stage = m_ws.actions().postProcessing;
+      const bool postProcessing = stage && stage->isChecked();
+      const bool gamma = m_ws.settingsStore().values().gammaView;
+      CProcessingController& p = m_ws.processing();
       if (postProcessing) {
-        images.pBefore = w.getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
-        images.pAfter = w.getPostProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
+        images.pBefore = p.resultImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = p.postProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
       } else {
-        images.pBefore = w.getMasterImageData(&images.iBeforeWidth, &images.iBeforeHeight);
-        images.pAfter = w.getHDRImageData(&images.iAfterWidth, &images.iAfterHeight);
+        images.pBefore = p.masterImageData(&images.iBeforeWidth, &images.iBeforeHeight);
+        images.pAfter = p.resultImageData(&images.iAfterWidth, &images.iAfterHeight);
       }
       images.bBeforeGamma = gamma;
       images.bAfterGamma = gamma && !postProcessing;
@@ -192,33 +293,30 @@ class CWindowToolServices : public IToolServices {
     };
   }
   std::unique_ptr<IHistoryViewHost> historyViewHost() override {
-    return std::make_unique<CWindowHistoryViewHost>(w);
+    return std::make_unique<CWindowHistoryViewHost>(m_ws);
   }
-  std::unique_ptr<IBenchmarkHost> benchmarkHost() override { return std::make_unique<CWindowBenchmarkHost>(w); }
+  std::unique_ptr<IBenchmarkHost> benchmarkHost() override { return std::make_unique<CWindowBenchmarkHost>(m_ws); }
   std::unique_ptr<ColorModule::IColorModuleHost> colorModuleHost() override {
-    return std::make_unique<CWindowColorModuleHost>(w);
+    return std::make_unique<CWindowColorModuleHost>(m_ws);
   }
-  std::unique_ptr<IRawModuleHost> rawModuleHost() override {
-    return std::make_unique<CWindowRawModuleHost>(w, m_views);
-  }
-  std::unique_ptr<IBatchHost> batchHost() override { return CreateWindowBatchHost(w, m_views); }
+  std::unique_ptr<IRawModuleHost> rawModuleHost() override { return std::make_unique<CWindowRawModuleHost>(m_ws); }
+  std::unique_ptr<IBatchHost> batchHost() override { return CreateWindowBatchHost(m_ws); }
   std::unique_ptr<ISePa_ProgramLinks> selectivePainterLinks() override {
-    return std::make_unique<CWindowPainterLinks>(w);
+    return std::make_unique<CWindowPainterLinks>(m_ws);
   }
-  CUserTextures& userTextures() override { return w.userTextures(); }
+  CUserTextures& userTextures() override { return m_ws.content().userTextures(); }
   std::unique_ptr<ISePa_TextureDialogs> textureDialogs() override {
-    return std::make_unique<CWindowTextureDialogs>(w);
+    return std::make_unique<CWindowTextureDialogs>(m_ws);
   }
 
  private:
-  HDRMainWindow& w;
-  const SWindowViews& m_views;
-  const SWindowActions& m_actions;
+  CWorkspace& m_ws;
   const CMainWindowChildren& m_children;
 };
 
-std::unique_ptr<IToolServices> CreateWindowToolServices(HDRMainWindow& window, const SWindowViews& views,
-                                                        const SWindowActions& actions,
+}  // namespace
+
+std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
                                                         const CMainWindowChildren& children) {
-  return std::make_unique<CWindowToolServices>(window, views, actions, children);
+  return std::make_unique<CWindowToolServices>(workspace, children);
 }

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/workspace.h"
 #include "program/selective_painter_steps.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
@@ -114,8 +115,8 @@ void Session(HDRMainWindow& w, CUser& user) {
   PaintAndCheckThePreview(w, user, UseForegroundMask(user), {kLeft, QStringLiteral("in the foreground")},
                           {kRight, QStringLiteral("in the background")});
   // The exchange files are gone from the user folder.
-  Check(!QFileInfo::exists(w.userFolderPath() + QStringLiteral("/_input.jpg")) &&
-            !QFileInfo::exists(w.userFolderPath() + QStringLiteral("/_output.tif")),
+  Check(!QFileInfo::exists(w.workspace().userFolder() + QStringLiteral("/_input.jpg")) &&
+            !QFileInfo::exists(w.workspace().userFolder() + QStringLiteral("/_output.tif")),
         QStringLiteral("an exchange file of the mask program stayed in the user folder"));
   Shot(QStringLiteral("preview_brightened"));
 }

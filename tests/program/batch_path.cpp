@@ -28,6 +28,10 @@
 #include "windows/batch/batch_window.h"
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
@@ -149,7 +153,7 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     Click(bw->m_pCancelButton);
   });
   // The fusion-only start is on no menu: the program calls it.
-  ProgramCalls(&w, "batchProcessingHDR32");
+  ProgramCalls(&w, "batchProcessingHDR32", [&w] { w.workspace().open().batchProcessingHDR32(); });
   WaitFor([&] { return user.done(); }, QStringLiteral("the fusion-only run"), 300000);
   user.checkDone(QStringLiteral("fusion-only batch"));
   for (const QString& name : Files(out)) {
@@ -183,8 +187,9 @@ void Browse(HDRMainWindow& w, CUser& user) {
   ClickMenu(w, "imageBrowserAct");
   user.checkDone(QStringLiteral("Datei › Bilddaten-Browser"));
   if (WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the picked series opens"), 60000))
-    Check(QFileInfo(w.series()->master()->GetFileName()).completeBaseName() == picked,
-          QStringLiteral("opened ") + w.series()->master()->GetFileName() + QStringLiteral(", picked ") + picked);
+    Check(QFileInfo(w.workspace().series()->master()->GetFileName()).completeBaseName() == picked,
+          QStringLiteral("opened ") + w.workspace().series()->master()->GetFileName() +
+              QStringLiteral(", picked ") + picked);
   Shot(QStringLiteral("browser_opened"));
 }
 
@@ -204,7 +209,7 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     if (!OpenThroughMenu(w, user, photo)) return;
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
-    if (!WaitFor([&] { return w.processing().currentChain() == t->m_pPostProcessing; },
+    if (!WaitFor([&] { return w.workspace().processing().currentChain() == t->m_pPostProcessing; },
                  QStringLiteral("the batch's preset applies to ") + photo))
       return;
     CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));

@@ -15,6 +15,10 @@
 
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
@@ -42,7 +46,7 @@ QString Project() { return Work(QStringLiteral("patch.vexoProject")); }
 // The post-processed preview's colour at a fraction of the image (8 bits).
 bool PreviewAt(HDRMainWindow& w, QPointF at, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
   const uint16_t* p = image + (size_t(y) * pw + x) * 3;

@@ -9,6 +9,10 @@
 #include "windows/compare/compare_dock.h"
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -41,7 +45,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
 
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));

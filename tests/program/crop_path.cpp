@@ -13,6 +13,10 @@
 #include "windows/crop/crop_window.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -66,7 +70,7 @@ QPushButton* Capsule(GUI::CPushButtonHideCapsule* capsule, int index) { return c
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"), 120000)) return;
-  if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000,
+  if (!Check(w.workspace().series()->width() == 4000 && w.workspace().series()->height() == 3000,
              QStringLiteral("the photo is not 4000 x 3000")))
     return;
   QAbstractButton* crop = winlookup::Preview(w)->m_pCropButton;
@@ -104,13 +108,20 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
                QStringLiteral("the crop window closes")))
     return;
-  if (!WaitFor([&] { return w.series() && (w.series()->width() < 4000 || w.series()->height() < 3000); },
-               QStringLiteral("the series is cropped"), 60000))
+  if (!WaitFor(
+          [&] {
+            return w.workspace().series() &&
+                   (w.workspace().series()->width() < 4000 || w.workspace().series()->height() < 3000);
+          },
+          QStringLiteral("the series is cropped"), 60000))
     return;
   (void)QTest::qWaitFor(
-      [&] { return std::abs(double(w.series()->width()) * 9.0 / 16.0 - double(w.series()->height())) <= 1.0; },
+      [&] {
+        return std::abs(double(w.workspace().series()->width()) * 9.0 / 16.0 -
+                        double(w.workspace().series()->height())) <= 1.0;
+      },
       10000);
-  const int W = w.series()->width(), H = w.series()->height();
+  const int W = w.workspace().series()->width(), H = w.workspace().series()->height();
   Shot(QStringLiteral("cropped"));
   Check(std::abs(double(W) * 9.0 / 16.0 - double(H)) <= 1.0,
         QStringLiteral("the cropped series is %1 x %2, not 16:9").arg(W).arg(H));
@@ -131,10 +142,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
           QStringLiteral("the crop window closes again"));
   // A fixed wait: the check below is that nothing happens in it.
   QTest::qWait(1000);
-  Check(w.series()->width() == W && w.series()->height() == H,
+  Check(w.workspace().series()->width() == W && w.workspace().series()->height() == H,
         QStringLiteral("cancelling changed the series to %1 x %2")
-            .arg(w.series()->width())
-            .arg(w.series()->height()));
+            .arg(w.workspace().series()->width())
+            .arg(w.workspace().series()->height()));
 }
 
 VEXO_USER_PATH({QStringLiteral("crop"), &Arguments, &Drive, nullptr});

@@ -12,6 +12,10 @@
 #include <map>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
 #include "program/user_driver.h"
@@ -33,7 +37,7 @@ std::map<QString, QByteArray> FilesBelow(const QString& root) {
 }
 
 bool Shows(HDRMainWindow& w, const char* fileName) {
-  return SeriesOpen(w) && w.series()->master()->GetFileName() == QLatin1String(fileName);
+  return SeriesOpen(w) && w.workspace().series()->master()->GetFileName() == QLatin1String(fileName);
 }
 
 void Session(HDRMainWindow& w, CUser& user) {
@@ -49,10 +53,10 @@ void Session(HDRMainWindow& w, CUser& user) {
   Shot(QStringLiteral("example_2"));
   Check(winlookup::Action(w, "postProcessingAct")->isChecked(),
         QStringLiteral("example 2 opens outside post-processing"));
-  Check(w.series()->master()->m_iWidth == 1500 && w.series()->master()->m_iHeight == 1000,
+  Check(w.workspace().series()->master()->m_iWidth == 1500 && w.workspace().series()->master()->m_iHeight == 1000,
         QStringLiteral("example 2 is %1 x %2")
-            .arg(w.series()->master()->m_iWidth)
-            .arg(w.series()->master()->m_iHeight));
+            .arg(w.workspace().series()->master()->m_iWidth)
+            .arg(w.workspace().series()->master()->m_iHeight));
 
   const QString copy = Work(QStringLiteral("my_example.vexoProject"));
   user.expect(QStringLiteral("project dialog"), TypeFileName(copy));

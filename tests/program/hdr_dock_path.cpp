@@ -24,6 +24,10 @@
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
@@ -88,7 +92,7 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
   Check(updates == 1, QStringLiteral("the dock asked %1 times for a recalculation").arg(updates));
   Check(combo->currentIndex() == 0, QStringLiteral("the preset is not the current entry"));
   Check(MP_GetScratchBufferSize() == 0, QStringLiteral("the series was not recalculated"));
-  const CExposureSeries& series = w.series()->exposureSeries();
+  const CExposureSeries& series = w.workspace().series()->exposureSeries();
   Check(series.m_strName == QStringLiteral("MP_calcPixelHDRaverage"),
         QStringLiteral("the series' fusion kernel is ") + series.m_strName);
   Check(std::abs(series.m_fParams[2][0] - 0.2f) < 0.011f,

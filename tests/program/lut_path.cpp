@@ -17,6 +17,10 @@
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
@@ -37,7 +41,7 @@ QString Seen() { return Work(QStringLiteral("seen.txt")); }
 
 bool PreviewAt(HDRMainWindow& w, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const uint16_t* p = image + (size_t(int(kAt.y() * ph)) * pw + int(kAt.x() * pw)) * 3;
   *colour = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

@@ -12,6 +12,10 @@
 #include <QTest>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/measuremodule/measure_module.h"
@@ -87,7 +91,7 @@ CUser::Step Measure() {
 void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   int pw = 0, ph = 0;
-  if (!WaitFor([&] { return w.getPostProcessingImageData(&pw, &ph) != nullptr; },
+  if (!WaitFor([&] { return w.workspace().processing().postProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));

@@ -25,6 +25,10 @@
 #include <unistd.h>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 
@@ -117,11 +121,12 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 
   // The window is still usable: a small photo opens from the menu.
   if (!OpenThroughMenu(w, user, Work(QStringLiteral("small.jpg")))) return;
-  Check(w.series()->exposureCount() == 1 && w.series()->width() == 480 && w.series()->height() == 320,
+  Check(w.workspace().series()->exposureCount() == 1 && w.workspace().series()->width() == 480 &&
+            w.workspace().series()->height() == 320,
         QStringLiteral("the series holds %1 exposures of %2 x %3")
-            .arg(w.series()->exposureCount())
-            .arg(w.series()->width())
-            .arg(w.series()->height()));
+            .arg(w.workspace().series()->exposureCount())
+            .arg(w.workspace().series()->width())
+            .arg(w.workspace().series()->height()));
   Shot(QStringLiteral("small_opened"));
 }
 

@@ -21,6 +21,10 @@
 #include "kit/spinbox.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "network/nn_current.h"
 #include "network/nn_model.h"
 #include "postprocessing/panel_network.h"
@@ -44,7 +48,7 @@ HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
 // The mean of the post-processed preview's channels at a few places.
 bool PreviewMean(HDRMainWindow& w, double* mean) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
   if (!image || pw < 8 || ph < 8) return false;
   double sum = 0.0;
   int n = 0;

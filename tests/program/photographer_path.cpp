@@ -47,6 +47,10 @@
 #include "kit/spinbox.h"
 #include "windows/exif/exif_dock.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/sr_panel.h"
@@ -228,7 +232,9 @@ QStringList SecondStartArguments(int) {
 }
 
 // The discard question, answered with the button of the given role.
-QString MasterName(HDRMainWindow& w) { return SeriesOpen(w) ? w.series()->master()->GetFileName() : QString(); }
+QString MasterName(HDRMainWindow& w) {
+  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
+}
 
 void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
@@ -257,7 +263,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-            w.processing().currentChain() == tile->m_pPostProcessing,
+            w.workspace().processing().currentChain() == tile->m_pPostProcessing,
         QStringLiteral("the unsaved change is gone"));
   Shot(QStringLiteral("work_kept"));
 
@@ -268,7 +274,8 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     return;
   WaitFor([&] { return MasterName(w) == QLatin1String("other.jpg"); }, QStringLiteral("the other photo opens"));
   user.checkDone(QStringLiteral("the second start"));
-  Check(w.series()->master()->m_iWidth == 480, QStringLiteral("the opened photo is not the 480-wide one"));
+  Check(w.workspace().series()->master()->m_iWidth == 480,
+        QStringLiteral("the opened photo is not the 480-wide one"));
   Shot(QStringLiteral("other_opened"));
 }
 
@@ -358,8 +365,9 @@ void DropOpen(HDRMainWindow& w, CUser&, int) {
   auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);
   if (!WaitFor(
           [&] {
-            return SeriesOpen(w) && w.series()->master()->GetFileName() == QLatin1String("dropped.png") &&
-                   w.series()->width() == 900 && w.series()->height() == 600;
+            return SeriesOpen(w) &&
+                   w.workspace().series()->master()->GetFileName() == QLatin1String("dropped.png") &&
+                   w.workspace().series()->width() == 900 && w.workspace().series()->height() == 600;
           },
           QStringLiteral("the dropped photo opens")))
     return;
@@ -557,7 +565,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
   CSRPanel* panel = Panel(w);
   if (!panel) return;
   int pw = 0, ph = 0;
-  if (!WaitFor([&] { return w.getPostProcessingImageData(&pw, &ph) != nullptr; },
+  if (!WaitFor([&] { return w.workspace().processing().postProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
   const int tw = panel->m_pSRDestWidthSpinBox->value(), th = panel->m_pSRDestHeightSpinBox->value();
@@ -574,7 +582,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
                                                          .arg(th));
   Check(saved.depth() == 64,
         QStringLiteral("the PNG is not 16 bits a channel (%1 bits a pixel)").arg(saved.depth()));
-  const uint16_t* image = w.getPostProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
   if (!Check(image != nullptr, QStringLiteral("the preview has gone"))) return;
   for (const QPointF at : {QPointF(0.2, 0.2), QPointF(0.8, 0.3), QPointF(0.5, 0.5), QPointF(0.3, 0.8)}) {
     const uint16_t* p = image + (size_t(at.y() * (ph - 1)) * pw + size_t(at.x() * (pw - 1))) * 3;

@@ -17,6 +17,10 @@
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "windows/rawdevelopment/raw_development_window.h"
 #include "windows/sidedocks/side_docks.h"
 #include "program/user_driver.h"
@@ -91,15 +95,15 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   Check(g_bAnsweredAtStart, QStringLiteral("the import options window did not come before the photo"));
   if (session == 2) {
     if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens after continue"))) return;
-    Check(w.series()->master()->GetFileName() == QLatin1String("photo.dng"),
-          QStringLiteral("another file opened: ") + w.series()->master()->GetFileName());
+    Check(w.workspace().series()->master()->GetFileName() == QLatin1String("photo.dng"),
+          QStringLiteral("another file opened: ") + w.workspace().series()->master()->GetFileName());
     QTest::qWait(500);
     Shot(QStringLiteral("photo_loaded"));
     return;
   }
   QTest::qWait(800);
   Shot(QStringLiteral("load_cancelled"));
-  Check(w.series() == nullptr, QStringLiteral("the photo was loaded although the window was closed"));
+  Check(w.workspace().series() == nullptr, QStringLiteral("the photo was loaded although the window was closed"));
   Check(winlookup::StartInfoDock(w) && winlookup::StartInfoDock(w)->isVisible(),
         QStringLiteral("the start page is not shown after the cancelled load"));
 }

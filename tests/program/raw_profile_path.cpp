@@ -29,6 +29,10 @@
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "windows/rawdevelopment/raw_development_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
@@ -198,8 +202,8 @@ void SwitchShowAlwaysOn(HDRMainWindow& w, CUser& user) {
 double LoadedRedOverBlue(HDRMainWindow& w) {
   Check(g_bAnsweredAtStart, QStringLiteral("the import options window did not come before the photo"));
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens after continue"))) return 0.0;
-  Check(w.series()->master()->GetFileName() == QLatin1String("photo.dng"),
-        QStringLiteral("another file opened: ") + w.series()->master()->GetFileName());
+  Check(w.workspace().series()->master()->GetFileName() == QLatin1String("photo.dng"),
+        QStringLiteral("another file opened: ") + w.workspace().series()->master()->GetFileName());
   WaitFor([&] { return ShownRedOverBlue(w) > 0.0; }, QStringLiteral("the preview shows the photo"));
   QTest::qWait(800);
   Shot(QStringLiteral("photo_loaded"));

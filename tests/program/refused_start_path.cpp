@@ -21,6 +21,10 @@
 
 #include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "windows/preview/image_preview.h"
@@ -104,7 +108,9 @@ QStringList Arguments(int) {
   return paths;
 }
 
-QString MasterName(HDRMainWindow& w) { return SeriesOpen(w) ? w.series()->master()->GetFileName() : QString(); }
+QString MasterName(HDRMainWindow& w) {
+  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
+}
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   WaitFor([] { return g_answers.continued && g_answers.fullMessages > 0; },
@@ -113,7 +119,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Check(g_answers.fullMessages == 1,
         QStringLiteral("the start said %1 times that the series is full").arg(g_answers.fullMessages));
   Check(g_answers.unexpected.isEmpty(), QStringLiteral("unexpected at the start: ") + g_answers.unexpected);
-  if (!Check(MasterName(w) == QLatin1String("a.jpg") && w.series()->exposureCount() == 1,
+  if (!Check(MasterName(w) == QLatin1String("a.jpg") && w.workspace().series()->exposureCount() == 1,
              QStringLiteral("the start opened %1").arg(MasterName(w))))
     return;
   Shot(QStringLiteral("first_opened"));
@@ -124,11 +130,12 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   const QString single = Work(QStringLiteral("single.jpg"));
   user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
   if (!OpenThroughMenu(w, user, single)) return;
-  Check(w.series()->exposureCount() == 1 && w.series()->width() == 600 && w.series()->height() == 400,
+  Check(w.workspace().series()->exposureCount() == 1 && w.workspace().series()->width() == 600 &&
+            w.workspace().series()->height() == 400,
         QStringLiteral("the series holds %1 exposures of %2 x %3")
-            .arg(w.series()->exposureCount())
-            .arg(w.series()->width())
-            .arg(w.series()->height()));
+            .arg(w.workspace().series()->exposureCount())
+            .arg(w.workspace().series()->width())
+            .arg(w.workspace().series()->height()));
   // The preview shows the gradient: red grows from its left to its right.
   QLabel* preview = winlookup::Preview(w)->m_pPreviewLabel;
   QString seen;

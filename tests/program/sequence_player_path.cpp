@@ -20,6 +20,10 @@
 
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "windows/sequence/sequence_player.h"
 #include "program/user_driver.h"
@@ -68,7 +72,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Check(report.log().contains(full), QStringLiteral("the log does not tell the series is full: ") + report.log());
   QTest::qWait(300);
   Shot(QStringLiteral("sequence_opened"));
-  ISeriesLink* series = w.series();
+  ISeriesLink* series = w.workspace().series();
   Check(series->exposureCount() == 1 && series->exposure(0)->GetFileName() == QStringLiteral("frame_1.jpg"),
         QStringLiteral("the series holds %1 exposures, the first %2")
             .arg(series->exposureCount())
@@ -113,7 +117,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([] { return VisibleTopLevel("CSequencePlayer") == nullptr; }, QStringLiteral("the player closes"),
                10000))
     return;
-  Check(SeriesOpen(w) && w.series()->exposureCount() == 1, QStringLiteral("the series changed behind the player"));
+  Check(SeriesOpen(w) && w.workspace().series()->exposureCount() == 1,
+        QStringLiteral("the series changed behind the player"));
   Shot(QStringLiteral("player_closed"));
 }
 

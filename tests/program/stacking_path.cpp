@@ -13,6 +13,10 @@
 #include <random>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
@@ -96,10 +100,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("save dialog"), TypeFileName(result));
   user.expect(QStringLiteral("save again question"), AnswerButton(Window("Nein")));
   user.expect(QStringLiteral("load question"), AnswerButton(Window("Ja")));
-  w.loadAndStackImages();
+  w.workspace().open().loadAndStackImages();
   user.checkDone(QStringLiteral("load and stack"));
   if (!WaitFor(
-          [&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QStringLiteral("stacked.tiff"); },
+          [&] {
+            return SeriesOpen(w) &&
+                   w.workspace().series()->master()->GetFileName() == QStringLiteral("stacked.tiff");
+          },
           QStringLiteral("the stacked image opens")))
     return;
   QTest::qWait(500);
@@ -108,7 +115,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("no sharpness log beside the frames"));
 
   int width = 0, height = 0;
-  const uint16_t* shown = w.getCurrentImageData(&width, &height);
+  const uint16_t* shown = w.workspace().processing().currentImageData(&width, &height);
   if (!Check(shown && width == kWidth && height == kHeight,
              QStringLiteral("the preview shows %1 x %2, not the stacked %3 x %4")
                  .arg(width)
@@ -116,7 +123,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
                  .arg(kWidth)
                  .arg(kHeight)))
     return;
-  const QPixmap displayed = w.getDisplayedPixmap();
+  const QPixmap displayed = w.workspace().processing().displayedPixmap();
   Check(!displayed.isNull() && std::abs(displayed.width() * kHeight - displayed.height() * kWidth) <= kWidth,
         QStringLiteral("the preview's picture is %1 x %2").arg(displayed.width()).arg(displayed.height()));
   const double stacked =

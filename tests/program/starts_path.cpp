@@ -30,6 +30,10 @@
 #include <vector>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "support/test_file_system.h"
@@ -45,7 +49,9 @@ QImage Plain(int w, int h, QRgb colour) {
   return image;
 }
 
-QString MasterName(HDRMainWindow& w) { return SeriesOpen(w) ? w.series()->master()->GetFileName() : QString(); }
+QString MasterName(HDRMainWindow& w) {
+  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
+}
 
 // --- starts_at_once ---------------------------------------------------------------------
 
@@ -136,7 +142,8 @@ class CStartsWatch : public QObject {
     // after the first start.
     if (m_next == 2 && g_sinceStart.elapsed() < 8000) return;
     Shot(QString(name).remove(QStringLiteral(".jpg")));
-    Check(m_w.series()->master()->m_iWidth == photo.width, name + QStringLiteral(" shows another width"));
+    Check(m_w.workspace().series()->master()->m_iWidth == photo.width,
+          name + QStringLiteral(" shows another width"));
     if (++m_next == int(std::size(kStartPhotos))) {
       end();
       return;

@@ -18,6 +18,10 @@
 #include "kit/opacity.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
@@ -39,7 +43,7 @@ QString Project() { return Work(QStringLiteral("dusty.vexoProject")); }
 // The red level at the spot's centre in the post-processing result (0..255).
 int ResultAtSpot(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* image = w.getPostProcessingImageData(&width, &height);
+  const uint16_t* image = w.workspace().processing().postProcessingImageData(&width, &height);
   if (!image || width < 1 || height < 1) return -1;
   const int x = int(kSpot.x() * width), y = int(kSpot.y() * height);
   return image[(size_t(y) * width + x) * 3] >> 8;
@@ -154,7 +158,8 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("project open dialog"), TypeFileName(Project()));
   PressShortcut(w, "openProjectAct");
   user.checkDone(QStringLiteral("the project open shortcut"));
-  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == Project(); }, QStringLiteral("the project opens")))
+  if (!WaitFor([&] { return SeriesOpen(w) && w.workspace().project().projectPath() == Project(); },
+               QStringLiteral("the project opens")))
     return;
   if (Check(painter->GetStencilCount() == 1,
             QStringLiteral("the project brought %1 corrections back").arg(painter->GetStencilCount()))) {

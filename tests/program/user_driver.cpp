@@ -43,6 +43,10 @@
 #include <vector>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
@@ -364,7 +368,7 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
   QString where = QStringLiteral("no post-processed preview");
   auto compare = [&] {
     int pw = 0, ph = 0;
-    const uint16_t* preview = w.getPostProcessingImageData(&pw, &ph);
+    const uint16_t* preview = w.workspace().processing().postProcessingImageData(&pw, &ph);
     if (!preview || pw < kCells || ph < kCells || rw < kCells || rh < kCells) return false;
     worst = 0;
     for (int cy = 0; cy < kCells; ++cy)
@@ -775,13 +779,13 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
   poll->start(50);
 }
 
-bool SeriesOpen(HDRMainWindow& w) { return w.series() && w.series()->master(); }
+bool SeriesOpen(HDRMainWindow& w) { return w.workspace().series() && w.workspace().series()->master(); }
 
 HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
+  if (!WaitFor([&] { return dock->isVisible() && w.workspace().processing().currentChain(); },
                QStringLiteral("the post-processing dock")))
     return nullptr;
   // The expert mode, from the project, shows the chain and the pages.
@@ -914,7 +918,7 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
                QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
     return false;
   if (!Click(tile->m_pLabel)) return false;
-  return WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+  return WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
                  QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
                  20000);
 }
@@ -939,7 +943,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
       [&] {
-        const CPostProcessing* chain = w.processing().currentChain();
+        const CPostProcessing* chain = w.workspace().processing().currentChain();
         if (chain != tile->m_pPostProcessing) return false;
         for (const SPPOperator& op : chain->m_vOperators)
           if (op.uiKernelHash == hash) return true;
@@ -990,8 +994,11 @@ bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
   user.expect(QStringLiteral("open dialog"), TypeFileName(path));
   ClickMenu(w, "loadImageAct");
   user.checkDone(QStringLiteral("Datei › open"));
-  if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QFileInfo(path).fileName(); },
-               QStringLiteral("the photo opens: ") + path))
+  if (!WaitFor(
+          [&] {
+            return SeriesOpen(w) && w.workspace().series()->master()->GetFileName() == QFileInfo(path).fileName();
+          },
+          QStringLiteral("the photo opens: ") + path))
     return false;
   // A pacing pause: the screenshot shows the opened photo drawn.
   QTest::qWait(300);
@@ -1044,8 +1051,9 @@ void Drive() {
   Shot(QStringLiteral("start"));
   // The welcome window may come with the first show (queued after it); the
   // user closes it. Waited for only while it is still due, not for a time.
-  WaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); },
-          QStringLiteral("the welcome window, while it is due"), 30000);
+  WaitFor(
+      [w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->workspace().startPage().welcomeDue(); },
+      QStringLiteral("the welcome window, while it is due"), 30000);
   if (QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow")) {
     if (WaitShown(welcome, QStringLiteral("the welcome window"))) Shot(QStringLiteral("welcome"));
     auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton"));

@@ -129,6 +129,9 @@ bool PastTheScreen(const QWidget* widget);
 // control leads to it, queued on its event loop; fails in a user path.
 bool ProgramCalls(QObject* target, const char* slot, const QStringList* argument = nullptr);
 bool ProgramCalls(QObject* target, const char* slot, const QString& argument);
+// The same for a call of a part that is no QObject, queued on the context's
+// thread; what names it in the failure.
+bool ProgramCalls(QObject* context, const char* what, std::function<void()> call);
 // True while the running scenario is a shipped-window test.
 bool InShippedWindowTest();
 // Installs the guard that fails the run whenever a press, double click,

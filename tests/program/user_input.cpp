@@ -317,6 +317,14 @@ bool ProgramCalls(QObject* target, const char* slot, const QString& argument) {
                    .arg(QLatin1String(slot), QLatin1String(target->metaObject()->className())));
 }
 
+bool ProgramCalls(QObject* context, const char* what, std::function<void()> call) {
+  if (!Check(InShippedWindowTest(),
+             QStringLiteral("a user path called the program's %1 past its controls").arg(QLatin1String(what))))
+    return false;
+  QTimer::singleShot(0, context, std::move(call));
+  return true;
+}
+
 bool KeySequence(QWidget* widget, const QKeySequence& keys) {
   QWidget* target = KeyTarget(widget);
   if (!Reach(target, EInput::eKey, {}, "a shortcut")) return false;

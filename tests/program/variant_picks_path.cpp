@@ -23,6 +23,10 @@
 #include "kit/pushbutton.h"
 #include "kit/tooltip.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/post_processing.h"
@@ -77,7 +81,7 @@ SMean ImageMean(const QImage& picture) {
 
 // The picture the main window's preview shows.
 bool ShownMean(HDRMainWindow& w, SMean* mean) {
-  const QPixmap shown = w.getDisplayedPixmap();
+  const QPixmap shown = w.workspace().processing().displayedPixmap();
   if (shown.isNull()) return false;
   *mean = ImageMean(shown.toImage());
   return true;

@@ -22,6 +22,10 @@
 #include "windows/exposure/exposure_dock.h"
 #include "kit/spinbox.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/post_processing.h"
@@ -178,7 +182,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
 
   // Datei › open, the photo's name typed into the dialog.
   if (!OpenThroughMenu(w, user, photo)) return;
-  Check(w.series()->width() == 640, QStringLiteral("the opened photo is not 640 wide"));
+  Check(w.workspace().series()->width() == 640, QStringLiteral("the opened photo is not 640 wide"));
 
   // A click on a preset tile.
   auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
@@ -209,7 +213,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CheckMatchesPreview(w, natural);
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
   WaitFor(
       [&] {
@@ -262,21 +266,22 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   PressShortcut(w, "saveProjectAct");
   user.checkDone(QStringLiteral("the project save shortcut"));
   WaitFor([&] { return QFileInfo(project).isFile(); }, QStringLiteral("the project file"));
-  Check(w.projectPath() == project, QStringLiteral("the window's project is ") + w.projectPath());
+  Check(w.workspace().project().projectPath() == project,
+        QStringLiteral("the window's project is ") + w.workspace().project().projectPath());
   Shot(QStringLiteral("project_saved"));
 }
 
 // The reopened project shows the photo with the preset of the first session.
 void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how) {
-  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == project; },
+  if (!WaitFor([&] { return SeriesOpen(w) && w.workspace().project().projectPath() == project; },
                QStringLiteral("the project opens ") + how))
     return;
-  Check(w.series()->master()->FileName == QLatin1String("holiday.jpg"),
-        QStringLiteral("the reopened project shows ") + w.series()->master()->FileName);
+  Check(w.workspace().series()->master()->FileName == QLatin1String("holiday.jpg"),
+        QStringLiteral("the reopened project shows ") + w.workspace().series()->master()->FileName);
   WaitFor(
       [&] {
-        return w.processing().currentChain() &&
-               w.processing().currentChain()->m_strCategory == QLatin1String("monochrome");
+        return w.workspace().processing().currentChain() &&
+               w.workspace().processing().currentChain()->m_strCategory == QLatin1String("monochrome");
       },
       QStringLiteral("the project's monochrome preset ") + how, 20000);
   QTest::qWait(500);
@@ -349,14 +354,14 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
       other = t->m_pPostProcessing->m_strCategory;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
-  WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the second preset becomes the current one"));
   Shot(QStringLiteral("other_preset"));
   PressShortcut(w, "getUndoAct");
   WaitFor(
       [&] {
-        return w.processing().currentChain() &&
-               w.processing().currentChain()->m_strCategory == QLatin1String("monochrome");
+        return w.workspace().processing().currentChain() &&
+               w.workspace().processing().currentChain()->m_strCategory == QLatin1String("monochrome");
       },
       QStringLiteral("the undo level brings the monochrome preset back"), 20000);
   Shot(QStringLiteral("undo_got"));
@@ -374,7 +379,7 @@ void HistorySessionOne(HDRMainWindow& w, CUser& user) {
     return;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
+  if (!WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
                QStringLiteral("the tile's preset becomes the current one")))
     return;
   SaveProjectThroughShortcut(w, user, Work(QStringLiteral("holiday.vexoProject")));
@@ -403,11 +408,12 @@ void QuitWithUnsavedWork(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return user.done(); }, QStringLiteral("the discard question when quitting"), 20000)) return;
   // A fixed wait: the checks below are that the program did not end in it.
   QTest::qWait(1000);
-  Check(w.isVisible() && SeriesOpen(w) && w.series()->master()->FileName == QLatin1String("holiday.jpg"),
-        QStringLiteral("\"Nein\" did not keep the window with the photo"));
   Check(
-      w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"),
-      QStringLiteral("\"Nein\" did not keep the preset"));
+      w.isVisible() && SeriesOpen(w) && w.workspace().series()->master()->FileName == QLatin1String("holiday.jpg"),
+      QStringLiteral("\"Nein\" did not keep the window with the photo"));
+  Check(w.workspace().processing().currentChain() &&
+            w.workspace().processing().currentChain()->m_strCategory == QLatin1String("monochrome"),
+        QStringLiteral("\"Nein\" did not keep the preset"));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled(), QStringLiteral("\"Nein\" dropped the unsaved work"));
   Shot(QStringLiteral("quit_refused"));
   QuitThroughMenu(w, user);

@@ -35,6 +35,10 @@
 
 #include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "support/image_bombs.h"
@@ -111,7 +115,7 @@ void CheckRefusal(HDRMainWindow& w, CUser& user, const SRefusal& r) {
   for (const QString& reason : r.reasons)
     Check(text.contains(reason),
           QStringLiteral("%1: \"%2\" does not say \"%3\"").arg(QLatin1String(r.base), text, reason));
-  Check(!SeriesOpen(w) || w.series()->master()->GetFileName() == QLatin1String("photo.jpg"),
+  Check(!SeriesOpen(w) || w.workspace().series()->master()->GetFileName() == QLatin1String("photo.jpg"),
         QStringLiteral("%1: the refused project replaced the photo").arg(QLatin1String(r.base)));
 }
 
@@ -309,11 +313,11 @@ QStringList Latin1NameArguments(int) {
 void Latin1Name(HDRMainWindow& w, CUser&, int) {
   const QString shown = QString::fromLatin1(kLatin1Name);
   if (!Check(g_boxText.isEmpty(), QStringLiteral("the photo was refused: ") + g_boxText)) return;
-  if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == shown; },
+  if (!WaitFor([&] { return SeriesOpen(w) && w.workspace().series()->master()->GetFileName() == shown; },
                QStringLiteral("the photo named with 0xE9 opens")))
     return;
   Shot(QStringLiteral("opened"));
-  Check(w.series()->master()->m_iWidth == kLatin1Width, QStringLiteral("another photo opened"));
+  Check(w.workspace().series()->master()->m_iWidth == kLatin1Width, QStringLiteral("another photo opened"));
 }
 
 VEXO_USER_PATH({QStringLiteral("latin1_name"), &Latin1NameArguments, &Latin1Name, nullptr});

@@ -34,7 +34,7 @@ class CFreshProjectFiles : public IProjectFiles {
 // No server is configured: nothing is requested.
 class CFreshDownloads : public IDownloads {
  public:
-  bool start(const QString&, QObject*, const char*) override { return false; }
+  bool start(const QString&, QObject*, std::function<void(const QByteArray&)>) override { return false; }
   QString serverUrl() const override { return QString(); }
 };
 

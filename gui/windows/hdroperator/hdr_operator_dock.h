@@ -94,11 +94,6 @@ class gradientQLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-class HDRMainWindow;
-struct SWindowViews;
-// The host the main window gives its dock.
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window, const SWindowViews& views);
-
 class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   Q_OBJECT
 

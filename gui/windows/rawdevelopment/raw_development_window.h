@@ -26,8 +26,6 @@ class CPushButton;
 class CSpinBox;
 }  // namespace GUI
 class HDROperatorDockWidget;
-class HDRMainWindow;
-struct SWindowViews;
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
@@ -240,7 +238,3 @@ class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   mutable SRawDevelopmentOptions m_LastOptions;
   std::unique_ptr<IRawDevelopmentHost> m_pHost;
 };
-
-// The main window's side of the window.
-std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window,
-                                                                    const SWindowViews& views);

@@ -12,7 +12,7 @@
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
-#include "mw_fixture.h"
+#include "controller_fixture.h"
 #include "support/fresh_app_hosts.h"
 
 namespace mwtest {

@@ -24,7 +24,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   HDRMainWindow& w = buildProduction();
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   CToolWindowPanels* tools = dock->toolWindowPanels();
   ASSERT_NE(tools, nullptr);
   tools->m_pWebAnimTitleEdit->setText(QStringLiteral("Titel A"));
@@ -85,10 +85,10 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   dock->host().setPressedSliderName(QStringLiteral("Helligkeit 42%"));
   EXPECT_EQ(winlookup::Preview(w)->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
   // The homepage link the window holds, as a copy.
-  w.startPage().setHomepageUrl(QStringLiteral("https://example.org/vexo"));
-  QString copy = w.getHomepageUrl();
+  w.workspace().startPage().setHomepageUrl(QStringLiteral("https://example.org/vexo"));
+  QString copy = w.workspace().startPage().homepageUrl();
   copy.append(QLatin1Char('x'));
-  EXPECT_EQ(w.getHomepageUrl(), QStringLiteral("https://example.org/vexo"));
+  EXPECT_EQ(w.workspace().startPage().homepageUrl(), QStringLiteral("https://example.org/vexo"));
 }
 
 }  // namespace

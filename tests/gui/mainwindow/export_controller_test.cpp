@@ -19,7 +19,7 @@
 
 #include "mainwindow/export_controller.h"
 #include "fake_shell.h"
-#include "mw_fixture.h"
+#include "controller_fixture.h"
 #include "stub_editor.h"
 #include "windows/presets/presets.h"
 #include "windows/preview/image_preview.h"
@@ -29,10 +29,11 @@ using namespace mwtest;
 
 namespace {
 
-class ExportControllerTest : public MainWindowTest {
+class ExportControllerTest : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
+    controller.setResultWriter([this](const QString& file, bool forSendTo) { shell.saveResult(file, forSendTo); });
     m_editor = std::make_unique<CStubEditor>(workPath(QStringLiteral("starts.txt")));
     ASSERT_TRUE(m_editor->ready());
     // The send-to folder lies in the user's cache folder: one per test.
@@ -43,7 +44,7 @@ class ExportControllerTest : public MainWindowTest {
     m_editor.reset();
     if (m_previousCache.isEmpty()) qunsetenv("XDG_CACHE_HOME");
     else qputenv("XDG_CACHE_HOME", m_previousCache);
-    MainWindowTest::TearDown();
+    ControllerTest::TearDown();
   }
   FakeShell shell;
   CExportController controller{shell, shell, shell, shell, shell, m_gui.services};

@@ -14,7 +14,13 @@
 #include "files/result_writer.h"
 #include "files/sr_render_options.h"
 #include "mainwindow/children.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/history_controller.h"
 #include "mainwindow/main_window_shell.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/start_page_controller.h"
+#include "mainwindow/undo_controller.h"
 #include "mainwindow/series_link.h"
 #include "series/open_request.h"
 #include "support/fresh_app_hosts.h"
@@ -22,13 +28,21 @@
 
 namespace mwtest {
 
-// A window that records what the controller asks of it.
+// The workspace's parts as a controller sees them: what it asks of the
+// window, the open work, the stage and the settings, and of the other
+// controllers it calls; each call recorded.
 class FakeShell : public IControllerHost,
                   public IMainWindowShell,
                   public IOpenWork,
                   public IImageStage,
                   public IWindowSettings,
-                  public IOpenTools {
+                  public IOpenTools,
+                  public ISeriesStage,
+                  public IUndoLevels,
+                  public IHistoryRecord,
+                  public ISystemTextures,
+                  public IProjectFile,
+                  public IStartPageText {
  public:
   QWidget* dialogParent() override { return &widget; }
   ISeriesLink* currentSeries() const override { return series.get(); }
@@ -54,15 +68,10 @@ class FakeShell : public IControllerHost,
   IPresetsDock* presetTiles() override { return nullptr; }
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
-  // No subtitle painter.
-  SResultSaveRequest resultSaveRequest(const QString& path, const QString& masterPath) const override {
-    SResultSaveRequest r = testsupport::FreshSaveRequest(path, 100, masterPath);
-    r.paintSubtitle = nullptr;
-    return r;
-  }
   ISRCompareWindow* compareWindow() override { return nullptr; }
-  // The result "written": a small file, unless the save is to fail.
-  void saveResult(const QString& fileName, bool forSendTo) override {
+  // The export controller's result "written" for a send-to: a small file,
+  // unless the save is to fail.
+  void saveResult(const QString& fileName, bool forSendTo) {
     saved << fileName;
     EXPECT_TRUE(forSendTo);
     if (!bSaveFails) {
@@ -83,12 +92,15 @@ class FakeShell : public IControllerHost,
   SOptionsValues settings() const override { return settingsValues; }
   QString lastDialogPath(const QString&) const override { return QString(); }
   void rememberDialogPath(const QString&, const QString&, bool) override {}
+  // ISeriesStage
   bool closeProject() override {
     ++iCloseAsked;
     if (bCloseRefused) return false;
     series.reset();
     return true;
   }
+  void closeProjectWithoutAsking() override { series.reset(); }
+  void seriesExposuresRemoved() override {}
   QString openFilter(bool) const override { return QStringLiteral("Bilder (*.png *.jpg *.tif)"); }
   QString lastFileFilter(bool) const override { return QString(); }
   void rememberFileFilter(const QString&, bool) override {}
@@ -102,7 +114,14 @@ class FakeShell : public IControllerHost,
     ++iAdopted;
   }
   QString runImageStacking() override { return QString(); }
+  IBatchWindow* batchWindow() override { return nullptr; }
+  // IUndoLevels, IHistoryRecord, ISystemTextures, IProjectFile
   void keepUndoLevel() override {}
+  void setUndo() override {}
+  void forgetLevels() override {}
+  void ensureUndoSpace(bool) override {}
+  void addEntry(bool) override {}
+  void clearProjectPath() override { ++iProjectForgotten; }
   void seriesPixelsChanged() override {}
   void noteVideoLoaded(const QString& video) override { strVideo = video; }
   SRuntimeSettings& runtime() override { return runtimeSettings; }
@@ -116,7 +135,7 @@ class FakeShell : public IControllerHost,
   }
   void forgetVideo() override { strVideo.clear(); }
   void forgetHandOver() override { ++iHandOverForgotten; }
-  void forgetProjectFile() override { ++iProjectForgotten; }
+  void markStartHandled() override {}
   void armPreviewCentring() override { ++iCentringArmed; }
   void resetDockLayout() override { ++iLayoutReset; }
   void rebuildToolBar(bool imageLayout) override { toolBarLayouts.push_back(imageLayout); }

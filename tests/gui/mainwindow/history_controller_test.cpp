@@ -60,10 +60,10 @@ class FakeHistoryHost : public IHistoryHost, public FakeControllerHost {
   FakeProjectHost& m_project;
 };
 
-class HistoryController : public MainWindowTest {
+class HistoryController : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
     projectHost.strUserFolder = workPath(QStringLiteral("user/"));
     MP_UI_SetHistoryEnabled(1);
     MP_UI_SetBatchMode(0);
@@ -72,7 +72,7 @@ class HistoryController : public MainWindowTest {
     projectHost.pSeries.reset();
     MP_UI_SetHistoryEnabled(1);
     MP_UI_SetBatchMode(0);
-    MainWindowTest::TearDown();
+    ControllerTest::TearDown();
   }
 
   FakeProjectHost projectHost;

@@ -122,7 +122,7 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
     if (c.storedOptions) QSettings(optionsFile(), QSettings::IniFormat).setValue(QStringLiteral("sigmaclip"), 3);
     c.answers();
     const SEngineState before = SEngineState::Now();
-    EXPECT_TRUE(w.stackImages().isEmpty()) << c.name;
+    EXPECT_TRUE(w.workspace().tools().runImageStacking().isEmpty()) << c.name;
     EXPECT_EQ(prompt.pending(), 0u) << c.name;
     const SEngineState after = SEngineState::Now();
     EXPECT_TRUE(after == before) << c.name << " " << after.weights[0] << " " << after.logging << " "
@@ -149,7 +149,7 @@ TEST_F(ImageStacking, ADarkMasterIsNamedAfterItsFirstFrameAndTheTif32ComesBackAs
   click(QStringLiteral("Ja"));
   prompt.queueText(tif32);
   click(QStringLiteral("Nein"));
-  const QString result = w.stackImages();
+  const QString result = w.workspace().tools().runImageStacking();
   EXPECT_EQ(caption, QStringLiteral("DARKframes auswählen"));
   EXPECT_EQ(result, workPath(QStringLiteral("master.tif")));
   std::vector<GUI::SPrompt> saves;
@@ -183,7 +183,7 @@ TEST_F(ImageStacking, OnlyAWrittenFileIsReturned) {
   click(QStringLiteral("Ja"));
   prompt.queueText(workPath(QStringLiteral("missing/flat.tiff")));
   click(QStringLiteral("Nein"));
-  EXPECT_TRUE(w.stackImages().isEmpty());
+  EXPECT_TRUE(w.workspace().tools().runImageStacking().isEmpty());
   EXPECT_EQ(prompt.pending(), 0u);
   int questions = 0;
   for (const GUI::SPrompt& p : prompt.asked())
@@ -206,7 +206,7 @@ TEST_F(ImageStacking, ReusedChoicesSkipTheirQuestions) {
   choose(files, &caption);
   prompt.queueText(workPath(QStringLiteral("light.tiff")));
   click(QStringLiteral("Nein"));
-  EXPECT_EQ(w.stackImages(), workPath(QStringLiteral("light.tiff")));
+  EXPECT_EQ(w.workspace().tools().runImageStacking(), workPath(QStringLiteral("light.tiff")));
   EXPECT_EQ(caption, QStringLiteral("LIGHTframes auswählen"));
   ASSERT_EQ(prompt.asked().size(), 4u);  // reuse, files, save, save again
   EXPECT_TRUE(prompt.asked()[2].strValue.endsWith(QStringLiteral("/light1_plus_1")));
@@ -226,12 +226,12 @@ TEST_F(ImageStacking, LoadAndStackKeepsTheBitmapSizeAndOffersTheStackedImage) {
     prompt.queueText(workPath(QStringLiteral("bias.png")));
     click(QStringLiteral("Nein"));
     click(QString::fromUtf8(answer));
-    w.loadAndStackImages();
+    w.workspace().open().loadAndStackImages();
     EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
     EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"));
   }
-  ASSERT_NE(w.series(), nullptr);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("bias.png"));
+  ASSERT_NE(w.workspace().series(), nullptr);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("bias.png"));
   MP_UI_SetAlignMTBSize(4);
 }
 

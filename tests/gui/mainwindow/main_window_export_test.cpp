@@ -94,7 +94,7 @@ class MainWindowExport : public MainWindowTest {
   static QString SendFolder() { return SendToExportFolder(); }
   HDRMainWindow& build() {
     HDRMainWindow& w = MainWindowTest::build();
-    w.setSuperResolutionOptions(std::make_unique<SmallRenderOptions>());
+    w.workspace().stage().setRenderOptions(std::make_unique<SmallRenderOptions>());
     return w;
   }
   // The next prompt is a question box: the button with the text is clicked.
@@ -105,7 +105,7 @@ class MainWindowExport : public MainWindowTest {
     });
   }
   HDROptionsWindow& options() {
-    return *dynamic_cast<HDROptionsWindow*>(static_cast<IWindowSettings&>(*window).optionsWindow());
+    return *dynamic_cast<HDROptionsWindow*>(window.workspace().dialogs().optionsWindow());
   }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
@@ -119,13 +119,13 @@ class MainWindowExport : public MainWindowTest {
 
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  IImageStage& stage = w;
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  IImageStage& stage = w.workspace().stage();
   QPushButton* previewMode = stage.preview()->m_pPreviewModeButton;
   previewMode->setChecked(true);
   const QString pdf = workPath(QStringLiteral("print.pdf"));
   bool asked = false;
-  w.exportController().setPrinterChooser([&](QPrinter& printer) {
+  w.workspace().exportController().setPrinterChooser([&](QPrinter& printer) {
     asked = true;
     // The print dialog comes after the render, which ran at full size.
     EXPECT_FALSE(previewMode->isChecked());
@@ -136,7 +136,7 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
     printer.setPageSize(QPageSize(QPageSize::A4));
     return true;
   });
-  w.printResultImage();
+  w.workspace().exportController().printResultImage();
   ASSERT_TRUE(asked);
   EXPECT_TRUE(previewMode->isChecked());
   QFile file(pdf);
@@ -175,27 +175,27 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
 
 TEST_F(MainWindowExport, CancelledPrintDialogPrintsNothing) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(48, 64)));
-  w.exportController().setPrinterChooser([](QPrinter& printer) {
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(48, 64)));
+  w.workspace().exportController().setPrinterChooser([](QPrinter& printer) {
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     return false;
   });
-  w.printResultImage();
+  w.workspace().exportController().printResultImage();
   EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
 TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
-  w.sendResultImageToNo(0);
+  w.workspace().exportController().sendResultImageToNo(0);
   QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   // Beside the source, with the options' suffix and export format.
   const QString first = QDir::toNativeSeparators(workPath(QStringLiteral("photo_VEXO.jpg")));
   EXPECT_EQ(starts[0], QStringList{first});
   EXPECT_TRUE(QFile::exists(first));
-  w.sendResultImageToNo(0);
+  w.workspace().exportController().sendResultImageToNo(0);
   starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 2);
   ASSERT_EQ(starts[1].size(), 1);
@@ -207,11 +207,12 @@ TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
 
 TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
   // An ending the writer does not know writes nothing, and the user is told.
   prompt.queueYes();
-  w.saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false, QStringLiteral(".bmp"));
+  w.workspace().exportController().saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false,
+                                                            QStringLiteral(".bmp"));
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
@@ -219,42 +220,42 @@ TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
 
 TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolder) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QDir().mkpath(workPath(QStringLiteral("exchange")));
   // The host's hand-over names the exchange folder and a file that escapes it.
   SHandOver handOver;
-  handOver.sourceApplication = w.getImportApplication();
+  handOver.sourceApplication = w.workspace().session().importApplication();
   handOver.pluginType = QStringLiteral("FILTER");
   handOver.exportPath = workPath(QStringLiteral("exchange"));
   handOver.exportImage = QStringLiteral("../escaped.tif");
-  w.setPluginType(handOver.pluginType);
-  w.takeHandOver(handOver);
+  w.workspace().session().setPluginType(handOver.pluginType);
+  w.workspace().session().takeHandOver(handOver);
   w.show();
   prompt.queueYes();
-  w.sendResultImageTo();
+  w.workspace().exportController().sendResultImageTo();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("escaped.tif"))));
   EXPECT_TRUE(w.isVisible());
   // A bare name is written into the exchange folder and the window closes.
   handOver.exportImage = QStringLiteral("Export.tif");
-  w.takeHandOver(handOver);
-  w.sendResultImageTo();
+  w.workspace().session().takeHandOver(handOver);
+  w.workspace().exportController().sendResultImageTo();
   EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("exchange/Export.tif"))));
   EXPECT_FALSE(w.isVisible());
   // The menu's editor actions refuse in filter mode.
   prompt.queueYes();
-  w.sendResultImageToNoAction(0);
+  w.workspace().exportController().sendResultImageToNoAction(0);
   EXPECT_EQ(prompt.asked().size(), 2u);
 }
 
 TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   {
     HDRMainWindow& w = build();
-    ASSERT_TRUE(w.loadImage(photo(64, 48)));
-    EXPECT_TRUE(w.exportController().siblingPrograms().isEmpty());
-    EXPECT_EQ(w.exportController().siblingBox()->currentIndex(), -1);
-    w.sendResultImageToLumora();
+    ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+    EXPECT_TRUE(w.workspace().exportController().siblingPrograms().isEmpty());
+    EXPECT_EQ(w.workspace().exportController().siblingBox()->currentIndex(), -1);
+    w.workspace().exportController().sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
     dropWindow();
@@ -276,17 +277,17 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     self.setValue("Version_Version", 3);
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.exportController().siblingPrograms(), QStringList{stub.fileName()});
-  EXPECT_EQ(w.exportController().siblingBox()->count(), 1);
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  w.sendResultImageToLumora();
+  EXPECT_EQ(w.workspace().exportController().siblingPrograms(), QStringList{stub.fileName()});
+  EXPECT_EQ(w.workspace().exportController().siblingBox()->count(), 1);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  w.workspace().exportController().sendResultImageToLumora();
   const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   ASSERT_EQ(starts[0].size(), 1);
   EXPECT_TRUE(QFile::exists(starts[0][0]));
   // The choice is stored and selected again at the next start.
-  w.SelectedLumoraComboBoxChanged(0);
-  EXPECT_EQ(QSettings(w.userFolderPath() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
+  w.workspace().exportController().siblingChosen(0);
+  EXPECT_EQ(QSettings(w.workspace().userFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
                 .value(QStringLiteral("Selected"))
                 .toString(),
             stub.fileName());
@@ -294,14 +295,14 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
 
 TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEditor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
   clickLater(QStringLiteral("Drei"));
   clickLater(QStringLiteral("(-2 .. 0 EV .. +2)"));
   clickLater(QStringLiteral("Gamma Korrektur"));
   prompt.queueYes();  // open in the editor
   const QString path = workPath(QStringLiteral("series.tif"));
-  w.createExposureSeries(path);
+  w.workspace().exportController().createExposureSeries(path);
   QStringList expected;
   for (int i = 1; i <= 3; ++i) {
     const QString file = workPath(QString::asprintf("series_%02d.tif", i));
@@ -313,7 +314,7 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
   EXPECT_EQ(starts[0], expected);
   // Cancelling the first question changes nothing.
   prompt.queueWindow([](QDialog& d) { static_cast<QMessageBox&>(d).reject(); });
-  w.createExposureSeries(workPath(QStringLiteral("other.tif")));
+  w.workspace().exportController().createExposureSeries(workPath(QStringLiteral("other.tif")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("other_01.tif"))));
 }
 
@@ -322,7 +323,7 @@ TEST_F(MainWindowExport, VideoImportWithoutTheDecoderIsReported) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", "/nonexistent");
   prompt.queueYes();
-  w.loadVideoExposureLatitudeFromAction();
+  w.workspace().open().loadVideoExposureLatitudeFromAction();
   qputenv("PATH", path);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
@@ -331,12 +332,12 @@ TEST_F(MainWindowExport, VideoImportWithoutTheDecoderIsReported) {
 
 TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QString opened;
-  w.exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  w.workspace().exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   QDir().mkpath(workPath(QStringLiteral("web")));
   prompt.queueText(workPath(QStringLiteral("web")));
-  w.saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
+  w.workspace().exportController().saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
   ASSERT_TRUE(opened.endsWith(QStringLiteral("/Web.html"))) << opened.toStdString();
   const QString folder = QFileInfo(opened).absolutePath();
   EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files).size(), 14);
@@ -349,7 +350,7 @@ TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   // A cancelled folder dialog writes and counts nothing.
   opened.clear();
   prompt.queueNo();
-  w.saveWebAnimation(90, QString(), QString());
+  w.workspace().exportController().saveWebAnimation(90, QString(), QString());
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWebAnimCreated")), 1);
 }
@@ -358,13 +359,13 @@ TEST_F(MainWindowExport, AnimationMovieIsReadByFfprobeAndItsFramesAreRemoved) {
   const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
   if (ffprobe.isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QString opened;
-  w.exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  w.workspace().exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   prompt.queueText(workPath(QStringLiteral("clip")));
-  w.saveAnimationVideo(90, QStringLiteral("Jane"), QString());
+  w.workspace().exportController().saveAnimationVideo(90, QStringLiteral("Jane"), QString());
   EXPECT_EQ(opened, workPath(QStringLiteral("clip.mov")));
-  EXPECT_TRUE(QDir(w.userFolderPath()).entryList({QStringLiteral("00*.jpg")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(w.workspace().userFolder()).entryList({QStringLiteral("00*.jpg")}, QDir::Files).isEmpty());
   QProcess probe;
   probe.start(ffprobe, {"-v", "error", "-show_streams", "-of", "json", opened});
   ASSERT_TRUE(probe.waitForFinished(60000));
@@ -393,53 +394,53 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
     clickLater(QStringLiteral("ohne Bildvorbereitung"));
     clickLater(QStringLiteral("PNG"));
     clickLater(QStringLiteral("Jedes 10-te Bild"));
-    w.loadVideoExposureLatitudeFromAction();
+    w.workspace().open().loadVideoExposureLatitudeFromAction();
     EXPECT_EQ(prompt.pending(), 0u) << "run " << run;
     EXPECT_EQ(QDir(workPath(QStringLiteral("clip_mp4_png"))).entryList(QDir::Files).size(), 30);
-    ASSERT_NE(w.series(), nullptr) << "run " << run;
-    EXPECT_TRUE(w.isVideoLoaded());
+    ASSERT_NE(w.workspace().series(), nullptr) << "run " << run;
+    EXPECT_TRUE(w.workspace().session().videoLoaded());
   }
 }
 
 TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   prompt.queueYes();                                       // the information box, first start only
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // the batch window
-  w.batchProcessing();
+  w.workspace().open().batchProcessing();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
   EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 0);
   EXPECT_FALSE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   // Nothing picked: an empty project without the save-project action.
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.batchProcessing();
+  w.workspace().open().batchProcessing();
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.batchProcessingHDR32();
+  w.workspace().open().batchProcessingHDR32();
   EXPECT_TRUE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.exposureSeriesBrowse();
+  w.workspace().open().browseSeries();
   EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 1);
   EXPECT_FALSE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   EXPECT_EQ(prompt.asked().size(), 5u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iBatchProcessingOpened")), 3);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iImageBrowserOpened")), 1);
   // Filter mode refuses them with their boxes.
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
   prompt.queueYes();
-  w.batchProcessingHDR32();
-  w.exposureSeriesBrowse();
+  w.workspace().open().batchProcessingHDR32();
+  w.workspace().open().browseSeries();
   EXPECT_EQ(prompt.asked().size(), 7u);
 }
 
 TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
-  w.exportExposureSeries(workPath(QStringLiteral("export.tiff")));
+  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("export.tiff")));
   const QString first = workPath(QStringLiteral("export_01.tiff"));
   ASSERT_TRUE(QFile::exists(first));
   const QList<QStringList> starts = FinishedStarts(m_record);
@@ -447,14 +448,14 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(first)});
   // A name the saver does not write: nothing exists, so no editor starts.
   prompt.queueYes();
-  w.exportExposureSeries(workPath(QStringLiteral("export.png")));
+  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("export.png")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("export_01.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
-  w.exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
+  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
@@ -466,7 +467,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   HDRMainWindow& w = build();
   const QString source = workPath(QStringLiteral("photo_01.tiff"));
   ASSERT_TRUE(QFile::copy(photo(64, 48), source));
-  ASSERT_TRUE(w.loadImage(source));
+  ASSERT_TRUE(w.workspace().open().loadImage(source));
   useStubEditor();
   auto bytes = [&] {
     QFile f(source);
@@ -476,7 +477,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   ASSERT_FALSE(before.isEmpty());
   prompt.queueText(workPath(QStringLiteral("photo.tiff")));
   prompt.queueNo();
-  w.exportExposureSeries();
+  w.workspace().exportController().exportExposureSeries();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(QFileInfo(prompt.asked()[0].strValue).fileName(), QStringLiteral("photo_01"));
@@ -487,17 +488,17 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   // "Ja" writes it.
   prompt.queueYes();
-  w.exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
+  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
   EXPECT_NE(bytes(), before);
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
 
 TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   clickLater(QStringLiteral("Gewichtsbasiert"));
   prompt.queueYes();
-  w.removeUnusedExposures();
+  w.workspace().open().removeUnusedExposures();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[1].strTitle, QStringLiteral("Keine ungenutzten Bilder gefunden"));
   // The only image is the result's reference: its weight map is full.
@@ -505,29 +506,29 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
       log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - 65535.00 \\| 65535.00 - 65535.00/  655.35 - ")))
           .size() == 1)
       << log.join('\n').toStdString();
-  EXPECT_EQ(w.series()->exposureCount(), 1);
+  EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
   // Cancelling the method question measures nothing.
   log.clear();
   clickLater(QStringLiteral("Abbrechen"));
-  w.removeUnusedExposures();
+  w.workspace().open().removeUnusedExposures();
   EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: "))).isEmpty());
 }
 
 TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QString name;
-  EXPECT_EQ(w.saveTextureAsImage(name, 799), -10);
-  EXPECT_EQ(w.saveTextureAsImage(name, 864), -10);
+  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 799), -10);
+  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 864), -10);
   EXPECT_EQ(prompt.asked().size(), 0u);
   prompt.queueNo();
-  EXPECT_EQ(w.saveTextureAsImage(name, 805), -8);
+  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 805), -8);
   EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/Texture_005")));
   // The mask: base name + "_mask", written as grey.
   const std::vector<uint16_t> mask(64 * 48, 30000);
   const QString maskFile = workPath(QStringLiteral("mask.tiff"));
   prompt.queueText(maskFile);
-  w.saveMaskImage(64, 48, mask.data());
+  w.workspace().exportController().saveMaskImage(64, 48, mask.data());
   EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/photo_mask")));
   EXPECT_TRUE(QFile::exists(maskFile));
   // The composing warning: "Abbrechen" returns -99 and asks again next time;
@@ -535,19 +536,19 @@ TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   const std::vector<uint16_t> image(8 * 8 * 3, 20000);
   name.clear();
   clickLater(QStringLiteral("Abbrechen"));
-  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), -99);
+  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), -99);
   clickLater(QStringLiteral("Akzeptieren"));
   name = workPath(QStringLiteral("composing.jpg"));
-  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), 0);
   EXPECT_TRUE(QFile::exists(name));
   const size_t asked = prompt.asked().size();
   name = workPath(QStringLiteral("composing2.jpg"));
-  EXPECT_EQ(w.saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), 0);
   EXPECT_EQ(prompt.asked().size(), asked);
   // The batch thread's render and save: the enlargement is written.
   int sw = 0, sh = 0;
-  uint16_t* source = w.getHDRImageData(&sw, &sh);
+  uint16_t* source = w.workspace().processing().resultImageData(&sw, &sh);
   const QString rendered = workPath(QStringLiteral("batch.tiff"));
-  w.renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
+  w.workspace().exportController().renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
   EXPECT_TRUE(QFile::exists(rendered));
 }

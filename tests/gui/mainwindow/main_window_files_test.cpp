@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "files/sr_render_options.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "kit/combobox.h"
@@ -83,7 +83,7 @@ class MainWindowFiles : public MainWindowTest {
     auto children = std::make_unique<OwnProjectChildren>();
     kids = children.get();
     dropPolishRequests();
-    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    window = std::make_unique<CWorkspace>(QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }
   // The window's super-resolution panel.
@@ -92,13 +92,13 @@ class MainWindowFiles : public MainWindowTest {
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
-    if (!w.loadImage(path)) return false;
+    if (!w.workspace().open().loadImage(path)) return false;
     CSRPanel& panel = srPanel(w);
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return true;
   }
   QString lastSavedFormat() const {
-    return QSettings(window->userFolderPath() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
+    return QSettings(window->workspace().userFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
         .value(QStringLiteral("lastSavedFormat"))
         .toString();
   }
@@ -108,7 +108,7 @@ class MainWindowFiles : public MainWindowTest {
 // colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
@@ -120,7 +120,7 @@ TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
     EXPECT_EQ(ew, 128);
     EXPECT_EQ(eh, 96);
     const QString path = workPath(mono ? QStringLiteral("mono.tiff") : QStringLiteral("result.tiff"));
-    w.saveResultImage(path);
+    w.workspace().exportController().saveResult(path);
     int fw = 0, fh = 0;
     EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected) << mono;
     EXPECT_EQ(fw, 128);
@@ -133,7 +133,10 @@ namespace {
 
 // The master's output resolution in the window's save request of a TIFF.
 int MasterDpi(const HDRMainWindow& w) {
-  return WindowSaveRequest(w, QStringLiteral("r.tiff"), QStringLiteral("master.jpg")).masterDpi;
+  return w.workspace()
+      .exportController()
+      .saveRequest(QStringLiteral("r.tiff"), QStringLiteral("master.jpg"))
+      .masterDpi;
 }
 
 }  // namespace
@@ -156,13 +159,17 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
     image.setDotsPerMeterX(c.dpm);
     image.setDotsPerMeterY(c.dpm);
     ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
-    ASSERT_TRUE(w.loadImage(workPath(QLatin1String(c.name))));
+    ASSERT_TRUE(w.workspace().open().loadImage(workPath(QLatin1String(c.name))));
     EXPECT_EQ(MasterDpi(w), c.dpi);
     // Only a format that takes the master's metadata takes its resolution.
-    EXPECT_EQ(WindowSaveRequest(w, QStringLiteral("r.ppm"), QStringLiteral("master.jpg")).masterDpi, 0);
-    EXPECT_EQ(WindowSaveRequest(w, QStringLiteral("r.tiff"), QString()).masterDpi, 0);
+    EXPECT_EQ(w.workspace()
+                  .exportController()
+                  .saveRequest(QStringLiteral("r.ppm"), QStringLiteral("master.jpg"))
+                  .masterDpi,
+              0);
+    EXPECT_EQ(w.workspace().exportController().saveRequest(QStringLiteral("r.tiff"), QString()).masterDpi, 0);
     const QString path = workPath(QStringLiteral("r.tiff"));
-    w.saveResultImage(path);
+    w.workspace().exportController().saveResult(path);
     const QByteArray p = QFile::encodeName(path);
     FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
     ASSERT_NE(b, nullptr);
@@ -174,7 +181,7 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
   panel.m_pSRSourceDpiSpinBox->setValue(240);
   EXPECT_EQ(MasterDpi(w), 240);
   const QString path = workPath(QStringLiteral("typed.tiff"));
-  w.saveResultImage(path);
+  w.workspace().exportController().saveResult(path);
   const QByteArray p = QFile::encodeName(path);
   FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
   ASSERT_NE(b, nullptr);
@@ -189,7 +196,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   ASSERT_TRUE(loadAtTwice(w, source));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.saveResultImage();
+  w.workspace().exportController().saveResult();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
   EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%")))
@@ -201,7 +208,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   // proposes the result's own name, never the photo's.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  w.saveResultImage();
+  w.workspace().exportController().saveResult();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strFilters,
@@ -214,18 +221,18 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   const QString path = workPath(QStringLiteral("named.TIFF"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueText(path);
-  w.saveResultImage();
+  w.workspace().exportController().saveResult();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  w.saveResultImage();
+  w.workspace().exportController().saveResult();
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   // A name the writer does not know writes nothing, leaves the format and
   // tells the user why.
   prompt.queueYes();
-  w.saveResultImage(workPath(QStringLiteral("x.bmp")));
+  w.workspace().exportController().saveResult(workPath(QStringLiteral("x.bmp")));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("x.bmp"))));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
@@ -255,15 +262,18 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   };
   for (const auto& c : cases) {
     const std::string where = c.chosen.toStdString();
-    if (c.remember) w.saveLastDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
+    if (c.remember)
+      w.workspace().dialogs().rememberDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
     options->m_pStandardPathEdit[3]->setText(c.useResults ? results : QString());
     prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
     prompt.queueText(c.chosen);
-    w.saveResultImage();
+    w.workspace().exportController().saveResult();
     EXPECT_TRUE(QFile::exists(c.chosen)) << where;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
     EXPECT_EQ(prompt.asked().back().strValue, c.start + QStringLiteral("/photo_VEXO")) << where;
-    EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(c.rememberedAfter)) << where;
+    EXPECT_EQ(QDir(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath"))),
+              QDir(c.rememberedAfter))
+        << where;
   }
 }
 
@@ -272,12 +282,12 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
 TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
-  w.runtimeSettings().m_bPreviewMode = true;
+  w.workspace().session().runtime().m_bPreviewMode = true;
   const float factor = MP_UI_GetScalingFactor();
   MP_UI_SetScalingFactor(0.5f);
   prompt.queueYes();
   const QString path = workPath(QStringLiteral("full.tiff"));
-  w.saveResultImage(path);
+  w.workspace().exportController().saveResult(path);
   MP_UI_SetScalingFactor(factor);
   ASSERT_GE(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Preview-Modus! Neu berechnen?"));
@@ -289,9 +299,9 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
 
 TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   const QString path = workPath(QStringLiteral("p.vexoProject"));
-  ASSERT_TRUE(w.saveProjectIfEnabled(path));
+  ASSERT_TRUE(w.workspace().saveProjectIfEnabled(path));
   {
     QSettings s(path, QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Version")).toInt(), 300);
@@ -305,18 +315,18 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   // reset: the open picture and its project stay.
   QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("VersionBuild"), 4133);
   prompt.queueYes();
-  w.openProject(path);
+  w.workspace().project().openProject(path);
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().strText, path + QStringLiteral("\nProjektversion ist nicht kompatibel."));
-  EXPECT_EQ(w.projectPath(), path);
-  EXPECT_TRUE(w.series());
+  EXPECT_EQ(w.workspace().project().projectPath(), path);
+  EXPECT_TRUE(w.workspace().series());
   // Without its data folder the project is incomplete.
   QDir(workPath(QStringLiteral("p.vexodata"))).removeRecursively();
   prompt.queueYes();
-  w.openProject(path);
+  w.workspace().project().openProject(path);
   EXPECT_EQ(prompt.asked().back().strText,
             workPath(QStringLiteral("p.vexodata")) + QStringLiteral("\nProjektdateien unvollständig."));
-  EXPECT_TRUE(w.series());
+  EXPECT_TRUE(w.workspace().series());
 }
 
 namespace {
@@ -400,14 +410,14 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
+    ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
     const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
-    ASSERT_TRUE(w.saveProjectIfEnabled(project));
+    ASSERT_TRUE(w.workspace().saveProjectIfEnabled(project));
     const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
     c.damage(project, data);
     const auto before = FilesBelow(workPath(QString()));
     prompt.queueYes();
-    w.openProject(project);
+    w.workspace().project().openProject(project);
     ASSERT_FALSE(prompt.asked().empty());
     const QString expected = (c.file.isEmpty() ? project : data + c.file) + c.text;
     EXPECT_EQ(prompt.asked().back().strText, expected);
@@ -417,10 +427,10 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
     // it shows when the project loads, after the reset.
     const bool seenBefore = !(MP_UI_GetCompressData() && QString::fromLatin1(c.name).contains("cut"));
     if (seenBefore) {
-      EXPECT_TRUE(w.series());
-      EXPECT_EQ(w.projectPath(), project);
+      EXPECT_TRUE(w.workspace().series());
+      EXPECT_EQ(w.workspace().project().projectPath(), project);
     } else {
-      EXPECT_TRUE(w.projectPath().isEmpty());
+      EXPECT_TRUE(w.workspace().project().projectPath().isEmpty());
     }
   }
 }
@@ -428,9 +438,9 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
 // A project whose sections hold no picture is told, not opened empty.
 TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   const QString path = workPath(QStringLiteral("q.vexoProject"));
-  ASSERT_TRUE(w.saveProjectIfEnabled(path));
+  ASSERT_TRUE(w.workspace().saveProjectIfEnabled(path));
   {
     QSettings s(path, QSettings::IniFormat);
     for (const QString& group : s.childGroups())
@@ -438,12 +448,12 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   }
   const size_t before = prompt.asked().size();
   prompt.queueYes();
-  w.openProject(path);
+  w.workspace().project().openProject(path);
   ASSERT_EQ(prompt.asked().size(), before + 1);
   EXPECT_EQ(prompt.asked().back().strText, path + QStringLiteral("\nProjektdateien unvollständig."));
   // Refused before the reset: the picture open before stays open.
-  ASSERT_NE(w.series(), nullptr);
-  EXPECT_EQ(w.series()->exposureCount(), 1);
+  ASSERT_NE(w.workspace().series(), nullptr);
+  EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
 }
 
 // The three example actions follow the start page in the file menu and open
@@ -461,39 +471,39 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
 
   // Example 2 in the program folder (the working folder), written by the window.
-  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("example.png"))));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
   const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
-  ASSERT_TRUE(w.saveProjectIfEnabled(example));
+  ASSERT_TRUE(w.workspace().saveProjectIfEnabled(example));
   const QByteArray written = Bytes(example);
   ASSERT_FALSE(written.isEmpty());
 
   // Another photo with unsaved changes: "Nein" keeps it.
-  ASSERT_TRUE(w.loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(80, 60, QStringLiteral("other.png"))));
   MP_UI_SetSaveProjectQuery(1);
-  w.enableSaveAction();
+  w.workspace().actions().saveProject->setEnabled(true);
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
   winlookup::Action(w, "example2Act")->trigger();
   ASSERT_EQ(prompt.asked().size(), asked + 1);
   EXPECT_EQ(prompt.asked().back().strText,
             QStringLiteral("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
-  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
-  ASSERT_TRUE(w.series() && w.series()->master());
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("other.png"));
+  EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
+  ASSERT_TRUE(w.workspace().series() && w.workspace().series()->master());
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("other.png"));
 
   // "Ja" opens the example, marked as one.
   prompt.queueYes();
   winlookup::Action(w, "example2Act")->trigger();
-  EXPECT_EQ(w.projectPath(), example);
-  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
-  ASSERT_TRUE(w.series() && w.series()->master());
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("example.png"));
+  EXPECT_EQ(w.workspace().project().projectPath(), example);
+  EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
+  ASSERT_TRUE(w.workspace().series() && w.workspace().series()->master());
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("example.png"));
 
   // Saving it is refused and writes nothing.
-  w.enableSaveAction();
+  w.workspace().actions().saveProject->setEnabled(true);
   prompt.queueYes();
-  w.saveProject();
+  w.workspace().project().saveProject();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Beispielprojekte können nicht überschrieben werden."));
   EXPECT_EQ(Bytes(example), written);
@@ -506,8 +516,8 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   ASSERT_EQ(prompt.asked().size(), before + 1);
   EXPECT_EQ(prompt.asked().back().strText, workPath(QStringLiteral("examples/vexo/1.vexoProject")) +
                                                QStringLiteral("\nProjektdateien unvollständig."));
-  EXPECT_EQ(w.projectPath(), example);
-  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
-  EXPECT_TRUE(w.resetProject());
-  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
+  EXPECT_EQ(w.workspace().project().projectPath(), example);
+  EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
+  EXPECT_TRUE(w.workspace().processing().resetProject());
+  EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
 }

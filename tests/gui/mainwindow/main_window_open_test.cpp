@@ -11,7 +11,7 @@
 #include "core/align_params.h"
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/main_window_files.h"
+#include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
@@ -64,28 +64,29 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   w.show();
   const QString a = photo(64, 48, QStringLiteral("a.JPG.png"));
   const QString b = photo(40, 40, QStringLiteral("b.png"));
-  ASSERT_TRUE(w.loadExposureLatitude({a, text(QStringLiteral("notes.TXT")), b}));
-  ASSERT_NE(w.series(), nullptr);
-  ASSERT_EQ(w.series()->exposureCount(), 1);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.JPG.png"));
-  EXPECT_EQ(w.series()->width(), 64);
+  ASSERT_TRUE(w.workspace().open().loadExposureLatitude({a, text(QStringLiteral("notes.TXT")), b}));
+  ASSERT_NE(w.workspace().series(), nullptr);
+  ASSERT_EQ(w.workspace().series()->exposureCount(), 1);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.JPG.png"));
+  EXPECT_EQ(w.workspace().series()->width(), 64);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   // Given paths count no series; the image type "none" is counted.
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 0);
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 0);
   EXPECT_EQ(Count(kids, "m_iRawDevMotiv0"), 1);
   // Only skipped files: nothing happens, nothing is asked.
-  ISeriesLink* before = w.series();
-  EXPECT_FALSE(w.loadExposureLatitude({text(QStringLiteral("a.xmp")), text(QStringLiteral("b.ini"))}));
-  EXPECT_EQ(w.series(), before);
+  ISeriesLink* before = w.workspace().series();
+  EXPECT_FALSE(
+      w.workspace().open().loadExposureLatitude({text(QStringLiteral("a.xmp")), text(QStringLiteral("b.ini"))}));
+  EXPECT_EQ(w.workspace().series(), before);
   EXPECT_TRUE(prompt.asked().empty());
 }
 
 TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
-  ISeriesLink* before = w.series();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ISeriesLink* before = w.workspace().series();
   struct SCase {
     QStringList paths;
   };
@@ -95,12 +96,12 @@ TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
   };
   for (const SCase& c : cases) {
     prompt.queueNo();
-    EXPECT_FALSE(w.loadExposureLatitude(c.paths));
+    EXPECT_FALSE(w.workspace().open().loadExposureLatitude(c.paths));
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
     EXPECT_TRUE(prompt.asked()[0].strText.contains(QDir::toNativeSeparators(c.paths[0])));
-    EXPECT_EQ(w.series(), before);
-    EXPECT_EQ(w.series()->exposureCount(), 1);
+    EXPECT_EQ(w.workspace().series(), before);
+    EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
     prompt = GUI::CScriptedPrompt();
     prompt.onUnscripted = [](const GUI::SPrompt& p) { ADD_FAILURE() << "unscripted " << p.strText.toStdString(); };
   }
@@ -123,26 +124,27 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
         name->setText(QStringLiteral("\"a.png\" \"b.png\""));
       },
       QDialog::Accepted);
-  ASSERT_TRUE(w.loadExposureLatitude());
+  ASSERT_TRUE(w.workspace().open().loadExposureLatitude());
   EXPECT_EQ(caption, QStringLiteral("Bildsequenz laden"));
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
   EXPECT_EQ(Count(kids, "m_iExposureSeriesImagesLoaded"), 2);
   EXPECT_EQ(Count(kids, "m_iSeriesHighestImageAmount"), 2);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
-  EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(QFileInfo(a).absolutePath()));
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_EQ(QDir(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath"))),
+            QDir(QFileInfo(a).absolutePath()));
 
   // The single-image dialog: a series open and unchanged closes without a
   // question before the dialog, a cancelled dialog leaves the empty project.
   prompt.queueNo();
-  EXPECT_FALSE(w.loadImage());
+  EXPECT_FALSE(w.workspace().open().loadImage());
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
   prompt.queueText(b);
-  ASSERT_TRUE(w.loadImage());
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+  ASSERT_TRUE(w.workspace().open().loadImage());
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 1);
   // A given path is counted as a single image too.
-  ASSERT_TRUE(w.loadImage(a));
+  ASSERT_TRUE(w.workspace().open().loadImage(a));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 2);
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
 }
@@ -150,19 +152,19 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
 TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
-  ISeriesLink* before = w.series();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   prompt.queueNo();
-  EXPECT_FALSE(w.loadImage(photo(40, 40, QStringLiteral("b.png"))));
+  EXPECT_FALSE(w.workspace().open().loadImage(photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
-  EXPECT_EQ(w.series(), before);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_EQ(w.workspace().series(), before);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueYes();
-  ASSERT_TRUE(w.loadImage(workPath(QStringLiteral("b.png"))));
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+  ASSERT_TRUE(w.workspace().open().loadImage(workPath(QStringLiteral("b.png"))));
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
 }
 
 // A second start's list, as the single-instance channel hands it over:
@@ -170,60 +172,60 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
 TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("a.png"))));
   const QString other = photo(40, 40, QStringLiteral("b.png"));
-  ISeriesLink* before = w.series();
+  ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   prompt.queueNo();
-  w.InterpretReceivedArguments({other}, false);
+  w.workspace().InterpretReceivedArguments({other}, false);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("verwerfen")));
-  EXPECT_EQ(w.series(), before);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_EQ(w.workspace().series(), before);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
   prompt.queueYes();
-  w.InterpretReceivedArguments({other}, false);
+  w.workspace().InterpretReceivedArguments({other}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);  // asked once, not again by the reset
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   // Nothing unsaved: nothing is asked.
   winlookup::Action(w, "saveProjectAct")->setEnabled(false);
-  w.InterpretReceivedArguments({workPath(QStringLiteral("a.png"))}, false);
+  w.workspace().InterpretReceivedArguments({workPath(QStringLiteral("a.png"))}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
 }
 
 TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
   HDRMainWindow& w = build();
   w.show();
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   const QString path = photo();
   const std::function<void()> refused[] = {
-      [&] { w.loadImage(path); },
-      [&] { w.loadImageFromAction(path); },
-      [&] { w.loadExposureLatitudeFromAction({path}); },
-      [&] { w.loadAndStackImages(); },
-      [&] { w.loadReplaceImageFromAction(); },
+      [&] { w.workspace().open().loadImage(path); },
+      [&] { w.workspace().open().loadImageFromAction(path); },
+      [&] { w.workspace().open().loadExposureLatitudeFromAction({path}); },
+      [&] { w.workspace().open().loadAndStackImages(); },
+      [&] { w.workspace().open().loadReplaceImageFromAction(); },
   };
   for (const auto& open : refused) {
     prompt.queueYes();
     open();
     EXPECT_EQ(prompt.asked().back().strText,
               QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
-    EXPECT_EQ(w.series(), nullptr);
+    EXPECT_EQ(w.workspace().series(), nullptr);
   }
   EXPECT_EQ(prompt.asked().size(), 5u);
-  ASSERT_TRUE(w.loadExposureLatitude({path}));
-  EXPECT_EQ(w.series()->exposureCount(), 1);
+  ASSERT_TRUE(w.workspace().open().loadExposureLatitude({path}));
+  EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
 }
 
 TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  ISeriesLink* series = w.series();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ISeriesLink* series = w.workspace().series();
   // A plain red picture of another size.
   QImage red(100, 30, QImage::Format_RGB32);
   red.fill(qRgb(255, 0, 0));
@@ -231,33 +233,33 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   ASSERT_TRUE(red.save(other));
 
   ClickLater(prompt, QStringLiteral("Abbrechen"));
-  w.loadReplaceImageFromAction();
+  w.workspace().open().loadReplaceImageFromAction();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
-  EXPECT_EQ(w.series()->master()->m_pRGB48[0], 0);  // the ramp's black corner
+  EXPECT_EQ(w.workspace().series()->master()->m_pRGB48[0], 0);  // the ramp's black corner
 
   ClickLater(prompt, QStringLiteral("Akzeptieren"));
   prompt.queueText(other);
-  w.loadReplaceImageFromAction();
+  w.workspace().open().loadReplaceImageFromAction();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
-  EXPECT_EQ(w.series(), series);
-  EXPECT_EQ(w.series()->width(), 64);
-  EXPECT_EQ(w.series()->height(), 48);
-  const uint16_t* px = w.series()->master()->m_pRGB48;
+  EXPECT_EQ(w.workspace().series(), series);
+  EXPECT_EQ(w.workspace().series()->width(), 64);
+  EXPECT_EQ(w.workspace().series()->height(), 48);
+  const uint16_t* px = w.workspace().series()->master()->m_pRGB48;
   EXPECT_GE(px[0], 65280);
   EXPECT_EQ(px[1], 0);
-  EXPECT_GE(w.series()->rgb48()[0], 65280);  // the result follows
-  EXPECT_GE(w.undo().undoLevel(), 0);        // an undo level came first
+  EXPECT_GE(w.workspace().series()->rgb48()[0], 65280);  // the result follows
+  EXPECT_GE(w.workspace().undo().undoLevel(), 0);        // an undo level came first
 
   // Accepted once: no warning again; a file that does not decode changes nothing.
   const size_t asked = prompt.asked().size();
   prompt.queueText(text(QStringLiteral("broken.png"), "\x89PNG broken"));
-  w.loadReplaceImageFromAction();
+  w.workspace().open().loadReplaceImageFromAction();
   EXPECT_EQ(prompt.asked().size(), asked + 1);
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
-  EXPECT_GE(w.series()->master()->m_pRGB48[0], 65280);
-  EXPECT_EQ(w.series()->width(), 64);
+  EXPECT_GE(w.workspace().series()->master()->m_pRGB48[0], 65280);
+  EXPECT_EQ(w.workspace().series()->width(), 64);
 }
 
 TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
@@ -266,19 +268,19 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   log.clear();
-  w.setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
-  EXPECT_EQ(w.getImportApplication(), QStringLiteral("Lightroom"));
+  w.workspace().session().setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
+  EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("Lightroom"));
   EXPECT_TRUE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportPSButton->isVisibleTo(dock));
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
-  ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_TRUE(w.newProject());
-  EXPECT_EQ(w.getImportApplication(), QStringLiteral("none"));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(w.workspace().processing().newProject());
+  EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
   // No host of the three: sending back does nothing.
-  w.sendResultToHostApplication();
+  w.workspace().exportController().sendResultToHostApplication();
   EXPECT_TRUE(prompt.asked().empty());
 }
 

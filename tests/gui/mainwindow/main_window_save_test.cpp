@@ -31,7 +31,7 @@ class MainWindowSave : public MainWindowTest {
   // Opens a photo and sets the enlargement to twice its width.
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
-    EXPECT_TRUE(w.loadImage(photo(64, 48)));
+    EXPECT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
     CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
@@ -74,7 +74,7 @@ TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
       QDialog::Rejected);
   const QString path = workPath(QStringLiteral("accepted.tiff"));
   prompt.queueText(path);
-  w.saveResultImage();
+  w.workspace().exportController().saveResult();
   EXPECT_TRUE(checked);
   EXPECT_TRUE(QFileInfo(path).isFile());
   EXPECT_EQ(errorPrompts(), 0);
@@ -96,19 +96,21 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
         },
         QDialog::Accepted);
     const size_t before = prompt.asked().size();
-    w.saveResultImage();
+    w.workspace().exportController().saveResult();
     // No save dialog follows a discarded compare.
     EXPECT_EQ(prompt.asked().size(), before + 1) << how;
     EXPECT_EQ(MP_UI_GetCancelRequest(), 0) << how;
     CPostProcessing* chain = kids->presets->selectedPreset();
     ASSERT_NE(chain, nullptr);
-    ISeriesLink* series = w.series();
+    ISeriesLink* series = w.workspace().series();
     ASSERT_NE(series, nullptr);
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(series->previewRgb48(), series->previewWidth(),
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));
-    EXPECT_EQ(int(chain->Process(w.processing().renderValues(), series->width(), series->height(), true).eStatus),
-              int(EPPRunStatus::Completed))
+    EXPECT_EQ(
+        int(chain->Process(w.workspace().processing().renderValues(), series->width(), series->height(), true)
+                .eStatus),
+        int(EPPRunStatus::Completed))
         << how;
   }
   EXPECT_EQ(errorPrompts(), 0);
@@ -154,7 +156,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     {
       std::unique_ptr<CFileSizeLimit> full;
       if (c.fullDisk) full = std::make_unique<CFileSizeLimit>(16384);
-      w.saveResultImage();
+      w.workspace().exportController().saveResult();
     }
     ASSERT_EQ(errorPrompts(), errorsBefore + 1) << c.what;
     EXPECT_EQ(prompt.pending(), 0u) << c.what;
@@ -170,7 +172,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
         << f.toStdString();
   // A save with a given name reports its failure the same way.
   prompt.queueYes();
-  w.saveResultImage(workPath(QStringLiteral("plain/direct.jpg")));
+  w.workspace().exportController().saveResult(workPath(QStringLiteral("plain/direct.jpg")));
   EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))) +
                                                QStringLiteral(" - ") +
                                                WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));

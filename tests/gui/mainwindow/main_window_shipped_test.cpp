@@ -65,8 +65,8 @@ class MainWindowShipped : public MainWindowTest {
     for (const QString& name : shipped.entryList({QStringLiteral("vexopp_v3_*.ini")}, QDir::Files))
       QFile::copy(shipped.filePath(name), QStringLiteral("settings/") + name);
     dropPolishRequests();
-    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"),
-                                             std::make_unique<CMainWindowChildren>());
+    window = std::make_unique<CWorkspace>(QStringList{}, QStringLiteral("test"),
+                                          std::make_unique<CMainWindowChildren>());
     return *window;
   }
 };
@@ -124,18 +124,18 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   const QString project = workPath(QStringLiteral("keys.vexoProject"));
   prompt.queueText(project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   EXPECT_TRUE(QFileInfo(project).isFile());
-  EXPECT_EQ(w.projectPath(), project);
+  EXPECT_EQ(w.workspace().project().projectPath(), project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-  EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_TRUE(QFileInfo(w.undo().undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
+  EXPECT_EQ(w.workspace().undo().undoLevel(), 0);
+  EXPECT_TRUE(QFileInfo(w.workspace().undo().undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
-  EXPECT_EQ(w.undo().undoLevel(), -1);
-  EXPECT_EQ(w.projectPath(), project);
+  EXPECT_EQ(w.workspace().undo().undoLevel(), -1);
+  EXPECT_EQ(w.workspace().project().projectPath(), project);
 }
 
 // Every window of the menus is built: its action, its buttons and its dock
@@ -160,7 +160,7 @@ TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
   }
   // Loading a photo enables the stage's actions.
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
   EXPECT_TRUE(winlookup::Action(w, "historyAct")->isEnabled());
@@ -205,7 +205,7 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
 // the ticks. After the window closes the previews go on.
 TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfterIt) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(w.loadImage(photo(300, 200)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(300, 200)));
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   winlookup::Action(w, "postProcessingAct")->trigger();
@@ -266,31 +266,31 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
     testing::internal::CaptureStdout();
     HDRMainWindow& w = build();
     testing::internal::GetCapturedStdout();
-    ASSERT_NE(w.startPage().welcomeWindow(), nullptr);
-    EXPECT_FALSE(w.startPage().welcomeWindow()->isVisible());  // the constructor shows nothing
+    ASSERT_NE(w.workspace().startPage().welcomeWindow(), nullptr);
+    EXPECT_FALSE(w.workspace().startPage().welcomeWindow()->isVisible());  // the constructor shows nothing
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.startPage().welcomeWindow()->isVisible(), on);
-    EXPECT_FALSE(w.startPage().welcomeWindow()->isModal());
+    EXPECT_EQ(w.workspace().startPage().welcomeWindow()->isVisible(), on);
+    EXPECT_FALSE(w.workspace().startPage().welcomeWindow()->isModal());
     // At most once per run.
-    w.startPage().welcomeWindow()->close();
+    w.workspace().startPage().welcomeWindow()->close();
     w.hide();
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w.startPage().welcomeWindow()->isVisible());
+    EXPECT_FALSE(w.workspace().startPage().welcomeWindow()->isVisible());
   }
 }
 
 TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   EXPECT_TRUE(winlookup::StartInfoDock(w)->isHidden());
   ASSERT_TRUE(winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))
                   ->actions()
                   .contains(winlookup::Action(w, "newProjectAct")));
   EXPECT_EQ(winlookup::Action(w, "newProjectAct")->text(), QStringLiteral("Startseite"));
   winlookup::Action(w, "newProjectAct")->trigger();
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_FALSE(winlookup::StartInfoDock(w)->isHidden());
   const QString colour =
       QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));

@@ -89,9 +89,10 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_TRUE(winlookup::StartInfoDock(*window)->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
   // The window is both contexts' main window while it lives; the installed
   // contexts hold nothing of it afterwards.
-  EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
+  ASSERT_NE(GUI::GuiServices().pMainWindow, nullptr);
+  EXPECT_EQ(GUI::GuiServices().pMainWindow->mainWindowWidget(), window.get());
   EXPECT_NE(GUI::GuiServices().pInfoDock, nullptr);
-  EXPECT_EQ(AppServices().pMainWindow, window.get());
+  EXPECT_NE(AppServices().pMainWindow, nullptr);
   EXPECT_NE(AppServices().pSettings, nullptr);
   dropWindow();
   EXPECT_EQ(GUI::GuiServices().pMainWindow, nullptr);
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
     auto children = std::make_unique<BuiltDocksChildren>();
     kids = children.get();
     dropPolishRequests();
-    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    window = std::make_unique<CWorkspace>(QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   };
   HDRMainWindow& w = buildWithDocks();
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   winlookup::Action(w, "timelineWindowAct")->setChecked(true);
   winlookup::Preview(w)->m_pAdditionalButton->setChecked(true);
   w.saveOrRestoreWindowSettings(true);
-  const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
+  const QString ini = w.workspace().userFolder() + QStringLiteral("window.ini");
   {
     QSettings s(ini, QSettings::IniFormat);
     for (const char* key :
@@ -152,13 +153,13 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
 
 TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
   HDRMainWindow& w = build();
-  EXPECT_TRUE(w.loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  EXPECT_FALSE(w.hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  w.saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
-  EXPECT_FALSE(w.loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  w.saveCollapsibleState(QString(), false);
-  EXPECT_TRUE(w.loadCollapsibleState(QString()));
-  EXPECT_FALSE(w.hasCollapsibleState(QString()));
+  EXPECT_TRUE(w.workspace().dialogs().loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  EXPECT_FALSE(w.workspace().dialogs().hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  w.workspace().dialogs().saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
+  EXPECT_FALSE(w.workspace().dialogs().loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  w.workspace().dialogs().saveCollapsibleState(QString(), false);
+  EXPECT_TRUE(w.workspace().dialogs().loadCollapsibleState(QString()));
+  EXPECT_FALSE(w.workspace().dialogs().hasCollapsibleState(QString()));
 }
 
 TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
@@ -178,12 +179,12 @@ TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
 TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(w.processing().currentChain(), nullptr);
+  EXPECT_NE(w.workspace().processing().currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   int pw = 0, ph = 0;
-  EXPECT_NE(w.getPostProcessingImageData(&pw, &ph), nullptr);
+  EXPECT_NE(w.workspace().processing().postProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
   EXPECT_EQ(ph, 48);
 }
@@ -199,17 +200,17 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
 TEST_F(MainWindowTest, AnUnreadableFileIsReportedAndKeepsTheLoadedImage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(32, 24)));
-  ISeriesLink* before = w.series();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(32, 24)));
+  ISeriesLink* before = w.workspace().series();
   QFile bad(workPath(QStringLiteral("broken.jpg")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not an image");
   bad.close();
   prompt.queueNo();
-  EXPECT_FALSE(w.loadImage(workPath(QStringLiteral("broken.jpg"))));
+  EXPECT_FALSE(w.workspace().open().loadImage(workPath(QStringLiteral("broken.jpg"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
-  EXPECT_EQ(w.series(), before);
+  EXPECT_EQ(w.workspace().series(), before);
 }
 
 TEST_F(MainWindowTest, DockGroupModes) {
@@ -221,7 +222,7 @@ TEST_F(MainWindowTest, DockGroupModes) {
   };
   for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
                         SCase{3, false, true, true}, SCase{4, false, true, true}}) {
-    w.updateDockWidgets(c.mode);
+    w.workspace().processing().updateDockWidgets(c.mode);
     EXPECT_EQ(winlookup::ExposureDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::OperatorDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::PresetsDock(w)->isVisible(), c.presets) << c.mode;
@@ -236,7 +237,7 @@ TEST_F(MainWindowTest, DockGroupModes) {
 TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   ASSERT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   winlookup::Action(w, "postProcessingAct")->trigger();  // a click unchecks it
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
@@ -251,7 +252,7 @@ class NestingScope : public testsupport::CFreshProgressScope {
   void Message(const SMessage&) override {
     if (window && !bFired) {
       bFired = true;
-      window->updateCurrentPostProcessing();
+      window->workspace().processing().updateCurrentPostProcessing();
     }
   }
   HDRMainWindow* window = nullptr;
@@ -261,37 +262,37 @@ class NestingScope : public testsupport::CFreshProgressScope {
 TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_NE(w.processing().currentChain(), nullptr);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_NE(w.workspace().processing().currentChain(), nullptr);
   NestingScope scope;
   scope.window = &w;
   m_app.services.pProgressScope = &scope;
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
-  w.processing().currentChain()->m_bChanged = true;
-  w.updateCurrentPostProcessing();
+  w.workspace().processing().currentChain()->m_bChanged = true;
+  w.workspace().processing().updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
   EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
   EXPECT_EQ(kids->presets->iStarts - starts, 1);
   EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(w.processing().nestingDepth(), 0u);
+  EXPECT_EQ(w.workspace().processing().nestingDepth(), 0u);
 }
 
 TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
-  w.realTimeModeToggled(false);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  w.workspace().processing().realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
-  w.processing().currentChain()->m_bChanged = true;
-  w.updateCurrentPostProcessing();
+  w.workspace().processing().currentChain()->m_bChanged = true;
+  w.workspace().processing().updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  w.refreshClicked();
+  w.workspace().processing().refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
-  EXPECT_FALSE(w.runtimeSettings().m_bRealTimeMode);
+  EXPECT_FALSE(w.workspace().session().runtime().m_bRealTimeMode);
 }
 
 TEST_F(MainWindowTest, WindowTitleCases) {
@@ -301,13 +302,13 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   const QString base = QStringLiteral("Vexo Pro (64-Bit) - V3.31.04132");
   EXPECT_EQ(w.windowTitle(), base);
   const QString path = photo();
-  ASSERT_TRUE(w.loadImage(path));
+  ASSERT_TRUE(w.workspace().open().loadImage(path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
-  w.project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
+  w.workspace().project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - */p/a.vexoProject"));
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base);
 }
@@ -320,15 +321,15 @@ TEST_F(MainWindowTest, CaptionFromTheLinkTable) {
   }
   HDRMainWindow& w = build();
   EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("V3.31.04132 - Beta")));
-  EXPECT_EQ(w.startPage().orderLink(), QStringLiteral("<b>order</b>"));
+  EXPECT_EQ(w.workspace().startPage().orderLink(), QStringLiteral("<b>order</b>"));
 }
 
 TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   MP_UI_SetLogging(1);
   log.clear();
-  ASSERT_TRUE(w.resetProject());
+  ASSERT_TRUE(w.workspace().processing().resetProject());
   static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
   QStringList steps;
   for (const QString& l : log) {
@@ -357,23 +358,23 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
                                 "updateDockWidgets(eNONE)"};
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
   // Without a series only the windows close.
   log.clear();
-  ASSERT_TRUE(w.resetProject());
+  ASSERT_TRUE(w.workspace().processing().resetProject());
   EXPECT_EQ(log.size(), 4);
 }
 
 TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
-  EXPECT_FALSE(w.newProject());
-  EXPECT_NE(w.series(), nullptr);
+  EXPECT_FALSE(w.workspace().processing().newProject());
+  EXPECT_NE(w.workspace().series(), nullptr);
 }
 
 TEST_F(MainWindowTest, ShortcutsComeOnlyFromTheirCategories) {
@@ -402,7 +403,7 @@ TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
   for (QShortcut* s : winlookup::ZoomShortcuts(w)) EXPECT_EQ(s, nullptr);
 }
 
-void Drop(HDRMainWindow& w, const QList<QUrl>& urls) { w.dropUrls(urls); }
+void Drop(HDRMainWindow& w, const QList<QUrl>& urls) { w.workspace().dropUrls(urls); }
 
 TEST_F(MainWindowTest, DropTable) {
   HDRMainWindow& w = build();
@@ -427,12 +428,12 @@ TEST_F(MainWindowTest, DropTable) {
   prompt.queueNo();
   Drop(w, {QUrl::fromLocalFile(photo()), QUrl::fromLocalFile(photo(8, 8, QStringLiteral("b.png")))});
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Bitte nur eine Datei einladen."));
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
 
   Drop(w, {QUrl::fromLocalFile(photo())});
-  EXPECT_NE(w.series(), nullptr);
+  EXPECT_NE(w.workspace().series(), nullptr);
 
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
   Drop(w, {QUrl::fromLocalFile(photo())});
   EXPECT_EQ(prompt.asked().back().strText,
@@ -444,8 +445,8 @@ TEST_F(MainWindowTest, ASecondStartsPathsAreLoaded) {
   w.show();
   prompt.queueNo();  // the series' limit for the second path
   w.receiveMessages({photo(), photo(8, 8, QStringLiteral("b.png"))});
-  ASSERT_NE(w.series(), nullptr);
-  EXPECT_EQ(w.series()->width(), 64);
+  ASSERT_NE(w.workspace().series(), nullptr);
+  EXPECT_EQ(w.workspace().series()->width(), 64);
   EXPECT_EQ(prompt.asked().back().strText,
             QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
 }
@@ -454,7 +455,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
   const QString path = photo();
   {
     HDRMainWindow& w = build({path});
-    ASSERT_NE(w.series(), nullptr);
+    ASSERT_NE(w.workspace().series(), nullptr);
   }
   dropWindow();
   const QString recover = QDir::homePath() + QStringLiteral("/Vexo/Recover.vexoProject");
@@ -464,7 +465,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
   EXPECT_EQ(kids->projects->opened, QStringList{recover});
   EXPECT_FALSE(QFile::exists(recover));
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  EXPECT_TRUE(w.projectPath().isEmpty());
+  EXPECT_TRUE(w.workspace().project().projectPath().isEmpty());
 }
 
 TEST_F(MainWindowTest, CloseRefusals) {
@@ -480,7 +481,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
   EXPECT_FALSE(w.close());
   EXPECT_TRUE(w.isVisible());
 
-  const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
+  const QString ini = w.workspace().userFolder() + QStringLiteral("window.ini");
   EXPECT_FALSE(QFile::exists(ini));
   prompt.queueYes();
   EXPECT_TRUE(w.close());
@@ -489,20 +490,20 @@ TEST_F(MainWindowTest, CloseRefusals) {
 
 TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   HDRMainWindow& w = build();
-  EXPECT_FALSE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
-  ASSERT_TRUE(w.loadImage(photo()));
-  EXPECT_TRUE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_FALSE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  EXPECT_TRUE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
-  CMainWindowTestAccess::markExampleProject(w);
+  w.workspace().session().markExampleProject(true);
   prompt.queueNo();
-  EXPECT_FALSE(w.saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_FALSE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
 }
 
 TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   winlookup::Action(w, "showHistogramMenuAct")->trigger();
   EXPECT_TRUE(winlookup::Action(w, "showHistogramAct")->isChecked());
   EXPECT_TRUE(winlookup::HistogramDock(w)->isVisible());
@@ -514,7 +515,7 @@ TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
 TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   winlookup::Action(w, "showFullscreenAct")->trigger();
   EXPECT_FALSE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
@@ -528,10 +529,10 @@ TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
 
 TEST_F(MainWindowTest, FilterModeMessagesAndUnknownKinds) {
   HDRMainWindow& w = build();
-  w.showFilterModeMessage(6);
+  w.workspace().host().showFilterModeMessage(6);
   EXPECT_TRUE(prompt.asked().empty());
   prompt.queueNo();
-  w.showFilterModeMessage(2);
+  w.workspace().host().showFilterModeMessage(2);
   EXPECT_EQ(prompt.asked().back().strText,
             QStringLiteral("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."));
 }
@@ -540,63 +541,64 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   HDRMainWindow& w = build();
   w.show();
   int ww = -1, hh = -1;
-  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 0);
-  EXPECT_TRUE(w.getSwapPixmap().isNull());
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_EQ(w.getHDRImageData(&ww, &hh), w.series()->rgb48());
-  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
-  EXPECT_NE(w.getMasterImageData(&ww, &hh), nullptr);
+  EXPECT_TRUE(w.workspace().processing().swapPixmap().isNull());
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  EXPECT_EQ(w.workspace().processing().resultImageData(&ww, &hh), w.workspace().series()->rgb48());
+  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
+  EXPECT_NE(w.workspace().processing().masterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
-  w.editExposureLatitude();
+  w.workspace().processing().editExposureLatitude();
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_EQ(w.getCurrentImageData(&ww, &hh), w.series()->rgb48());
-  EXPECT_EQ(w.getPostProcessingImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), w.workspace().series()->rgb48());
+  EXPECT_EQ(w.workspace().processing().postProcessingImageData(&ww, &hh), nullptr);
   QPixmap kept(3, 3);
-  HDRMainWindow::setPixmapFromImageData(kept, w.series()->rgb48(), 0, 48);
+  CProcessingController::setPixmapFromImageData(kept, w.workspace().series()->rgb48(), 0, 48);
   EXPECT_EQ(kept.size(), QSize(3, 3));
 }
 
 TEST_F(MainWindowTest, ShellUtilities) {
   const uint16_t plane[4] = {0, 100, 200, 65535};
-  EXPECT_DOUBLE_EQ(HDRMainWindow::calcMeanValue(plane, 2, 2), (0.0 + 100 + 200 + 65535) / 4.0);
+  EXPECT_DOUBLE_EQ(MeanValue(plane, 2, 2), (0.0 + 100 + 200 + 65535) / 4.0);
   HDRMainWindow& w = build();
-  EXPECT_FALSE(w.isAddonLoaded(128));
-  EXPECT_FALSE(w.isAddonLoaded(-1));
-  EXPECT_TRUE(w.getAddonPPXml(-1).isEmpty());
+  EXPECT_FALSE(w.workspace().content().isAddonLoaded(128));
+  EXPECT_FALSE(w.workspace().content().isAddonLoaded(-1));
+  EXPECT_TRUE(w.workspace().content().getAddonPPXml(-1).isEmpty());
   int hw = 0, hh = 0;
-  HDRMainWindow::getHoverPreviewSize(&hw, &hh);
+  HoverPreviewSize(&hw, &hh);
   EXPECT_EQ(hw, 640);
   EXPECT_EQ(hh, 480);
   // Every sampled pixel very dark: no contrast counts.
   std::vector<uint16_t> dark(16 * 16 * 3, 100), weights(16 * 16, 65535);
-  EXPECT_EQ(HDRMainWindow::calcAnalysisValue(dark.data(), weights.data(), 16, 16, 0, 16, 0, 16), 0.0);
-  EXPECT_TRUE(HDRMainWindow::GetProgramID().startsWith(QStringLiteral("013030300_")));
+  EXPECT_EQ(AnalysisValue(dark.data(), weights.data(), 16, 16, 0, 16, 0, 16), 0.0);
+  EXPECT_TRUE(ProgramID().startsWith(QStringLiteral("013030300_")));
 }
 
 TEST_F(MainWindowTest, DialogMemory) {
   HDRMainWindow& w = build();
-  EXPECT_TRUE(w.loadLastFileFilter().isEmpty());
-  w.saveLastDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"), true);
-  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("D:/Bilder"));
+  EXPECT_TRUE(w.workspace().dialogs().lastFileFilter(false).isEmpty());
+  w.workspace().dialogs().rememberDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"),
+                                             true);
+  EXPECT_EQ(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("D:/Bilder"));
   prompt.queueText(QStringLiteral("/x/curve.ini"));
-  EXPECT_EQ(w.selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
+  EXPECT_EQ(w.workspace().dialogs().selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
   EXPECT_EQ(prompt.asked().back().strValue, QStringLiteral("D:/Bilder/My Curve"));
-  EXPECT_EQ(w.loadLastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("/x"));
+  EXPECT_EQ(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("/x"));
 }
 
 TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
   HDRMainWindow& w = build();
-  w.startPage().markInitDone();
+  w.workspace().startPage().markInitDone();
   const QByteArray file = "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n";
   prompt.queueNo();
-  w.getDownloadedVersionText(file);
+  w.workspace().startPage().versionTextDownloaded(file);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Update-Information"));
-  w.getDownloadedVersionText(file);  // the same day: not again
+  w.workspace().startPage().versionTextDownloaded(file);  // the same day: not again
   EXPECT_EQ(prompt.asked().size(), 1u);
   prompt.queueNo();
-  w.updateCheckOnMenu();
+  w.workspace().startPage().updateCheckOnMenu();
   EXPECT_EQ(prompt.asked().size(), 2u);
   EXPECT_TRUE(prompt.asked()[1].strText.contains(QStringLiteral("Eine neue Version ist verfügbar")));
 }
@@ -610,24 +612,25 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
   {
     HDRMainWindow& w = build();
     prompt.queueNo();
-    w.updateCheckOnMenu();  // no address set
+    w.workspace().startPage().updateCheckOnMenu();  // no address set
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Update-Information"));
     EXPECT_TRUE(prompt.asked()[0].strText.contains(couldNot)) << prompt.asked()[0].strText.toStdString();
     EXPECT_FALSE(prompt.asked()[0].strText.contains(current));
 
     // A version file naming this version: now it is known to be current.
-    w.startPage().markInitDone();
+    w.workspace().startPage().markInitDone();
     prompt.queueNo();  // the start's box is not due (no update), the menu's is
-    w.getDownloadedVersionText("[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4132\n");
-    w.updateCheckOnMenu();
+    w.workspace().startPage().versionTextDownloaded(
+        "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4132\n");
+    w.workspace().startPage().updateCheckOnMenu();
     ASSERT_EQ(prompt.asked().size(), 2u);
     EXPECT_TRUE(prompt.asked()[1].strText.contains(current));
     // A failed download in time leaves an empty file: unknown again.
-    w.startPage().markInitDone();
-    w.getDownloadedVersionText(QByteArray());
+    w.workspace().startPage().markInitDone();
+    w.workspace().startPage().versionTextDownloaded(QByteArray());
     prompt.queueNo();
-    w.updateCheckOnMenu();
+    w.workspace().startPage().updateCheckOnMenu();
     ASSERT_EQ(prompt.asked().size(), 3u);
     EXPECT_TRUE(prompt.asked()[2].strText.contains(couldNot));
   }
@@ -638,11 +641,11 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
     links.setValue(QStringLiteral("versionurl"), QStringLiteral("http://127.0.0.1:9/versions.ini"));
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.startPage().versionUrl(), QStringLiteral("http://127.0.0.1:9/versions.ini"));
+  EXPECT_EQ(w.workspace().startPage().versionUrl(), QStringLiteral("http://127.0.0.1:9/versions.ini"));
   const size_t before = prompt.asked().size();
   prompt.queueNo();
-  w.updateCheckOnMenu();
-  w.updateCheckOnMenu();  // a second click while the first check runs asks nothing more
+  w.workspace().startPage().updateCheckOnMenu();
+  w.workspace().startPage().updateCheckOnMenu();  // a second click while the first check runs asks nothing more
   ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.asked().size() >= before + 1; }, 20000));
   EXPECT_EQ(prompt.asked().size(), before + 1);
   EXPECT_TRUE(prompt.asked().back().strText.contains(couldNot));
@@ -655,14 +658,15 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
 TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
   {
     HDRMainWindow& w = build();
-    EXPECT_TRUE(w.getHomepageUrl().isEmpty());
+    EXPECT_TRUE(w.workspace().startPage().homepageUrl().isEmpty());
     EXPECT_EQ(winlookup::Action(w, "homepageAct")->text(), QStringLiteral("Homepage"));
     EXPECT_FALSE(winlookup::Action(w, "homepageAct")->isEnabled());
     EXPECT_TRUE(
         winlookup::Action(w, "homepageAct")->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
-    EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
-    EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("href=\"\"")));
-    w.hollertLogo();  // no news, no homepage: nothing to open, no box
+    EXPECT_FALSE(
+        w.workspace().startPage().welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
+    EXPECT_FALSE(w.workspace().startPage().welcomeText().contains(QStringLiteral("href=\"\"")));
+    w.workspace().startPage().logoClicked();  // no news, no homepage: nothing to open, no box
     EXPECT_TRUE(prompt.asked().empty());
   }
   dropWindow();
@@ -680,7 +684,7 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     }
     dropWindow();
     HDRMainWindow& w = build();
-    EXPECT_EQ(w.getHomepageUrl(), QLatin1String(c.kept)) << c.value;
+    EXPECT_EQ(w.workspace().startPage().homepageUrl(), QLatin1String(c.kept)) << c.value;
     EXPECT_EQ(winlookup::Action(w, "homepageAct")->isEnabled(), *c.kept != 0) << c.value;
   }
 }
@@ -694,19 +698,20 @@ namespace {
 TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   HDRMainWindow& w = build();
   w.show();
-  w.updateExposureDisplay(false, true, false);  // nothing loaded: the image actions are off
+  w.workspace().processing().updateExposureDisplay(false, true,
+                                                   false);  // nothing loaded: the image actions are off
   EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
-  ASSERT_TRUE(w.loadImage(photo()));
-  w.editExposureLatitude();
-  CExposure* e = w.series()->exposure(0);
-  w.displayExposureColour(e);
-  EXPECT_EQ(w.processing().selectedExposure(), e);
-  EXPECT_TRUE(w.processing().selectedExposureColour());
-  w.displayExposureWeightmap(e);
-  EXPECT_FALSE(w.processing().selectedExposureColour());
-  w.displayExposureWeightmap(e);  // the same view again: back to the HDR image
-  EXPECT_EQ(w.processing().selectedExposure(), nullptr);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  w.workspace().processing().editExposureLatitude();
+  CExposure* e = w.workspace().series()->exposure(0);
+  w.workspace().processing().displayExposure(e, true);
+  EXPECT_EQ(w.workspace().processing().selectedExposure(), e);
+  EXPECT_TRUE(w.workspace().processing().selectedExposureColour());
+  w.workspace().processing().displayExposure(e, false);
+  EXPECT_FALSE(w.workspace().processing().selectedExposureColour());
+  w.workspace().processing().displayExposure(e, false);  // the same view again: back to the HDR image
+  EXPECT_EQ(w.workspace().processing().selectedExposure(), nullptr);
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isChecked());
 }

@@ -610,13 +610,13 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is text, not a picture");
   }
-  w.loadImage(workPath(QStringLiteral("no_picture.jpg")));
+  w.workspace().open().loadImage(workPath(QStringLiteral("no_picture.jpg")));
   QApplication::processEvents();
-  ASSERT_TRUE(w.loadImage(photo(320, 200)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(320, 200)));
   QApplication::processEvents();
   // The welcome page names the entries of this language's menus.
   {
-    const QString welcome = w.startPage().welcomeText();
+    const QString welcome = w.workspace().startPage().welcomeText();
     EXPECT_FALSE(welcome.contains(QLatin1String("CODE_MENU"))) << language.toStdString();
     for (const char* action :
          {"loadImageAct", "saveResultImageAct", "batchProcessingAct", "propertiesAct", "shortcutWindowAct"}) {
@@ -920,7 +920,7 @@ TEST_P(DockTitles, NoneIsCutAtTheDefaultSize) {
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(w.loadImage(photo(320, 200)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(320, 200)));
   QApplication::processEvents();
   QStringList cut;
   int docks = 0;

@@ -1,160 +1,56 @@
 #pragma once
-// Fixture of the main-window tests: the engine started once, a throw-away
-// working folder (the program's settings folder lies below it), the test's
-// own service contexts with a strict scripted prompt, a log sink, recording
-// children and a small photo on disk.
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+// Fixture of the main-window tests: the controller fixture's services and a
+// workspace built on recording children, reached through its window.
 
 #include <memory>
-#include <ostream>
 
-#include "core/parameters.h"
-#include "core/taskpool.h"
-#include "kit/gui_services.h"
-#include "kit/prompt.h"
-#include "mainwindow/children.h"
+#include "controller_fixture.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/image_stage.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/open_tools.h"
+#include "mainwindow/processing_controller.h"
 #include "mainwindow/project_controller.h"
-#include "mainwindow/undo_controller.h"
 #include "mainwindow/start_page_controller.h"
-#include "services/app_services.h"
-#include "startup/engine_startup.h"
-#include "support/fresh_mainwindow_hosts.h"
-#include "support/polish_requests.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-// Marks the open project as an example without the example files.
-class CMainWindowTestAccess {
- public:
-  static void markExampleProject(HDRMainWindow& w) { w.m_bExampleProjectLoaded = true; }
-  static bool exampleProjectOpen(const HDRMainWindow& w) { return w.m_bExampleProjectLoaded; }
-};
+#include "mainwindow/undo_controller.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/work_session.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
+#include "project/history_store.h"
 
 namespace mwtest {
 
-// The presets dock counting its timer restarts.
-class CountingPresetsDock : public IPresetsDock {
+// The workspace a test built, reached as its window: `window->` is the
+// window, `window.workspace()` the workspace. A new one is built before the
+// old one goes.
+class CTestWorkspace {
  public:
-  using IPresetsDock::IPresetsDock;
-  void startPreviewTimer(int ms) override {
-    ++iStarts;
-    iLastInterval = ms;
-    IPresetsDock::startPreviewTimer(ms);
+  CTestWorkspace& operator=(std::unique_ptr<CWorkspace> workspace) {
+    m_workspace.reset(workspace.release());
+    return *this;
   }
-  int iStarts = 0;
-  int iLastInterval = 0;
-};
-
-class RecordingProgress : public testsupport::CFreshProgressLink {
- public:
-  void open(int, unsigned) override { ++iOpened; }
-  void close() override { ++iClosed; }
-  int iOpened = 0, iClosed = 0;
-};
-
-class RecordingProjects : public testsupport::CFreshProjectFiles {
- public:
-  bool saveProject(const QString& path) override {
-    saved << path;
-    return bWrites;
-  }
-  bool openProject(const QString& path) override {
-    opened << path;
-    return true;
-  }
-  QStringList saved, opened;
-  bool bWrites = true;
-};
-
-class RecordingStatistic : public IUsageStatistic {
- public:
-  void AddToCounter(const QString& counter, int value) override { counts[counter] += value; }
-  QMap<QString, int> counts;
-};
-
-// The window's log lines, kept for the test.
-class LogLines : public GUI::ILogSink {
- public:
-  explicit LogLines(QStringList& lines) : m_lines(lines) {}
-  void logLine(const QString& line) override { m_lines << line; }
+  HDRMainWindow* operator->() const { return &m_workspace->window(); }
+  HDRMainWindow& operator*() const { return m_workspace->window(); }
+  HDRMainWindow* get() const { return m_workspace ? &m_workspace->window() : nullptr; }
+  explicit operator bool() const { return m_workspace != nullptr; }
+  CWorkspace& workspace() const { return *m_workspace; }
+  void reset() { m_workspace.reset(); }
 
  private:
-  QStringList& m_lines;
+  TestWidgetPtr<CWorkspace> m_workspace;
 };
 
-// Children whose recorders the test can reach.
-class TestChildren : public CMainWindowChildren {
- public:
-  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
-    presets = new CountingPresetsDock(title, parent);
-    return presets;
-  }
-  std::unique_ptr<IProgressLink> createProgress() override {
-    auto p = std::make_unique<RecordingProgress>();
-    progress = p.get();
-    return p;
-  }
-  std::unique_ptr<IProjectFiles> createProjectFiles() override {
-    auto p = std::make_unique<RecordingProjects>();
-    projects = p.get();
-    return p;
-  }
-  std::unique_ptr<IUsageStatistic> createStatistic(const QString&) override {
-    auto p = std::make_unique<RecordingStatistic>();
-    statistic = p.get();
-    return p;
-  }
-  CountingPresetsDock* presets = nullptr;
-  RecordingProgress* progress = nullptr;
-  RecordingProjects* projects = nullptr;
-  RecordingStatistic* statistic = nullptr;
-};
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ControllerTest {
  protected:
-  static void SetUpTestSuite() {
-    testing::internal::CaptureStdout();
-    StartEngine(QStringLiteral("/tmp/vexo-tests"), 4, 1920, 1080);
-    testing::internal::GetCapturedStdout();
-    MP_UI_SetLogging(0);
-  }
-  static void TearDownTestSuite() { StopEngine(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(m_work.isValid());
-    m_previousFolder = QDir::currentPath();
-    QDir::setCurrent(m_work.path());
-    QDir().mkpath(QStringLiteral("settings"));
-    prompt.onUnscripted = [](const GUI::SPrompt& p) {
-      ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
-    };
-    m_gui.services.pPrompt = &prompt;
-    MP_UI_SetSaveProjectQuery(0);
-    m_gui.services.pLog = &m_logLines;
-    // A fresh user folder for every test; its welcome window stays closed,
-    // or it would cover the window the tests drive.
-    QDir(QDir::homePath() + QStringLiteral("/Vexo")).removeRecursively();
-    QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
-    QSettings(QDir::homePath() + QStringLiteral("/Vexo/welcome.ini"), QSettings::IniFormat)
-        .setValue(QStringLiteral("ShowAlways"), false);
-  }
-
   void TearDown() override {
     dropWindow();
-    // What else was posted and no event loop delivered goes out here, not
-    // into the next test.
-    QCoreApplication::sendPostedEvents();
-    MP_UI_SetLogging(0);
-    MP_UI_SetCalculationRunning(0);
-    MP_UI_SetSaveProjectQuery(0);
-    QDir::setCurrent(m_previousFolder);
+    ControllerTest::TearDown();
   }
 
   // A window's queued polish requests, dropped before it goes (see
@@ -172,33 +68,12 @@ class MainWindowTest : public ::testing::Test {
     dropPolishRequests();
     auto children = std::make_unique<TestChildren>();
     kids = children.get();
-    window = std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::move(children));
+    window = std::make_unique<CWorkspace>(paths, QStringLiteral("test"), std::move(children));
     return *window;
   }
 
-  // A photo of w x h: a colour ramp, written as PNG.
-  QString photo(int w = 64, int h = 48, const QString& name = QStringLiteral("photo.png")) {
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 128));
-    const QString path = m_work.filePath(name);
-    image.save(path);
-    return path;
-  }
-
-  QString workPath(const QString& name) const { return m_work.filePath(name); }
-
-  CScopedAppServices m_app;
-  GUI::CScopedGuiServices m_gui;
-  GUI::CScriptedPrompt prompt;
-  QStringList log;
-  LogLines m_logLines{log};
   TestChildren* kids = nullptr;
-  TestWidgetPtr<HDRMainWindow> window;
-
- private:
-  QTemporaryDir m_work;
-  QString m_previousFolder;
+  CTestWorkspace window;
 };
 
 }  // namespace mwtest

@@ -15,17 +15,17 @@
 
 #include "fake_shell.h"
 #include "mainwindow/open_controller.h"
-#include "mw_fixture.h"
+#include "controller_fixture.h"
 #include "series/exposure_series.h"
 
 using namespace mwtest;
 
 namespace {
 
-class OpenControllerTest : public MainWindowTest {
+class OpenControllerTest : public ControllerTest {
  protected:
   FakeShell shell;
-  COpenController controller{shell, shell, shell, shell, shell, m_gui.services};
+  COpenController controller{shell, shell, shell, shell, shell, {shell, shell, shell, shell}, m_gui.services};
 };
 
 TEST_F(OpenControllerTest, AReadablePictureBecomesTheSeriesAfterTheCurrentOneIsClosed) {

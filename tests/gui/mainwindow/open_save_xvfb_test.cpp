@@ -147,13 +147,13 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   // The start with the photo as its argument.
   auto children = std::make_unique<RealFilesChildren>();
   kids = children.get();
-  window = std::make_unique<HDRMainWindow>(0, QStringList{jpeg}, QStringLiteral("test"), std::move(children));
+  window = std::make_unique<CWorkspace>(QStringList{jpeg}, QStringLiteral("test"), std::move(children));
   HDRMainWindow& w = *window;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_NE(w.series(), nullptr);
-  ASSERT_EQ(w.series()->width(), 240);
-  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("holiday.jpg"));
+  ASSERT_NE(w.workspace().series(), nullptr);
+  ASSERT_EQ(w.workspace().series()->width(), 240);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("holiday.jpg"));
   winlookup::Action(w, "postProcessingAct")->trigger();
 
   // A click on the monochrome tile.
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(dock, nullptr);
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  ASSERT_EQ(w.processing().currentChain(), mono->m_pPostProcessing);
+  ASSERT_EQ(w.workspace().processing().currentChain(), mono->m_pPostProcessing);
   int pw = 0, ph = 0;
   const std::vector<uint16_t> pipeline = PostProcessingPixels(&pw, &ph);
   ASSERT_EQ(pw, 240);
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
 
   // The file holds the enlargement of the pipeline's result at the panel's factor.
   std::vector<uint16_t> source = pipeline;
-  SRZoomArgs args = w.superResolutionOptions().renderArguments(source.data(), pw, ph);
+  SRZoomArgs args = w.workspace().stage().renderOptions().renderArguments(source.data(), pw, ph);
   ASSERT_EQ(MP_SR_ZoomWith(args), MP_SUCCESS);
   uint32_t ew = 0, eh = 0;
   const uint16_t* expected = MP_SR_GetResultImage(&ew, &eh);
@@ -218,27 +218,28 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   winlookup::Action(w, "saveProjectAsAct")->trigger();
   EXPECT_TRUE(user.done());
   ASSERT_TRUE(QFileInfo(project).isFile());
-  EXPECT_EQ(w.projectPath(), project);
+  EXPECT_EQ(w.workspace().project().projectPath(), project);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  const QString preset =
-      w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
+  const QString preset = w.workspace().processing().currentChain()
+                             ? w.workspace().processing().currentChain()->m_strDisplayName
+                             : QString();
   ASSERT_TRUE(w.close());
   dropWindow();
 
   // A fresh window started on the project.
   auto again = std::make_unique<RealFilesChildren>();
   kids = again.get();
-  window = std::make_unique<HDRMainWindow>(0, QStringList{project}, QStringLiteral("test"), std::move(again));
+  window = std::make_unique<CWorkspace>(QStringList{project}, QStringLiteral("test"), std::move(again));
   HDRMainWindow& r = *window;
   r.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
-  ASSERT_NE(r.series(), nullptr);
-  EXPECT_EQ(r.projectPath(), project);
-  EXPECT_EQ(r.series()->master()->FileName, QStringLiteral("holiday.jpg"));
+  ASSERT_NE(r.workspace().series(), nullptr);
+  EXPECT_EQ(r.workspace().project().projectPath(), project);
+  EXPECT_EQ(r.workspace().series()->master()->FileName, QStringLiteral("holiday.jpg"));
   EXPECT_TRUE(winlookup::Action(r, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(r)->isVisible());
-  ASSERT_NE(r.processing().currentChain(), nullptr);
-  EXPECT_EQ(r.processing().currentChain()->m_strDisplayName, preset);
+  ASSERT_NE(r.workspace().processing().currentChain(), nullptr);
+  EXPECT_EQ(r.workspace().processing().currentChain()->m_strDisplayName, preset);
   int rw = 0, rh = 0;
   const std::vector<uint16_t> reopened = PostProcessingPixels(&rw, &rh);
   EXPECT_EQ(rw, pw);

@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   const QString path = photo(300, 200);
   auto children = std::make_unique<RealPresetsChildren>();
   kids = children.get();
-  window = std::make_unique<HDRMainWindow>(0, QStringList{path}, QStringLiteral("test"), std::move(children));
+  window = std::make_unique<CWorkspace>(QStringList{path}, QStringLiteral("test"), std::move(children));
   HDRMainWindow& w = *window;
   auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   ASSERT_NE(dock, nullptr);
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->isSelected());
-  EXPECT_EQ(w.processing().currentChain(), mono->m_pPostProcessing);
+  EXPECT_EQ(w.workspace().processing().currentChain(), mono->m_pPostProcessing);
   const QImage after = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_FALSE(after.isNull());
   EXPECT_NE(after, before);

@@ -20,7 +20,7 @@
 #include "windows/preview/image_preview.h"
 #include "mainwindow/processing_controller.h"
 #include "windows/sidedocks/side_docks.h"
-#include "mw_fixture.h"
+#include "controller_fixture.h"
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
 #include "support/fresh_gui_hosts.h"
@@ -37,10 +37,10 @@ class CPanellessDock : public IPostProcessingDockWidget {
   void SetPostProcessingIntensity(float) override {}
 };
 
-class ProcessingControllerTest : public MainWindowTest {
+class ProcessingControllerTest : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
     QWidget* w = &shell.widget;
     SWindowViews& v = views;
     v.exposureDock =
@@ -84,14 +84,15 @@ class ProcessingControllerTest : public MainWindowTest {
       *a = new QAction(w);
       (*a)->setCheckable(true);
     }
-    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell, views, actions, nullptr,
-                                                         m_app.services, m_gui.services);
+    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell,
+                                                         SProcessingPeers{shell, shell, shell, shell}, views,
+                                                         actions, nullptr, m_app.services, m_gui.services);
     shell.series.reset();
   }
   void TearDown() override {
     controller.reset();
     shell.series.reset();
-    MainWindowTest::TearDown();
+    ControllerTest::TearDown();
   }
 
   // A photo of w x h and `count - 1` synthetic exposures of it, adopted as

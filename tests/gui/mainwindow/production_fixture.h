@@ -149,8 +149,7 @@ class ProductionMainWindowTest : public MainWindowTest {
   // The main window with the program's own children.
   HDRMainWindow& buildProduction(const QStringList& paths = {}) {
     dropPolishRequests();
-    window =
-        std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::make_unique<CMainWindowChildren>());
+    window = std::make_unique<CWorkspace>(paths, QStringLiteral("test"), std::make_unique<CMainWindowChildren>());
     return *window;
   }
 

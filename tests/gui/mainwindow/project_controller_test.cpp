@@ -10,16 +10,16 @@
 namespace mwtest {
 namespace {
 
-class ProjectController : public MainWindowTest {
+class ProjectController : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
     host.strUserFolder = workPath(QStringLiteral("user/"));
     host.strLastDialog = workPath(QString());
   }
   void TearDown() override {
     host.pSeries.reset();
-    MainWindowTest::TearDown();
+    ControllerTest::TearDown();
   }
   // A series of one photo on the fake window.
   void openPhoto(int width, int height) {

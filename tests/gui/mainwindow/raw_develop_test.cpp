@@ -40,7 +40,7 @@ class RawDevelopTest : public MainWindowTest {
     titledKids = children.get();
     kids = children.get();
     dropPolishRequests();
-    window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
+    window = std::make_unique<CWorkspace>(QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }
   TitledChildren* titledKids = nullptr;
@@ -52,19 +52,19 @@ std::vector<uint16_t> Pixels(const uint16_t* p, int w, int h) { return {p, p + s
 
 TEST_F(RawDevelopTest, WithoutASeriesNothingHappens) {
   HDRMainWindow& w = buildTitled();
-  ASSERT_EQ(w.series(), nullptr);
+  ASSERT_EQ(w.workspace().series(), nullptr);
   const int opened = kids->progress->iOpened;
   SRawModuleData::ValueBlock b = SRawModuleData::NeutralBlock();
   b.SetValue(SRawModuleData::eEXPOSE_EV, 0.7f);
-  w.rawDevelopExposureSeries(b);
+  w.workspace().processing().rawDevelopExposureSeries(b);
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(titledKids->titled->titles.isEmpty());
 }
 
 TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   HDRMainWindow& w = buildTitled();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  ISeriesLink* s = w.series();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ISeriesLink* s = w.workspace().series();
   CExposure* e = s->exposure(0);
   const std::vector<uint16_t> before = Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight);
   const std::vector<uint16_t> previewBefore = Pixels(e->m_pPreviewRGB48, e->m_iPreviewWidth, e->m_iPreviewHeight);
@@ -73,7 +73,7 @@ TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   // The neutral block develops nothing but still recomputes.
   titledKids->titled->titles.clear();
   const int opened = kids->progress->iOpened;
-  w.rawDevelopExposureSeries(SRawModuleData::NeutralBlock());
+  w.workspace().processing().rawDevelopExposureSeries(SRawModuleData::NeutralBlock());
   EXPECT_EQ(Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight), before);
   ASSERT_FALSE(titledKids->titled->titles.isEmpty());
   EXPECT_EQ(titledKids->titled->titles.front(), QStringLiteral("RAW-Entwicklung"));  // then the preview's own
@@ -83,7 +83,7 @@ TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   SRawModuleData::ValueBlock b = SRawModuleData::NeutralBlock();
   b.SetValue(SRawModuleData::eEXPOSE_EV, 0.75f);
   titledKids->titled->values.clear();
-  w.rawDevelopExposureSeries(b);
+  w.workspace().processing().rawDevelopExposureSeries(b);
   EXPECT_NE(Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight), before);
   EXPECT_NE(Pixels(e->m_pPreviewRGB48, e->m_iPreviewWidth, e->m_iPreviewHeight), previewBefore);
   EXPECT_NE(Pixels(s->rgb48(), s->width(), s->height()), resultBefore);

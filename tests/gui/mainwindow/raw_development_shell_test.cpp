@@ -41,9 +41,9 @@ TEST_F(RawDevelopmentShell, TheLoadersReadTheWindowAndTheDockSharesItsDeGhosting
   raw->m_pWhiteBalanceListWidget->setCurrentRow(1);  // "Kerzenschein"
   raw->m_pColorspaceGroupBox->setChecked(true);
   raw->m_pColorspaceComboBox->setCurrentIndex(3);
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   // The series keeps the options it was opened with.
-  const SRawDevelopmentOptions o = w.series()->exposureSeries().Request().raw;
+  const SRawDevelopmentOptions o = w.workspace().series()->exposureSeries().Request().raw;
   EXPECT_TRUE(o.whiteBalanceGroup);
   EXPECT_NEAR(o.whiteBalanceTemperature, 1500.0f, 0.01f);
   EXPECT_TRUE(o.colorspaceGroup);
@@ -82,13 +82,13 @@ TEST_F(RawDevelopmentShell, WithShowAlwaysOnANewSeriesWaitsForTheWindowAndClosin
     EXPECT_EQ(&d, raw);
     QTest::mouseClick(raw->m_pConfirmButton, Qt::LeftButton);
   });
-  EXPECT_TRUE(w.loadImage(photo()));
-  EXPECT_NE(w.series(), nullptr);
-  ASSERT_TRUE(w.newProject());
+  EXPECT_TRUE(w.workspace().open().loadImage(photo()));
+  EXPECT_NE(w.workspace().series(), nullptr);
+  ASSERT_TRUE(w.workspace().processing().newProject());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // closed without continuing
-  EXPECT_FALSE(w.loadImage(photo()));
+  EXPECT_FALSE(w.workspace().open().loadImage(photo()));
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(w.series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(QSettings(QDir::homePath() + QStringLiteral("/Vexo/rawdev.ini"), QSettings::IniFormat)
                   .value(QStringLiteral("m_pShowAgainCheckBox"))
@@ -96,7 +96,7 @@ TEST_F(RawDevelopmentShell, WithShowAlwaysOnANewSeriesWaitsForTheWindowAndClosin
   // Without the switch the photo loads at once; its subject is counted.
   raw->m_pShowAgainCheckBox->setChecked(false);
   raw->m_pTypButtons[3]->setChecked(true);
-  EXPECT_TRUE(w.loadImage(photo()));
+  EXPECT_TRUE(w.workspace().open().loadImage(photo()));
   ASSERT_NE(kids->statistic, nullptr);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawDevMotiv4")), 1);
 }
@@ -129,11 +129,11 @@ TEST_F(RawDevelopmentShell, TheProfileChosenInTheWindowDevelopsTheCameraRawFile)
   ASSERT_NE(raw, nullptr);
   auto redOverBlue = [&] {
     testing::internal::CaptureStdout();
-    const bool loaded = w.loadImage(path);
+    const bool loaded = w.workspace().open().loadImage(path);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(loaded);
-    if (!loaded || !w.series() || !w.series()->master()) return 0.0;
-    const CExposure* e = w.series()->master();
+    if (!loaded || !w.workspace().series() || !w.workspace().series()->master()) return 0.0;
+    const CExposure* e = w.workspace().series()->master();
     double r = 0, b = 0;
     for (size_t i = 0; i < size_t(e->m_iWidth) * size_t(e->m_iHeight); ++i) {
       r += e->m_pRGB48[i * 3];

@@ -36,8 +36,8 @@ CExposure* Copy(const CExposure& src, double factor, const QString& name) {
 
 // The window with a photo and `extra` copies of it appended to its series.
 CExposureSeries& SeriesOf(HDRMainWindow& w, const QString& photo, const std::vector<double>& extra) {
-  EXPECT_TRUE(w.loadImage(photo));
-  CExposureSeries& s = w.series()->exposureSeries();
+  EXPECT_TRUE(w.workspace().open().loadImage(photo));
+  CExposureSeries& s = w.workspace().series()->exposureSeries();
   for (size_t i = 0; i < extra.size(); ++i)
     s.m_vExposures.push_back(Copy(*s.GetExposure(0), extra[i], QStringLiteral("copy%1.png").arg(i)));
   return s;
@@ -68,11 +68,11 @@ TEST_F(MainWindowTest, OrderSkipAndActivateAllFromTheDock) {
   dock->skipImagesNone();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.GetExposure(i)->Active) << i;
   // One image: reversing changes nothing.
-  ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_EQ(w.series()->exposureCount(), 1);
-  CExposure* only = w.series()->exposure(0);
-  w.reverseExposureOrder();
-  EXPECT_EQ(w.series()->exposure(0), only);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_EQ(w.workspace().series()->exposureCount(), 1);
+  CExposure* only = w.workspace().series()->exposure(0);
+  w.workspace().processing().reverseExposureOrder();
+  EXPECT_EQ(w.workspace().series()->exposure(0), only);
 }
 
 TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
@@ -106,9 +106,9 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
 
 TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
   HDRMainWindow& w = build();
-  w.analyseExposureSeries();  // without a series there is nothing to ask
+  w.workspace().processing().analyseExposureSeries();  // without a series there is nothing to ask
   EXPECT_TRUE(prompt.asked().empty());
-  ASSERT_TRUE(w.loadImage(photo()));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   QStringList buttons;
   QString report;
   prompt.queueWindow([&](QDialog& dialog) {
@@ -116,34 +116,34 @@ TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
     report = box.informativeText();
     for (QAbstractButton* b : box.buttons()) buttons << b->text();
   });
-  w.analyseExposureSeries();
+  w.workspace().processing().analyseExposureSeries();
   EXPECT_EQ(buttons, QStringList{QStringLiteral("Belichtungsreihenanalyse: Schließen")});
   EXPECT_TRUE(report.contains(QStringLiteral("Belichtungsreihenanalyse: Nur 1 Bild aktiv")));
-  EXPECT_TRUE(w.series()->exposure(0)->Active);
+  EXPECT_TRUE(w.workspace().series()->exposure(0)->Active);
   EXPECT_EQ(prompt.asked().size(), 1u);
 }
 
 TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  CExposure* e = w.series()->exposure(0);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  CExposure* e = w.workspace().series()->exposure(0);
   const std::vector<uint16_t> first(e->m_pRGB48, e->m_pRGB48 + 3);
   const std::vector<uint16_t> last(e->m_pRGB48 + 63 * 3, e->m_pRGB48 + 64 * 3);
-  w.Mirror();
+  w.workspace().processing().mirror();
   EXPECT_EQ(std::vector<uint16_t>(e->m_pRGB48, e->m_pRGB48 + 3), last);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
-  w.RotateLeft();
+  w.workspace().processing().rotateLeft();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(e->m_iHeight, 64);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
   // The filter plug-in refuses size changes with its notice; mirroring stays allowed.
-  w.setPluginType(QStringLiteral("FILTER"));
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
-  w.RotateRight();
+  w.workspace().processing().rotateRight();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
-  w.Flip();
+  w.workspace().processing().flip();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }
@@ -154,9 +154,9 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
   HDRMainWindow& w = build();
   int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
   SCropData any;
-  EXPECT_EQ(w.CalcCropRectCoordsFromCropData(&any, &x0, &x1, &y0, &y1), -2);  // no series yet
+  EXPECT_EQ(w.workspace().processing().cropRectFromCropData(&any, &x0, &x1, &y0, &y1), -2);  // no series yet
   EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({0, 32, 0, 32}));
-  ASSERT_TRUE(w.loadImage(photo(128, 128)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(128, 128)));
   struct Case {
     float l, t, r, b;
     int result, x0, x1, y0, y1;
@@ -174,16 +174,17 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
     crop.fTop = c.t;
     crop.fRight = c.r;
     crop.fBottom = c.b;
-    EXPECT_EQ(w.CalcCropRectCoordsFromCropData(&crop, &x0, &x1, &y0, &y1), c.result) << c.l << "," << c.t;
+    EXPECT_EQ(w.workspace().processing().cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result)
+        << c.l << "," << c.t;
     EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({c.x0, c.x1, c.y0, c.y1})) << c.l << "," << c.t;
   }
-  EXPECT_EQ(w.CalcCropRectCoordsFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
+  EXPECT_EQ(w.workspace().processing().cropRectFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
   EXPECT_EQ(x1, 32);
 }
 
 TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.loadImage(photo(128, 128)));
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(128, 128)));
   SCropData crop;
   crop.bCrop = true;
   crop.fLeft = 0.5f;
@@ -191,29 +192,29 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   crop.fTop = 0.25f;
   crop.fBottom = 0.3125f;
   prompt.queueYes();
-  w.CropExposureSeriesFromCropData(&crop);
+  w.workspace().processing().cropSeriesFromCropData(&crop);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Warnung"));
   EXPECT_TRUE(prompt.asked()[0].strText.startsWith(QStringLiteral("Gewählter Ausschnitt unterschreitet")));
-  EXPECT_EQ(w.series()->width(), 32);
-  EXPECT_EQ(w.series()->exposure(0)->m_iHeight, 32);
+  EXPECT_EQ(w.workspace().series()->width(), 32);
+  EXPECT_EQ(w.workspace().series()->exposure(0)->m_iHeight, 32);
   EXPECT_TRUE(log.contains(QStringLiteral("Crop to (52,20) - (84,52) ")));
   // A crop that keeps the minimum asks nothing; no data changes nothing.
   crop.fLeft = crop.fTop = 0.0f;
   crop.fRight = crop.fBottom = 1.0f;
-  w.CropExposureSeriesFromCropData(&crop);
-  w.CropExposureSeriesFromCropData(nullptr);
+  w.workspace().processing().cropSeriesFromCropData(&crop);
+  w.workspace().processing().cropSeriesFromCropData(nullptr);
   EXPECT_EQ(prompt.asked().size(), 1u);
-  EXPECT_EQ(w.series()->width(), 32);
+  EXPECT_EQ(w.workspace().series()->width(), 32);
 }
 
 // The de-ghosting controls: the corrections cleared (and painted anew),
 // a forced recalculation on request, nothing without a series.
 TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
   HDRMainWindow& w = build();
-  w.recalculateDeGhosting(true);
-  w.clearWeightAdjustMaps(true);
-  w.recalculateIfLoaded();
+  w.workspace().processing().recalculateDeGhosting(true);
+  w.workspace().processing().clearWeightAdjustMaps(true);
+  w.workspace().processing().recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, 0);
   CExposureSeries& s = SeriesOf(w, photo(), {0.5});
   ASSERT_EQ(s.Count(), 2);
@@ -223,17 +224,17 @@ TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
     for (size_t i = 0; i < n; ++i) e->m_pWeightAdjust[i] = 1234;
   }
   const int opened = kids->progress->iOpened;
-  w.clearWeightAdjustMaps(false);
+  w.workspace().processing().clearWeightAdjustMaps(false);
   EXPECT_EQ(kids->progress->iOpened, opened);
   for (CExposure* e : s.m_vExposures)
     if (e->m_pWeightAdjust) {
       EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
     }
-  w.recalculateDeGhosting(false);
+  w.workspace().processing().recalculateDeGhosting(false);
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
-  w.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
+  w.workspace().processing().recalculateDeGhosting(true);  // its own scope, then the forced calculation's
   EXPECT_EQ(kids->progress->iOpened, opened + 3);
-  w.recalculateIfLoaded();
+  w.workspace().processing().recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, opened + 4);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }

@@ -130,8 +130,8 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
 TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  w.editExposureLatitude();
+  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  w.workspace().processing().editExposureLatitude();
   const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
@@ -174,9 +174,9 @@ TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   // Without a series only the index changes.
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);
-  ASSERT_TRUE(w.loadImage(photo()));
-  w.editExposureLatitude();
-  CExposure* e = w.series()->exposure(0);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  w.workspace().processing().editExposureLatitude();
+  CExposure* e = w.workspace().series()->exposure(0);
   dock->ResetPresetToIndex(0);
   e->GlobalWeight = 0.2f;
   dock->m_pWeightPresetComboBox->setCurrentIndex(1);
@@ -207,33 +207,33 @@ TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
   w.show();
   HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   dock->m_pWeightPresetComboBox->setCurrentIndex(1);  // equal: 0.5
-  ASSERT_TRUE(w.loadImage(photo()));
-  w.editExposureLatitude();
-  CExposure* e = w.series()->exposure(0);
+  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  w.workspace().processing().editExposureLatitude();
+  CExposure* e = w.workspace().series()->exposure(0);
   ASSERT_NE(e, nullptr);
   EXPECT_FLOAT_EQ(e->GlobalWeight, 0.5f);
   dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
   const float byLuminance = e->GlobalWeight;
   EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
-  w.processing().mirror();
-  ASSERT_EQ(w.series()->exposure(0), e);
+  w.workspace().processing().mirror();
+  ASSERT_EQ(w.workspace().series()->exposure(0), e);
   EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
-  EXPECT_EQ(w.series()->exposureSeries().Request().calculation.weightPreset, 2);
+  EXPECT_EQ(w.workspace().series()->exposureSeries().Request().calculation.weightPreset, 2);
 }
 
 TEST_F(MainWindowTest, FilterModeAndImportApplicationOfTheHandOver) {
   HDRMainWindow& w = build();
-  EXPECT_FALSE(w.isFilterMode());
+  EXPECT_FALSE(w.workspace().session().isFilterMode());
   for (const char* type : {"EXPORT", "UNKNOWN", "filter"}) {
-    w.setPluginType(QLatin1String(type));
-    EXPECT_FALSE(w.isFilterMode()) << type;
+    w.workspace().session().setPluginType(QLatin1String(type));
+    EXPECT_FALSE(w.workspace().session().isFilterMode()) << type;
   }
-  w.setPluginType(QStringLiteral("FILTER"));
-  EXPECT_TRUE(w.isFilterMode());
-  w.setImportApplication(QStringLiteral("Photoshop"), w.pluginType());
-  QString copy = w.getImportApplication();
+  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
+  EXPECT_TRUE(w.workspace().session().isFilterMode());
+  w.workspace().session().setImportApplication(QStringLiteral("Photoshop"), w.workspace().session().pluginType());
+  QString copy = w.workspace().session().importApplication();
   copy += QLatin1Char('x');
-  EXPECT_EQ(w.getImportApplication(), QStringLiteral("Photoshop"));
+  EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("Photoshop"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "controller_fakes.h"
 #include "mainwindow/start_page_controller.h"
-#include "mw_fixture.h"
+#include "controller_fixture.h"
 #include "windows/common/child_window.h"
 
 namespace mwtest {
@@ -51,10 +51,10 @@ class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
   QStringList boxes, texts, opened;
 };
 
-class StartPageController : public MainWindowTest {
+class StartPageController : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
     host.strUserFolder = workPath(QStringLiteral("user/"));
     QDir().mkpath(host.strUserFolder);
   }

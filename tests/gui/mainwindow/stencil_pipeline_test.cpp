@@ -46,7 +46,7 @@ class StencilPipelineTest : public ProductionMainWindowTest {
 TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSpot) {
   HDRMainWindow& w = buildProduction();
   w.show();
-  ASSERT_TRUE(w.loadImage(dustyPhoto()));
+  ASSERT_TRUE(w.workspace().open().loadImage(dustyPhoto()));
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   auto* painter = qobject_cast<CStencilPainter*>(winlookup::ToolWindow(w, "stencil_painter_window"));
@@ -72,7 +72,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return resultAtSpot(w) > 100; }, 10000)) << resultAtSpot(w);
-  const SPPRenderValues recipe = w.processing().renderValues();
+  const SPPRenderValues recipe = w.workspace().processing().renderValues();
   ASSERT_NE(recipe.window.stencils, nullptr);
   EXPECT_EQ(recipe.window.stencils->iCount, 1);
 
@@ -84,11 +84,11 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
 
   // A project keeps the correction; a reset clears it; reopening brings it back.
   const QString project = workPath(QStringLiteral("dusty.vexoProject"));
-  ASSERT_TRUE(w.saveProjectIfEnabled(project));
+  ASSERT_TRUE(w.workspace().saveProjectIfEnabled(project));
   winlookup::ToolWindow(w, "stencil_painter_window")->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
-  w.openProject(project);
-  ASSERT_EQ(w.projectPath(), project);
+  w.workspace().project().openProject(project);
+  ASSERT_EQ(w.workspace().project().projectPath(), project);
   ASSERT_EQ(painter->GetStencilCount(), 1u);
   EXPECT_EQ(painter->GetStencil(0).fPntDstPosRel, kSpot);
   EXPECT_EQ(painter->GetStencil(0).fPntSrcPosRel, QPointF(0.25, 0.5));

@@ -11,17 +11,17 @@
 namespace mwtest {
 namespace {
 
-class UndoController : public MainWindowTest {
+class UndoController : public ControllerTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ControllerTest::SetUp();
     projectHost.strUserFolder = workPath(QStringLiteral("user/"));
     projectHost.strLastDialog = workPath(QString());
     QDir().mkpath(projectHost.strUserFolder);
   }
   void TearDown() override {
     projectHost.pSeries.reset();
-    MainWindowTest::TearDown();
+    ControllerTest::TearDown();
   }
   void openPhoto(int width, int height) {
     projectHost.pSeries = CreateSeriesLink();

@@ -1,6 +1,3 @@
-// The main window's side of the content catalogue: system textures, AI
-// models, the add-on table with its menu, and the user textures.
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +13,11 @@
 #include "kit/prompt.h"
 #include "kit/gui_services.h"
 #include "kit/style_manager.h"
-#include "mainwindow/children.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/window_settings.h"
+#include "windows/common/window_views.h"
 #include "postprocessing/pp_dock_interface.h"
 
 namespace {
@@ -114,9 +114,15 @@ bool AskTextureFromImageChoice(STextureFromImageChoice* choice) {
 
 }  // namespace
 
+CContentCatalogue::CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views,
+                                     std::function<unsigned()> progressDelay)
+    : m_common(common), m_dialogs(dialogs), m_views(views), m_progressDelay(std::move(progressDelay)) {}
+
+CContentCatalogue::~CContentCatalogue() = default;
+
 // --- System textures ----------------------------------------------------------------------
 
-void HDRMainWindow::loadSystemTextures() {
+void CContentCatalogue::loadSystemTextures() {
   const CAddonManager::SFamilies f = addonManager().enabledFamilies();
   std::array<bool, kTextureFamilyCount> enabled{};
   enabled[size_t(ETextureFamily::e2d)] = f.f2d;
@@ -125,137 +131,145 @@ void HDRMainWindow::loadSystemTextures() {
   enabled[size_t(ETextureFamily::eNat)] = f.nat;
   enabled[size_t(ETextureFamily::eLi)] = f.li;
   enabled[size_t(ETextureFamily::eAn)] = f.an;
-  LoadSystemTextures(TextureFoldersFor(m_sUserFolder), enabled, getProgressWindowDelay());
+  LoadSystemTextures(TextureFoldersFor(m_common.userFolder()), enabled, m_progressDelay());
   m_bSystemTexturesLoaded = true;
 }
 
-void HDRMainWindow::ensureSystemTexturesLoaded() {
+void CContentCatalogue::ensureSystemTexturesLoaded() {
   if (!m_bSystemTexturesLoaded) loadSystemTextures();
 }
 
-void HDRMainWindow::loadTexture(QString fileName, uint32_t slot, uint32_t width, uint32_t height,
-                                uint32_t bytesPerPixel, int kind, int to8Bit, uint32_t fromJob) {
-  LoadTexture(TextureFoldersFor(m_sUserFolder), fileName, slot, width, height, bytesPerPixel, kind, to8Bit,
+void CContentCatalogue::loadTexture(QString fileName, uint32_t slot, uint32_t width, uint32_t height,
+                                    uint32_t bytesPerPixel, int kind, int to8Bit, uint32_t fromJob) {
+  LoadTexture(TextureFoldersFor(m_common.userFolder()), fileName, slot, width, height, bytesPerPixel, kind, to8Bit,
               fromJob);
 }
 
-CUserTextures& HDRMainWindow::userTextures() {
+CUserTextures& CContentCatalogue::userTextures() {
   if (!m_pUserTextures)
-    m_pUserTextures = std::make_unique<CUserTextures>(m_sUserFolder, [this](bool save) {
-      return save ? selectTextureDatabaseSaveFile() : selectTextureDatabaseLoadFile();
+    m_pUserTextures = std::make_unique<CUserTextures>(m_common.userFolder(), [this](bool save) {
+      return save ? m_dialogs.selectTextureDatabaseSaveFile() : m_dialogs.selectTextureDatabaseLoadFile();
     });
   return *m_pUserTextures;
 }
 
-void HDRMainWindow::createGradientImage(int index, uint16_t* mask, int width, int height, int mode) {
+void CContentCatalogue::createGradientImage(int index, uint16_t* mask, int width, int height, int mode) {
   CreateGradientImage(index, mask, width, height, mode);
 }
 
-int HDRMainWindow::createUserTextureFromImage(QString name, int slot,
-                                              const std::function<bool(STextureFromImageChoice*)>& choose) {
+int CContentCatalogue::createUserTextureFromImage(QString name, int slot,
+                                                  const std::function<bool(STextureFromImageChoice*)>& choose) {
   return CreateUserTextureFromImage(
       std::move(name), slot, userTextures(),
       choose ? choose : std::function<bool(STextureFromImageChoice*)>(&AskTextureFromImageChoice),
-      [this] { return selectImageFile(); });
+      [this] { return m_dialogs.selectImageFile(); });
 }
 
 // --- AI models ----------------------------------------------------------------------------
 
-void HDRMainWindow::loadAIModels() {
+void CContentCatalogue::loadAIModels() {
   if (!m_views.postProcessingDock) return;
   LoadAIModels(ProgramDataFolder(QStringLiteral("ai")), &ImportModelToEngine);
 }
 
-void HDRMainWindow::loadDenoiseModels(const QString& subFolder) {
+void CContentCatalogue::loadDenoiseModels(const QString& subFolder) {
   LoadDenoiseModels(ProgramDataFolder(QStringLiteral("ai")), subFolder, &ImportModelToEngine);
 }
 
 // --- Add-ons ------------------------------------------------------------------------------
 
-CAddonManager& HDRMainWindow::addonManager() {
-  if (!m_pAddonManager) m_pAddonManager = std::make_unique<CAddonManager>(m_sUserFolder, &MainWindowLog);
+CAddonManager& CContentCatalogue::addonManager() {
+  if (!m_pAddonManager) m_pAddonManager = std::make_unique<CAddonManager>(m_common.userFolder(), &MainWindowLog);
   return *m_pAddonManager;
 }
 
-const AddonTable& HDRMainWindow::addonTable() { return addonManager().table(); }
+const AddonTable& CContentCatalogue::addonTable() { return addonManager().table(); }
 
-void HDRMainWindow::removeUnusedAddonFiles() { addonManager().removeUnusedAddonFiles(); }
+void CContentCatalogue::removeUnusedAddonFiles() { addonManager().removeUnusedAddonFiles(); }
 
-void HDRMainWindow::loadAddons() { addonManager().loadAddons(); }
+void CContentCatalogue::loadAddons() { addonManager().loadAddons(); }
 
-void HDRMainWindow::createAddonMenu() {
-  connect(importAddonAct, &QAction::triggered, this, &HDRMainWindow::importAddonClicked, Qt::UniqueConnection);
-  connect(removeAddonAct, &QAction::triggered, this, &HDRMainWindow::removeAddonClicked, Qt::UniqueConnection);
-  connect(infoAddonAct, &QAction::triggered, this, &HDRMainWindow::infoAddonClicked, Qt::UniqueConnection);
+void CContentCatalogue::fillAddonMenu(QMenu& menu) {
   const AddonTable& table = addonTable();
-  if (std::none_of(table.begin(), table.end(), &CAddonManager::isActive) || !m_pAddonMenu) return;
-  m_pAddonMenu->addSeparator();
+  if (std::none_of(table.begin(), table.end(), &CAddonManager::isActive)) return;
+  menu.addSeparator();
   for (const SAddonInfo& a : table) {
     if (!CAddonManager::isActive(a)) continue;
-    auto* action = new QAction(QIcon::fromTheme(QStringLiteral("AddonMenu")), a.name, this);
+    auto* action = new QAction(QIcon::fromTheme(QStringLiteral("AddonMenu")), a.name, &menu);
     action->setCheckable(false);
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, name = a.name] { menuAddonClicked(name); });
-    m_pAddonMenu->addAction(action);
+    QObject::connect(action, &QAction::triggered, &menu, [this, name = a.name] { menuAddonClicked(name); });
+    menu.addAction(action);
   }
 }
 
-void HDRMainWindow::menuAddonClicked(const QString& name) {
+void CContentCatalogue::menuAddonClicked(const QString& name) {
   if (name.isEmpty()) return;
   MainWindowLog(QStringLiteral("MenuAction: ") + name);
   if (m_views.postProcessingDock && !m_views.postProcessingDock->isVisible())
-    Show(this, {SAddonMessage::EIcon::eInformation, Tr("Addon Menu Aufruf"),
-                Tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.")});
+    Show(m_common.dialogParent(), {SAddonMessage::EIcon::eInformation, Tr("Addon Menu Aufruf"),
+                                   Tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.")});
 }
 
-void HDRMainWindow::importAddonClicked() {
+void CContentCatalogue::importAddonClicked() {
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = this;
+  p.pParent = m_common.dialogParent();
   p.strTitle = Tr("Addon importieren");
-  p.strValue = loadLastDialogPath(QStringLiteral("lastDialogPath"));
+  p.strValue = m_dialogs.lastDialogPath(QStringLiteral("lastDialogPath"));
   p.strFilters = Tr("Addon (*.luaddon)");
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   importAddon(a.bAccepted ? a.strText : QString());
 }
 
-void HDRMainWindow::importAddon(const QString& path) {
+void CContentCatalogue::importAddon(const QString& path) {
   if (path.isEmpty()) return;
-  if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iAddonImported"), 1);
-  Show(this, addonManager().importAddon(path));
+  m_common.countUse(QStringLiteral("m_iAddonImported"), 1);
+  Show(m_common.dialogParent(), addonManager().importAddon(path));
 }
 
-void HDRMainWindow::infoAddonClicked() {
-  Show(this, {SAddonMessage::EIcon::eInformation, Tr("Addon Information"), addonManager().infoText()});
+void CContentCatalogue::infoAddonClicked() {
+  Show(m_common.dialogParent(),
+       {SAddonMessage::EIcon::eInformation, Tr("Addon Information"), addonManager().infoText()});
 }
 
-void HDRMainWindow::removeAddonClicked() {
+void CContentCatalogue::removeAddonClicked() {
   CAddonManager& addons = addonManager();
   if (!addons.anyListed() ||
       QDir(addons.addonsFolder()).entryList({QStringLiteral("*.luaddon")}, QDir::Files).isEmpty()) {
-    Show(this, {SAddonMessage::EIcon::eWarning, Tr("Warnung"),
-                Tr("Es konnten keine importierten Addons gefunden werden.")});
+    Show(m_common.dialogParent(), {SAddonMessage::EIcon::eWarning, Tr("Warnung"),
+                                   Tr("Es konnten keine importierten Addons gefunden werden.")});
     return;
   }
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = this;
+  p.pParent = m_common.dialogParent();
   p.strTitle = Tr("Addon entfernen");
   p.strValue = addons.addonsFolder();
   p.strFilters = Tr("Addon (*.luaddon)");
   const GUI::SPromptAnswer a = GUI::GuiServices().prompt().ask(p);
   if (!a.bAccepted || a.strText.isEmpty()) return;
-  if (m_pHDRStatistic) m_pHDRStatistic->AddToCounter(QStringLiteral("m_iAddonDeleted"), 1);
+  m_common.countUse(QStringLiteral("m_iAddonDeleted"), 1);
   QString chosen = a.strText;
   chosen.replace(QLatin1Char('\\'), QLatin1Char('/'));
   GUI::SPrompt q;
   q.eKind = GUI::EPromptKind::eQuestion;
-  q.pParent = this;
+  q.pParent = m_common.dialogParent();
   q.strTitle = Tr("Addon entfernen");
   q.strText = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("\r\n\r\n") +
               Tr("Wollen Sie das Addon wirklich entfernen?");
   q.strAccept = Tr("Ja");
   q.strReject = Tr("Nein");
   if (!GUI::GuiServices().prompt().ask(q).bAccepted) return;
-  Show(this, addons.removeAddon(chosen));
+  Show(m_common.dialogParent(), addons.removeAddon(chosen));
+}
+
+bool CContentCatalogue::isAddonLoaded(int index) const {
+  return unsigned(index) < 128u && m_pAddonManager && m_pAddonManager->table()[size_t(index)].loaded;
+}
+QString CContentCatalogue::getAddonPPXml(int index) const {
+  return unsigned(index) < 128u && m_pAddonManager ? m_pAddonManager->table()[size_t(index)].ppxml : QString();
+}
+QString CContentCatalogue::getAddonPresets(int index) const {
+  return unsigned(index) < 128u && m_pAddonManager ? m_pAddonManager->table()[size_t(index)].presets : QString();
 }

@@ -1,0 +1,160 @@
+#include "mainwindow/window_links.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include "core/parameters.h"
+#include "instance/hand_over_file.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/progress_scope.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/undo_controller.h"
+#include "mainwindow/work_session.h"
+#include "mainwindow/workspace.h"
+#include "options/options_store.h"
+#include "postprocessing/pp_dock_interface.h"
+#include "series/exposure_series.h"
+#include "windows/batch/batch.h"
+#include "windows/rawdevelopment/rawdevelopment.h"
+#include "windows/style/style.h"
+#include "windows/timeline/timeline.h"
+
+namespace {
+QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+}  // namespace
+
+// --- The post-processing run's main window ------------------------------------------------
+
+void CPostProcessingLink::centerPreviewOnce() { m_ws.window().centerPreviewOnce(); }
+void CPostProcessingLink::enableSaveAction() { m_ws.actions().saveProject->setEnabled(true); }
+int CPostProcessingLink::incrementChangeCounter() { return m_ws.undo().incrementChangeCounter(); }
+void CPostProcessingLink::deselectTimeline() { m_ws.window().deselectTimeline(); }
+void CPostProcessingLink::updateWindowTitle() { m_ws.window().updateWindowTitle(); }
+void CPostProcessingLink::finishPreviewChange(bool changed) {
+  if (m_ws.views().preview) m_ws.views().preview->finishChange(changed);
+}
+void CPostProcessingLink::setPreviewChangePending(bool pending) {
+  if (m_ws.views().preview) m_ws.views().preview->setChangePending(pending);
+}
+bool CPostProcessingLink::hasStatistics() const { return m_ws.host().counting(); }
+void CPostProcessingLink::addToCounter(const QString& counter, int value) { m_ws.host().countUse(counter, value); }
+void CPostProcessingLink::showCriticalError(const QString& title, const QString& text) {
+  m_ws.host().reportError(title, text);
+}
+
+// --- The widget kit's main window ------------------------------------------------------------
+
+QWidget* CMainWindowLink::mainWindowWidget() { return &m_ws.window(); }
+bool CMainWindowLink::isInfoActionChecked() const {
+  return m_ws.actions().info && m_ws.actions().info->isChecked();
+}
+void CMainWindowLink::setInfoActionChecked(bool checked) { m_ws.window().setInfoActionChecked(checked); }
+void CMainWindowLink::setActiveSliderName(const QString& name) {
+  if (m_ws.views().preview) m_ws.views().preview->setActiveSliderName(name);
+}
+void CMainWindowLink::setPressedSliderButtonName(const QString& text) {
+  if (m_ws.views().preview) m_ws.views().preview->setPressedSliderButtonName(text);
+}
+// The own-colour choice of the style menu: the interface style window run
+// modally on the stored values; discarding returns them unchanged.
+void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
+  if (m_ws.views().styleSelect) m_ws.views().styleSelect->chooseStyle(colour, rounded);
+}
+
+// --- The preview's owner -----------------------------------------------------------------------
+
+void CPreviewOwner::previewModeToggled(bool previewMode) { m_ws.processing().previewModeToggled(previewMode); }
+void CPreviewOwner::OnImageCrop() { m_ws.processing().cropFromWindow(); }
+void CPreviewOwner::Mirror() { m_ws.processing().mirror(); }
+void CPreviewOwner::Flip() { m_ws.processing().flip(); }
+void CPreviewOwner::RotateLeft() { m_ws.processing().rotateLeft(); }
+void CPreviewOwner::RotateRight() { m_ws.processing().rotateRight(); }
+QPixmap CPreviewOwner::getSwapPixmap() { return m_ws.processing().swapPixmap(); }
+QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.processing().displayedPixmap(); }
+
+void CPreviewOwner::previewChangeFinished() {
+  m_ws.actions().saveProject->setEnabled(true);
+  if (m_ws.undo().incrementChangeCounter() > 2) m_ws.window().deselectTimeline();
+  m_ws.window().updateWindowTitle();
+}
+
+void CPreviewOwner::addToCounter(const QString& counter) { m_ws.host().countUse(counter, 1); }
+
+bool CPreviewOwner::statusSource(SStatus* s) const {
+  const ISeriesLink* series = m_ws.series();
+  if (!series) return false;
+  const CExposure* master = series->master();
+  s->name = master ? master->FilePath : QString();
+  if (!m_ws.session().videoPath().isEmpty()) s->name = m_ws.session().videoPath();
+  s->exposures = series->exposureCount();
+  s->width = series->width();
+  s->height = series->height();
+  const bool preview = m_ws.session().runtime().m_bPreviewMode;
+  s->shownWidth = preview ? series->previewWidth() : series->width();
+  s->shownHeight = preview ? series->previewHeight() : series->height();
+  s->iso = master ? master->m_iISO : -1;
+  s->model = master ? master->m_strModel : QString();
+  s->reduction = std::max(1, MP_UI_GetPreviewReduction());
+  return true;
+}
+
+// The preview's zoom changed; the super-resolution panel follows it.
+void CPreviewOwner::previewZoomChanged() {
+  IPostProcessingDockWidget* dock = m_ws.views().postProcessingDock;
+  if (!dock) return;
+  dock->UpdateSRZoomSlider();
+  dock->SRZoomSliderChanged();
+}
+
+// --- The message interpreter's target ------------------------------------------------------
+
+bool CMessageTarget::batchWindowVisible() const { return m_ws.views().batch && m_ws.views().batch->isVisible(); }
+bool CMessageTarget::calculationRunning() const { return m_ws.progress().isActive(); }
+bool CMessageTarget::isFilterMode() const { return m_ws.session().isFilterMode(); }
+void CMessageTarget::refuse(const QString& title, const QString& text) {
+  m_ws.host().inform(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
+}
+void CMessageTarget::showFilterModeMessage(int kind) { m_ws.host().showFilterModeMessage(kind); }
+// "Bildvorbereitung bei Import anzeigen" of the options window (on in a
+// fresh program).
+bool CMessageTarget::autoRawDevelopmentOnImport() const {
+  return m_ws.settingsStore().values().autoRawDevOnImport;
+}
+void CMessageTarget::saveRawGroupStates() { m_ws.views().rawDevelopment->saveGroupStates(); }
+void CMessageTarget::uncheckAllRawGroups() { m_ws.views().rawDevelopment->uncheckAllGroups(); }
+void CMessageTarget::restoreRawGroupStates() { m_ws.views().rawDevelopment->restoreGroupStates(); }
+void CMessageTarget::activateAndRaise() {
+  m_ws.window().activateWindow();
+  m_ws.window().raise();
+}
+void CMessageTarget::setStartHandled() { m_ws.session().markStartHandled(); }
+// Unsaved changes (a series whose save action is on) are replaced only
+// when the user agrees, as on the menu, drop and open-shortcut paths.
+bool CMessageTarget::keepUnsavedWork() {
+  return m_ws.series() && m_ws.actions().saveProject->isEnabled() && m_ws.session().askDiscardChanges(1) == -1;
+}
+void CMessageTarget::openProject(const QString& path) { m_ws.projectFiles().openProject(path); }
+void CMessageTarget::loadImage(const QString& path) { m_ws.open().loadImage(path, true); }
+// The series holds one image: when a message named more, the user is told
+// that only the first could be loaded.
+void CMessageTarget::loadExposureLatitude(const QStringList& paths) {
+  if (m_ws.open().loadExposureLatitude(paths, true) && paths.size() > 1 && m_ws.series() &&
+      m_ws.series()->exposureCount() < paths.size())
+    m_ws.host().inform(
+        TrMessage("Info"),
+        QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+        TrMessage("Ok"));
+}
+void CMessageTarget::addToCounter(const QString& counter, int value) { m_ws.host().countUse(counter, value); }
+void CMessageTarget::setPluginType(const QString& type) { m_ws.session().setPluginType(type); }
+void CMessageTarget::takeHandOver(const SHandOver& h) {
+  m_ws.session().takeHandOver(h);
+  m_ws.window().updateWindowTitle();
+}
+void CMessageTarget::log(const QString& line) { MainWindowLog(line); }

@@ -1,0 +1,634 @@
+#include "mainwindow/workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "content/user_folder_leftovers.h"
+#include "core/buffers.h"
+#include "core/engine.h"
+#include "core/parameters.h"
+#include "core/settings_file.h"
+#include "instance/instance_message.h"
+#include "instance/message_interpreter.h"
+#include "kit/combobox.h"
+#include "kit/crop_presets.h"
+#include "kit/position_picker.h"
+#include "kit/pushbutton.h"
+#include "kit/style_manager.h"
+#include "mainwindow/children.h"
+#include "mainwindow/content_catalogue.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/export_controller.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/image_stage.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_log.h"
+#include "mainwindow/open_controller.h"
+#include "mainwindow/open_tools.h"
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/start_page_controller.h"
+#include "mainwindow/undo_controller.h"
+#include "mainwindow/window_hosts.h"
+#include "mainwindow/window_links.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/work_session.h"
+#include "options/options_store.h"
+#include "postprocessing/pp_dock_interface.h"
+#include "project/project_file.h"
+#include "runtime/product_info.h"
+#include "services/app_services.h"
+#include "windows/batch/batch.h"
+#include "windows/common/series.h"
+#include "windows/common/shortcut_manager.h"
+#include "windows/common/tool_services.h"
+#include "windows/compare/compare.h"
+#include "windows/crop/crop.h"
+#include "windows/exif/exif.h"
+#include "windows/exposure/exposure_dock.h"
+#include "windows/hdroperator/hdroperator.h"
+#include "windows/historyview/historyview.h"
+#include "windows/options/options_window.h"
+#include "windows/presets/presets.h"
+#include "windows/preview/image_preview.h"
+#include "windows/rawdevelopment/rawdevelopment.h"
+#include "windows/rawmodule/rawmodule.h"
+#include "windows/shortcuts/shortcuts.h"
+#include "windows/sidedocks/side_docks.h"
+#include "windows/srcompare/sr_compare_window.h"
+#include "windows/stencil/stencil.h"
+#include "windows/colormodule/colormodule.h"
+#include "windows/timeline/timeline.h"
+#include "windows/variantbrowser/variantbrowser.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+unsigned CurrentUtcTime() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
+
+}  // namespace
+
+// What the contexts held before the workspace installed itself.
+struct CWorkspace::SPrevious {
+  GUI::SGuiServices gui;
+  IPostProcessingMainWindow* mainWindow = nullptr;
+  const COptionsStore* settings = nullptr;
+};
+
+void CWorkspace::timed(const char* step, const std::function<void()>& work) {
+  const double t = MP_GetTicks();
+  work();
+  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(t))) + QStringLiteral(" ms - ") + QLatin1String(step));
+}
+
+// --- Construction: the start's steps in their order ---------------------------------------
+
+CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSystem,
+                       std::unique_ptr<CMainWindowChildren> children, COptionsStore* settings)
+    : m_pChildren(children ? std::move(children) : std::make_unique<CMainWindowChildren>()),
+      m_pOwnSettings(settings ? nullptr : std::make_unique<COptionsStore>()),
+      m_pSettings(settings ? settings : m_pOwnSettings.get()),
+      m_sOperatingSystem(operatingSystem),
+      m_pPrevious(std::make_unique<SPrevious>()) {
+  m_sHomeFolder = QDir::homePath();
+  m_sUserFolder = m_sHomeFolder + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
+  m_pChildren->setWorkspace(this);
+  m_toolRows = m_pChildren->toolRows();
+  m_pWindow = std::make_unique<HDRMainWindow>(*this, m_views, m_actions);
+  MP_UI_SetMainWindowStateA(0);
+  MP_UI_SetMainWindowStateB(0);
+  const double initTicks = MP_GetTicks();
+
+  // The parts and the controllers, each given the others it calls.
+  m_pProgress = m_pChildren->createProgress();
+  m_pHost = std::make_unique<CControllerHost>(*m_pWindow, m_sUserFolder, *m_pProgress,
+                                              [this] { return m_pSession->isFilterMode(); });
+  m_pSession = std::make_unique<CWorkSession>(*m_pHost, *m_pSettings, m_views);
+  m_pDialogs = std::make_unique<CWindowSettings>(*m_pWindow, m_sUserFolder, m_sHomeFolder, *m_pSettings, m_views,
+                                                 *m_pSession, [this] { return m_pStartPage->homepageUrl(); });
+  m_pContent = std::make_unique<CContentCatalogue>(*m_pHost, *m_pDialogs, m_views,
+                                                   [this] { return m_pProcessing->progressDelay(); });
+  SAppServices& app = AppServices();
+  const GUI::SGuiServices& gui = GUI::GuiServices();
+  m_pProjectHost = CreateWindowProjectHost(*this);
+  m_pProject = std::make_unique<CProjectController>(app, gui, *m_pHost, *m_pProjectHost);
+  m_pHistoryHost = CreateWindowHistoryHost(*this);
+  m_pHistory = std::make_unique<CHistoryController>(app, gui, *m_pHost, *m_pHistoryHost, *m_pProject);
+  m_pUndoHost = CreateWindowUndoHost(*this);
+  m_pUndo = std::make_unique<CUndoController>(app, gui, *m_pHost, *m_pUndoHost, *m_pProject);
+  m_pStartPageHost = CreateWindowStartPageHost(*this, *m_pChildren);
+  m_pStartPage = std::make_unique<CStartPageController>(app, gui, *m_pHost, *m_pStartPageHost);
+  m_pOpenTools = std::make_unique<COpenTools>(*this);
+  m_pProcessing =
+      std::make_unique<CProcessingController>(*m_pHost, *m_pWindow, *m_pSession, *m_pOpenTools,
+                                              SProcessingPeers{*m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
+                                              m_views, m_actions, m_pSettings, app, gui);
+  m_pStage = std::make_unique<CImageStage>(*m_pProcessing, *m_pSession, m_views, m_actions);
+  m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
+  m_pOpen = std::make_unique<COpenController>(
+      *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
+      COpenController::SPeers{*m_pProcessing, *m_pUndo, *m_pHistory, *m_pContent}, gui);
+  m_pProjectFiles = m_pChildren->createProjectFiles();
+  if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
+
+  // The workspace is the contexts' main window from here on.
+  m_pGuiServices = &GUI::GuiServices();
+  m_pPrevious->gui = *m_pGuiServices;
+  m_pWindowLink = std::make_unique<CMainWindowLink>(*this);
+  m_pGuiServices->pMainWindow = m_pWindowLink.get();
+  m_pPrevious->mainWindow = app.pMainWindow;
+  m_pPrevious->settings = app.pSettings;
+  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(*this);
+  app.pMainWindow = m_pPostProcessingLink.get();
+  app.pSettings = m_pSettings;
+  m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
+  m_pPreviewOwner = std::make_unique<CPreviewOwner>(*this);
+
+  QDir().mkpath(m_sUserFolder);
+  // What killed writes left there (temporaries, staging folders) goes first.
+  RemoveUserFolderLeftovers(m_sUserFolder);
+
+  const QString line(61, QLatin1Char('_'));
+  MainWindowLog(line);
+  MainWindowLog(QStringLiteral("GetProgramID(): ") + ProgramID());
+  MainWindowLog(line);
+
+  timed("LoadAllProductSeriesIniInformation", [this] { m_pExport->findSiblingPrograms(); });
+  timed("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
+  timed("AddonLoadAllInformation", [this] {
+    m_pContent->removeUnusedAddonFiles();
+    m_pContent->loadAddons();
+  });
+  timed("Create m_pHDRStatistic", [this] {
+    m_pStatistic = m_pChildren->createStatistic(m_sUserFolder);
+    m_pHost->setStatistic(m_pStatistic.get());
+    m_pHost->countUse(QStringLiteral("m_iProgramStarted"), 1);
+  });
+  recordStartTime();
+  timed("setStyleSheetFromCSS", [] {
+    GUI::StyleManager().loadStyleSheet();
+    GUI::InitIconTheme();
+  });
+  timed("createOptionsWindow", [this] {
+    m_views.options = m_pChildren->createOptionsWindow(m_pWindow.get(), *m_pSettings);
+    m_pGuiServices->pOptions = m_pOptionsLink.get();
+  });
+  timed("createToolBars", [this] {
+    m_pWindow->createActions(m_toolRows, m_pExport->siblingPrograms());
+    m_pStartPage->applyHomepageLink();
+    connectActions();
+    m_pWindow->createMenus();
+    if (QMenu* menu = m_pWindow->addonMenu()) m_pContent->fillAddonMenu(*menu);
+    m_pWindow->createToolBars();
+  });
+  m_pWindow->setContextMenuPolicy(Qt::NoContextMenu);
+  // Every dock and tool window built from here on finds the cursors loaded.
+  LoadCursors();
+  createDocks();
+  createToolWindows();
+  if (m_views.postProcessingDock) m_pContent->loadAIModels();
+  timed("createImagePreview", [this] { createPreview(); });
+  timed("createShortCuts", [this] {
+    m_pWindow->createShortCuts();
+    distributeShortcuts();
+  });
+  m_pWindow->updateWindowTitle();
+  m_pWindow->setAcceptDrops(true);
+  m_pWindow->restoreDefaultWindowState();
+  m_pHost->countUse(QStringLiteral("m_iWindowsResetted"), -1);
+  m_pWindow->saveOrRestoreWindowSettings(false);
+  m_pWindow->resetDockLayout();
+  m_views.infoDock->setInfoText(m_pStartPage->startPageHtml());
+  m_views.startInfoDock->setInfoText(m_pStartPage->startPageHtml());
+  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(initTicks))) + QStringLiteral(" ms - MainWindow Init"));
+  m_pStartPage->markInitDone();
+  offerEmergencyProject(startPaths);
+  startDownloads();
+  qApp->installEventFilter(m_pWindow.get());
+}
+
+CWorkspace::~CWorkspace() {
+  qApp->removeEventFilter(m_pWindow.get());
+  // The docks and windows die with the window, after the parts here: none
+  // of their signals may reach a part meanwhile.
+  for (QObject* child : m_pWindow->findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, m_pWindow.get(), nullptr);
+  m_pProcessing->forgetCurrentChain();
+  SAppServices& app = AppServices();
+  m_pSession->setSeries(nullptr);
+  if (app.pMainWindow == m_pPostProcessingLink.get()) app.pMainWindow = m_pPrevious->mainWindow;
+  if (app.pSettings == m_pSettings) app.pSettings = m_pPrevious->settings;
+  GUI::SGuiServices& gui = *m_pGuiServices;
+  if (gui.pMainWindow == m_pWindowLink.get()) gui.pMainWindow = m_pPrevious->gui.pMainWindow;
+  if (gui.pOptions == m_pOptionsLink.get()) gui.pOptions = m_pPrevious->gui.pOptions;
+  if (gui.pInfoDock == m_views.infoDock) gui.pInfoDock = m_pPrevious->gui.pInfoDock;
+}
+
+ISeriesLink* CWorkspace::series() const { return m_pSession ? m_pSession->currentSeries() : nullptr; }
+
+void CWorkspace::recordStartTime() {
+  CReadOnlySettings file(m_sUserFolder + QStringLiteral("starttime.ini"));
+  const unsigned now = CurrentUtcTime();
+  const unsigned last =
+      file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
+  const unsigned diff = last < now ? now - last : 0;
+  MainWindowLog(QStringLiteral("Start at Current Time: %1").arg(now));
+  MainWindowLog(QStringLiteral("Start at Last Time   : %1").arg(last));
+  MainWindowLog(QStringLiteral("Start at Difference  : %1").arg(diff));
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("starttime.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("StartTime"), now); });
+}
+
+namespace {
+
+// A dock of the stages: named, hidden until a stage shows it.
+template <class Dock>
+Dock* Placed(Dock* dock, const char* objectName) {
+  dock->setObjectName(QLatin1String(objectName));
+  dock->hide();
+  return dock;
+}
+
+}  // namespace
+
+void CWorkspace::createDocks() {
+  HDRMainWindow* window = m_pWindow.get();
+  // A stage's dock that becomes visible shows its stage's docks.
+  auto stageDock = [this, window](QDockWidget* dock, unsigned mode) {
+    QObject::connect(dock, &QDockWidget::visibilityChanged, window, [this, mode](bool visible) {
+      if (visible) m_pProcessing->updateDockWidgets(mode);
+    });
+  };
+  timed("createExposureDock", [&] {
+    auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), window, [this]() { return series(); });
+    m_views.exposureDock = Placed(dock, "m_pExposureSeriesDock");
+    stageDock(dock, 1);
+    HDRExposureGroupBox* box = dock->m_pExposureGroupBox;
+    CProcessingController& p = *m_pProcessing;
+    QObject::connect(box, &HDRExposureGroupBox::activateExposure, window,
+                     [&p](CExposure* e, bool active) { p.activateExposure(e, active); });
+    QObject::connect(box, &HDRExposureGroupBox::syntheticExposure, window,
+                     [&p](CExposure* e) { p.syntheticExposure(e); });
+    QObject::connect(box, &HDRExposureGroupBox::deleteExposure, window,
+                     [&p](CExposure* e) { p.deleteExposure(e); });
+    QObject::connect(box, &HDRExposureGroupBox::displayExposureColour, window,
+                     [&p](CExposure* e) { p.displayExposure(e, true); });
+    QObject::connect(box, &HDRExposureGroupBox::displayExposureWeightmap, window,
+                     [&p](CExposure* e) { p.displayExposure(e, false); });
+    QObject::connect(box, &HDRExposureGroupBox::globalWeightChanged, window,
+                     [&p](CExposure* e, float weight) { p.globalWeightChanged(e, weight); });
+    QObject::connect(box, &HDRExposureGroupBox::synExposureValueChanged, window,
+                     [&p](CExposure* e, float value) { p.synExposureValueChanged(e, value); });
+    QObject::connect(dock, &HDRExposureDockWidget::analyseExposureSeriesRequested, window, [this, &p] {
+      m_pHost->countUse(QStringLiteral("m_iAnalyseExposureSeries"), 1);
+      p.analyseExposureSeries();
+    });
+    QObject::connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, window,
+                     [&p] { p.reverseExposureOrder(); });
+    QObject::connect(dock, &HDRExposureDockWidget::skipImagesRequested, window, [&p](int n) { p.skipImages(n); });
+    QObject::connect(dock, &HDRExposureDockWidget::activateAllExposuresRequested, window,
+                     [&p] { p.activateAllExposures(); });
+  });
+  timed("createHDROperatorDock", [&] {
+    m_views.operatorDock =
+        Placed(m_pChildren->createHDROperatorDock(window, Tr("HDR Algorithmen")), "m_pHDROperatorDock");
+    stageDock(m_views.operatorDock, 2);
+    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdated, window,
+                     [this] { m_pProcessing->operatorUpdated(false); });
+    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdatedForced, window,
+                     [this] { m_pProcessing->operatorUpdated(true); });
+  });
+  timed("createExifDock", [&] {
+    m_views.exifDock = Placed(m_pChildren->createExifDock(window, Tr("Exif-Informationen")), "m_pExifDock");
+    QObject::connect(m_views.exifDock, &IExifDock::closeClicked, window,
+                     [this] { m_actions.showExif->setChecked(false); });
+  });
+  timed("createHistogramDock", [&] {
+    m_views.histogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), window), "m_pHistogramDock");
+    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::updateHistogram, window,
+                     [this] { m_pProcessing->updateHistogram(); });
+    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::showHistogram, window,
+                     [this] { m_pProcessing->showHistogram(); });
+    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::closeClicked, window, [this] {
+      m_actions.showHistogram->setChecked(false);
+      m_actions.showHistogramMenu->setChecked(false);
+    });
+  });
+  timed("createPostProcessingDock", [&] {
+    m_views.postProcessingDock =
+        Placed(m_pChildren->createPostProcessingDock(window, Tr("Expertenmodus")), "m_pPostProcessingDockWidget");
+    m_views.postProcessingDock->SetSettingsFolder(m_sUserFolder);
+    m_views.postProcessingDock->LoadStencilPainterSettings();
+    m_views.postProcessingDock->ResetSRZoomPreset();
+  });
+  timed("createPresetDock", [&] {
+    m_views.presetsDock =
+        Placed(m_pChildren->createPresetsDock(window, Tr("Voreinstellungen")), "m_pPresetsDockWidget");
+    stageDock(m_views.presetsDock, 3);
+    QObject::connect(m_views.presetsDock, &IPresetsDock::combineClicked, window,
+                     [this] { m_pProcessing->runPresetCombine(); });
+    QObject::connect(m_views.presetsDock,
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), window,
+                     [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
+                       m_pProcessing->updatePostProcessing(chain, tile);
+                     });
+    QObject::connect(m_views.presetsDock,
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
+                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
+                       m_pProcessing->updatePostProcessing(chain, tile, tileOnly);
+                     });
+  });
+  stageDock(m_views.postProcessingDock, 4);
+  QObject::connect(
+      m_views.postProcessingDock, &IPostProcessingDockWidget::updateCurrentPostProcessing, window,
+      [this] { m_pProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
+  timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
+  timed("createInfoDock", [&] {
+    m_views.infoDock = new HDRInfoDockWidget(Tr("Informationen"), window);
+    m_views.infoDock->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_views.infoDock->hide();
+    QObject::connect(m_views.infoDock, &HDRInfoDockWidget::closeClicked, window,
+                     [this] { m_actions.info->setChecked(false); });
+    m_pGuiServices->pInfoDock = m_views.infoDock;
+  });
+  timed("createInfoDockStart", [&] {
+    m_views.startInfoDock = new HDRInfoDockWidget(QString(), window);
+    m_views.startInfoDock->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_views.startInfoDock->setVisible(true);
+    m_views.startInfoDock->setCenteredContentMode(true);
+    m_views.startInfoDock->setTitleBarWidget(new QWidget());
+    m_views.startInfoDock->setSizeLocked(false);
+  });
+  timed("createRAWDevelopmentWindow",
+        [&] { m_views.rawDevelopment = m_pChildren->createRawDevelopmentWindow(window); });
+  // The style follows the style manager's announcements.
+  QObject::connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, window, [this] {
+    m_pStartPage->buildStartPageHtml();
+    if (m_views.preview) m_views.preview->restyleFrame();
+  });
+}
+
+// The table's windows, in its order, each timed under its step, named by
+// its id; the docks among them start hidden. What a project reset does to
+// them follows their rows; the options window is closed like the
+// controlled tool windows.
+void CWorkspace::createToolWindows() {
+  m_pToolServices = CreateWindowToolServices(*this, *m_pChildren);
+  const SToolContext context{m_pWindow.get(), m_views, *m_pToolServices};
+  m_toolWindows.assign(m_toolRows.size(), SToolWindow{});
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    const SToolRow& row = m_toolRows[i];
+    auto build = [&] {
+      m_toolWindows[i] = row.create(context);
+      m_toolWindows[i].widget->setObjectName(QLatin1String(row.id));
+      if (!m_toolWindows[i].window) m_toolWindows[i].widget->hide();
+    };
+    if (row.step) timed(row.step, build);
+    else build();
+  }
+  m_views.timelineDock->setHost(m_pUndo.get());
+  QObject::connect(m_views.compareDock, &ICompareDock::SigClosed, m_pWindow.get(),
+                   [this] { m_actions.compareWindow->setChecked(false); });
+  QObject::connect(m_views.timelineDock, &ITimelineDock::SigClosed, m_pWindow.get(),
+                   [this] { m_actions.timelineWindow->setChecked(false); });
+  m_views.controlledWindows = {m_views.options};
+  for (size_t i = 0; i < m_toolRows.size(); ++i) {
+    IChildWindow* window = m_toolWindows[i].window;
+    const unsigned reset = m_toolRows[i].reset;
+    if (!window) continue;
+    if (reset & eRejectWhenShown) m_views.dialogs.push_back(window);
+    if (reset & eCloseWhenShown) m_views.controlledWindows.push_back(window);
+    if (reset & eCloseAlways) m_views.modules.push_back(window);
+    if (reset & eForgetSeries) m_views.seriesViews.push_back(window);
+  }
+  m_pWindow->setToolWindows(m_toolWindows);
+}
+
+void CWorkspace::createPreview() {
+  HDRMainWindow* window = m_pWindow.get();
+  m_views.preview = new HDRImagePreview(window, m_pPreviewOwner.get(), m_views.imageToolBar, nullptr);
+  window->setCentralWidget(m_views.preview);
+  PositionPickerContext().pMainPreviewLabel = m_views.preview->m_pPreviewLabel;
+  m_views.preview->hide();
+  m_views.imageToolBar->hide();
+  CProcessingController& p = *m_pProcessing;
+  QObject::connect(m_views.preview, &HDRImagePreview::showLimitsClicked, window, [&p] { p.showLimitsClicked(); });
+  QObject::connect(m_views.preview, &HDRImagePreview::showHeatmapClicked, window,
+                   [&p] { p.showHeatmapClicked(); });
+  QObject::connect(m_views.preview, &HDRImagePreview::geometryClicked, window, [&p] { p.geometryClicked(); });
+  QObject::connect(m_actions.frameColor, &QAction::toggled, m_views.preview, &HDRImagePreview::updateFrameColor);
+}
+
+// One manager hands the table to the windows with categories of their own
+// and then holds everything they received for the shortcut page.
+void CWorkspace::distributeShortcuts() {
+  CShortcutManager manager(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
+  manager.SetCategory(QStringLiteral("Menu"));
+  for (QAction* a : m_pWindow->menuShortcutActions()) manager.GetKeySequence(a->objectName(), 0);
+  manager.SetCategory(QStringLiteral("Other"));
+  for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
+    manager.GetKeySequence(QLatin1String(name), 0);
+  if (m_views.historyView) m_views.historyView->setShortcuts(&manager);
+  if (m_views.variantBrowser) m_views.variantBrowser->setShortcuts(&manager);
+  if (m_views.srCompare) m_views.srCompare->SetShortcuts(&manager);
+  if (m_views.stencilPainter) m_views.stencilPainter->SetShortcuts(&manager);
+  if (m_views.colorModule) m_views.colorModule->SetShortcuts(&manager);
+  if (m_views.rawModule) m_views.rawModule->SetShortcuts(&manager);
+  if (m_views.cropWindow) m_views.cropWindow->SetShortcuts(&manager);
+  if (m_views.shortcutPage) m_views.shortcutPage->createShortcutPage(&manager);
+}
+
+// What each of the window's actions does.
+void CWorkspace::connectActions() {
+  const SWindowActions& a = m_actions;
+  QObject* context = m_pWindow.get();
+  auto on = [context](QAction* action, std::function<void()> work) {
+    QObject::connect(action, &QAction::triggered, context, [work = std::move(work)] { work(); });
+  };
+  // Files and projects.
+  on(a.newProject, [this] { m_pProcessing->newProjectFromAction(); });
+  on(a.openProject, [this] { m_pProject->openProjectFromAction(QString()); });
+  on(a.example1, [this] { openExampleProject(1); });
+  on(a.example2, [this] { openExampleProject(2); });
+  on(a.example3, [this] { openExampleProject(3); });
+  on(a.saveProject, [this] { m_pProject->saveProject(); });
+  on(a.saveProjectAs, [this] { m_pProject->saveProjectAs(); });
+  on(a.loadImage, [this] { m_pOpen->loadImageFromAction(QString(), true); });
+  on(a.imageBrowser, [this] { m_pOpen->browseSeries(); });
+  on(a.history, [this] { m_pHistory->show(); });
+  on(a.saveResultImage, [this] { m_pExport->saveResult(QString(), false); });
+  on(a.setUndo, [this] { m_pUndo->setUndo(); });
+  on(a.getUndo, [this] { m_pUndo->getUndo(); });
+  // The stages and their windows.
+  on(a.rawModule, [this] { m_pProcessing->runRawModule(); });
+  on(a.editExposureLatitude, [this] { m_pProcessing->editExposureLatitude(); });
+  on(a.postProcessing, [this] { m_pProcessing->postProcessing(!m_actions.postProcessing->isChecked()); });
+  on(a.rawDevelopment, [this] { m_pOpenTools->runRawDevelopment(); });
+  on(a.restoreDefaultWindowState, [this] {
+    m_pWindow->restoreDefaultWindowState();
+    m_pStartPage->resetWelcomeSwitch();
+  });
+  on(a.properties, [this] { m_pProcessing->runOptionsWindow(); });
+  on(a.resetInterface, [this] { m_pWindow->resetInterfaceSettings(); });
+  on(a.resetCalcSettings, [this] { m_pProcessing->resetCalculationSettings(); });
+  on(a.batchProcessing, [this] { m_pOpen->batchProcessing(); });
+  // The links and the update check.
+  on(a.homepage, [this] { m_pStartPage->openHomepage(); });
+  on(a.youtubeManual, [this] { m_pStartPage->openYoutubeManual(); });
+  on(a.videoManual, [this] { m_pStartPage->openVideoManual(); });
+  on(a.newsletter, [this] { m_pStartPage->openNewsletter(); });
+  on(a.orderPage, [this] { m_pStartPage->openOrderPage(); });
+  on(a.updateCheck, [this] { m_pStartPage->updateCheckOnMenu(); });
+  QObject::connect(a.logoButton, &QPushButton::clicked, context, [this] { m_pStartPage->logoClicked(); });
+  // The add-ons.
+  on(a.importAddon, [this] { m_pContent->importAddonClicked(); });
+  on(a.removeAddon, [this] { m_pContent->removeAddonClicked(); });
+  on(a.infoAddon, [this] { m_pContent->infoAddonClicked(); });
+  // Printing and sending.
+  on(a.printResultImage, [this] { m_pExport->printResultImage(); });
+  on(a.clipboardResultImage, [this] { m_pExport->clipboardResultImage(); });
+  on(a.sendResultImageTo, [this] { m_pExport->sendResultImageToAction(); });
+  for (int i = 0; i < 12; ++i)
+    on(a.sendResultImageToNo[size_t(i)], [this, i] { m_pExport->sendResultImageToNoAction(i); });
+  on(a.sendResultImageToLumora, [this] { m_pExport->sendResultImageToLumora(); });
+  // The last choice is selected again before a new one is stored.
+  GUI::CComboBox* siblings = m_pWindow->siblingBox();
+  m_pExport->attachSiblingBox(siblings);
+  QObject::connect(siblings, &QComboBox::currentIndexChanged, context,
+                   [this](int index) { m_pExport->siblingChosen(index); });
+}
+
+void CWorkspace::offerEmergencyProject(const QStringList& startPaths) {
+  const QString project = m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".vexoProject");
+  const QString dataFolder = m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".vexodata");
+  QStringList message = startPaths;
+  bool asked = false, yes = false;
+  if (startPaths.isEmpty() && QFileInfo(project).isFile()) {
+    asked = true;
+    yes = m_pHost->ask(Tr("Automatisch gespeichertes Projekt"),
+                       Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                       true);
+    if (yes) message << project;
+  }
+  if (!message.isEmpty()) InterpretReceivedArguments(message, true);
+  m_pWindow->updateWindowTitle();
+  if (asked && QFileInfo(project).isFile()) {
+    QFile::remove(project);
+    removeDir(dataFolder);  // never what a link there leads to
+    if (yes) {
+      m_pProject->clearProjectPath();
+      m_pWindow->updateWindowTitle();
+      m_actions.saveProject->setEnabled(true);
+    }
+  }
+}
+
+void CWorkspace::startDownloads() {
+  m_pDownloads = m_pChildren->createDownloads(m_pWindow.get());
+  const QString prefix = QString(ProductName() + QLatin1Char(' ') + ProductEdition()).remove(QLatin1Char('#'));
+  QString version = (QStringLiteral("/products/int/") + QStringLiteral("versions") + QStringLiteral(".ini"));
+  version.remove(QLatin1Char('#'));
+  if (m_pDownloads->start(version, m_pWindow.get(),
+                          [this](const QByteArray& data) { m_pStartPage->versionTextDownloaded(data); }))
+    MainWindowLog(QStringLiteral("Starting Download: ") + m_pDownloads->serverUrl() + version);
+  QString stat = QStringLiteral("/products/int/") + prefix + QStringLiteral("_Windows") +
+                 QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
+  stat.remove(QLatin1Char('#')).remove(QStringLiteral("& "));
+  if (m_pDownloads->start(stat, m_pWindow.get(),
+                          [this](const QByteArray& data) { m_pStartPage->statTextDownloaded(data); }))
+    MainWindowLog(QStringLiteral("Starting Download (") + m_pDownloads->serverUrl() + stat + QStringLiteral(")"));
+}
+
+// --- Outside input ----------------------------------------------------------------------------
+
+void CWorkspace::dropUrls(const QList<QUrl>& urls) {
+  if (m_pHost->refuseInFilterMode(1)) return;
+  m_pWindow->activateWindow();
+  m_pWindow->raise();
+  if (urls.size() > 1) {
+    m_pHost->inform(Tr("Warnung"), Tr("Bitte nur eine Datei einladen."), Tr("Ok"));
+    return;
+  }
+  if (urls.isEmpty()) return;
+  const QString path = urls.front().toLocalFile();
+  MainWindowLog(path);
+  if (path.endsWith(QStringLiteral(".vexoProject"), Qt::CaseSensitive)) {
+    m_pHost->countUse(QStringLiteral("m_iDragDropLoadProject"), 1);
+    m_pProjectFiles->openProject(path);
+  } else if (path.endsWith(QStringLiteral(".lif"), Qt::CaseSensitive)) {
+    receiveMessages(QStringList{path}, false);
+  } else if (QFileInfo(path).isDir()) {
+    m_pHost->countUse(QStringLiteral("m_iDragDropLoadFolder"), 1);
+    if (m_views.batch) m_views.batch->setSourcePath(path);
+    QTimer::singleShot(10, m_pWindow.get(), [this] { m_pOpen->browseSeries(); });
+  } else {
+    m_pHost->countUse(QStringLiteral("m_iDragDropLoadImage"), 1);
+    m_pOpen->loadImage(path, true);
+  }
+}
+
+// A second start's argument list: each item is one path.
+void CWorkspace::receiveMessages(const QStringList& paths, bool fromOutside) {
+  if (fromOutside) MainWindowLog(QStringLiteral("Message received: ") + JoinArguments(paths));
+  InterpretReceivedArguments(paths, false);
+}
+
+// A message as one text: the interpreter finds the paths in it again.
+void CWorkspace::receiveMessage(const QString& message) {
+  MainWindowLog(QStringLiteral("Message received: ") + message);
+  InterpretReceivedMessage(message, false);
+}
+
+void CWorkspace::InterpretReceivedMessage(const QString& message, bool fromStart) {
+  CMessageTarget target(*this);
+  ::InterpretReceivedMessage(target, message, fromStart);
+}
+
+void CWorkspace::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
+  CMessageTarget target(*this);
+  ::InterpretReceivedArguments(target, arguments, fromStart);
+}
+
+// --- Projects -----------------------------------------------------------------------------
+
+void CWorkspace::openExampleProject(int number) {
+  if (m_pHost->refuseInFilterMode(1)) return;
+  // The program folder is the working folder the program starts in.
+  const QString path = QDir::currentPath() + QStringLiteral("/examples/") + QStringLiteral("vexo/") +
+                       QString::number(number) + QLatin1String(kProjectExtension);
+  // Marked only once it is open: the reset before the load still asks
+  // about unsaved work (and clears the mark of an example open before); a
+  // refused open leaves the open project and its mark as they were.
+  m_pProject->openProject(path);
+  if (m_pProject->projectPath() == path && series()) m_pSession->markExampleProject(true);
+}
+
+bool CWorkspace::saveProjectIfEnabled(const QString& path) {
+  if (!m_actions.saveProjectAs->isEnabled()) return false;
+  m_pProject->setProjectPath(path);
+  if (m_pSession->exampleProjectOpen()) {
+    m_pHost->inform(Tr("Info"), Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
+    return false;
+  }
+  return m_pProjectFiles->saveProject(path);
+}
+
+// --- The tile previews ----------------------------------------------------------------------
+
+void CWorkspace::pausePreviews() {
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
+}
+
+void CWorkspace::resumePreviews() {
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->updatePreviews(true);
+}

@@ -1,0 +1,175 @@
+#pragma once
+// CWorkspace: what the program's start builds and wires. It owns the main
+// window (a shell: menus, tool bars, dock layout, window settings and its
+// events), the docks and tool windows built on it, the open work with its
+// series link (CWorkSession), the settings store's reference, the seven
+// controllers (open, processing, export, project, history, undo, start page)
+// and the adapters beside them, and hands each controller the interfaces of
+// the others it calls. It implements no interface itself; it connects the
+// window's actions to the controllers.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "mainwindow/window_actions.h"
+#include "windows/common/tool_row.h"
+#include "windows/common/window_views.h"
+
+class CContentCatalogue;
+class CControllerHost;
+class CExportController;
+class CHistoryController;
+class CImageStage;
+class CMainWindowChildren;
+class CMessageTarget;
+class COpenController;
+class COpenTools;
+class COptionsStore;
+class CProcessingController;
+class CProjectController;
+class CStartPageController;
+class CUndoController;
+class CWindowSettings;
+class CWorkSession;
+class HDRMainWindow;
+class IDownloads;
+class IHistoryHost;
+class IProgressLink;
+class IProjectFiles;
+class IProjectHost;
+class ISeriesLink;
+class IStartPageHost;
+class IToolServices;
+class IUndoHost;
+class IUsageStatistic;
+class QUrl;
+struct SAppServices;
+namespace GUI {
+class IOptionsLink;
+struct SGuiServices;
+}  // namespace GUI
+class CPostProcessingLink;
+class CPreviewOwner;
+class CMainWindowLink;
+
+class CWorkspace {
+ public:
+  // startPaths: the start's file arguments (empty without arguments).
+  // children: null for the program's own children.
+  // settings: the program's settings store, kept alive by the caller (null:
+  // the workspace keeps its own).
+  CWorkspace(const QStringList& startPaths, const QString& operatingSystem,
+             std::unique_ptr<CMainWindowChildren> children = nullptr, COptionsStore* settings = nullptr);
+  ~CWorkspace();
+  CWorkspace(const CWorkspace&) = delete;
+  CWorkspace& operator=(const CWorkspace&) = delete;
+
+  HDRMainWindow& window() const { return *m_pWindow; }
+  const SWindowViews& views() const { return m_views; }
+  const SWindowActions& actions() const { return m_actions; }
+
+  // The open work and its series (null without one).
+  CWorkSession& session() const { return *m_pSession; }
+  ISeriesLink* series() const;
+  COptionsStore& settingsStore() const { return *m_pSettings; }
+  CWindowSettings& dialogs() const { return *m_pDialogs; }
+  CContentCatalogue& content() const { return *m_pContent; }
+  CControllerHost& host() const { return *m_pHost; }
+  IProgressLink& progress() const { return *m_pProgress; }
+  CImageStage& stage() const { return *m_pStage; }
+  COpenTools& tools() const { return *m_pOpenTools; }
+  QString userFolder() const { return m_sUserFolder; }
+  QString homeFolder() const { return m_sHomeFolder; }
+  QString operatingSystemText() const { return m_sOperatingSystem; }
+  QString openCLDeviceText() const { return m_sOpenCLDevice; }
+
+  // The seven controllers.
+  CProcessingController& processing() const { return *m_pProcessing; }
+  COpenController& open() const { return *m_pOpen; }
+  CExportController& exportController() const { return *m_pExport; }
+  CProjectController& project() const { return *m_pProject; }
+  CHistoryController& history() const { return *m_pHistory; }
+  CUndoController& undo() const { return *m_pUndo; }
+  CStartPageController& startPage() const { return *m_pStartPage; }
+  // The project loader and saver (the program's, or a test's).
+  IProjectFiles& projectFiles() const { return *m_pProjectFiles; }
+
+  // Outside input: a drop's URLs (the drop handler's table), a second
+  // start's paths or message, the window's own start message.
+  void dropUrls(const QList<QUrl>& urls);
+  void receiveMessages(const QStringList& paths, bool fromOutside);
+  void receiveMessage(const QString& message);
+  void InterpretReceivedMessage(const QString& message, bool fromStart);
+  void InterpretReceivedArguments(const QStringList& arguments, bool fromStart);
+
+  // Opens example project 1, 2 or 3 from the program folder's
+  // "examples/vexo"; it stays marked as an example (never overwritten, never
+  // exported) until the next reset.
+  void openExampleProject(int number);
+  // True only when a project file was written: an example project is never
+  // overwritten, and the crash handler must not count it as saved.
+  bool saveProjectIfEnabled(const QString& path);
+
+  // The tile previews of the post-processing stage, paused around long work.
+  void pausePreviews();
+  void resumePreviews();
+
+ private:
+  void timed(const char* step, const std::function<void()>& work);
+  void recordStartTime();
+  void createDocks();
+  void createToolWindows();
+  void createPreview();
+  void distributeShortcuts();
+  void connectActions();
+  void offerEmergencyProject(const QStringList& startPaths);
+  void startDownloads();
+  void runBatchWindow(int mode, bool hidePresets);
+
+  // Declared in the order of their construction; destroyed in the reverse.
+  std::unique_ptr<CMainWindowChildren> m_pChildren;
+  std::unique_ptr<COptionsStore> m_pOwnSettings;
+  COptionsStore* m_pSettings = nullptr;
+  QString m_sUserFolder, m_sHomeFolder, m_sOperatingSystem, m_sOpenCLDevice;
+  SWindowViews m_views;
+  SWindowActions m_actions;
+  std::vector<SToolRow> m_toolRows;
+  std::vector<SToolWindow> m_toolWindows;
+  std::unique_ptr<HDRMainWindow> m_pWindow;
+  std::unique_ptr<IProgressLink> m_pProgress;
+  std::unique_ptr<CControllerHost> m_pHost;
+  std::unique_ptr<CWorkSession> m_pSession;
+  std::unique_ptr<CWindowSettings> m_pDialogs;
+  std::unique_ptr<CContentCatalogue> m_pContent;
+  std::unique_ptr<IUsageStatistic> m_pStatistic;
+  // The controllers and the hosts that serve them.
+  std::unique_ptr<CProcessingController> m_pProcessing;
+  std::unique_ptr<IProjectHost> m_pProjectHost;
+  std::unique_ptr<CProjectController> m_pProject;
+  std::unique_ptr<IHistoryHost> m_pHistoryHost;
+  std::unique_ptr<CHistoryController> m_pHistory;
+  std::unique_ptr<IUndoHost> m_pUndoHost;
+  std::unique_ptr<CUndoController> m_pUndo;
+  std::unique_ptr<IStartPageHost> m_pStartPageHost;
+  std::unique_ptr<CStartPageController> m_pStartPage;
+  std::unique_ptr<CImageStage> m_pStage;
+  std::unique_ptr<COpenTools> m_pOpenTools;
+  std::unique_ptr<CExportController> m_pExport;
+  std::unique_ptr<COpenController> m_pOpen;
+  std::unique_ptr<IProjectFiles> m_pProjectFiles;
+  std::unique_ptr<IToolServices> m_pToolServices;
+  std::unique_ptr<IDownloads> m_pDownloads;
+  // The app and kit contexts' links to the workspace, and what they held before.
+  std::unique_ptr<CPostProcessingLink> m_pPostProcessingLink;
+  std::unique_ptr<CMainWindowLink> m_pWindowLink;
+  std::unique_ptr<CPreviewOwner> m_pPreviewOwner;
+  std::unique_ptr<GUI::IOptionsLink> m_pOptionsLink;
+  GUI::SGuiServices* m_pGuiServices = nullptr;
+  bool m_bBatchInfoPending = true;
+  struct SPrevious;
+  std::unique_ptr<SPrevious> m_pPrevious;
+};
