@@ -36,13 +36,13 @@ CWorkspace* CMainWindowChildren::workspaceOf(const QWidget* parent) const {
   return m_pWorkspace && parent && parent == &m_pWorkspace->window() ? m_pWorkspace : nullptr;
 }
 
-IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
+CHDROperatorDockBase* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
   // Without the main window the least form stands in.
   CWorkspace* ws = workspaceOf(parent);
-  if (!ws) return new IHDROperatorDock(title, parent);
+  if (!ws) return new CHDROperatorDockBase(title, parent);
   return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(*ws));
 }
-IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
+CExifDockBase* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
   if (CWorkspace* ws = workspaceOf(parent))
     dock->setMasterSource([ws]() -> CExposure* {
@@ -51,24 +51,24 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
     });
   return dock;
 }
-IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
+CPresetsDockBase* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   // Without the main window the least form stands in.
   CWorkspace* ws = workspaceOf(parent);
-  if (!ws) return new IPresetsDock(title, parent);
+  if (!ws) return new CPresetsDockBase(title, parent);
   return CreateProgramPresetsDock(parent, title, *ws);
 }
 namespace {
 // The dock without panels that stands in without the main window: it has
 // no send-back buttons and no intensity slider.
-class CPanellessPostProcessingDock : public IPostProcessingDockWidget {
+class CPanellessPostProcessingDock : public CPostProcessingDockBase {
  public:
-  using IPostProcessingDockWidget::IPostProcessingDockWidget;
+  using CPostProcessingDockBase::CPostProcessingDockBase;
   void SetExportButtonsVisible(QString, QString) override {}
   void SetPostProcessingIntensity(float) override {}
 };
 }  // namespace
 
-IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
+CPostProcessingDockBase* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
   CWorkspace* ws = workspaceOf(parent);
   // Without the main window the least form stands in.
   if (!ws) return new CPanellessPostProcessingDock(title, parent);
@@ -89,16 +89,16 @@ IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget
   hosts->setParent(dock);
   return dock;
 }
-IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
+COptionsWindowBase* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
   return new HDROptionsWindow(parent, settings);
 }
-IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
+CRawDevelopmentWindowBase* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
   if (CWorkspace* ws = workspaceOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*ws));
   return window;
 }
-IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
-                                                         const QString& userFolder) {
+CWelcomeWindowBase* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
+                                                             const QString& userFolder) {
   return new HDRWelcomeWindow(text, userFolder, parent);
 }
 std::vector<SToolRow> CMainWindowChildren::toolRows() const { return ToolRegistry(); }

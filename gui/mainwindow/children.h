@@ -118,15 +118,15 @@ class IDownloads {
 class CMainWindowChildren {
  public:
   virtual ~CMainWindowChildren();
-  virtual IHDROperatorDock* createHDROperatorDock(QWidget* parent, const QString& title);
-  virtual IExifDock* createExifDock(QWidget* parent, const QString& title);
-  virtual IPresetsDock* createPresetsDock(QWidget* parent, const QString& title);
-  virtual IPostProcessingDockWidget* createPostProcessingDock(QWidget* parent, const QString& title);
-  virtual IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore& settings);
-  virtual IRawDevelopmentWindow* createRawDevelopmentWindow(QWidget* parent);
+  virtual CHDROperatorDockBase* createHDROperatorDock(QWidget* parent, const QString& title);
+  virtual CExifDockBase* createExifDock(QWidget* parent, const QString& title);
+  virtual CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title);
+  virtual CPostProcessingDockBase* createPostProcessingDock(QWidget* parent, const QString& title);
+  virtual COptionsWindowBase* createOptionsWindow(QWidget* parent, COptionsStore& settings);
+  virtual CRawDevelopmentWindowBase* createRawDevelopmentWindow(QWidget* parent);
   // userFolder ends in "/" and holds welcome.ini.
-  virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
-                                              const QString& userFolder);
+  virtual CWelcomeWindowBase* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
+                                                  const QString& userFolder);
   // Every other tool window and the compare and timeline docks: the rows
   // of the program's table (tool_registry.h), in the order they are built.
   virtual std::vector<SToolRow> toolRows() const;

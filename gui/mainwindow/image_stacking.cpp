@@ -114,7 +114,7 @@ using LargeArray = std::unique_ptr<T[], SLargeFree<T>>;
 class CEngineRestore {
  public:
   // `alignQuality`: the RAW import options' alignment quality the engine returns to.
-  CEngineRestore(IOptionsWindow* options, bool armed, int alignQuality)
+  CEngineRestore(COptionsWindowBase* options, bool armed, int alignQuality)
       : m_pOptions(options), m_bArmed(armed), m_iAlignQuality(alignQuality) {
     MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
     m_iLogging = MP_UI_GetLogging();
@@ -132,7 +132,7 @@ class CEngineRestore {
   CEngineRestore& operator=(const CEngineRestore&) = delete;
 
  private:
-  IOptionsWindow* m_pOptions;
+  COptionsWindowBase* m_pOptions;
   bool m_bArmed;
   int m_iAlignQuality;
   float m_fWeights[3] = {};
@@ -144,7 +144,7 @@ class CEngineRestore {
 class CImageStacking {
  public:
   // `imageFilter`: the open dialogs' image filter.
-  CImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
+  CImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
                  const QString& imageFilter)
       : m_w(parts.parent),
         m_dialogs(parts.dialogs),
@@ -172,7 +172,7 @@ class CImageStacking {
   CWindowSettings& m_dialogs;
   CProcessingController& m_processing;
   CExportController& m_exports;
-  IOptionsWindow* m_pOptionsWindow;
+  COptionsWindowBase* m_pOptionsWindow;
   IProgressLink& m_progress;
   QString m_sImageFilter;
   CStackingOptions m_options;
@@ -436,7 +436,7 @@ QString CImageStacking::run() {
   return saveResults(sums);
 }
 
-QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
                          const QString& imageFilter) {
   return CImageStacking(parts, options, progress, imageFilter).run();
 }

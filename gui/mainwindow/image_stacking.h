@@ -12,7 +12,7 @@
 class CExportController;
 class CProcessingController;
 class CWindowSettings;
-class IOptionsWindow;
+class COptionsWindowBase;
 class IProgressLink;
 class QWidget;
 
@@ -29,5 +29,5 @@ struct SStackingParts {
 // gives them back; `imageFilter` is the file dialog's filter.
 // The disk path of the last stacked image written, or empty when the user
 // cancelled, nothing could be stacked or nothing was written.
-QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
                          const QString& imageFilter);

@@ -26,10 +26,10 @@ class CImageStage : public IImageStage {
   bool seriesStageShown() const override;
   bool previewModeOn() const override;
   HDRImagePreview* preview() override;
-  IPresetsDock* presetTiles() override;
+  CPresetsDockBase* presetTiles() override;
   bool tilePreviewsRunning() const override;
   const ISuperResolutionOptions& renderOptions() const override;
-  ISRCompareWindow* compareWindow() override;
+  CSRCompareWindowBase* compareWindow() override;
 
   // The render settings a test sets (null: the panel's again).
   void setRenderOptions(std::unique_ptr<ISuperResolutionOptions> options);

@@ -75,7 +75,7 @@ void HDRMainWindow::runTool(size_t index) {
         QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
   if (run.pausePreviews) m_workspace.pausePreviews();
   if (index < m_toolWindows.size())
-    if (IChildWindow* window = m_toolWindows[index].window) window->Show();
+    if (CChildWindow* window = m_toolWindows[index].window) window->Show();
   if (run.pausePreviews) m_workspace.resumePreviews();
 }
 

@@ -208,7 +208,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
 bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject) {
   // The image preparation asked before a new series exists; cancelled there,
   // the current project closes as a refused series would leave it.
-  IRawDevelopmentWindow* development = m_tools.rawDevelopmentWindow();
+  CRawDevelopmentWindowBase* development = m_tools.rawDevelopmentWindow();
   if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
     m_tools.runRawDevelopment();
     if (!development->isConfirmed()) {
@@ -422,7 +422,7 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
 // --- The batch window ---------------------------------------------------------------------
 
 void COpenController::runBatchWindow(int mode, bool hidePresets) {
-  IBatchWindow* batch = m_tools.batchWindow();
+  CBatchWindowBase* batch = m_tools.batchWindow();
   if (batch) {
     batch->setBrowserMode(mode);
     batch->setPresetSelectorHidden(hidePresets);

@@ -14,12 +14,12 @@
 
 void COpenTools::syncOperatorDock() { m_ws.views().operatorDock->syncFromRawDevelopmentWindow(); }
 
-IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
+CRawDevelopmentWindowBase* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
 
 SSeriesCalculation COpenTools::seriesCalculation() const { return m_ws.processing().calculationValues(); }
 
 void COpenTools::runRawDevelopment() {
-  IRawDevelopmentWindow* window = m_ws.views().rawDevelopment;
+  CRawDevelopmentWindowBase* window = m_ws.views().rawDevelopment;
   window->Show();
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(window->isConfirmed() ? 1 : 0));
 }
@@ -29,4 +29,4 @@ QString COpenTools::runImageStacking() {
                           m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
 }
 
-IBatchWindow* COpenTools::batchWindow() { return m_ws.views().batch; }
+CBatchWindowBase* COpenTools::batchWindow() { return m_ws.views().batch; }

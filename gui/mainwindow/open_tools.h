@@ -14,11 +14,11 @@ class COpenTools : public IOpenTools {
  public:
   explicit COpenTools(CWorkspace& workspace) : m_ws(workspace) {}
   void syncOperatorDock() override;
-  IRawDevelopmentWindow* rawDevelopmentWindow() override;
+  CRawDevelopmentWindowBase* rawDevelopmentWindow() override;
   SSeriesCalculation seriesCalculation() const override;
   void runRawDevelopment() override;
   QString runImageStacking() override;
-  IBatchWindow* batchWindow() override;
+  CBatchWindowBase* batchWindow() override;
 
  private:
   CWorkspace& m_ws;

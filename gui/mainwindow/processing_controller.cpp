@@ -60,7 +60,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 }  // namespace
 
 CProcessingController::CNestingGuard::CNestingGuard(CProcessingController& controller) : m_controller(controller) {
-  IPresetsDock* presets = m_controller.m_views.presetsDock;
+  CPresetsDockBase* presets = m_controller.m_views.presetsDock;
   if (m_controller.m_uNesting == 0 && presets) presets->stopPreviewTimer();
   ++m_controller.m_uNesting;
 }
@@ -901,16 +901,16 @@ bool CProcessingController::newProjectFromAction() {
 // The open tool windows closed: the dialogs rejected, the controlled ones
 // closed, the modules and painters closed always.
 void CProcessingController::closeToolWindows() {
-  for (IChildWindow* c : m_views.dialogs)
+  for (CChildWindow* c : m_views.dialogs)
     if (c && c->isVisible()) c->reject();
-  for (IChildWindow* c : m_views.controlledWindows)
+  for (CChildWindow* c : m_views.controlledWindows)
     if (c && c->isVisible()) c->CloseControlled();
-  for (IChildWindow* c : m_views.modules)
+  for (CChildWindow* c : m_views.modules)
     if (c) c->CloseControlled();
 }
 
 void CProcessingController::resetToolWindows() {
-  for (IChildWindow* c : m_views.seriesViews)
+  for (CChildWindow* c : m_views.seriesViews)
     if (c) c->Reset();
 }
 

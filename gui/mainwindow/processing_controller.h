@@ -34,7 +34,7 @@ class COptionsStore;
 class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
-class IChildWindow;
+class CChildWindow;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class IExposure;

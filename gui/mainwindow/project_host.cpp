@@ -49,7 +49,7 @@ class CWindowProjectHost : public IProjectHost {
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    IHDROperatorDock* dock = m_ws.views().operatorDock;
+    CHDROperatorDockBase* dock = m_ws.views().operatorDock;
     dock->getOperatorParameters(rows);
     series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
     m_ws.processing().handSeriesValues(series.exposureSeries());

@@ -106,7 +106,7 @@ bool CPreviewOwner::statusSource(SStatus* s) const {
 
 // The preview's zoom changed; the super-resolution panel follows it.
 void CPreviewOwner::previewZoomChanged() {
-  IPostProcessingDockWidget* dock = m_ws.views().postProcessingDock;
+  CPostProcessingDockBase* dock = m_ws.views().postProcessingDock;
   if (!dock) return;
   dock->UpdateSRZoomSlider();
   dock->SRZoomSliderChanged();

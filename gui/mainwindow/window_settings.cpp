@@ -65,7 +65,7 @@ CWindowSettings::CWindowSettings(QWidget& parent, const QString& userFolder, con
   BuildFileFilters(m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter);
 }
 
-IOptionsWindow* CWindowSettings::optionsWindow() const { return m_views.options; }
+COptionsWindowBase* CWindowSettings::optionsWindow() const { return m_views.options; }
 
 SOptionsValues CWindowSettings::settings() const { return m_settings.values(); }
 

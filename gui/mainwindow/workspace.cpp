@@ -303,14 +303,14 @@ void CWorkspace::createDocks() {
     m_views.operatorDock =
         Placed(m_pChildren->createHDROperatorDock(window, Tr("HDR Algorithmen")), "m_pHDROperatorDock");
     stageDock(m_views.operatorDock, 2);
-    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdated, window,
+    QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdated, window,
                      [this] { m_pProcessing->operatorUpdated(false); });
-    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdatedForced, window,
+    QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdatedForced, window,
                      [this] { m_pProcessing->operatorUpdated(true); });
   });
   timed("createExifDock", [&] {
     m_views.exifDock = Placed(m_pChildren->createExifDock(window, Tr("Exif-Informationen")), "m_pExifDock");
-    QObject::connect(m_views.exifDock, &IExifDock::closeClicked, window,
+    QObject::connect(m_views.exifDock, &CExifDockBase::closeClicked, window,
                      [this] { m_actions.showExif->setChecked(false); });
   });
   timed("createHistogramDock", [&] {
@@ -335,22 +335,23 @@ void CWorkspace::createDocks() {
     m_views.presetsDock =
         Placed(m_pChildren->createPresetsDock(window, Tr("Voreinstellungen")), "m_pPresetsDockWidget");
     stageDock(m_views.presetsDock, 3);
-    QObject::connect(m_views.presetsDock, &IPresetsDock::combineClicked, window,
+    QObject::connect(m_views.presetsDock, &CPresetsDockBase::combineClicked, window,
                      [this] { m_pProcessing->runPresetCombine(); });
     QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), window,
-                     [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
+                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
                        m_pProcessing->updatePostProcessing(chain, tile);
                      });
-    QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
-                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
-                       m_pProcessing->updatePostProcessing(chain, tile, tileOnly);
-                     });
+    QObject::connect(
+        m_views.presetsDock,
+        qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&CPresetsDockBase::updatePostProcessing), window,
+        [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
+          m_pProcessing->updatePostProcessing(chain, tile, tileOnly);
+        });
   });
   stageDock(m_views.postProcessingDock, 4);
   QObject::connect(
-      m_views.postProcessingDock, &IPostProcessingDockWidget::updateCurrentPostProcessing, window,
+      m_views.postProcessingDock, &CPostProcessingDockBase::updateCurrentPostProcessing, window,
       [this] { m_pProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
   timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
   timed("createInfoDock", [&] {
@@ -397,13 +398,13 @@ void CWorkspace::createToolWindows() {
     else build();
   }
   m_views.timelineDock->setHost(m_pUndo.get());
-  QObject::connect(m_views.compareDock, &ICompareDock::SigClosed, m_pWindow.get(),
+  QObject::connect(m_views.compareDock, &CCompareDockBase::SigClosed, m_pWindow.get(),
                    [this] { m_actions.compareWindow->setChecked(false); });
-  QObject::connect(m_views.timelineDock, &ITimelineDock::SigClosed, m_pWindow.get(),
+  QObject::connect(m_views.timelineDock, &CTimelineDockBase::SigClosed, m_pWindow.get(),
                    [this] { m_actions.timelineWindow->setChecked(false); });
   m_views.controlledWindows = {m_views.options};
   for (size_t i = 0; i < m_toolRows.size(); ++i) {
-    IChildWindow* window = m_toolWindows[i].window;
+    CChildWindow* window = m_toolWindows[i].window;
     const unsigned reset = m_toolRows[i].reset;
     if (!window) continue;
     if (reset & eRejectWhenShown) m_views.dialogs.push_back(window);

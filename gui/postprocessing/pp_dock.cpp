@@ -47,7 +47,7 @@
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 
-IPostProcessingDockWidget::IPostProcessingDockWidget(const QString& title, QWidget* parent)
+CPostProcessingDockBase::CPostProcessingDockBase(const QString& title, QWidget* parent)
     : HDRDockWidget(title, parent) {}
 
 IPostProcessingDockHost::~IPostProcessingDockHost() = default;
@@ -102,7 +102,7 @@ constexpr SBlendMode kBlendModes[] = {
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags, IPostProcessingDockHost& host,
                                                          IPPPanelServices& services, ISRPanelHost& srHost)
-    : IPostProcessingDockWidget(title, parent),
+    : CPostProcessingDockBase(title, parent),
       m_pHost(&host),
       m_pPanelServices(&services),
       m_pSRPanelHost(&srHost) {
@@ -252,7 +252,7 @@ void HDRPostProcessingDockWidget::dockTitle(QString& text) {
 }
 
 void HDRPostProcessingDockWidget::SetSettingsFolder(const QString& folder) {
-  IPostProcessingDockWidget::SetSettingsFolder(folder);
+  CPostProcessingDockBase::SetSettingsFolder(folder);
   PositionPickerContext().strUserFolder = folder;
 }
 

@@ -117,7 +117,7 @@ struct SPPDefinitionRecord {
   bool bPano = false;
 };
 
-class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
+class HDRPostProcessingDockWidget : public CPostProcessingDockBase,
                                     public IPostProcessingDockState,
                                     public IPPCategoryButtons,
                                     public IProject {
@@ -129,7 +129,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
                               IPostProcessingDockHost& host, IPPPanelServices& services, ISRPanelHost& srHost);
   ~HDRPostProcessingDockWidget() override;
 
-  // --- IPostProcessingDockWidget ----------------------------------------------------
+  // --- CPostProcessingDockBase ----------------------------------------------------
   void dockTitle(QString& text) override;
   void SetPostProcessing(CPostProcessing* pp) override;
   void SetSettingsFolder(const QString& folder) override;

@@ -1,8 +1,7 @@
 #pragma once
-// What the main window calls on the post-processing dock. The dock's own
-// class (pp_dock.h) implements it; the default answers are those of a dock
-// that has no panels yet, and the calls the window makes only on a dock
-// with panels have none.
+// The post-processing dock's base class (not an interface): what the main
+// window calls on the dock. The dock's own class (pp_dock.h) derives from it; the default answers are those of a
+// dock that has no panels yet, and the calls the window makes only on a dock with panels have none.
 
 #include <QString>
 
@@ -13,10 +12,10 @@
 class CPostProcessing;
 class ISuperResolutionOptions;
 
-class IPostProcessingDockWidget : public HDRDockWidget {
+class CPostProcessingDockBase : public HDRDockWidget {
   Q_OBJECT
  public:
-  IPostProcessingDockWidget(const QString& title, QWidget* parent);
+  CPostProcessingDockBase(const QString& title, QWidget* parent);
   void dockTitle(QString&) override {}
   virtual void SetPostProcessing(CPostProcessing* chain) { m_pChain = chain; }
   virtual bool IsVirtualDetailActive() const { return false; }

@@ -283,7 +283,7 @@ void HDRPostProcessingDockWidget::FillStackFromRecords() {
 }
 
 void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing* pp) {
-  IPostProcessingDockWidget::SetPostProcessing(pp);
+  CPostProcessingDockBase::SetPostProcessing(pp);
   m_strTitle = QCoreApplication::translate("HDRMainWindow", "Expertenmodus") + QStringLiteral(": ") +
                (pp ? pp->GetTranslatedDisplayName() : QString());
   setActiveTitle(false);

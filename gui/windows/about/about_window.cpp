@@ -22,7 +22,7 @@ QString Tr(const char* key) { return QCoreApplication::translate("HDRAboutWindow
 }  // namespace
 
 HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
-    : IChildWindow(parent, QStringLiteral("about_window")) {
+    : CChildWindow(parent, QStringLiteral("about_window")) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

@@ -9,7 +9,7 @@
 class QPushButton;
 class QTextBrowser;
 
-class HDRAboutWindow : public IChildWindow {
+class HDRAboutWindow : public CChildWindow {
   Q_OBJECT
 
  public:

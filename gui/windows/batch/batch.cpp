@@ -1,3 +1,3 @@
 #include "windows/batch/batch.h"
 
-IBatchWindow::IBatchWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("batch_window")) {}
+CBatchWindowBase::CBatchWindowBase(QWidget* parent) : CChildWindow(parent, QStringLiteral("batch_window")) {}

@@ -1,17 +1,17 @@
 #pragma once
-// The batch window as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The batch window's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QString>
 #include <QStringList>
 
 #include "windows/common/child_window.h"
 
-class IBatchWindow : public IChildWindow {
+class CBatchWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit IBatchWindow(QWidget* parent);
+  explicit CBatchWindowBase(QWidget* parent);
   virtual void setSourcePath(const QString& path) { m_strSourcePath = path; }
   QString m_strSourcePath;
   // The mode of a start (0 batch processing, 1 image-data browser), whether

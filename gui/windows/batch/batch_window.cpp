@@ -749,7 +749,7 @@ QHBoxLayout* Row(QBoxLayout* into) {
 }  // namespace
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host)
-    : IBatchWindow(parent), m_pHost(std::move(host)) {
+    : CBatchWindowBase(parent), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -1079,11 +1079,11 @@ HDRBatchWindow::~HDRBatchWindow() {
 
 void HDRBatchWindow::setSourcePath(const QString& path) {
   m_strPendingSourcePath = path;
-  IBatchWindow::setSourcePath(path);
+  CBatchWindowBase::setSourcePath(path);
 }
 
 void HDRBatchWindow::setBrowserMode(int mode) {
-  IBatchWindow::setBrowserMode(mode);
+  CBatchWindowBase::setBrowserMode(mode);
   const STiers t = Tiers();
   const bool browser = mode != 0;
   setWindowTitle(WindowTr(browser ? "Bilddaten-Browser" : "Stapelverarbeitung"));
@@ -1099,7 +1099,7 @@ void HDRBatchWindow::setBrowserMode(int mode) {
 }
 
 void HDRBatchWindow::setPresetSelectorHidden(bool hidden) {
-  IBatchWindow::setPresetSelectorHidden(hidden);
+  CBatchWindowBase::setPresetSelectorHidden(hidden);
   m_bFusionOnly = hidden;
   m_pPresetLabel->setVisible(!hidden);
   m_pPresetComboBox->setVisible(!hidden);
@@ -1131,7 +1131,7 @@ void HDRBatchWindow::updateImagesAreaHeight(bool compact) {
 
 void HDRBatchWindow::showEvent(QShowEvent* event) {
   doShowBatchWindowActions();
-  IBatchWindow::showEvent(event);
+  CBatchWindowBase::showEvent(event);
 }
 
 void HDRBatchWindow::doShowBatchWindowActions() {
@@ -1205,7 +1205,7 @@ void HDRBatchWindow::closeEvent(QCloseEvent* event) {
   stopLoadThreads();
   stopPreviewsThread();
   doLeaveBatchWindowActions();
-  IBatchWindow::closeEvent(event);
+  CBatchWindowBase::closeEvent(event);
 }
 
 void HDRBatchWindow::reject() {
@@ -1213,7 +1213,7 @@ void HDRBatchWindow::reject() {
   stopLoadThreads();
   stopPreviewsThread();
   doLeaveBatchWindowActions();
-  IBatchWindow::reject();
+  CBatchWindowBase::reject();
 }
 
 void HDRBatchWindow::done(int result) {
@@ -1224,7 +1224,7 @@ void HDRBatchWindow::done(int result) {
   m_OpenSeries = open;
   MP_UI_SetAnimCount(0.0f);
   SetPreviewMode(false);
-  IBatchWindow::done(result);
+  CBatchWindowBase::done(result);
 }
 
 void HDRBatchWindow::defaultClicked() {
@@ -1859,7 +1859,7 @@ void HDRBatchWindow::rawDevelopmentClosed() {
 bool HDRBatchWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && m_pRawWindow && watched == m_pRawWindow)
     QTimer::singleShot(0, this, &HDRBatchWindow::rawDevelopmentClosed);
-  return IBatchWindow::eventFilter(watched, event);
+  return CBatchWindowBase::eventFilter(watched, event);
 }
 
 // --- Snapshot the worker reads ------------------------------------------------------------

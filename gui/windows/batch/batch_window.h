@@ -309,7 +309,7 @@ struct SBatchStageTimes {
   int series = 0;
 };
 
-class HDRBatchWindow : public IBatchWindow {
+class HDRBatchWindow : public CBatchWindowBase {
   Q_OBJECT
   friend class HDRBatchProcessThread;
 
@@ -318,7 +318,7 @@ class HDRBatchWindow : public IBatchWindow {
   HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host);
   ~HDRBatchWindow() override;
 
-  // IBatchWindow
+  // CBatchWindowBase
   void setSourcePath(const QString& path) override;
   void setBrowserMode(int mode) override;
   void setPresetSelectorHidden(bool hidden) override;

@@ -143,7 +143,7 @@ void benchmarkQLabel::paintEvent(QPaintEvent*) {
 IBenchmarkHost::~IBenchmarkHost() = default;
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchmarkHost> host)
-    : IChildWindow(parent, QStringLiteral("benchmark_window")), m_pHost(std::move(host)) {
+    : CChildWindow(parent, QStringLiteral("benchmark_window")), m_pHost(std::move(host)) {
   InitImagesQrc();
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
@@ -356,7 +356,7 @@ void HDRBenchmarkWindow::showEvent(QShowEvent* event) {
   m_pTimer = new QTimer(this);
   connect(m_pTimer, &QTimer::timeout, this, &HDRBenchmarkWindow::calcView);
   m_pTimer->start(int(m_fTimerInterval));
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void HDRBenchmarkWindow::copyViewport() {

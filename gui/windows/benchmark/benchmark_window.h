@@ -63,7 +63,7 @@ class IBenchmarkHost {
   virtual double clockMs() const = 0;
 };
 
-class HDRBenchmarkWindow : public IChildWindow {
+class HDRBenchmarkWindow : public CChildWindow {
   Q_OBJECT
 
  public:

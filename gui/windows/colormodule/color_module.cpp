@@ -43,7 +43,7 @@ bool ValidImage(const uint16_t* data, int w, int h) { return data && w >= 1 && h
 }  // namespace
 
 CColorModule::CColorModule(QWidget* parent, std::unique_ptr<IColorModuleHost> host)
-    : IChildWindow(parent, QStringLiteral("color_adjust_window")), m_pHost(std::move(host)) {
+    : CChildWindow(parent, QStringLiteral("color_adjust_window")), m_pHost(std::move(host)) {
   ClearRecords();
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
@@ -235,7 +235,7 @@ void CColorModule::showEvent(QShowEvent* event) {
   } catch (const std::exception& e) {
     GUI::ShowSystemError(e);
   }
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void CColorModule::OnUpdate(unsigned flags) {
@@ -259,7 +259,7 @@ void CColorModule::OnUpdate(unsigned flags) {
 }
 
 void CColorModule::reject() {
-  if (!AnyLayerPicks()) IChildWindow::reject();
+  if (!AnyLayerPicks()) CChildWindow::reject();
 }
 
 void CColorModule::OnAbort() {

@@ -55,7 +55,7 @@ class IColorModuleHost : public IDialogFolderHost {
 
 }  // namespace ColorModule
 
-class CColorModule : public IChildWindow, public IColorModule, public IProject {
+class CColorModule : public CChildWindow, public IColorModule, public IProject {
   Q_OBJECT
 
  public:

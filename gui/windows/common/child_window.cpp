@@ -1,11 +1,11 @@
 #include "windows/common/child_window.h"
 
-IChildWindow::IChildWindow(QWidget* parent, const QString& objectName) : HDRInfoDialog(parent, SBare{}) {
+CChildWindow::CChildWindow(QWidget* parent, const QString& objectName) : HDRInfoDialog(parent, SBare{}) {
   setObjectName(objectName);
   setWindowTitle(objectName);
 }
 
-IOptionsWindow::IOptionsWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("options_window")) {}
+COptionsWindowBase::COptionsWindowBase(QWidget* parent) : CChildWindow(parent, QStringLiteral("options_window")) {}
 
-IWelcomeWindow::IWelcomeWindow(QWidget* parent, const QString& welcomeText)
-    : IChildWindow(parent, QStringLiteral("m_pWelcomeWindow")), m_strWelcomeText(welcomeText) {}
+CWelcomeWindowBase::CWelcomeWindowBase(QWidget* parent, const QString& welcomeText)
+    : CChildWindow(parent, QStringLiteral("m_pWelcomeWindow")), m_strWelcomeText(welcomeText) {}

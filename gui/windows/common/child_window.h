@@ -1,7 +1,8 @@
 #pragma once
-// The tool windows the main window runs, and the actions of the options
-// window. Each default answers as a freshly started program; the windows of
-// this folder implement them.
+// The base classes (not interfaces) of the tool windows the main window
+// runs, and the actions of the options window. Each default answers as a
+// freshly started program, the stand-in while a window is not built; the
+// windows derive from them.
 
 #include <QString>
 
@@ -13,18 +14,18 @@
 // A tool window run modally (through the prompt) or shown; Reset returns it to
 // its fresh state. The stand-in is a plain dialog; a window built on it calls
 // initLayout for the program's dialog frame.
-class IChildWindow : public HDRInfoDialog {
+class CChildWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
-  IChildWindow(QWidget* parent, const QString& objectName);
+  CChildWindow(QWidget* parent, const QString& objectName);
   virtual void Reset() {}
 };
 
 // The welcome window; the main window reads its "always show" switch.
-class IWelcomeWindow : public IChildWindow {
+class CWelcomeWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  IWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  CWelcomeWindowBase(QWidget* parent, const QString& welcomeText);
   virtual void resetShowAlways() {}
   virtual bool isShowAlwaysChecked() const { return true; }
   QString m_strWelcomeText;
@@ -33,10 +34,10 @@ class IWelcomeWindow : public IChildWindow {
 // The options window: the editor of the program's settings. The settings
 // themselves are read from the store it edits (options/options_store.h); the
 // shell calls these actions of the window.
-class IOptionsWindow : public IChildWindow {
+class COptionsWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit IOptionsWindow(QWidget* parent);
+  explicit COptionsWindowBase(QWidget* parent);
   // Set by every apply of the window, cleared when it is shown.
   virtual bool wasApplied() const = 0;
   // The defaults of the pages whose flag is not 0 (program, export,

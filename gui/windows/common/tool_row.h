@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class IChildWindow;
+class CChildWindow;
 class IToolServices;
 class QWidget;
 struct SWindowViews;
@@ -70,7 +70,7 @@ struct SToolContext {
 // window a run shows and a reset returns (null for a dock).
 struct SToolWindow {
   QWidget* widget = nullptr;
-  IChildWindow* window = nullptr;
+  CChildWindow* window = nullptr;
 };
 
 struct SToolRow {

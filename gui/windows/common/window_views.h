@@ -13,53 +13,53 @@ class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
-class IBatchWindow;
-class IChildWindow;
+class CBatchWindowBase;
+class CChildWindow;
 class IColorModule;
-class ICompareDock;
-class ICropWindow;
-class IExifDock;
-class IGeometryPainter;
-class IHDROperatorDock;
+class CCompareDockBase;
+class CCropWindowBase;
+class CExifDockBase;
+class CGeometryPainterBase;
+class CHDROperatorDockBase;
 class IHistoryView;
 class IMeasureModule;
-class IOptionsWindow;
-class IPostProcessingDockWidget;
-class IPresetsDock;
-class IRawDevelopmentWindow;
+class COptionsWindowBase;
+class CPostProcessingDockBase;
+class CPresetsDockBase;
+class CRawDevelopmentWindowBase;
 class IRawModule;
 class ISelectivePainter;
-class ISRCompareWindow;
+class CSRCompareWindowBase;
 class IShortcutPage;
 class IStencilPainter;
 class IStyleSelectWindow;
 class ITextureSelector;
-class ITimelineDock;
+class CTimelineDockBase;
 class IVariantBrowser;
 
 struct SWindowViews {
   // Docks and the preview.
   HDRExposureDockWidget* exposureDock = nullptr;
-  IHDROperatorDock* operatorDock = nullptr;
-  IExifDock* exifDock = nullptr;
+  CHDROperatorDockBase* operatorDock = nullptr;
+  CExifDockBase* exifDock = nullptr;
   HDRHistogramDockWidget* histogramDock = nullptr;
-  IPresetsDock* presetsDock = nullptr;
-  IPostProcessingDockWidget* postProcessingDock = nullptr;
+  CPresetsDockBase* presetsDock = nullptr;
+  CPostProcessingDockBase* postProcessingDock = nullptr;
   HDRInfoDockWidget* infoDock = nullptr;
   // The start page's info dock, shown while nothing is open.
   HDRInfoDockWidget* startInfoDock = nullptr;
-  ICompareDock* compareDock = nullptr;
-  ITimelineDock* timelineDock = nullptr;
+  CCompareDockBase* compareDock = nullptr;
+  CTimelineDockBase* timelineDock = nullptr;
   HDRImagePreview* preview = nullptr;
   QToolBar* imageToolBar = nullptr;
 
   // Tool windows, by what their users call.
-  IRawDevelopmentWindow* rawDevelopment = nullptr;
-  IOptionsWindow* options = nullptr;
-  IBatchWindow* batch = nullptr;
-  ISRCompareWindow* srCompare = nullptr;
-  ICropWindow* cropWindow = nullptr;
-  IGeometryPainter* geometryPainter = nullptr;
+  CRawDevelopmentWindowBase* rawDevelopment = nullptr;
+  COptionsWindowBase* options = nullptr;
+  CBatchWindowBase* batch = nullptr;
+  CSRCompareWindowBase* srCompare = nullptr;
+  CCropWindowBase* cropWindow = nullptr;
+  CGeometryPainterBase* geometryPainter = nullptr;
   IRawModule* rawModule = nullptr;
   IStencilPainter* stencilPainter = nullptr;
   ISelectivePainter* selectivePainter = nullptr;
@@ -71,10 +71,10 @@ struct SWindowViews {
   IHistoryView* historyView = nullptr;
   IShortcutPage* shortcutPage = nullptr;
   // The presets dock's combine window (the dock's combine button runs it).
-  IChildWindow* presetCombine = nullptr;
+  CChildWindow* presetCombine = nullptr;
 
   // What a project reset does to the tool windows: dialogs rejected when
   // shown, controlled windows closed when shown, modules and painters closed
   // always; the windows that keep a view of the series forget it.
-  std::vector<IChildWindow*> dialogs, controlledWindows, modules, seriesViews;
+  std::vector<CChildWindow*> dialogs, controlledWindows, modules, seriesViews;
 };

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-ICompareDock::ICompareDock(QWidget* parent) : QDockWidget(parent) {}
+CCompareDockBase::CCompareDockBase(QWidget* parent) : QDockWidget(parent) {}
 
-void ICompareDock::closeEvent(QCloseEvent* event) {
+void CCompareDockBase::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
 }

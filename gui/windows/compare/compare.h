@@ -1,14 +1,14 @@
 #pragma once
-// The compare dock as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The compare dock's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QDockWidget>
 
-class ICompareDock : public QDockWidget {
+class CCompareDockBase : public QDockWidget {
   Q_OBJECT
  public:
-  explicit ICompareDock(QWidget* parent);
+  explicit CCompareDockBase(QWidget* parent);
   // True when it refreshed (it does so only while visible).
   virtual bool UpdateIfVisible() { return false; }
   virtual void Reset() {}

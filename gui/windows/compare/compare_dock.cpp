@@ -29,7 +29,7 @@ QSpacerItem* Spacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpandi
 
 int CCompareDockWidget::SquareSize() { return HDRDockWidget::DockWidth(); }
 
-CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : ICompareDock(parent) {
+CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : CCompareDockBase(parent) {
   if (flags) setWindowFlags(windowFlags() | flags);
   m_strTitle = Tr("Compare Window");
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -216,12 +216,12 @@ void CCompareDockWidget::OnLuminanceMode() {
 void CCompareDockWidget::showEvent(QShowEvent* event) {
   ApplySizeRules();
   OnUpdate();
-  ICompareDock::showEvent(event);
+  CCompareDockBase::showEvent(event);
 }
 
 void CCompareDockWidget::resizeEvent(QResizeEvent* event) {
   OnUpdate();
-  ICompareDock::resizeEvent(event);
+  CCompareDockBase::resizeEvent(event);
 }
 
 SToolRow CompareDockToolRow() {

@@ -16,7 +16,7 @@ namespace GUI {
 class CPushButton;
 }
 
-class CCompareDockWidget : public ICompareDock {
+class CCompareDockWidget : public CCompareDockBase {
   Q_OBJECT
  public:
   explicit CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());

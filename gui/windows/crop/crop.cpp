@@ -1,8 +1,8 @@
 #include "windows/crop/crop.h"
 
-ICropWindow::ICropWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("crop_window")) {}
+CCropWindowBase::CCropWindowBase(QWidget* parent) : CChildWindow(parent, QStringLiteral("crop_window")) {}
 
-SCropResult ICropWindow::ShowCrop(int mode) {
+SCropResult CCropWindowBase::ShowCrop(int mode) {
   (void)mode;
   SCropResult result;
   result.bLeftWithoutCrop = Show() != GUI::eACCEPTED;

@@ -1,7 +1,7 @@
 #pragma once
-// The crop window as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The crop window's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include "files/result_writer.h"
 #include "windows/common/child_window.h"
@@ -15,10 +15,10 @@ struct SCropResult {
   SCropData crop;
 };
 
-class ICropWindow : public IChildWindow {
+class CCropWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit ICropWindow(QWidget* parent);
+  explicit CCropWindowBase(QWidget* parent);
   virtual SCropResult ShowCrop(int mode);
   void Reset() override { Reset(true, false); }
   virtual void Reset(bool resetData, bool creation) {

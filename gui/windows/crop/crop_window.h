@@ -140,7 +140,7 @@ class CCropBottomControls : public GUI::CGlobalSectionFrame {
   CCropWindow* m_pCropWindow = nullptr;
 };
 
-class CCropWindow : public ICropWindow {
+class CCropWindow : public CCropWindowBase {
   Q_OBJECT
  public:
   enum EMode { eMODE_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };

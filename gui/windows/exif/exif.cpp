@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-IExifDock::IExifDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
+CExifDockBase::CExifDockBase(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
-void IExifDock::closeEvent(QCloseEvent* event) {
+void CExifDockBase::closeEvent(QCloseEvent* event) {
   Q_EMIT closeClicked();
   HDRDockWidget::closeEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The EXIF dock as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The EXIF dock's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QString>
 #include "kit/dockwidget.h"
@@ -9,10 +9,10 @@
 
 class CExposure;
 
-class IExifDock : public HDRDockWidget {
+class CExifDockBase : public HDRDockWidget {
   Q_OBJECT
  public:
-  IExifDock(const QString& title, QWidget* parent);
+  CExifDockBase(const QString& title, QWidget* parent);
   void dockTitle(QString&) override {}
   virtual void showExposure(CExposure* exposure) { m_pShown = exposure; }
   virtual void resetSections() {}

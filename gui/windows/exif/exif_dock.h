@@ -18,7 +18,7 @@ class IUrlOpener;
 class QPushButton;
 class QTextBrowser;
 
-class HDRExifDockwidget : public IExifDock {
+class HDRExifDockwidget : public CExifDockBase {
   Q_OBJECT
  public:
   static constexpr int kSections = 8;

@@ -1,4 +1,4 @@
 #include "windows/geometry/geometry.h"
 
-IGeometryPainter::IGeometryPainter(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("geometry_painter_window")) {}
+CGeometryPainterBase::CGeometryPainterBase(QWidget* parent)
+    : CChildWindow(parent, QStringLiteral("geometry_painter_window")) {}

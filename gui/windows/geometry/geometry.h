@@ -1,18 +1,18 @@
 #pragma once
-// The geometry painter as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The geometry painter's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include "windows/common/child_window.h"
 
 class HDRPositionPicker;
 
-class IGeometryPainter : public IChildWindow {
+class CGeometryPainterBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit IGeometryPainter(QWidget* parent);
+  explicit CGeometryPainterBase(QWidget* parent);
   virtual void UpdateIfVisible() {}
-  using IChildWindow::Show;
+  using CChildWindow::Show;
   // Runs the painter on a position picker's geometry, the operator named by
   // `text`; true when the user took the geometry over.
   virtual bool Show(HDRPositionPicker* picker, const QString& text) {

@@ -79,7 +79,7 @@ class CGePaBottomControls : public GUI::CGlobalSectionFrame {
   void OnSelectOther(int next);
 };
 
-class CGeometryPainter : public IGeometryPainter {
+class CGeometryPainter : public CGeometryPainterBase {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget* parent);

@@ -1,7 +1,7 @@
 #pragma once
-// The HDR operator dock as the main window and the other windows call it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The HDR operator dock's base class (not an interface): the calls the main window and the other windows make,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +19,10 @@ struct SDeGhostControls {
 };
 
 // Fusion operators, dynamics and depth map of the series.
-class IHDROperatorDock : public HDRDockWidget {
+class CHDROperatorDockBase : public HDRDockWidget {
   Q_OBJECT
  public:
-  IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+  CHDROperatorDockBase(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
   void dockTitle(QString&) override {}
   virtual void resetAllOperators() {}
   virtual QString getCurrentOperatorKernel() const { return QString(); }

@@ -174,7 +174,7 @@ QString HDRHistoryView::ShortenedTitle(const QString& title, int viewWidth) {
 IHistoryViewHost::~IHistoryViewHost() = default;
 
 HDRHistoryView::HDRHistoryView(QWidget* parent, std::unique_ptr<IHistoryViewHost> host)
-    : IChildWindow(parent, QStringLiteral("history_window")), m_pHost(std::move(host)) {
+    : CChildWindow(parent, QStringLiteral("history_window")), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -585,7 +585,7 @@ void HDRHistoryView::showEvent(QShowEvent* event) {
   connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);
   m_pTimer->start();
   m_pExitButton->setFocus();
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void HDRHistoryView::done(int result) {

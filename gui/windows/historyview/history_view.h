@@ -108,7 +108,7 @@ class CHistoryPreviewCache {
   int m_iNextSlot = 0;
 };
 
-class HDRHistoryView : public IChildWindow, public IHistoryView {
+class HDRHistoryView : public CChildWindow, public IHistoryView {
   Q_OBJECT
 
  public:

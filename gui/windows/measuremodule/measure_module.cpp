@@ -289,7 +289,7 @@ void CImage::wheelEvent(QWheelEvent* e) { OnWheel(e->angleDelta().y()); }
 IMeasureModuleHost::~IMeasureModuleHost() = default;
 
 CMeasureModule::CMeasureModule(QWidget* parent, std::unique_ptr<IMeasureModuleHost> host)
-    : IChildWindow(parent, QStringLiteral("measure_module_window")), m_pHost(std::move(host)) {
+    : CChildWindow(parent, QStringLiteral("measure_module_window")), m_pHost(std::move(host)) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::WindowModal);
   const QRect screen = GetScreenGeometry();

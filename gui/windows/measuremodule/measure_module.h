@@ -134,7 +134,7 @@ class IMeasureModuleHost {
   virtual QString selectImageFile() = 0;
 };
 
-class CMeasureModule : public IChildWindow, public IMeasureModule {
+class CMeasureModule : public CChildWindow, public IMeasureModule {
   Q_OBJECT
  public:
   // host: where profiles live and the picture dialog; not null.

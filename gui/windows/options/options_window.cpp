@@ -265,7 +265,7 @@ Spec PictureSpec(int width, int height, const char* tip, QLabel** member) {
 QString HDROptionsWindow::OptionsFilePath() { return COptionsFile::DefaultPath(); }
 
 HDROptionsWindow::HDROptionsWindow(QWidget* parent, COptionsStore& settings)
-    : IOptionsWindow(parent), m_settings(settings) {
+    : COptionsWindowBase(parent), m_settings(settings) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -1280,12 +1280,12 @@ void HDROptionsWindow::showEvent(QShowEvent* event) {
   if (m_pTabWidget->currentIndex() == 0) tabChanged(0);
   else m_pTabWidget->setCurrentIndex(0);
   m_pApplyButton->setEnabled(false);
-  IOptionsWindow::showEvent(event);
+  COptionsWindowBase::showEvent(event);
 }
 
 void HDROptionsWindow::done(int result) {
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_strSavedInfoText);
-  IOptionsWindow::done(result);
+  COptionsWindowBase::done(result);
 }
 
 void HDROptionsWindow::tabChanged(int index) {

@@ -39,7 +39,7 @@ class CSettingsOptionsLink final : public GUI::IOptionsLink {
   const COptionsStore& m_settings;
 };
 
-class HDROptionsWindow : public IOptionsWindow {
+class HDROptionsWindow : public COptionsWindowBase {
   Q_OBJECT
 
  public:

@@ -70,7 +70,7 @@ void panoviewQScrollArea::resizeEvent(QResizeEvent* event) { QScrollArea::resize
 QString HDRPanoramaView::SettingsPath() { return UserFolderPath() + QStringLiteral("panorama.ini"); }
 
 HDRPanoramaView::HDRPanoramaView(QWidget* parent, ImageSource image)
-    : IChildWindow(parent, QStringLiteral("panorama_window")), m_image(std::move(image)) {
+    : CChildWindow(parent, QStringLiteral("panorama_window")), m_image(std::move(image)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -159,7 +159,7 @@ void HDRPanoramaView::initialView() {
 }
 
 void HDRPanoramaView::showEvent(QShowEvent* event) {
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
   m_bChanged = true;
   calcView();
   m_fFrameTime = m_pImageLabel->m_fRenderMs * 1.5f + 1.0f;
@@ -272,7 +272,7 @@ void HDRPanoramaView::done(int result) {
     delete m_pTimer;
     m_pTimer = nullptr;
   }
-  IChildWindow::done(result);
+  CChildWindow::done(result);
 }
 
 SToolRow PanoramaToolRow() {

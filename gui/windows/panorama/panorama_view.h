@@ -50,7 +50,7 @@ class panoviewQLabel : public QLabel {
   float m_fRenderMs = 1000.0f;  // the last render's duration
 };
 
-class HDRPanoramaView : public IChildWindow {
+class HDRPanoramaView : public CChildWindow {
   Q_OBJECT
 
  public:

@@ -31,7 +31,7 @@ int SenderIndex(const QObject* sender, const std::array<GUI::CPushButton*, N>& b
 
 }  // namespace
 
-HDRGradientWindow::HDRGradientWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("gradient_window")) {
+HDRGradientWindow::HDRGradientWindow(QWidget* parent) : CChildWindow(parent, QStringLiteral("gradient_window")) {
   initLayout(kFlags, true);
   setWindowTitle(QCoreApplication::translate("HDRGradientWindow", "Select a Gradient Preset"));
   auto* column = new QVBoxLayout();
@@ -77,7 +77,7 @@ void HDRGradientWindow::showEvent(QShowEvent* event) {
 }
 
 HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("graindefault_window")) {
+    : CChildWindow(parent, QStringLiteral("graindefault_window")) {
   initLayout(kFlags, true);
   setWindowTitle(QCoreApplication::translate("HDRGrainDefaultWindow", "Select a GrainDefault Preset"));
   m_iChosenPreset = -1;

@@ -15,7 +15,7 @@ namespace GUI {
 class CPushButton;
 }
 
-class HDRGradientWindow : public IChildWindow {
+class HDRGradientWindow : public CChildWindow {
   Q_OBJECT
  public:
   static constexpr int kPresets = 88;
@@ -34,7 +34,7 @@ class HDRGradientWindow : public IChildWindow {
   void showEvent(QShowEvent* event) override;
 };
 
-class HDRGrainDefaultWindow : public IChildWindow {
+class HDRGrainDefaultWindow : public CChildWindow {
   Q_OBJECT
  public:
   static constexpr int kPresets = 2;

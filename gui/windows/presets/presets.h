@@ -1,7 +1,7 @@
 #pragma once
-// The presets dock as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The presets dock's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QSize>
 #include <QString>
@@ -21,11 +21,11 @@ class HDRPresetGroupBox;
 
 // The presets dock: preset tiles with background previews. The fresh dock
 // holds one neutral preset (no operators) as its selected tile.
-class IPresetsDock : public HDRDockWidget {
+class CPresetsDockBase : public HDRDockWidget {
   Q_OBJECT
  public:
-  IPresetsDock(const QString& title, QWidget* parent);
-  ~IPresetsDock() override;
+  CPresetsDockBase(const QString& title, QWidget* parent);
+  ~CPresetsDockBase() override;
   void dockTitle(QString&) override {}
   virtual void stopPreviewTimer() { m_previewTimer.stop(); }
   virtual void startPreviewTimer(int ms) { m_previewTimer.start(ms); }
@@ -64,7 +64,7 @@ class IPresetsDock : public HDRDockWidget {
     return nullptr;
   }
   // The window that combines two of this dock's presets (parent: the main window).
-  virtual IChildWindow* createCombineWindow(QWidget* parent);
+  virtual CChildWindow* createCombineWindow(QWidget* parent);
  Q_SIGNALS:
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);

@@ -82,7 +82,7 @@ IPresetsHost::~IPresetsHost() = default;
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
                                            IPresetsHost& host)
-    : IPresetsDock(title, parent), m_pHost(&host) {
+    : CPresetsDockBase(title, parent), m_pHost(&host) {
   (void)flags;
   double mark = MP_GetTicks();
   m_previewTimer.setSingleShot(false);
@@ -314,7 +314,7 @@ void HDRPresetsDockWidget::layoutPresetGroupBoxes() {
 }
 
 void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event) {
-  IPresetsDock::resizeEvent(event);
+  CPresetsDockBase::resizeEvent(event);
   layoutPresetGroupBoxes();
 }
 
@@ -329,7 +329,7 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* event) {
     }
   }
   m_pContentWidget->adjustSize();
-  IPresetsDock::showEvent(event);
+  CPresetsDockBase::showEvent(event);
 }
 
 QString HDRPresetsDockWidget::dockTitle() {
@@ -464,7 +464,7 @@ CPostProcessing* HDRPresetsDockWidget::presetPipeline(int position) const {
   return tile ? tile->m_pPostProcessing : nullptr;
 }
 
-IChildWindow* HDRPresetsDockWidget::createCombineWindow(QWidget* parent) {
+CChildWindow* HDRPresetsDockWidget::createCombineWindow(QWidget* parent) {
   return new HDRPresetCombineWindow(parent, this);
 }
 
@@ -508,7 +508,7 @@ void HDRPresetsDockWidget::reloadAllPresets() {
 
 CPostProcessing* HDRPresetsDockWidget::selectedPreset() const {
   HDRPresetGroupBox* tile = getSelectedPresetGroupBox();
-  return tile ? tile->m_pPostProcessing : IPresetsDock::selectedPreset();
+  return tile ? tile->m_pPostProcessing : CPresetsDockBase::selectedPreset();
 }
 
 void HDRPresetsDockWidget::updateTilePreview(HDRPresetGroupBox* tile) {

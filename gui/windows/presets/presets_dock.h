@@ -83,7 +83,7 @@ class IPresetsHost : public IPresetTileHost {
 // picked index.
 int RunVariantBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current);
 
-class HDRPresetsDockWidget : public IPresetsDock, public IProject {
+class HDRPresetsDockWidget : public CPresetsDockBase, public IProject {
   Q_OBJECT
 
  public:
@@ -115,7 +115,7 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   std::vector<std::pair<QString, int>> presetTiles() const override;
   int presetInUse() const override;
   CPostProcessing* presetPipeline(int position) const override;
-  IChildWindow* createCombineWindow(QWidget* parent) override;
+  CChildWindow* createCombineWindow(QWidget* parent) override;
   HDRPresetGroupBox* getSelectedPresetGroupBox() const;
   HDRPresetGroupBox* getPresetGroupBox(int index) const { return m_pPresetGroupBoxes[size_t(index)]; }
   int previewsRunning() const { return m_iPreviewsRunning; }
@@ -124,7 +124,7 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   static constexpr double kFiringBudgetMs = 50.0;
   int previewInterval() const { return m_previewTimer.interval(); }
 
-  // IPresetsDock: what the main window calls.
+  // CPresetsDockBase: what the main window calls.
   HDRPresetGroupBox* selectedTile() const override { return getSelectedPresetGroupBox(); }
   CPostProcessing* selectedPreset() const override;
   QSize tileLabelSize() const override { return HDRPresetGroupBox::LabelSize(); }

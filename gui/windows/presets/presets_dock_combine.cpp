@@ -32,7 +32,7 @@ bool Large() { return GUI::IsLargeScreen(); }
 }  // namespace
 
 HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
-    : IChildWindow(parent, QStringLiteral("preset_combine_window")), m_pPresetsDock(presetsDock) {
+    : CChildWindow(parent, QStringLiteral("preset_combine_window")), m_pPresetsDock(presetsDock) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -159,7 +159,7 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* event) {
   presetSelected(-1);
   m_pPresetAComboBox->setFixedWidth(m_pPresetAGroupBox->width());
   m_pPresetBComboBox->setFixedWidth(m_pPresetBGroupBox->width());
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void HDRPresetCombineWindow::presetSelected(int) {
@@ -233,7 +233,7 @@ void HDRPresetCombineWindow::done(int result) {
   QFile::remove(tempPathB());
   if (!m_bPresetSaved && m_bNewFileWritten) QFile::remove(m_sNewPresetFilePath);
   m_bNewFileWritten = m_bPresetSaved ? m_bNewFileWritten : false;
-  IChildWindow::done(result);
+  CChildWindow::done(result);
 }
 
 SToolRow PresetCombineToolRow() {
@@ -242,7 +242,7 @@ SToolRow PresetCombineToolRow() {
   row.step = "createPresetCombineWindow";
   row.create = [](const SToolContext& c) {
     // The dock's own combine window: it works on that dock's tiles.
-    IChildWindow* window = c.views.presetsDock ? c.views.presetsDock->createCombineWindow(c.parent)
+    CChildWindow* window = c.views.presetsDock ? c.views.presetsDock->createCombineWindow(c.parent)
                                                : new HDRPresetCombineWindow(c.parent, nullptr);
     c.views.presetCombine = window;
     return SToolWindow{window, window};

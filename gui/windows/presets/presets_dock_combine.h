@@ -17,7 +17,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRPresetCombineWindow : public IChildWindow {
+class HDRPresetCombineWindow : public CChildWindow {
   Q_OBJECT
  public:
   HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock);

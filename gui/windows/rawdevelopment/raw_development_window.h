@@ -75,7 +75,7 @@ class IRawDevelopmentHost {
   virtual QString selectCalibrationFrame(const QString& title) = 0;
 };
 
-class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
+class HDRRAWDevelopmentWindow : public CRawDevelopmentWindowBase {
   Q_OBJECT
 
  public:

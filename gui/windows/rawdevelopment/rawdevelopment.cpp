@@ -1,3 +1,3 @@
 #include "windows/rawdevelopment/rawdevelopment.h"
 
-IRawDevelopmentWindow::IRawDevelopmentWindow(QWidget* parent) : IChildWindow(parent, QString()) {}
+CRawDevelopmentWindowBase::CRawDevelopmentWindowBase(QWidget* parent) : CChildWindow(parent, QString()) {}

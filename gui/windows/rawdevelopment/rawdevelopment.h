@@ -1,15 +1,15 @@
 #pragma once
-// The RAW development window as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The RAW development window's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include "exposure/exposure_services.h"
 #include "windows/common/child_window.h"
 
-class IRawDevelopmentWindow : public IChildWindow {
+class CRawDevelopmentWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit IRawDevelopmentWindow(QWidget* parent);
+  explicit CRawDevelopmentWindowBase(QWidget* parent);
   // "Fenster immer anzeigen"
   virtual bool isShowAlwaysChecked() const { return false; }
   virtual bool isConfirmed() const { return m_bConfirmed; }

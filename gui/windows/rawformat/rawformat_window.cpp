@@ -41,7 +41,7 @@ const QStringList& SupportedCameraList() {
 }
 
 HDRRawformatWindow::HDRRawformatWindow(QWidget* parent, const QString& userFolder)
-    : IChildWindow(parent, QStringLiteral("Rawformat window")),
+    : CChildWindow(parent, QStringLiteral("Rawformat window")),
       m_sUserFolder(userFolder.isEmpty() ? QDir::homePath() + QStringLiteral("/Vexo/") : userFolder) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,

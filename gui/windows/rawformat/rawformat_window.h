@@ -19,7 +19,7 @@ class QTextBrowser;
 // and the model, the entries of one maker together.
 const QStringList& SupportedCameraList();
 
-class HDRRawformatWindow : public IChildWindow {
+class HDRRawformatWindow : public CChildWindow {
   Q_OBJECT
 
  public:

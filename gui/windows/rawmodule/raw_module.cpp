@@ -500,7 +500,7 @@ void CRawModuleLowerControls::showEvent(QShowEvent* event) {
 IRawModuleHost::~IRawModuleHost() = default;
 
 CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
-    : IChildWindow(parent, QStringLiteral("raw_adjust_window")), m_pHost(std::move(host)) {
+    : CChildWindow(parent, QStringLiteral("raw_adjust_window")), m_pHost(std::move(host)) {
   const QRect screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_iFixedWidth = int(float(screen.width()) * 0.9f);
@@ -655,7 +655,7 @@ void CRawModule::showEvent(QShowEvent* event) {
     m_pProfileControls->ProfileList()->setCurrentIndex(automatic);
   else OnUpdate(4);
   setFocus(Qt::OtherFocusReason);
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void CRawModule::OnUpdate(quint32 code) {
@@ -700,13 +700,13 @@ void CRawModule::OnProfileDataSet(bool openChangedGroups, bool recalculate) {
 void CRawModule::accept() {
   if (m_bExclusiveInput) return;
   if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
-  IChildWindow::accept();
+  CChildWindow::accept();
 }
 
 void CRawModule::reject() {
   if (m_bExclusiveInput) return;
   if (!m_pHost->neverSaveProfile()) m_pProfileControls->AskSaveProfile();
-  IChildWindow::reject();
+  CChildWindow::reject();
 }
 
 void CRawModule::OnClose() { reject(); }
@@ -734,7 +734,7 @@ void CRawModule::EndExclusiveInput() {
 }
 
 bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_bExclusiveInput) return IChildWindow::eventFilter(watched, event);
+  if (!m_bExclusiveInput) return CChildWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -747,7 +747,7 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
     case QEvent::HoverEnter:
     case QEvent::HoverMove: return true;
-    default: return IChildWindow::eventFilter(watched, event);
+    default: return CChildWindow::eventFilter(watched, event);
   }
 }
 

@@ -211,7 +211,7 @@ QString RawModuleExposureTimeText(float seconds);
 // The brightness slider's position for a display brightness factor.
 float RawModuleBrightnessPosition(float factor);
 
-class CRawModule : public IChildWindow, public IRawModule, public IProject {
+class CRawModule : public CChildWindow, public IRawModule, public IProject {
   Q_OBJECT
  public:
   // The host must be given.

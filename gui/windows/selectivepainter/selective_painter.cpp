@@ -362,7 +362,7 @@ void CSePa_PaintControls::OnLoad() {
 // --- Window ---------------------------------------------------------------------------------
 
 CSelectivePainter::CSelectivePainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders)
-    : IChildWindow(parent, QStringLiteral("selective_painter_window")),
+    : CChildWindow(parent, QStringLiteral("selective_painter_window")),
       m_pFolders(std::move(folders)),
       m_pMasks(std::make_unique<CSePa_MaskContainer>()),
       m_pImages(std::make_unique<CSePa_ImageContainer>()) {
@@ -685,7 +685,7 @@ bool CSelectivePainter::ApplyTo(uint16_t* image, int width, int height) {
 
 void CSelectivePainter::OnClose() { accept(); }
 
-void CSelectivePainter::reject() { IChildWindow::reject(); }
+void CSelectivePainter::reject() { CChildWindow::reject(); }
 
 template <typename F>
 void CSelectivePainter::ChangeMask(F change) {

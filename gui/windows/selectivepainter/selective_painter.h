@@ -114,7 +114,7 @@ class CSePa_PaintControls : public QWidget {
   CSePa_PaintParam m_Fallback;
 };
 
-class CSelectivePainter : public IChildWindow, public ISelectivePainter {
+class CSelectivePainter : public CChildWindow, public ISelectivePainter {
   Q_OBJECT
  public:
   // folders: the dialog memory of the painter's file dialogs, not null.

@@ -304,7 +304,7 @@ void CSequenceTimelineLabel::leaveEvent(QEvent* event) {
 // --- Player -------------------------------------------------------------------------------
 
 CSequencePlayer::CSequencePlayer(QWidget* parent, std::function<CExposureSeries*()> series)
-    : IChildWindow(parent, QStringLiteral("sequence_player_window")), m_series(std::move(series)) {
+    : CChildWindow(parent, QStringLiteral("sequence_player_window")), m_series(std::move(series)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -479,7 +479,7 @@ void CSequencePlayer::showEvent(QShowEvent* event) {
                                                         : 0.0f);
     m_pTimelineLabel->OnUpdateTimeline();
   }
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
   refresh(true);
   m_dLastTicks = MP_GetTicks();
   m_timer.start(10);
@@ -488,7 +488,7 @@ void CSequencePlayer::showEvent(QShowEvent* event) {
 
 void CSequencePlayer::hideEvent(QHideEvent* event) {
   m_timer.stop();
-  IChildWindow::hideEvent(event);
+  CChildWindow::hideEvent(event);
 }
 
 void CSequencePlayer::OnTimer() {

@@ -107,7 +107,7 @@ class CSequenceTimelineLabel : public GUI::CBaseLabel {
   std::vector<uint32_t> m_buffer;
 };
 
-class CSequencePlayer : public IChildWindow {
+class CSequencePlayer : public CChildWindow {
   Q_OBJECT
  public:
   // series: the main window's current series, or null.

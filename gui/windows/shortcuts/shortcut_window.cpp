@@ -97,7 +97,7 @@ QSize HDRShortcutWindow::BrowserSize(int width, int height) {
   return QSize(w, h);
 }
 
-HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("shortcut_window")) {
+HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : CChildWindow(parent, QStringLiteral("shortcut_window")) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

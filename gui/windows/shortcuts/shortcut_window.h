@@ -14,7 +14,7 @@ class CShortcutManager;
 class QPushButton;
 class QTextBrowser;
 
-class HDRShortcutWindow : public IChildWindow, public IShortcutPage {
+class HDRShortcutWindow : public CChildWindow, public IShortcutPage {
   Q_OBJECT
 
  public:

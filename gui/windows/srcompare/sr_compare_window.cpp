@@ -46,10 +46,10 @@ QString FromUtf16(const char16_t* text) { return text ? QString::fromUtf16(text)
 
 // --- The least form -----------------------------------------------------------------
 
-ISRCompareWindow::ISRCompareWindow(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("super_resolution_compare_window")) {}
+CSRCompareWindowBase::CSRCompareWindowBase(QWidget* parent)
+    : CChildWindow(parent, QStringLiteral("super_resolution_compare_window")) {}
 
-GUI::EDialogResult ISRCompareWindow::Show(const SSRCompareData& data) {
+GUI::EDialogResult CSRCompareWindowBase::Show(const SSRCompareData& data) {
   setWindowTitle(data.pTitle ? QString::fromUtf16(data.pTitle) : QStringLiteral("Compare view"));
   return GUI::CDialog::Show();
 }
@@ -298,7 +298,7 @@ void CSuRe_PageControls::showEvent(QShowEvent* event) {
 
 // --- The window -------------------------------------------------------------------------
 
-CSRCompareWindow::CSRCompareWindow(QWidget* parent) : ISRCompareWindow(parent) {
+CSRCompareWindow::CSRCompareWindow(QWidget* parent) : CSRCompareWindowBase(parent) {
   std::memset(static_cast<void*>(&m_Data), 0, sizeof(m_Data));
   const QRect screen = GetScreenGeometry();
   setFixedSize(int(float(screen.width()) * 0.85f), int(float(screen.height()) * 0.85f));
@@ -374,7 +374,7 @@ void CSRCompareWindow::showEvent(QShowEvent* event) {
   adjustSize();
   m_pImage->Update(eUPD_LAYOUT | eUPD_REQUESTED_CENTER | eUPD_BACKGROUNDS | eUPD_MAIN | eUPD_RADAR);
   m_pTopControls->UpdateControls();
-  ISRCompareWindow::showEvent(event);
+  CSRCompareWindowBase::showEvent(event);
 }
 
 SToolRow SRCompareToolRow() {

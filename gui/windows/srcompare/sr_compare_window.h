@@ -62,10 +62,10 @@ enum ESRCompareUpdate : quint32 {
 
 // The compare window as the main window holds it. This least form runs as a
 // plain dialog under the request's title.
-class ISRCompareWindow : public IChildWindow {
+class CSRCompareWindowBase : public CChildWindow {
   Q_OBJECT
  public:
-  explicit ISRCompareWindow(QWidget* parent);
+  explicit CSRCompareWindowBase(QWidget* parent);
   using GUI::CDialog::Show;
   virtual GUI::EDialogResult Show(const SSRCompareData& data);
   virtual void SetShortcuts(CShortcutManager* manager) { (void)manager; }
@@ -142,7 +142,7 @@ class CSuRe_PageControls : public QWidget {
   void showEvent(QShowEvent* event) override;
 };
 
-class CSRCompareWindow : public ISRCompareWindow {
+class CSRCompareWindow : public CSRCompareWindowBase {
   Q_OBJECT
  public:
   explicit CSRCompareWindow(QWidget* parent);

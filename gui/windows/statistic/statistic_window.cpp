@@ -13,7 +13,7 @@
 #include "windows/common/window_views.h"
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()> page)
-    : IChildWindow(parent, QStringLiteral("statistic_window")), m_page(std::move(page)) {
+    : CChildWindow(parent, QStringLiteral("statistic_window")), m_page(std::move(page)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

@@ -9,7 +9,7 @@
 class QPushButton;
 class QTextBrowser;
 
-class HDRStatisticWindow : public IChildWindow {
+class HDRStatisticWindow : public CChildWindow {
   Q_OBJECT
 
  public:

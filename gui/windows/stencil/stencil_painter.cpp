@@ -68,7 +68,7 @@ void SetOpacity(GUI::CSlider* slider, float opacity) { slider->SetOpacity(opacit
 }  // namespace
 
 CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderHost> folders)
-    : IChildWindow(parent, QStringLiteral("stencil_painter_window")), m_pFolders(std::move(folders)) {
+    : CChildWindow(parent, QStringLiteral("stencil_painter_window")), m_pFolders(std::move(folders)) {
   qRegisterMetaType<CStencilPainter::EQualities>("CStencilPainter::EQualities");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint);
@@ -707,13 +707,13 @@ void CStencilPainter::showEvent(QShowEvent* event) {
   m_pZoomSlider->SetRelativeResetValue(m_pView->GetZoomFraction());
   OnUpdate();
   setFocus();
-  IChildWindow::showEvent(event);
+  CChildWindow::showEvent(event);
 }
 
 void CStencilPainter::enterEvent(QEnterEvent* event) {
   m_bMouseInside = true;
   OnUpdate();
-  IChildWindow::enterEvent(event);
+  CChildWindow::enterEvent(event);
 }
 
 void CStencilPainter::leaveEvent(QEvent* event) {
@@ -721,7 +721,7 @@ void CStencilPainter::leaveEvent(QEvent* event) {
     m_bMouseInside = false;
     OnUpdate();
   }
-  IChildWindow::leaveEvent(event);
+  CChildWindow::leaveEvent(event);
 }
 
 SToolRow StencilPainterToolRow() {

@@ -35,7 +35,7 @@ class CPushButton;
 class CSlider;
 }  // namespace GUI
 
-class CStencilPainter : public IChildWindow, public IStencilPainter {
+class CStencilPainter : public CChildWindow, public IStencilPainter {
   Q_OBJECT
  public:
   enum EQualities { eFAST = 0, eGOOD = 1, eEXCELLENT = 2, eWIDERANGE = 3, eULTRAWIDERANGE = 4 };

@@ -63,7 +63,7 @@ void HDRStyleColorLabel::mouseMoveEvent(QMouseEvent* event) {
 QSize HDRStyleSelectWindow::FieldSize() { return QSize(L() ? 525 : 350, (L() + 2) * 75); }
 
 HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("styleseelect_window")) {
+    : CChildWindow(parent, QStringLiteral("styleseelect_window")) {
   initLayout(kFlags, true);
   setWindowTitle(Tr("Interface Stil anpassen"));
   const int l = L();
@@ -188,7 +188,7 @@ namespace {
 QString TrTM(const char* key) { return QCoreApplication::translate("HDRTMStyleWindow", key); }
 }  // namespace
 
-HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("tmstyle_window")) {
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : CChildWindow(parent, QStringLiteral("tmstyle_window")) {
   initLayout(kFlags, true);
   setWindowTitle(TrTM("Select a TMStyle Preset"));
   const bool large = GUI::IsLargeScreen();

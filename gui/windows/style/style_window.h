@@ -35,7 +35,7 @@ class HDRStyleColorLabel : public QLabel {
   void report(const QPointF& position);
 };
 
-class HDRStyleSelectWindow : public IChildWindow, public IStyleSelectWindow {
+class HDRStyleSelectWindow : public CChildWindow, public IStyleSelectWindow {
   Q_OBJECT
  public:
   explicit HDRStyleSelectWindow(QWidget* parent);
@@ -73,7 +73,7 @@ class HDRStyleSelectWindow : public IChildWindow, public IStyleSelectWindow {
   void render();
 };
 
-class HDRTMStyleWindow : public IChildWindow {
+class HDRTMStyleWindow : public CChildWindow {
   Q_OBJECT
  public:
   explicit HDRTMStyleWindow(QWidget* parent);

@@ -30,7 +30,7 @@ constexpr SGrid kGrids[CTextureSelector::kLayouts] = {{3, 1}, {4, 1}, {6, 1}, {4
 }  // namespace
 
 CTextureSelector::CTextureSelector(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("texture_selector_window")), m_screenGeometry(&GetScreenGeometry) {
+    : CChildWindow(parent, QStringLiteral("texture_selector_window")), m_screenGeometry(&GetScreenGeometry) {
   setWindowTitle(QCoreApplication::translate("CTextureSelector", "Texture Selector"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint);

@@ -29,7 +29,7 @@ struct STextureSelectorLayout {
   int capacity() const { return iColumns * iRows; }
 };
 
-class CTextureSelector : public IChildWindow, public ITextureSelector {
+class CTextureSelector : public CChildWindow, public ITextureSelector {
   Q_OBJECT
  public:
   static constexpr int kLayouts = 17;

@@ -4,9 +4,9 @@
 
 ITimelineHost::~ITimelineHost() = default;
 
-ITimelineDock::ITimelineDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+CTimelineDockBase::CTimelineDockBase(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
 
-void ITimelineDock::closeEvent(QCloseEvent* event) {
+void CTimelineDockBase::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
 }

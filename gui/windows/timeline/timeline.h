@@ -1,7 +1,7 @@
 #pragma once
-// The timeline dock as the main window calls it.
-// Its own implementation behaves as on a freshly started program; the
-// window of this folder derives from it.
+// The timeline dock's base class (not an interface): the calls the main window makes,
+// each answered as on a freshly started program, the stand-in while the
+// window is not built; the window of this folder derives from it.
 
 #include <QDockWidget>
 #include <QString>
@@ -12,10 +12,10 @@
 
 // The list of undo points ("temp%d" folders of the user folder), oldest
 // first, and the limits on them.
-class ITimelineDock : public QDockWidget {
+class CTimelineDockBase : public QDockWidget {
   Q_OBJECT
  public:
-  ITimelineDock(const QString& title, QWidget* parent);
+  CTimelineDockBase(const QString& title, QWidget* parent);
   virtual void clear() {}
   virtual void deselectAll() {}
   virtual void selectEntry(int index) { (void)index; }

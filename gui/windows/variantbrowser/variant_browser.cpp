@@ -135,7 +135,7 @@ void algorithmviewQLabel::paintEvent(QPaintEvent*) {
 // --- Dialog ----------------------------------------------------------------------------------
 
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
-    : IChildWindow(parent, QStringLiteral("HDRalgorithmbrowser")) {
+    : CChildWindow(parent, QStringLiteral("HDRalgorithmbrowser")) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);

@@ -58,7 +58,7 @@ class algorithmviewQLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class HDRAlgorithmBrowser : public IChildWindow, public CVariantGrid, public IVariantBrowser {
+class HDRAlgorithmBrowser : public CChildWindow, public CVariantGrid, public IVariantBrowser {
   Q_OBJECT
  public:
   explicit HDRAlgorithmBrowser(QWidget* parent);

@@ -8,7 +8,7 @@ class QCheckBox;
 class QPushButton;
 class QTextBrowser;
 
-class HDRWelcomeWindow : public IWelcomeWindow {
+class HDRWelcomeWindow : public CWelcomeWindowBase {
   Q_OBJECT
 
  public:

@@ -96,12 +96,12 @@ class FakeProjectHost : public IProjectHost, public FakeControllerHost {
 };
 
 // The timeline dock telling how many levels must go, and recording it.
-class FakeTimelineDock : public ITimelineDock {
+class FakeTimelineDock : public CTimelineDockBase {
  public:
-  FakeTimelineDock() : ITimelineDock(QString(), nullptr) {}
+  FakeTimelineDock() : CTimelineDockBase(QString(), nullptr) {}
   void clear() override { ++iCleared; }
   void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) override {
-    ITimelineDock::addEntry(thumbnail, index, title, updateHeaderToo);
+    CTimelineDockBase::addEntry(thumbnail, index, title, updateHeaderToo);
     added.push_back(index);
     bThumbnail = thumbnail != nullptr;
   }
@@ -129,7 +129,7 @@ class FakeUndoHost : public IUndoHost, public FakeControllerHost {
  public:
   explicit FakeUndoHost(FakeProjectHost& project) : m_project(project) {}
   IProgressLink& progress() override { return m_project.progressLink; }
-  ITimelineDock& timeline() override { return timelineDock; }
+  CTimelineDockBase& timeline() override { return timelineDock; }
   bool hasSeries() const override { return m_project.pSeries != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
     *width = m_project.pSeries ? m_project.pSeries->width() : 0;

@@ -31,13 +31,13 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace mwtest {
 
 // The presets dock counting its timer restarts.
-class CountingPresetsDock : public IPresetsDock {
+class CountingPresetsDock : public CPresetsDockBase {
  public:
-  using IPresetsDock::IPresetsDock;
+  using CPresetsDockBase::CPresetsDockBase;
   void startPreviewTimer(int ms) override {
     ++iStarts;
     iLastInterval = ms;
-    IPresetsDock::startPreviewTimer(ms);
+    CPresetsDockBase::startPreviewTimer(ms);
   }
   int iStarts = 0;
   int iLastInterval = 0;
@@ -83,7 +83,7 @@ class LogLines : public GUI::ILogSink {
 // Children whose recorders the test can reach.
 class TestChildren : public CMainWindowChildren {
  public:
-  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
+  CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title) override {
     presets = new CountingPresetsDock(title, parent);
     return presets;
   }

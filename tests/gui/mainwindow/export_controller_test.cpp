@@ -171,9 +171,9 @@ TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
 
 // A save the user stops at the memory question ends without any other
 // effect: the preset tiles' previews, stopped for the save, run again.
-class CRecordingTiles : public IPresetsDock {
+class CRecordingTiles : public CPresetsDockBase {
  public:
-  CRecordingTiles() : IPresetsDock(QStringLiteral("Presets"), nullptr) {}
+  CRecordingTiles() : CPresetsDockBase(QStringLiteral("Presets"), nullptr) {}
   void stopPreviewTimer() override { calls << QStringLiteral("stop"); }
   void updatePreviews(bool onlySelected) override { calls << QStringLiteral("update %1").arg(onlySelected); }
   QStringList calls;
@@ -186,7 +186,7 @@ class CRenderNeedsMore : public CFreshSROptions {
 
 class CShellWithTiles : public FakeShell {
  public:
-  IPresetsDock* presetTiles() override { return &tiles; }
+  CPresetsDockBase* presetTiles() override { return &tiles; }
   bool tilePreviewsRunning() const override { return true; }
   const ISuperResolutionOptions& renderOptions() const override { return hungry; }
   CRecordingTiles tiles;

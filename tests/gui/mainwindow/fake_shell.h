@@ -65,10 +65,10 @@ class FakeShell : public IControllerHost,
   bool seriesStageShown() const override { return true; }
   bool previewModeOn() const override { return false; }
   HDRImagePreview* preview() override { return pPreview; }
-  IPresetsDock* presetTiles() override { return nullptr; }
+  CPresetsDockBase* presetTiles() override { return nullptr; }
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
-  ISRCompareWindow* compareWindow() override { return nullptr; }
+  CSRCompareWindowBase* compareWindow() override { return nullptr; }
   // The export controller's result "written" for a send-to: a small file,
   // unless the save is to fail.
   void saveResult(const QString& fileName, bool forSendTo) {
@@ -88,7 +88,7 @@ class FakeShell : public IControllerHost,
   void reportError(const QString&, const QString& text) override { errors << text; }
   IProgressLink& progress() override { return progressLink; }
   void countUse(const QString& counter, int value) override { counts[counter] += value; }
-  IOptionsWindow* optionsWindow() const override { return nullptr; }
+  COptionsWindowBase* optionsWindow() const override { return nullptr; }
   SOptionsValues settings() const override { return settingsValues; }
   QString lastDialogPath(const QString&) const override { return QString(); }
   void rememberDialogPath(const QString&, const QString&, bool) override {}
@@ -106,7 +106,7 @@ class FakeShell : public IControllerHost,
   void rememberFileFilter(const QString&, bool) override {}
   void readyExposureHost() override {}
   void syncOperatorDock() override {}
-  IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
+  CRawDevelopmentWindowBase* rawDevelopmentWindow() override { return &development; }
   SSeriesCalculation seriesCalculation() const override { return calculation; }
   void runRawDevelopment() override {}
   void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
@@ -114,7 +114,7 @@ class FakeShell : public IControllerHost,
     ++iAdopted;
   }
   QString runImageStacking() override { return QString(); }
-  IBatchWindow* batchWindow() override { return nullptr; }
+  CBatchWindowBase* batchWindow() override { return nullptr; }
   // IUndoLevels, IHistoryRecord, ISystemTextures, IProjectFile
   void keepUndoLevel() override {}
   void setUndo() override {}
@@ -145,9 +145,9 @@ class FakeShell : public IControllerHost,
 
   QWidget widget;
   // The RAW development window's options as a test sets them.
-  class CDevelopment : public IRawDevelopmentWindow {
+  class CDevelopment : public CRawDevelopmentWindowBase {
    public:
-    CDevelopment() : IRawDevelopmentWindow(nullptr) {}
+    CDevelopment() : CRawDevelopmentWindowBase(nullptr) {}
     SRawDevelopmentOptions options() const override { return raw; }
     SRawDevelopmentOptions raw;
   } development;

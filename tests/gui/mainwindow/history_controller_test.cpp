@@ -14,9 +14,9 @@
 namespace mwtest {
 namespace {
 
-class ChoosingHistoryView : public IChildWindow, public IHistoryView {
+class ChoosingHistoryView : public CChildWindow, public IHistoryView {
  public:
-  ChoosingHistoryView() : IChildWindow(nullptr, QStringLiteral("history_window")) {}
+  ChoosingHistoryView() : CChildWindow(nullptr, QStringLiteral("history_window")) {}
   void run() override { Show(); }
   QString getSelectedEntry() const override { return strChosen; }
   void invalidatePage(bool projectPage) override { invalidated.push_back(projectPage); }

@@ -18,9 +18,9 @@ using namespace mwtest;
 namespace {
 
 // A history view whose chosen entry the test sets.
-class ScriptedHistoryView : public IChildWindow, public IHistoryView {
+class ScriptedHistoryView : public CChildWindow, public IHistoryView {
  public:
-  using IChildWindow::IChildWindow;
+  using CChildWindow::CChildWindow;
   void run() override { Show(); }
   QString getSelectedEntry() const override { return strChosen; }
   void invalidatePage(bool projectPage) override { invalidated << projectPage; }

@@ -179,12 +179,19 @@ TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
 // leaves the list; a stand-in the list does not name fails.
 TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   HDRMainWindow& w = buildProduction();
-  const std::type_index interfaces[] = {
-      typeid(IChildWindow),          typeid(IHDROperatorDock), typeid(IExifDock),
-      typeid(IPresetsDock),          typeid(ICompareDock),     typeid(ITimelineDock),
-      typeid(IRawDevelopmentWindow), typeid(IBatchWindow),     typeid(ICropWindow),
-      typeid(IGeometryPainter),      typeid(IWelcomeWindow),   typeid(IOptionsWindow),
-      typeid(ISRCompareWindow)};
+  const std::type_index interfaces[] = {typeid(CChildWindow),
+                                        typeid(CHDROperatorDockBase),
+                                        typeid(CExifDockBase),
+                                        typeid(CPresetsDockBase),
+                                        typeid(CCompareDockBase),
+                                        typeid(CTimelineDockBase),
+                                        typeid(CRawDevelopmentWindowBase),
+                                        typeid(CBatchWindowBase),
+                                        typeid(CCropWindowBase),
+                                        typeid(CGeometryPainterBase),
+                                        typeid(CWelcomeWindowBase),
+                                        typeid(COptionsWindowBase),
+                                        typeid(CSRCompareWindowBase)};
   QStringList standIns;
   for (QObject* child : w.findChildren<QObject*>()) {
     const std::type_index type = typeid(*child);

@@ -107,11 +107,11 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
 // is the program's).
 class BuiltDocksChildren : public TestChildren {
  public:
-  class Exif : public IExifDock {
+  class Exif : public CExifDockBase {
    public:
-    using IExifDock::IExifDock;
+    using CExifDockBase::CExifDockBase;
   };
-  IExifDock* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
+  CExifDockBase* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
 };
 
 TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {

@@ -45,7 +45,7 @@ namespace {
 
 class RealFilesChildren : public TestChildren {
  public:
-  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
+  CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title) override {
     return CMainWindowChildren::createPresetsDock(parent, title);
   }
   std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }

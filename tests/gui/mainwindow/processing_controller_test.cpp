@@ -30,9 +30,9 @@ using namespace mwtest;
 namespace {
 
 // A post-processing dock without panels, as a fresh program has.
-class CPanellessDock : public IPostProcessingDockWidget {
+class CPanellessDock : public CPostProcessingDockBase {
  public:
-  using IPostProcessingDockWidget::IPostProcessingDockWidget;
+  using CPostProcessingDockBase::CPostProcessingDockBase;
   void SetExportButtonsVisible(QString, QString) override {}
   void SetPostProcessingIntensity(float) override {}
 };
@@ -45,17 +45,17 @@ class ProcessingControllerTest : public ControllerTest {
     SWindowViews& v = views;
     v.exposureDock =
         new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
-    v.operatorDock = new IHDROperatorDock(QStringLiteral("HDR"), w);
-    v.exifDock = new IExifDock(QStringLiteral("Exif"), w);
+    v.operatorDock = new CHDROperatorDockBase(QStringLiteral("HDR"), w);
+    v.exifDock = new CExifDockBase(QStringLiteral("Exif"), w);
     v.histogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
-    v.presetsDock = new IPresetsDock(QStringLiteral("Voreinstellungen"), w);
+    v.presetsDock = new CPresetsDockBase(QStringLiteral("Voreinstellungen"), w);
     v.postProcessingDock = new CPanellessDock(QStringLiteral("Expertenmodus"), w);
     v.infoDock = new HDRInfoDockWidget(QStringLiteral("Info"), w);
     v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
-    v.compareDock = new ICompareDock(w);
-    v.timelineDock = new ITimelineDock(QStringLiteral("Zeitleiste"), w);
-    v.rawDevelopment = new IRawDevelopmentWindow(w);
-    v.cropWindow = new ICropWindow(w);
+    v.compareDock = new CCompareDockBase(w);
+    v.timelineDock = new CTimelineDockBase(QStringLiteral("Zeitleiste"), w);
+    v.rawDevelopment = new CRawDevelopmentWindowBase(w);
+    v.cropWindow = new CCropWindowBase(w);
     v.imageToolBar = new QToolBar(w);
     v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
     v.controlledWindows = {new testsupport::CFreshOptionsWindow(w)};
@@ -229,7 +229,7 @@ TEST_F(ProcessingControllerTest, AnExposureShownTwiceReturnsToTheResult) {
 }
 
 TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
-  IPresetsDock* presets = views.presetsDock;
+  CPresetsDockBase* presets = views.presetsDock;
   presets->startPreviewTimer(1000);
   {
     CProcessingController::CNestingGuard outer(*controller);

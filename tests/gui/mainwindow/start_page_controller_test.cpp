@@ -27,8 +27,8 @@ class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
   QWidget* dialogParent() override { return &widget; }
   QString userFolder() const override { return strUserFolder; }
   QString locale() const override { return QStringLiteral("de_DE"); }
-  IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
-    welcome = std::make_unique<IWelcomeWindow>(&widget, welcomeText);
+  CWelcomeWindowBase* createWelcomeWindow(const QString& welcomeText) override {
+    welcome = std::make_unique<CWelcomeWindowBase>(&widget, welcomeText);
     return welcome.get();
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {
@@ -44,7 +44,7 @@ class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
   void openUrl(const QString& address) override { opened << address; }
 
   QWidget widget;
-  std::unique_ptr<IWelcomeWindow> welcome;
+  std::unique_ptr<CWelcomeWindowBase> welcome;
   QString strUserFolder, strHomepageTip, strLogo;
   bool bHomepage = false;
   std::vector<ELinkAction> shownLinks;

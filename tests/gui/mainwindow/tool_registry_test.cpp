@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, EveryRowsWindowAndActionStandWhereItsRowSays) {
 // The about row's action counts its run and shows its window modally.
 TEST_F(MainWindowTest, ARowsActionRunsItsWindowAndCountsTheRun) {
   HDRMainWindow& w = build();
-  IChildWindow* about = winlookup::ToolWindow(w, "about_window");
+  CChildWindow* about = winlookup::ToolWindow(w, "about_window");
   ASSERT_NE(about, nullptr);
   const QDialog* shown = nullptr;
   prompt.queueWindow([&](QDialog& window) { shown = &window; }, QDialog::Rejected);

@@ -37,20 +37,20 @@ inline HDRImagePreview* Preview(const QObject& window) { return Child<HDRImagePr
 inline HDRExposureDockWidget* ExposureDock(const QObject& window) {
   return Child<HDRExposureDockWidget>(window, QStringLiteral("m_pExposureSeriesDock"));
 }
-inline IHDROperatorDock* OperatorDock(const QObject& window) {
-  return Child<IHDROperatorDock>(window, QStringLiteral("m_pHDROperatorDock"));
+inline CHDROperatorDockBase* OperatorDock(const QObject& window) {
+  return Child<CHDROperatorDockBase>(window, QStringLiteral("m_pHDROperatorDock"));
 }
-inline IExifDock* ExifDock(const QObject& window) {
-  return Child<IExifDock>(window, QStringLiteral("m_pExifDock"));
+inline CExifDockBase* ExifDock(const QObject& window) {
+  return Child<CExifDockBase>(window, QStringLiteral("m_pExifDock"));
 }
 inline HDRHistogramDockWidget* HistogramDock(const QObject& window) {
   return Child<HDRHistogramDockWidget>(window, QStringLiteral("m_pHistogramDock"));
 }
-inline IPresetsDock* PresetsDock(const QObject& window) {
-  return Child<IPresetsDock>(window, QStringLiteral("m_pPresetsDockWidget"));
+inline CPresetsDockBase* PresetsDock(const QObject& window) {
+  return Child<CPresetsDockBase>(window, QStringLiteral("m_pPresetsDockWidget"));
 }
-inline IPostProcessingDockWidget* PostProcessingDock(const QObject& window) {
-  return Child<IPostProcessingDockWidget>(window, QStringLiteral("m_pPostProcessingDockWidget"));
+inline CPostProcessingDockBase* PostProcessingDock(const QObject& window) {
+  return Child<CPostProcessingDockBase>(window, QStringLiteral("m_pPostProcessingDockWidget"));
 }
 inline HDRInfoDockWidget* InfoDock(const QObject& window) {
   return Child<HDRInfoDockWidget>(window, QStringLiteral("m_pInfoDockWidget"));
@@ -59,22 +59,22 @@ inline HDRInfoDockWidget* InfoDock(const QObject& window) {
 inline HDRInfoDockWidget* StartInfoDock(const QObject& window) {
   return Child<HDRInfoDockWidget>(window, QStringLiteral("m_pInfoDockWidgetStart"));
 }
-inline ICompareDock* CompareDock(const QObject& window) {
-  return Child<ICompareDock>(window, QStringLiteral("compare_window"));
+inline CCompareDockBase* CompareDock(const QObject& window) {
+  return Child<CCompareDockBase>(window, QStringLiteral("compare_window"));
 }
-inline ITimelineDock* TimelineDock(const QObject& window) {
-  return Child<ITimelineDock>(window, QStringLiteral("timeline_window"));
+inline CTimelineDockBase* TimelineDock(const QObject& window) {
+  return Child<CTimelineDockBase>(window, QStringLiteral("timeline_window"));
 }
-inline IBatchWindow* BatchWindow(const QObject& window) { return Child<IBatchWindow>(window); }
-inline IOptionsWindow* OptionsWindow(const QObject& window) { return Child<IOptionsWindow>(window); }
-inline IRawDevelopmentWindow* RawDevelopmentWindow(const QObject& window) {
-  return Child<IRawDevelopmentWindow>(window);
+inline CBatchWindowBase* BatchWindow(const QObject& window) { return Child<CBatchWindowBase>(window); }
+inline COptionsWindowBase* OptionsWindow(const QObject& window) { return Child<COptionsWindowBase>(window); }
+inline CRawDevelopmentWindowBase* RawDevelopmentWindow(const QObject& window) {
+  return Child<CRawDevelopmentWindowBase>(window);
 }
 inline IRawModule* RawModule(const QObject& window) { return Child<IRawModule>(window); }
-inline ISRCompareWindow* SRCompareWindow(const QObject& window) { return Child<ISRCompareWindow>(window); }
+inline CSRCompareWindowBase* SRCompareWindow(const QObject& window) { return Child<CSRCompareWindowBase>(window); }
 // A tool window by its object name ("Rawformat window", "stencil_painter_window", ...).
-inline IChildWindow* ToolWindow(const QObject& window, const char* name) {
-  return Child<IChildWindow>(window, QLatin1String(name));
+inline CChildWindow* ToolWindow(const QObject& window, const char* name) {
+  return Child<CChildWindow>(window, QLatin1String(name));
 }
 // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize: null where the shortcut
 // table gives no key.
