@@ -1,7 +1,7 @@
 // The about window's texts: the program's own credits and licences of the
 // components it uses when the translation has none (never a key), the
 // homepage link in place of its placeholder or no link at all, links opened
-// outside the dialog.
+// outside the dialog; its row builds it with the program's homepage.
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -9,8 +9,12 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "runtime/product_info.h"
+#include "support/fresh_tool_services.h"
 #include "windows/about/about_window.h"
+#include "windows/common/window_views.h"
 
 namespace {
 
@@ -90,4 +94,17 @@ TEST(AboutWindow, HomepageLinkOnlyWhenOneIsSet) {
     EXPECT_TRUE(window.m_pVersionBrowser->toPlainText().contains(QStringLiteral("Copyright")));
   }
   QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(AboutWindow, ItsRowBuildsItUnderItsIdWithTheProgramsHomepage) {
+  testsupport::CFreshToolServices services(QString(), QStringLiteral("https://example.org/row"));
+  SWindowViews views;
+  const SToolRow row = AboutToolRow();
+  const SToolWindow built = row.create({nullptr, views, services});
+  const std::unique_ptr<QWidget> owned(built.widget);
+  auto* window = qobject_cast<HDRAboutWindow*>(built.widget);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(built.window, window);
+  EXPECT_EQ(window->objectName(), QLatin1String(row.id));
+  EXPECT_TRUE(window->m_pVersionBrowser->toHtml().contains(QStringLiteral("href=\"https://example.org/row\"")));
 }
