@@ -1,12 +1,9 @@
 #include "mainwindow/tool_registry.h"
 
-#include <QCoreApplication>
-
 #include "windows/about/about_window.h"
 #include "windows/batch/batch_window.h"
 #include "windows/benchmark/benchmark_window.h"
 #include "windows/colormodule/color_module.h"
-#include "windows/common/tool_services.h"
 #include "windows/compare/compare_dock.h"
 #include "windows/crop/crop_window.h"
 #include "windows/geometry/geometry_painter.h"
@@ -27,28 +24,6 @@
 #include "windows/texture/texture_selector.h"
 #include "windows/timeline/timeline_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
-
-namespace {
-
-SToolRow RawformatToolRow() {
-  SToolRow row;
-  row.id = "Rawformat window";
-  row.step = "createRawformatWindow";
-  row.create = [](const SToolContext& c) {
-    auto* window = new HDRRawformatWindow(c.parent, c.services.userFolder());
-    return SToolWindow{window, window};
-  };
-  row.action = {"rawformatWindowAct",
-                "RawFormatWindow",
-                QT_TRANSLATE_NOOP("HDRMainWindow", "Rawformat Window..."),
-                EToolPlace::eInformation,
-                true,
-                nullptr};
-  row.reset = eRejectWhenShown;
-  return row;
-}
-
-}  // namespace
 
 std::vector<SToolRow> ToolRegistry() {
   return {AboutToolRow(),           ShortcutToolRow(),         RawformatToolRow(),       TMStyleToolRow(),

@@ -20,6 +20,7 @@
 #include "kit/screen_fit.h"
 #include "kit/tooltip.h"
 #include "runtime/product_info.h"
+#include "windows/common/tool_services.h"
 
 #include "camera_list.inc"
 
@@ -176,3 +177,21 @@ void HDRRawformatWindow::browserClicked() {
 }
 
 void HDRRawformatWindow::confirmClicked() { close(); }
+
+SToolRow RawformatToolRow() {
+  SToolRow row;
+  row.id = "Rawformat window";
+  row.step = "createRawformatWindow";
+  row.create = [](const SToolContext& c) {
+    auto* window = new HDRRawformatWindow(c.parent, c.services.userFolder());
+    return SToolWindow{window, window};
+  };
+  row.action = {"rawformatWindowAct",
+                "RawFormatWindow",
+                QT_TRANSLATE_NOOP("HDRMainWindow", "Rawformat Window..."),
+                EToolPlace::eInformation,
+                true,
+                nullptr};
+  row.reset = eRejectWhenShown;
+  return row;
+}

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "windows/common/child_window.h"
+#include "windows/common/tool_row.h"
 
 namespace GUI {
 class CComboBox;
@@ -58,3 +59,6 @@ class HDRRawformatWindow : public CChildWindow {
  private:
   QString m_sUserFolder;
 };
+
+// The window's row in the program's table of tool windows.
+SToolRow RawformatToolRow();

@@ -1,6 +1,7 @@
 // The supported camera window: its list, taken from the installed RAW
 // library, keeps the list's form; the page follows the maker filter; the
-// page file opens through the URL opener.
+// page file opens through the URL opener; its row builds it with the
+// program's user folder.
 #include <QDesktopServices>
 #include <QFile>
 #include <QSet>
@@ -11,7 +12,11 @@
 #include <gtest/gtest.h>
 #include <libraw/libraw.h>
 
+#include <memory>
+
 #include "kit/combobox.h"
+#include "support/fresh_tool_services.h"
+#include "windows/common/window_views.h"
 #include "windows/rawformat/rawformat_window.h"
 
 // Takes the URLs the desktop services would hand to the system.
@@ -144,6 +149,22 @@ TEST_F(RawformatWindow, TheBrowserButtonWritesTheFilteredPageAsUtf8AndOpensIt) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(opener.urls.size(), 1);
   EXPECT_EQ(opener.urls.first(), QUrl::fromLocalFile(window->pageFilePath()));
+}
+
+TEST(RawformatWindowRow, BuildsTheWindowUnderItsIdWithItsPageInTheUserFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.path() + QStringLiteral("/");
+  testsupport::CFreshToolServices services(folder);
+  SWindowViews views;
+  const SToolRow row = RawformatToolRow();
+  const SToolWindow built = row.create({nullptr, views, services});
+  const std::unique_ptr<QWidget> owned(built.widget);
+  auto* window = qobject_cast<HDRRawformatWindow*>(built.widget);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(built.window, window);
+  EXPECT_EQ(window->objectName(), QLatin1String(row.id));
+  EXPECT_TRUE(window->pageFilePath().startsWith(folder)) << window->pageFilePath().toStdString();
 }
 
 }  // namespace
