@@ -18,7 +18,6 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/processing_controller.h"
-#include "mainwindow/project_controller.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/series_link.h"
@@ -41,7 +40,6 @@ class FakeShell : public IControllerHost,
                   public IUndoLevels,
                   public IHistoryRecord,
                   public ISystemTextures,
-                  public IProjectFile,
                   public IStartPageText {
  public:
   QWidget* dialogParent() override { return &widget; }
@@ -115,13 +113,12 @@ class FakeShell : public IControllerHost,
   }
   QString runImageStacking() override { return QString(); }
   CBatchWindowBase* batchWindow() override { return nullptr; }
-  // IUndoLevels, IHistoryRecord, ISystemTextures, IProjectFile
+  // IUndoLevels, IHistoryRecord, ISystemTextures
   void keepUndoLevel() override {}
   void setUndo() override {}
   void forgetLevels() override {}
   void ensureUndoSpace(bool) override {}
   void addEntry(bool) override {}
-  void clearProjectPath() override { ++iProjectForgotten; }
   void seriesPixelsChanged() override {}
   void noteVideoLoaded(const QString& video) override { strVideo = video; }
   SRuntimeSettings& runtime() override { return runtimeSettings; }
@@ -169,8 +166,7 @@ class FakeShell : public IControllerHost,
   SRuntimeSettings runtimeSettings;
   QString strStartPage = QStringLiteral("<p>start</p>");
   bool bKeepWork = false;
-  int iWorkAsked = 0, iHandOverForgotten = 0, iProjectForgotten = 0, iCentringArmed = 0, iLayoutReset = 0,
-      iTitleUpdates = 0;
+  int iWorkAsked = 0, iHandOverForgotten = 0, iCentringArmed = 0, iLayoutReset = 0, iTitleUpdates = 0;
   std::vector<bool> toolBarLayouts;
 };
 

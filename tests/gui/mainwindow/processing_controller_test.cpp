@@ -1,5 +1,5 @@
 // The processing controller on a fake window with the docks' fresh-program
-// interfaces:
+// interfaces, built with the project and undo controllers it calls:
 // the series actions recalculate and leave the right exposures active, the
 // geometry buttons transform the series and rotations are refused in filter
 // mode, the crop bounds are widened to the minimum, an exposure shown twice
@@ -19,7 +19,10 @@
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/undo_controller.h"
 #include "windows/sidedocks/side_docks.h"
+#include "controller_fakes.h"
 #include "controller_fixture.h"
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
@@ -85,7 +88,7 @@ class ProcessingControllerTest : public ControllerTest {
       (*a)->setCheckable(true);
     }
     controller = std::make_unique<CProcessingController>(shell, shell, shell, shell,
-                                                         SProcessingPeers{shell, shell, shell, shell}, views,
+                                                         SProcessingPeers{project, undo, shell, shell}, views,
                                                          actions, nullptr, m_app.services, m_gui.services);
     shell.series.reset();
   }
@@ -119,6 +122,10 @@ class ProcessingControllerTest : public ControllerTest {
 
   testsupport::CFreshPreviewOwner owner;
   FakeShell shell;
+  FakeProjectHost projectHost;
+  FakeUndoHost undoHost{projectHost};
+  CProjectController project{m_app.services, m_gui.services, projectHost, projectHost};
+  CUndoController undo{m_app.services, m_gui.services, undoHost, undoHost, project};
   SWindowViews views;
   SWindowActions actions;
   std::unique_ptr<CProcessingController> controller;
@@ -248,11 +255,15 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   openSeries(2);
   actions.saveProject->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
+  const QString path = workPath(QStringLiteral("work.vexo"));
+  project.setProjectPath(path);
+  undo.incrementChangeCounter();
   shell.bKeepWork = true;
   EXPECT_FALSE(controller->resetProject());
   EXPECT_EQ(shell.iWorkAsked, 1);
   EXPECT_NE(shell.series, nullptr);
-  EXPECT_EQ(shell.iProjectForgotten, 0);
+  EXPECT_EQ(project.projectPath(), path);
+  EXPECT_EQ(undo.changeCounter(), 1);
 
   shell.bKeepWork = false;
   EXPECT_TRUE(controller->resetProject());
@@ -260,7 +271,10 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   EXPECT_EQ(controller->currentChain(), nullptr);
   EXPECT_EQ(controller->selectedExposure(), nullptr);
   EXPECT_EQ(shell.iHandOverForgotten, 1);
-  EXPECT_EQ(shell.iProjectForgotten, 1);
+  // The project's file and the undo levels are forgotten.
+  EXPECT_TRUE(project.projectPath().isEmpty());
+  EXPECT_EQ(undo.changeCounter(), 0);
+  EXPECT_EQ(undo.undoLevel(), -1);
   EXPECT_EQ(shell.iLayoutReset, 1);
   for (QAction* a :
        {actions.saveProject, actions.saveProjectAs, actions.setUndo, actions.info, actions.saveResultImage})
