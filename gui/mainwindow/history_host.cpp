@@ -24,19 +24,13 @@ class CWindowHistoryHost : public IHistoryHost {
     return m_ws.exportController().saveRequest(path);
   }
   IHistoryView* historyView() const override { return m_ws.views().historyView; }
-  void pausePreviews() override {
-    m_bPaused = m_ws.actions().postProcessing->isChecked() && m_ws.views().presetsDock;
-    if (m_bPaused) m_ws.views().presetsDock->stopPreviewTimer();
-  }
-  void resumePreviews() override {
-    if (m_bPaused) m_ws.views().presetsDock->updatePreviews(true);
-    m_bPaused = false;
-  }
+  void pausePreviews() override { m_pause.pause(); }
+  void resumePreviews() override { m_pause.resume(); }
   void openImages(const QStringList& paths) override { m_ws.open().loadExposureLatitude(paths, true); }
 
  private:
   CWorkspace& m_ws;
-  bool m_bPaused = false;
+  CPreviewPause m_pause{m_ws};
 };
 
 }  // namespace

@@ -39,21 +39,15 @@ class CWindowUndoHost : public IUndoHost {
   void closeWorkKeepingHandOver() override {
     m_ws.session().keepHandOverAround([this] { m_ws.processing().newProject(); });
   }
-  void pausePreviews() override {
-    m_bPaused = m_ws.actions().postProcessing->isChecked() && m_ws.views().presetsDock;
-    if (m_bPaused) m_ws.views().presetsDock->stopPreviewTimer();
-  }
-  void resumePreviews() override {
-    if (m_bPaused) m_ws.views().presetsDock->updatePreviews(true);
-    m_bPaused = false;
-  }
+  void pausePreviews() override { m_pause.pause(); }
+  void resumePreviews() override { m_pause.resume(); }
   int maxUndoLevels() const override { return UndoAmount(m_ws.settingsStore().values()); }
   double minFreeUndoSpaceGB() const override { return m_ws.settingsStore().values().undoSafetyMem; }
   bool securityQueries() const override { return m_ws.settingsStore().values().autoSafeBox; }
 
  private:
   CWorkspace& m_ws;
-  bool m_bPaused = false;
+  CPreviewPause m_pause{m_ws};
 };
 
 }  // namespace

@@ -633,3 +633,13 @@ void CWorkspace::pausePreviews() {
 void CWorkspace::resumePreviews() {
   if (m_actions.postProcessing->isChecked()) m_views.presetsDock->updatePreviews(true);
 }
+
+void CPreviewPause::pause() {
+  m_bPaused = m_ws.actions().postProcessing->isChecked() && m_ws.views().presetsDock;
+  if (m_bPaused) m_ws.views().presetsDock->stopPreviewTimer();
+}
+
+void CPreviewPause::resume() {
+  if (m_bPaused) m_ws.views().presetsDock->updatePreviews(true);
+  m_bPaused = false;
+}

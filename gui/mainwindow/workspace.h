@@ -173,3 +173,17 @@ class CWorkspace {
   struct SPrevious;
   std::unique_ptr<SPrevious> m_pPrevious;
 };
+
+// The presets dock's tile previews paused around a host's long work while
+// the post-processing stage is on; a resume follows only a pause that
+// stopped them.
+class CPreviewPause {
+ public:
+  explicit CPreviewPause(const CWorkspace& workspace) : m_ws(workspace) {}
+  void pause();
+  void resume();
+
+ private:
+  const CWorkspace& m_ws;
+  bool m_bPaused = false;
+};
