@@ -14,12 +14,13 @@ vexo_unity_group(vexo_app 0
   content/texture_decode.cpp
   content/texture_from_image.cpp
   content/texture_loader.cpp
+  content/user_folder_leftovers.cpp
   content/user_textures.cpp
   export/animation.cpp
   export/print_layout.cpp
-  export/send_to.cpp
-  export/sibling_programs.cpp)
+  export/send_to.cpp)
 vexo_unity_group(vexo_app 1
+  export/sibling_programs.cpp
   export/significance.cpp
   export/synthetic_series.cpp
   export/video_import.cpp
@@ -34,25 +35,30 @@ vexo_unity_group(vexo_app 1
   exposure/exposure_transforms.cpp
   exposure/image_loader.cpp
   exposure/signed_map.cpp
-  files/bitmap_decode.cpp
-  files/header_checks.cpp)
+  files/bitmap_decode.cpp)
 vexo_unity_group(vexo_app 2
+  files/image_files.cpp
   files/import_scale.cpp
   files/jpeg_reader.cpp
+  files/output_formats.cpp
   files/raw_preview.cpp
+  files/result_writer.cpp
   files/sr_render_options.cpp
+  files/tiff_memory.cpp
   files/tiff_writer.cpp
+  instance/command_line.cpp
   instance/hand_over_file.cpp
   instance/instance_message.cpp
   instance/message_interpreter.cpp
   instance/single_instance.cpp
   jobs/job_runner.cpp
-  links/file_downloader.cpp
+  links/file_downloader.cpp)
+vexo_unity_group(vexo_app 3
   links/file_type_registry.cpp
   links/version_file.cpp
   options/options_file.cpp
-  postprocessing/dock_project_section.cpp)
-vexo_unity_group(vexo_app 3
+  options/options_store.cpp
+  postprocessing/dock_project_section.cpp
   postprocessing/pp_buffers.cpp
   postprocessing/pp_definitions.cpp
   postprocessing/pp_definitions_args.cpp
@@ -63,15 +69,15 @@ vexo_unity_group(vexo_app 3
   postprocessing/stencil_files.cpp
   presets/preset_files.cpp
   progress/progress.cpp
-  progress/progress_scope.cpp
+  progress/progress_scope.cpp)
+vexo_unity_group(vexo_app 4
+  postprocessing/pp_film_types.cpp
+  presets/preset_gallery.cpp
   project/history_store.cpp
   project/project_file.cpp
   project/project_registry.cpp
   project/run_length_deflate.cpp
-  project/side_files.cpp)
-vexo_unity_group(vexo_app 4
-  postprocessing/pp_film_types.cpp
-  presets/preset_gallery.cpp
+  project/side_files.cpp
   runtime/product_info.cpp
   runtime/runtime_settings.cpp
   series/exposure_series.cpp
@@ -79,17 +85,17 @@ vexo_unity_group(vexo_app 4
   series/raw_group_data.cpp
   series/raw_profiles.cpp
   series/raw_value_descs.cpp
-  series/series_alignment.cpp
+  series/raw_value_tables.cpp
+  series/series_alignment.cpp)
+vexo_unity_group(vexo_app 5
+  series/series_analysis.cpp
   series/series_calculate.cpp
   series/series_geometry.cpp
   series/series_loading.cpp
+  series/series_protect_mask.cpp
   series/series_raw_develop.cpp
   series/series_routines.cpp
-  series/series_weights.cpp)
-vexo_unity_group(vexo_app 5
-  series/raw_value_block.cpp
-  series/series_analysis.cpp
-  series/series_protect_mask.cpp
+  series/series_weights.cpp
   services/app_services.cpp
   services/pp_services.cpp
   stacking/stack_run.cpp
@@ -98,6 +104,9 @@ vexo_unity_group(vexo_app 5
   startup/engine_startup.cpp
   startup/startup_log.cpp
   util/desktop_utils.cpp)
+vexo_unity_group(vexo_app 6
+  series/series_project.cpp
+  util/own_files.cpp)
 vexo_unity_group(vexo_app_tests 0
   app/batch/batch_preview_decode_test.cpp
   app/batch/batch_rules_test.cpp
@@ -125,21 +134,20 @@ vexo_unity_group(vexo_app_tests 1
   app/exposure/metadata_test.cpp
   app/files/header_checks_test.cpp
   app/files/image_files_test.cpp
+  app/files/output_formats_test.cpp
+  app/files/result_metadata_test.cpp
   app/files/result_writer_test.cpp
   app/files/sr_render_options_test.cpp
   app/instance/message_interpreter_test.cpp
   app/instance/single_instance_test.cpp
-  app/jobs/job_runner_test.cpp
-  app/links/file_downloader_test.cpp
-  app/links/file_type_registry_test.cpp)
+  app/jobs/job_runner_test.cpp)
 vexo_unity_group(vexo_app_tests 2
+  app/links/file_downloader_test.cpp
+  app/links/file_type_registry_test.cpp
   app/links/version_file_test.cpp
   app/options/options_file_test.cpp
   app/postprocessing/dock_project_section_test.cpp
-  app/postprocessing/pp_buffers_test.cpp
   app/postprocessing/pp_end_to_end_test.cpp
-  app/postprocessing/pp_run_test.cpp
-  app/postprocessing/pp_stages_test.cpp
   app/postprocessing/pp_test_support.cpp
   app/presets/preset_gallery_test.cpp
   app/presets/shipped_presets_test.cpp
@@ -148,10 +156,10 @@ vexo_unity_group(vexo_app_tests 2
   app/project/project_registry_test.cpp
   app/project/run_length_deflate_test.cpp
   app/runtime/runtime_settings_test.cpp
-  app/series/exposure_series_test.cpp)
+  app/series/exposure_series_test.cpp
+  app/series/raw_value_tables_test.cpp)
 vexo_unity_group(vexo_app_tests 3
   app/project/side_files_test.cpp
-  app/series/raw_value_tables_test.cpp
   app/series/series_alignment_test.cpp
   app/series/series_analysis_test.cpp
   app/series/series_project_test.cpp
@@ -161,7 +169,8 @@ vexo_unity_group(vexo_app_tests 3
   app/startup/startup_files_test.cpp
   app/startup/startup_process_test.cpp
   app/statistics/statistic_test.cpp
-  app/util/desktop_utils_test.cpp)
+  app/util/desktop_utils_test.cpp
+  app/util/folder_access_test.cpp)
 vexo_unity_group(vexo_engine_operators 0
   operators/artistic/aging_plasma.cpp
   operators/artistic/border_bw_solarize.cpp
@@ -392,14 +401,18 @@ vexo_unity_group(vexo_engine_tests 4
   engine/operators/light/streak_results_test.cpp
   engine/operators/light/streak_strips_test.cpp
   engine/operators/looks/style_looks_test.cpp
+  engine/operators/masks/mask_args_golden_test.cpp
   engine/operators/masks/mask_blend_stencils_test.cpp
   engine/operators/masks/mask_blocks_test.cpp
   engine/operators/masks/mask_buffers_test.cpp
   engine/operators/masks/stencil_search_test.cpp
-  engine/operators/paint/blend_pass_test.cpp
-  engine/operators/paint/light_comic_test.cpp)
+  engine/operators/operator_controls_test.cpp)
 vexo_unity_group(vexo_engine_tests 5
   engine/operators/artistic/bubbles_test.cpp
+  engine/operators/paint/blend_pass_test.cpp
+  engine/operators/paint/brush_chalk_test.cpp
+  engine/operators/paint/hatching_test.cpp
+  engine/operators/paint/light_comic_test.cpp
   engine/operators/paint/oil_paint_test.cpp
   engine/operators/paint/pencil_kernel_test.cpp
   engine/operators/paint/pencil_paint_test.cpp
@@ -410,13 +423,13 @@ vexo_unity_group(vexo_engine_tests 5
   engine/operators/selective/sp_mask_ops_test.cpp
   engine/operators/selective/sp_overlays_test.cpp
   engine/operators/sharpen/enlarge_sharpen_test.cpp
-  engine/operators/sharpen/gradient_hd_test.cpp
+  engine/operators/sharpen/gradient_hd_test.cpp)
+vexo_unity_group(vexo_engine_tests 6
+  engine/operators/artistic/flags_motiv_test.cpp
   engine/operators/sharpen/gradient_sharpen_test.cpp
   engine/operators/sharpen/kernel_sharpen_test.cpp
   engine/operators/smooth/bilateral_smooth_test.cpp
-  engine/operators/smooth/bloom_test.cpp)
-vexo_unity_group(vexo_engine_tests 6
-  engine/operators/artistic/flags_motiv_test.cpp
+  engine/operators/smooth/bloom_test.cpp
   engine/operators/smooth/chroma_balance_test.cpp
   engine/operators/smooth/chromatic_aberration_test.cpp
   engine/operators/smooth/colour_smooth_test.cpp
@@ -427,14 +440,14 @@ vexo_unity_group(vexo_engine_tests 6
   engine/operators/structures/coffee_test.cpp
   engine/operators/structures/dust_test.cpp
   engine/operators/structures/light_overlays_test.cpp
-  engine/operators/structures/tone_test.cpp
-  engine/operators/tonal/soft_tonal_test.cpp
-  engine/operators/tonemap/local_tm_test.cpp
-  engine/operators/tonemap/retinex_test.cpp
-  engine/operators/tonemap/tm_iter_test.cpp)
+  engine/operators/structures/tone_test.cpp)
 vexo_unity_group(vexo_engine_tests 7
   engine/operators/artistic/halftone_test.cpp
   engine/operators/structures/material_structures_test.cpp
+  engine/operators/tonal/soft_tonal_test.cpp
+  engine/operators/tonemap/local_tm_test.cpp
+  engine/operators/tonemap/retinex_test.cpp
+  engine/operators/tonemap/tm_iter_test.cpp
   engine/operators/tools/basic_tools_test.cpp
   engine/operators/tools/neighbourhood_tools_test.cpp
   engine/operators/tools/tone_tools_test.cpp
@@ -444,19 +457,21 @@ vexo_unity_group(vexo_engine_tests 7
   engine/superresolution/sr_resample_test.cpp
   engine/superresolution/sr_scaled_denoise_test.cpp
   engine/superresolution/sr_slots_test.cpp
-  engine/superresolution/sr_tables_test.cpp
-  engine/views/framed_views_test.cpp
-  engine/views/option_previews_test.cpp)
+  engine/superresolution/sr_tables_test.cpp)
 vexo_unity_group(vexo_engine_tests 8
   engine/operators/geometry/frames_test.cpp
   engine/operators/structures/micro_structure_test.cpp
-  engine/views/position_picker_test.cpp)
+  engine/views/framed_views_test.cpp
+  engine/views/option_previews_test.cpp)
 vexo_unity_group(vexo_engine_tests 9
   engine/operators/geometry/lens_correction_test.cpp
   engine/operators/structures/spot_test.cpp
-  engine/views/special_views_test.cpp)
+  engine/views/position_picker_test.cpp)
 vexo_unity_group(vexo_engine_tests 10
   engine/operators/geometry/offset_trapez_mirror_test.cpp
+  engine/views/special_views_test.cpp)
+vexo_unity_group(vexo_engine_tests 11
+  engine/operators/geometry/plane_warps_test.cpp
   engine/views/views_test.cpp)
 vexo_unity_group(vexo_gui_kit 0
   kit/baselabel.cpp
@@ -502,34 +517,39 @@ vexo_unity_group(vexo_gui_kit_tests 0
   gui/kit/messagebox_test.cpp
   gui/kit/pixmap_request_test.cpp
   gui/kit/range_rect_test.cpp
+  gui/kit/save_dialog_test.cpp
   gui/kit/screen_fit_test.cpp
   gui/kit/screen_painting_test.cpp
   gui/kit/small_widgets_test.cpp
-  gui/kit/style_expansion_test.cpp
+  gui/kit/style_expansion_test.cpp)
+vexo_unity_group(vexo_gui_kit_tests 1
+  gui/kit/sliders_test.cpp
   gui/kit/tooltip_test.cpp)
 vexo_unity_group(vexo_gui_mainwindow 0
   mainwindow/batch_window_host.cpp
   mainwindow/children.cpp
+  mainwindow/content_catalogue.cpp
   mainwindow/create_main_window.cpp
-  mainwindow/export_controller.cpp
   mainwindow/hdr_operator_dock_host.cpp
   mainwindow/history_controller.cpp
-  mainwindow/main_window_history.cpp
-  mainwindow/main_window_messages.cpp
-  mainwindow/main_window_open.cpp
-  mainwindow/main_window_panels.cpp
-  mainwindow/main_window_processing.cpp
-  mainwindow/main_window_shell.cpp
-  mainwindow/main_window_start_page.cpp
-  mainwindow/main_window_undo.cpp
+  mainwindow/history_host.cpp
+  mainwindow/image_stage.cpp
+  mainwindow/main_window_log.cpp
+  mainwindow/open_tools.cpp
+  mainwindow/panel_services.cpp
   mainwindow/presets_dock_host.cpp
-  mainwindow/progress_link.cpp)
-vexo_unity_group(vexo_gui_mainwindow 1
-  mainwindow/image_stacking.cpp
+  mainwindow/progress_link.cpp
+  mainwindow/project_host.cpp
   mainwindow/raw_development_host.cpp
-  mainwindow/server_downloads.cpp
+  mainwindow/server_downloads.cpp)
+vexo_unity_group(vexo_gui_mainwindow 1
+  mainwindow/controller_host.cpp
+  mainwindow/start_page_host.cpp
+  mainwindow/tool_registry.cpp
+  mainwindow/undo_host.cpp
   mainwindow/window_boxes.cpp
-  mainwindow/window_hosts.cpp)
+  mainwindow/window_hosts.cpp
+  mainwindow/window_links.cpp)
 vexo_unity_group(vexo_gui_mainwindow_tests 0
   app/exposure/dng_fixture.cpp
   gui/mainwindow/ai_masks_test.cpp
@@ -557,15 +577,16 @@ vexo_unity_group(vexo_gui_mainwindow_tests 1
   gui/mainwindow/pp_dock_xvfb_test.cpp
   gui/mainwindow/presets_xvfb_test.cpp
   gui/mainwindow/preview_docks_test.cpp
+  gui/mainwindow/processing_controller_test.cpp
   gui/mainwindow/project_controller_test.cpp
   gui/mainwindow/raw_development_shell_test.cpp
   gui/mainwindow/series_actions_test.cpp
   gui/mainwindow/series_link_test.cpp
   gui/mainwindow/server_downloads_test.cpp
-  gui/mainwindow/start_page_controller_test.cpp
-  gui/mainwindow/stencil_pipeline_test.cpp)
+  gui/mainwindow/start_page_controller_test.cpp)
 vexo_unity_group(vexo_gui_mainwindow_tests 2
-  gui/mainwindow/processing_controller_test.cpp
+  gui/mainwindow/stencil_pipeline_test.cpp
+  gui/mainwindow/tool_registry_test.cpp
   gui/mainwindow/undo_controller_test.cpp
   gui/mainwindow/xvfb_test.cpp)
 vexo_unity_group(vexo_gui_postprocessing_tests 0
@@ -649,13 +670,13 @@ vexo_unity_group(vexo_gui_windows 3
   windows/selectivepainter/sp_masks.cpp
   windows/selectivepainter/sp_painter.cpp
   windows/srcompare/sr_compare_view.cpp
-  windows/statistic/statistic_window.cpp)
+  windows/statistic/statistic_window.cpp
+  windows/stencil/stencil_records.cpp)
 vexo_unity_group(vexo_gui_windows 4
   windows/hdroperator/hdr_operator_dock.cpp
   windows/presetpickers/preset_pickers.cpp
   windows/selectivepainter/sp_mask_controls.cpp
   windows/srcompare/sr_compare_window.cpp
-  windows/stencil/stencil_records.cpp
   windows/stencil/stencil_view.cpp
   windows/texture/texture_selector.cpp
   windows/timeline/timeline.cpp
