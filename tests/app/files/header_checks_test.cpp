@@ -4,7 +4,6 @@
 
 #include <FreeImage.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,6 +25,14 @@
 #include "support/image_bombs.h"
 
 namespace {
+
+// Processor time of the whole process (every thread) since the clock was
+// made: a refusal's bound counts the work done, which a loaded machine does
+// not stretch as it stretches the wall time.
+struct CpuClock {
+  std::clock_t start = std::clock();
+  long long elapsedMs() const { return (long long)(std::clock() - start) * 1000 / CLOCKS_PER_SEC; }
+};
 
 QString WriteBytes(const QTemporaryDir& dir, const QByteArray& bytes) {
   const QString path = dir.filePath(QStringLiteral("picture.tga"));
@@ -356,12 +364,11 @@ TEST(ImageSizeLimit, WhatAHeaderDeclaresBeyondItsPixelsIsRefusedBeforeDecoding) 
     EXPECT_TRUE(message.contains(size) && message.contains(c.refusal)) << message.toStdString();
     // The loaders refuse it without decoding (the memory free here decides
     // which of the refusals names the picture).
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     QString refusal;
     EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr);
     EXPECT_TRUE(refusal.contains(size)) << refusal.toStdString();
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsedMs(), 2000);
   }
 }
 
@@ -551,8 +558,7 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
     const bool sound = c.width > 0;
     const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.constData());
     const QString path = Write(dir, "case.exr", c.bytes);
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     EXPECT_EQ(ExrHeaderIsSound(data, size_t(c.bytes.size())), sound);
     EXPECT_EQ(ExrFileIsSound(path), sound);
     SImageHeaderSize fromMemory, fromFile;
@@ -562,7 +568,7 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
     FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
     if (!sound) {
       EXPECT_EQ(read, nullptr);
-      EXPECT_LT(clock.elapsed(), 2000);
+      EXPECT_LT(clock.elapsedMs(), 2000);
       ++refused;
       // The size a damaged header still writes is named.
       SImageHeaderSize declared;
