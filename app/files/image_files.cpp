@@ -5,17 +5,21 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/buffers.h"
 #include "core/platform.h"
+#include "core/taskpool.h"
 #include "files/bitmap_decode.h"
 #include "files/header_checks.h"
+#include "files/iptc_block.h"
 #include "files/jpeg_reader.h"
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
@@ -180,6 +184,19 @@ bool ExifBlockIsSound(const uint8_t* d, size_t n) {
   return true;
 }
 
+// The file's bytes without the segments (start and end, in order).
+QByteArray WithoutSegments(const QByteArray& file, const std::vector<std::pair<size_t, size_t>>& segments) {
+  QByteArray out;
+  out.reserve(file.size());
+  size_t from = 0;
+  for (const auto& [start, end] : segments) {
+    out.append(file.constData() + from, qsizetype(start - from));
+    from = end;
+  }
+  out.append(file.constData() + from, file.size() - qsizetype(from));
+  return out;
+}
+
 // The JPEG's bytes without its EXIF segments when one of them is damaged;
 // empty when all are sound. The decoder skips stray bytes between segments,
 // so every EXIF segment marker in the file counts, not only those of a
@@ -198,93 +215,181 @@ QByteArray JpegWithoutDamagedExif(const QByteArray& file) {
     if (len < 8 || p + 2 + len > n || !ExifBlockIsSound(d + p + 10, len - 8)) damaged = true;
     p = end - 1;
   }
-  if (!damaged) return {};
-  QByteArray out;
-  out.reserve(file.size());
-  size_t from = 0;
-  for (const auto& [start, end] : exif) {
-    out.append(file.constData() + from, qsizetype(start - from));
-    from = end;
-  }
-  out.append(file.constData() + from, qsizetype(n - from));
-  return out;
+  return damaged ? WithoutSegments(file, exif) : QByteArray();
 }
 
-// The EXIF directory pointer of a TIFF's first directory, renamed for the
-// image library to a number no reader knows (0x876A keeps the entries in
-// ascending order).
+// The JPEG's bytes without the APP13 segments whose IPTC the image library
+// would misread (LibraryReadsIptcSegment: it trusts the datasets' lengths),
+// and without one cut short; empty when there is none. The segments are
+// found as the decoder finds them before the picture's data: marker after
+// marker, stray bytes between them skipped.
+QByteArray JpegWithoutMisreadIptc(const QByteArray& file) {
+  const auto* d = reinterpret_cast<const uint8_t*>(file.constData());
+  const size_t n = size_t(file.size());
+  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return {};
+  std::vector<std::pair<size_t, size_t>> dropped;  // segment start and end
+  for (size_t p = 2;;) {
+    while (p < n && d[p] != 0xFF) ++p;
+    while (p < n && d[p] == 0xFF) ++p;
+    if (p >= n) break;
+    const uint8_t code = d[p];
+    // A stuffed zero, a restart marker: no segment.
+    if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) {
+      ++p;
+      continue;
+    }
+    // The picture's data, the end, a second start: no more segments.
+    if (code == 0xDA || code == 0xD9 || code == 0xD8 || n - p < 3) break;
+    const size_t length = size_t(d[p + 1]) << 8 | d[p + 2];
+    if (length < 2) break;
+    const size_t end = p + 1 + length;
+    if (code == 0xED && (end > n || !LibraryReadsIptcSegment(d + p + 3, length - 2)))
+      dropped.push_back({p - 1, std::min(end, n)});
+    if (end > n) break;
+    p = end;
+  }
+  return dropped.empty() ? QByteArray() : WithoutSegments(file, dropped);
+}
+
+void LogIptcLeftOut(const QString& path) {
+  if (MP_UI_GetLogging())
+    std::printf("IPTC block of %s left out: damaged, too large, or in a form the image library misreads\n",
+                Native(path).constData());
+}
+
+// Entries of a TIFF the image library is not given, renamed for it to a
+// number no reader knows (one above their own keeps the entries in
+// ascending order), in the first directory and down the line of first
+// sub-directories (the library reads each one's as its thumbnail). The EXIF
+// directory pointer: files/image_files.h. The IPTC block: the library takes
+// libtiff's count of its bytes for a count of 4-byte words, so it reads four
+// times the block and, in a big-endian file, swaps that much in place; it
+// reads the first directory's block from a JPEG instead (AddTiffIptc).
 constexpr uint16_t kExifPointer = 0x8769;
 constexpr uint16_t kHiddenExifPointer = 0x876A;
+constexpr uint16_t kIptcTag = 0x83BB;
+constexpr uint16_t kHiddenIptcTag = 0x83BC;
+constexpr uint16_t kSubDirectories = 0x014A;
+// A larger IPTC block is left out.
+constexpr quint64 kMaxIptcBytes = quint64(16) << 20;
 
-// The file offset of the tag number of the EXIF pointer entry of a TIFF's
-// first directory; -1 when it has none (or for anything but a TIFF). `read`
+struct STiffHiddenEntries {
+  bool little = true;
+  // The file offset of each renamed tag number, and the number read there.
+  std::vector<std::pair<qint64, uint16_t>> tags;
+  // Whether the first directory has an IPTC block, and where it lies in
+  // the file (-1 where that cannot be read).
+  bool iptc = false;
+  qint64 iptcAt = -1;
+  qint64 iptcBytes = 0;
+};
+
+// The bytes of one value of a TIFF field type; 0 for an unknown type.
+quint64 TiffTypeBytes(quint64 type) {
+  static constexpr int kBytes[19] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0, 8, 8, 8};
+  return type < 19 ? quint64(kBytes[type]) : 0;
+}
+
+// The entries to hide of a TIFF (nothing for anything but a TIFF). `read`
 // gives the bytes at an offset (fewer at the end).
-qint64 ExifPointerEntry(const std::function<QByteArray(qint64, qint64)>& read) {
+STiffHiddenEntries HiddenTiffEntries(const std::function<QByteArray(qint64, qint64)>& read) {
+  STiffHiddenEntries out;
   const QByteArray head = read(0, 16);
-  if (head.size() < 8) return -1;
+  if (head.size() < 8) return out;
   const auto* h = reinterpret_cast<const uint8_t*>(head.constData());
   const bool little = h[0] == 'I' && h[1] == 'I';
-  if (!little && !(h[0] == 'M' && h[1] == 'M')) return -1;
+  if (!little && !(h[0] == 'M' && h[1] == 'M')) return out;
+  out.little = little;
   auto number = [little](const uint8_t* p, int bytes) {
     quint64 v = 0;
     for (int i = 0; i < bytes; ++i) v |= quint64(p[little ? i : bytes - 1 - i]) << (8 * i);
     return v;
   };
+  auto bytesOf = [](const QByteArray& b) { return reinterpret_cast<const uint8_t*>(b.constData()); };
   const quint64 magic = number(h + 2, 2);
   const bool big = magic == 43;
-  if ((magic != 42 && !big) || (big && head.size() < 16)) return -1;
-  const quint64 first = big ? number(h + 8, 8) : number(h + 4, 4);
-  const int countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12;
-  if (first > quint64(INT64_MAX / 2)) return -1;
-  const QByteArray countField = read(qint64(first), countBytes);
-  if (countField.size() < countBytes) return -1;
-  const quint64 count = number(reinterpret_cast<const uint8_t*>(countField.constData()), countBytes);
-  if (count == 0 || count > 4096) return -1;
-  const qint64 entriesAt = qint64(first) + countBytes;
-  const QByteArray entries = read(entriesAt, qint64(count) * entryBytes);
-  for (qsizetype at = 0; at + entryBytes <= entries.size(); at += entryBytes)
-    if (number(reinterpret_cast<const uint8_t*>(entries.constData()) + at, 2) == kExifPointer)
-      return entriesAt + at;
-  return -1;
-}
-
-void HideExifPointer(uint8_t* tag, bool little) {
-  tag[little ? 0 : 1] = uint8_t(kHiddenExifPointer & 0xFF);
-  tag[little ? 1 : 0] = uint8_t(kHiddenExifPointer >> 8);
+  if ((magic != 42 && !big) || (big && head.size() < 16)) return out;
+  const int fieldBytes = big ? 8 : 4, countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12;
+  constexpr quint64 kFar = quint64(INT64_MAX / 2);
+  quint64 directory = big ? number(h + 8, 8) : number(h + 4, 4);
+  // The library reads a directory's first sub-directory as its thumbnail,
+  // and that one's too.
+  std::set<quint64> seen;
+  for (int level = 0; level < 8 && directory > 0 && directory <= kFar && seen.insert(directory).second; ++level) {
+    const QByteArray countField = read(qint64(directory), countBytes);
+    if (countField.size() < countBytes) break;
+    // libtiff refuses a directory of more entries.
+    const quint64 count = number(bytesOf(countField), countBytes);
+    if (count == 0 || count > 4096) break;
+    const qint64 entriesAt = qint64(directory) + countBytes;
+    const QByteArray entries = read(entriesAt, qint64(count) * entryBytes);
+    quint64 next = 0;
+    for (qsizetype at = 0; at + entryBytes <= entries.size(); at += entryBytes) {
+      const uint8_t* e = bytesOf(entries) + at;
+      const quint64 tag = number(e, 2), size = TiffTypeBytes(number(e + 2, 2));
+      const quint64 values = number(e + 4, fieldBytes);
+      const uint8_t* field = e + 4 + fieldBytes;
+      const qint64 fieldAt = entriesAt + at + 4 + fieldBytes;
+      const bool inlined = size > 0 && values <= quint64(fieldBytes) / size;
+      if (tag == kExifPointer) out.tags.push_back({entriesAt + at, kHiddenExifPointer});
+      if (tag == kIptcTag) out.tags.push_back({entriesAt + at, kHiddenIptcTag});
+      if (tag == kIptcTag && level == 0 && !out.iptc) {
+        // libtiff reads the first of two.
+        out.iptc = true;
+        if (size > 0 && values <= kMaxIptcBytes / size && (inlined || number(field, fieldBytes) <= kFar)) {
+          out.iptcAt = inlined ? fieldAt : qint64(number(field, fieldBytes));
+          out.iptcBytes = qint64(values * size);
+        }
+      }
+      if (tag == kSubDirectories && next == 0 && values >= 1 && (size == 4 || size == 8)) {
+        if (inlined) {
+          next = number(field, int(size));
+        } else if (const quint64 list = number(field, fieldBytes); list <= kFar) {
+          const QByteArray first = read(qint64(list), qint64(size));
+          if (first.size() == qsizetype(size)) next = number(bytesOf(first), int(size));
+        }
+      }
+    }
+    directory = next;
+  }
+  return out;
 }
 
 // The image library's reading of a file through a handle: the file's bytes
-// with the EXIF pointer hidden.
-struct SHiddenExifFile {
+// with the entries' tag numbers renamed.
+struct SHiddenEntriesFile {
   QFile* file = nullptr;
-  qint64 tagAt = 0;
-  bool little = true;
+  const STiffHiddenEntries* hidden = nullptr;
 };
 
 unsigned ReadHidden(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-  auto* h = static_cast<SHiddenExifFile*>(handle);
+  auto* h = static_cast<SHiddenEntriesFile*>(handle);
   const qint64 from = h->file->pos();
   const qint64 got = h->file->read(static_cast<char*>(buffer), qint64(size) * qint64(count));
   if (got <= 0 || size == 0) return 0;
-  uint8_t tag[2];
-  HideExifPointer(tag, h->little);
-  for (qint64 i = std::max(from, h->tagAt); i < std::min(from + got, h->tagAt + 2); ++i)
-    static_cast<uint8_t*>(buffer)[i - from] = tag[i - h->tagAt];
+  const bool little = h->hidden->little;
+  for (const auto& [at, renamed] : h->hidden->tags) {
+    const uint8_t tag[2] = {uint8_t(little ? renamed & 0xFF : renamed >> 8),
+                            uint8_t(little ? renamed >> 8 : renamed & 0xFF)};
+    for (qint64 i = std::max(from, at); i < std::min(from + got, at + 2); ++i)
+      static_cast<uint8_t*>(buffer)[i - from] = tag[i - at];
+  }
   return unsigned(got / qint64(size));
 }
 unsigned WriteNothing(void*, unsigned, unsigned, fi_handle) { return 0; }
 int SeekHidden(fi_handle handle, long offset, int origin) {
-  QFile* f = static_cast<SHiddenExifFile*>(handle)->file;
+  QFile* f = static_cast<SHiddenEntriesFile*>(handle)->file;
   const qint64 base = origin == SEEK_CUR ? f->pos() : origin == SEEK_END ? f->size() : 0;
   return f->seek(base + qint64(offset)) ? 0 : -1;
 }
-long TellHidden(fi_handle handle) { return long(static_cast<SHiddenExifFile*>(handle)->file->pos()); }
+long TellHidden(fi_handle handle) { return long(static_cast<SHiddenEntriesFile*>(handle)->file->pos()); }
 
-// The hidden pointer, which the library lists among the image directory's
-// tags, goes again.
-FIBITMAP* WithoutHiddenPointer(FIBITMAP* bitmap) {
-  if (FITAG* tag = bitmap ? FindBitmapTag(bitmap, FIMD_EXIF_MAIN, kHiddenExifPointer) : nullptr)
-    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, QByteArray(FreeImage_GetTagKey(tag)).constData(), nullptr);
+// The renamed entries, which the library lists among the image directory's
+// tags, go again.
+FIBITMAP* WithoutHiddenEntries(FIBITMAP* bitmap) {
+  for (const uint16_t renamed : {kHiddenExifPointer, kHiddenIptcTag})
+    if (FITAG* tag = bitmap ? FindBitmapTag(bitmap, FIMD_EXIF_MAIN, renamed) : nullptr)
+      FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, QByteArray(FreeImage_GetTagKey(tag)).constData(), nullptr);
   return bitmap;
 }
 
@@ -292,17 +397,23 @@ FIBITMAP* WithoutHiddenPointer(FIBITMAP* bitmap) {
 
 FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
   QFile file(path);
-  const qint64 tagAt =
+  const STiffHiddenEntries hidden =
       file.open(QIODevice::ReadOnly)
-          ? ExifPointerEntry([&file](qint64 at, qint64 n) { return file.seek(at) ? file.read(n) : QByteArray(); })
-          : -1;
-  if (tagAt < 0) return FreeImage_Load(FIF_TIFF, Native(path).constData(), flags);
-  SHiddenExifFile hidden;
-  hidden.file = &file;
-  hidden.tagAt = tagAt;
-  hidden.little = file.seek(0) && file.peek(1) == "I";
+          ? HiddenTiffEntries([&file](qint64 at, qint64 n) { return file.seek(at) ? file.read(n) : QByteArray(); })
+          : STiffHiddenEntries();
+  if (hidden.tags.empty()) return FreeImage_Load(FIF_TIFF, Native(path).constData(), flags);
+  SHiddenEntriesFile handle;
+  handle.file = &file;
+  handle.hidden = &hidden;
   FreeImageIO io{ReadHidden, WriteNothing, SeekHidden, TellHidden};
-  return file.seek(0) ? WithoutHiddenPointer(FreeImage_LoadFromHandle(FIF_TIFF, &io, &hidden, flags)) : nullptr;
+  FIBITMAP* bitmap =
+      file.seek(0) ? WithoutHiddenEntries(FreeImage_LoadFromHandle(FIF_TIFF, &io, &handle, flags)) : nullptr;
+  if (bitmap && hidden.iptc) {
+    const QByteArray block =
+        hidden.iptcAt >= 0 && file.seek(hidden.iptcAt) ? file.read(hidden.iptcBytes) : QByteArray();
+    if (block.isEmpty() || block.size() != hidden.iptcBytes || !AddTiffIptc(bitmap, block)) LogIptcLeftOut(path);
+  }
+  return bitmap;
 }
 
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
@@ -311,9 +422,14 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_JPEG) {
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
-      QByteArray stripped = JpegWithoutDamagedExif(f.readAll());
+      const QByteArray bytes = f.readAll();
+      QByteArray stripped = JpegWithoutDamagedExif(bytes);
+      if (QByteArray noIptc = JpegWithoutMisreadIptc(stripped.isEmpty() ? bytes : stripped); !noIptc.isEmpty()) {
+        LogIptcLeftOut(path);
+        stripped = std::move(noIptc);
+      }
       if (!stripped.isEmpty()) {
-        // A damaged EXIF block: the picture opens without it.
+        // A damaged EXIF or IPTC block: the picture opens without it.
         FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(stripped.data()), DWORD(stripped.size()));
         FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, flags) : nullptr;
         if (memory) FreeImage_CloseMemory(memory);

@@ -20,10 +20,14 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
 int freeImageGetFileType(const QString& path);
 // The library's TIFF reader reads a TIFF's EXIF directory in a way that
 // leaves it reading freed memory: the colour profile it then copies is
-// garbage, and a damaged EXIF directory makes it read more of it. A TIFF is
-// read with its EXIF pointer hidden from the library, so that it reads the
-// image directory alone (freeImageLoad adds the EXIF directories as exiv2
-// reads them, files/photo_metadata.h). Null when it cannot be read.
+// garbage, and a damaged EXIF directory makes it read more of it. It reads
+// the IPTC block as four times its size (and swaps that much in place in a
+// big-endian file). A TIFF is read with its EXIF pointer and IPTC tag
+// hidden from the library, so that it reads the image directory alone
+// (freeImageLoad adds the EXIF directories as exiv2 reads them, and the
+// IPTC block comes in as the library reads it from a JPEG when it is sound,
+// files/photo_metadata.h; a damaged one is left out with a line in the
+// log). Null when it cannot be read.
 FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 int freeImageGetFIFFromFilename(const QString& path);
 

@@ -19,6 +19,7 @@
 #include "core/settings_file.h"
 #include "core/taskpool.h"
 #include "files/image_files.h"
+#include "files/iptc_block.h"
 #include "runtime/product_info.h"
 
 namespace {
@@ -169,21 +170,30 @@ const QByteArray& CarrierJpeg() {
   return jpeg;
 }
 
-// The EXIF block as the image library reads it from a JPEG: its models of
-// the EXIF, GPS, interoperability and maker-note directories; null when it
-// does not fit a JPEG segment or is not read.
-FIBITMAP* LibraryReadingOf(const Exiv2::Blob& block) {
+// A JPEG segment (marker and the bytes after its length) as the image
+// library reads it from the carrier; null when it does not fit a segment or
+// is not read.
+FIBITMAP* LibraryReadingOfSegment(uint8_t marker, const QByteArray& payload) {
   const QByteArray& jpeg = CarrierJpeg();
-  if (jpeg.size() < 4 || block.empty() || block.size() + 8 > 0xFFFF) return nullptr;
+  if (jpeg.size() < 4 || payload.isEmpty() || payload.size() + 2 > 0xFFFF) return nullptr;
   QByteArray file = jpeg.left(2);
-  const int length = int(block.size()) + 8;
-  file.append(char(0xFF)).append(char(0xE1)).append(char(length >> 8)).append(char(length & 0xFF));
-  file.append("Exif\0\0", 6).append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
-  file.append(jpeg.mid(2));
+  const int length = int(payload.size()) + 2;
+  file.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length & 0xFF));
+  file.append(payload).append(jpeg.mid(2));
   FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(file.data()), DWORD(file.size()));
   FIBITMAP* read = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
   if (memory) FreeImage_CloseMemory(memory);
   return read;
+}
+
+// The EXIF block as the image library reads it from a JPEG: its models of
+// the EXIF, GPS, interoperability and maker-note directories; null when it
+// does not fit a JPEG segment or is not read.
+FIBITMAP* LibraryReadingOf(const Exiv2::Blob& block) {
+  if (block.empty()) return nullptr;
+  QByteArray payload("Exif\0\0", 6);
+  payload.append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+  return LibraryReadingOfSegment(0xE1, payload);
 }
 
 int CopyModel(FIBITMAP* from, FIBITMAP* to, int model) {
@@ -547,4 +557,24 @@ int CompleteTiffExif(FIBITMAP* bitmap, const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
   }
   return 0;
+}
+
+bool AddTiffIptc(FIBITMAP* bitmap, const QByteArray& block) {
+  const auto* d = reinterpret_cast<const uint8_t*>(block.constData());
+  const size_t n = size_t(block.size());
+  // The block goes into the carrier as an APP13 segment of its own.
+  if (!bitmap || n == 0 || n + 2 > 0xFFFF || !IptcBlockIsSound(d, n) || !LibraryReadsIptcSegment(d, n))
+    return false;
+  if (FIBITMAP* read = LibraryReadingOfSegment(0xED, block)) {
+    CopyModel(read, bitmap, FIMD_IPTC);
+    FreeImage_Unload(read);
+  }
+  FITAG* tag = FreeImage_CreateTag();
+  if (!tag) return true;
+  if (FreeImage_SetTagKey(tag, "IPTC/NAA") && FreeImage_SetTagID(tag, 0x83BB) &&
+      FreeImage_SetTagType(tag, FIDT_UNDEFINED) && FreeImage_SetTagCount(tag, DWORD(n)) &&
+      FreeImage_SetTagLength(tag, DWORD(n)) && FreeImage_SetTagValue(tag, block.constData()))
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "IPTC/NAA", tag);
+  FreeImage_DeleteTag(tag);
+  return true;
 }

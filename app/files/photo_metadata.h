@@ -81,3 +81,11 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
 // were replaced or added; nothing for an unreadable file.
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path);
 int CompleteTiffExif(FIBITMAP* bitmap, const uint8_t* data, size_t size);
+
+// A TIFF's IPTC block (of its first directory), which the image library is
+// not given (files/image_files.h), into the library's bitmap of it: its IPTC
+// model as the library reads the block from a JPEG, and the block as the
+// image directory's "IPTC/NAA" tag, as the library lists it. False, with
+// nothing added, when the block is damaged or the library would misread it
+// (files/iptc_block.h), or it does not fit a JPEG segment.
+bool AddTiffIptc(FIBITMAP* bitmap, const QByteArray& block);

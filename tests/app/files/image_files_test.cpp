@@ -1,6 +1,7 @@
 // Image-file access: orientation angles, dpi, the JPEG writer, the buffer
-// loaders' codes, the decoding rule's fallbacks and a TIFF's colour profile
-// kept from the image library's faulty copy.
+// loaders' codes, the decoding rule's fallbacks, a TIFF's colour profile
+// kept from the image library's faulty copy, and IPTC blocks the library
+// reads only as they stand.
 
 #include <FreeImage.h>
 
@@ -165,4 +166,178 @@ TEST_F(ImageFilesTest, TheLibraryReadsATiffsProfileRightBesideItsExif) {
       file.seek(0);
       EXPECT_EQ(file.readAll(), before);
     }
+}
+
+namespace {
+
+// The image library's IPTC fields of a bitmap, "key=value" in its order.
+QStringList IptcFieldsOf(FIBITMAP* bitmap) {
+  QStringList fields;
+  FITAG* tag = nullptr;
+  if (FIMETADATA* it = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag)) {
+    do {
+      fields << QString::fromLatin1(FreeImage_GetTagKey(tag)) + QLatin1Char('=') +
+                    QString::fromLatin1(FreeImage_TagToString(FIMD_IPTC, tag, nullptr));
+    } while (FreeImage_FindNextMetadata(it, &tag));
+    FreeImage_FindCloseMetadata(it);
+  }
+  return fields;
+}
+
+// IPTC blocks: a sound one with padding, one its datasets fill exactly, the
+// damaged block of a fuzzed TIFF (all spaces) and one whose dataset claims
+// more bytes than the block holds.
+const QByteArray kPadded =
+    QByteArray::fromHex("1c02190005") + "Boats" + QByteArray::fromHex("1c020000020004000000");
+const QByteArray kFilled = QByteArray::fromHex("1c0200000200041c021900") + QByteArray(1, char(8)) + "Harbours";
+const QByteArray kSpaces(20, ' ');
+const QByteArray kOverlong =
+    QByteArray::fromHex("1c021900") + QByteArray(1, char(48)) + "Boats" + QByteArray(10, 0);
+// The padding ends in a dataset's header that the block cuts.
+const QByteArray kCutHeader = kPadded.left(kPadded.size() - 3) + QByteArray::fromHex("1c0219");
+
+}  // namespace
+
+// A TIFF's IPTC block, in both byte orders, in the image directory or the
+// thumbnail's: the picture opens, a sound block's fields are read (before,
+// the library read four times the block, and swapped that much of a
+// big-endian file in place), and a damaged one is left out.
+TEST_F(ImageFilesTest, ATiffsIptcBlockIsReadOnlyWhereItIsSound) {
+  const struct {
+    const char* name;
+    QByteArray block;
+    bool thumbnail;
+    QStringList fields;
+  } cases[] = {
+      {"padded", kPadded, false, {"ApplicationRecordVersion=4", "Keywords=Boats"}},
+      {"filled", kFilled, false, {"ApplicationRecordVersion=4", "Keywords=Harbours"}},
+      {"spaces", kSpaces, false, {}},
+      {"overlong", kOverlong, false, {}},
+      {"cut header", kCutHeader, false, {}},
+      {"spaces in the thumbnail", kSpaces, true, {}},
+  };
+  for (const auto& c : cases)
+    for (const char* order : {"II", "MM"}) {
+      SCOPED_TRACE(testing::Message() << c.name << " " << order);
+      const QString path = Path(QStringLiteral("iptc.tif"));
+      TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), order[0] == 'I' ? "wl" : "wb");
+      ASSERT_NE(tif, nullptr);
+      for (const bool main : {true, false}) {
+        if (!main && !c.thumbnail) break;
+        const uint32_t w = main ? 6 : 3, h = main ? 4 : 2;
+        TIFFSetField(tif, TIFFTAG_SUBFILETYPE, main ? 0u : uint32_t(FILETYPE_REDUCEDIMAGE));
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        if (main == !c.thumbnail)
+          TIFFSetField(tif, TIFFTAG_RICHTIFFIPTC, uint32_t(c.block.size()), c.block.constData());
+        if (main && c.thumbnail) {
+          const uint64_t later = 0;
+          TIFFSetField(tif, TIFFTAG_SUBIFD, 1, &later);
+        }
+        for (uint32_t y = 0; y < h; ++y) {
+          uint8_t row[6 * 3];
+          for (uint32_t x = 0; x < w * 3; ++x) row[x] = uint8_t(40 * y + x);
+          ASSERT_EQ(TIFFWriteScanline(tif, row, y, 0), 1);
+        }
+        ASSERT_EQ(TIFFWriteDirectory(tif), 1);
+      }
+      TIFFClose(tif);
+      for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+        FIBITMAP* loaded = freeImageLoad(FIF_TIFF, path, flags);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loaded), 6u);
+        if (flags == 0) {
+          EXPECT_EQ(ToRGB48(loaded)[3 * 7] >> 8, 40 + 3);
+        }
+        EXPECT_EQ(IptcFieldsOf(loaded), c.fields);
+        // The block itself stays listed where it is read, as the library lists it.
+        FITAG* block = nullptr;
+        const bool listed = FreeImage_GetMetadata(FIMD_EXIF_MAIN, loaded, "IPTC/NAA", &block) && block;
+        EXPECT_EQ(listed, !c.fields.isEmpty());
+        if (listed) {
+          EXPECT_EQ(QByteArray(static_cast<const char*>(FreeImage_GetTagValue(block)),
+                               qsizetype(FreeImage_GetTagLength(block))),
+                    c.block);
+        }
+        EXPECT_EQ(FindBitmapTag(loaded, FIMD_EXIF_MAIN, 0x83BC), nullptr);
+        FreeImage_Unload(loaded);
+      }
+    }
+}
+
+// A JPEG's APP13 segment: a sound IPTC resource (the library's own, or
+// made here) is read; one whose dataset runs past its resource or block,
+// one that leaves its segment, and a raw block whose last dataset (a record
+// version of one byte) makes the library read past the segment are left
+// out, and the picture opens.
+TEST_F(ImageFilesTest, AJpegsIptcSegmentIsReadOnlyWhereItIsSound) {
+  FIBITMAP* picture = FreeImage_Allocate(3, 2, 24);
+  const QString plain = Path(QStringLiteral("plain.jpg"));
+  ASSERT_TRUE(freeImageSave(FIF_JPEG, picture, plain, 90));
+  FreeImage_Unload(picture);
+  QFile in(plain);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray jpeg = in.readAll();
+  // The library's own JPEG with an IPTC field.
+  FIBITMAP* named = FreeImage_Allocate(3, 2, 24);
+  FITAG* field = FreeImage_CreateTag();
+  FreeImage_SetTagKey(field, "ObjectName");
+  FreeImage_SetTagType(field, FIDT_ASCII);
+  FreeImage_SetTagCount(field, 6);
+  FreeImage_SetTagLength(field, 6);
+  FreeImage_SetTagValue(field, "Boats");
+  FreeImage_SetMetadata(FIMD_IPTC, named, "ObjectName", field);
+  FreeImage_DeleteTag(field);
+  ASSERT_TRUE(freeImageSave(FIF_JPEG, named, plain, 90));
+  FreeImage_Unload(named);
+  QFile written(plain);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray library = written.readAll();
+  // A "Photoshop 3.0" segment with one IPTC resource of `declared` bytes.
+  auto photoshop = [](const QByteArray& block, quint32 declared) {
+    QByteArray s = QByteArray(
+        "Photoshop 3.0\0"
+        "8BIM\x04\x04\0\0",
+        22);
+    for (int shift = 24; shift >= 0; shift -= 8) s.append(char(declared >> shift));
+    return s + block;
+  };
+  const QByteArray runsPast = QByteArray::fromHex("1c021900") + QByteArray(1, char(9)) + "Boats";
+  const struct {
+    const char* name;
+    QByteArray segment;
+    QStringList fields;
+    QByteArray whole;  // the file itself, for the library's own
+  } cases[] = {
+      {"the library's own", {}, {"ApplicationRecordVersion=2", "ObjectName=Boats"}, library},
+      {"sound", photoshop(kPadded, quint32(kPadded.size())), {"ApplicationRecordVersion=4", "Keywords=Boats"}, {}},
+      {"dataset past its resource", photoshop(runsPast + QByteArray(6, 0), quint32(runsPast.size())), {}, {}},
+      {"resource past its segment", photoshop(kPadded, 400), {}, {}},
+      {"short record version at the end",
+       QByteArray::fromHex("1c021900") + QByteArray(1, char(5)) + "Boats" + QByteArray::fromHex("1c0200000104"),
+       {},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray app13 = QByteArray::fromHex("ffed");
+    const int length = int(c.segment.size()) + 2;
+    app13.append(char(length >> 8)).append(char(length & 0xFF)).append(c.segment);
+    const QString path = Path(QStringLiteral("iptc.jpg"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(c.whole.isEmpty() ? jpeg.left(2) + app13 + jpeg.mid(2) : c.whole);
+    out.close();
+    for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+      FIBITMAP* loaded = freeImageLoad(FIF_JPEG, path, flags);
+      ASSERT_NE(loaded, nullptr);
+      EXPECT_EQ(FreeImage_GetWidth(loaded), 3u);
+      EXPECT_EQ(IptcFieldsOf(loaded), c.fields);
+      FreeImage_Unload(loaded);
+    }
+  }
 }
