@@ -199,7 +199,7 @@ void BM_Ours(benchmark::State& state) {
       SStackRunSettings s;
       s.frameType = aligned ? kStackLight : kStackFlat;
       s.threads = StackThreadCount();
-      s.tempFolder = QDir::tempPath() + QStringLiteral("/LumoraStacking/");
+      s.tempFolder = StackingTempFolder();
       SStackSums sums = StackFrames(list, s, QStringLiteral("Stapeln"));
       r.threads = sums.threadsUsed;
       const size_t values = size_t(sums.width) * size_t(sums.height) * 3;

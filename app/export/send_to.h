@@ -13,7 +13,8 @@ QString ExportExtensionForFormat(int index);
 
 // "VexoLumoraExport/" in the user's own cache folder (or, without one, the
 // user's private runtime folder); empty when the system names neither. The
-// folder is the user's alone: no other user can put a link or a file there.
+// folder is the user's alone: no other user can put a link or a file there
+// (util/private_folder.h).
 QString SendToExportFolder();
 // Readies the export folder: a missing one is made (mode 0700, with an empty
 // record of the files the exports wrote there). Empty when it is then the

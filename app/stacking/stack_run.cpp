@@ -27,6 +27,7 @@
 #include "operators/hdr/intensity_blend.h"
 #include "progress/progress.h"
 #include "series/threshold_bitmap.h"
+#include "util/private_folder.h"
 
 namespace {
 
@@ -438,7 +439,7 @@ SStackSums CStackRun::run() {
           ProgressSetValue(kStep, float(k) / float(n));
         }
       }
-      if (!m_s.tempFolder.isEmpty()) QDir().mkpath(m_s.tempFolder);
+      if (!m_s.tempFolder.isEmpty()) (void)PreparePrivateFolder(m_s.tempFolder);
       STimer t(m_times.memory);
       frames.clear();
     }
@@ -477,6 +478,13 @@ SStackSums CStackRun::run() {
 }
 
 }  // namespace
+
+QString StackingTempFolder() {
+  const QString folder = UserPrivateFolder(QStringLiteral("LumoraStacking"));
+  if (PreparePrivateFolder(folder).state == SPrivateFolder::EState::eOwn) return folder;
+  Console(QStringLiteral("Temporary folder not used: ") + QDir::toNativeSeparators(folder));
+  return QString();
+}
 
 SStackSums StackFrames(const QStringList& list, const SStackRunSettings& settings, const QString& title) {
   CStackRun run(list, settings, title);

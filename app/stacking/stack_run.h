@@ -34,8 +34,14 @@ struct SStackRunSettings {
   bool previewBrightness = true;  // correct RAW frames by their preview's brightness
   bool orientation = false;       // turn frames by their EXIF orientation
   int threads = 1;                // batch size before the memory estimate
-  QString tempFolder;             // created again after every batch
+  QString tempFolder;             // StackingTempFolder(), made again after every batch
 };
+
+// The stacking's temporary folder, "LumoraStacking/" of the user's own
+// (util/private_folder.h), readied; nothing is written there, its disk is
+// measured for the console's estimate. Empty, with a console line, when it
+// cannot be used (a link in its place, a folder the program did not make).
+QString StackingTempFolder();
 
 // The sums of a run: width x height x 3 values, the frames added and the
 // frame that set the size.

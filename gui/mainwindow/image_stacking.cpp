@@ -398,8 +398,7 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
 }
 
 QString CImageStacking::run() {
-  const QString temp = QDir::tempPath() + QStringLiteral("/LumoraStacking/");
-  QDir().mkpath(temp);
+  const QString temp = StackingTempFolder();
   if (!askReuse()) return {};
   m_iType = askFrameType();
   if (m_iType < 0) return {};

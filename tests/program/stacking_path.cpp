@@ -2,8 +2,11 @@
 // the path calls the window's load-and-stack slot, chooses eight noisy,
 // shifted light frames in the real file dialog, has their sharpness checked
 // and keeps them all, saves the average as a 16-bit TIFF and loads it; the
-// preview then shows the stacked image, less noisy than a single frame.
+// preview then shows the stacked image, less noisy than a single frame. A
+// link planted where the temporary folder goes stays, with the photo it
+// leads to.
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +23,7 @@
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
+#include "util/private_folder.h"
 
 namespace {
 
@@ -43,6 +47,11 @@ QString Window(const char* text) { return QCoreApplication::translate("HDRMainWi
 
 QString Frame(int i) { return Work(QStringLiteral("light_%1.png").arg(i + 1)); }
 
+// The temporary folder's place in the user's own cache folder, and the
+// folder of the user's that a link planted there leads to.
+QString TempPlace() { return QDir::cleanPath(UserPrivateFolder(QStringLiteral("LumoraStacking"))); }
+QString Linked() { return Work(QStringLiteral("linked")); }
+
 QStringList WriteFrames(int) {
   std::mt19937 random{7u};
   std::normal_distribution<double> noise(0.0, kNoise);
@@ -57,6 +66,10 @@ QStringList WriteFrames(int) {
       }
     if (!image.save(Frame(i))) Fail(QStringLiteral("cannot write ") + Frame(i));
   }
+  QFile photo(Linked() + QStringLiteral("/mine.jpg"));
+  if (!QDir().mkpath(Linked()) || !photo.open(QIODevice::WriteOnly) || photo.write("photo") != 5 ||
+      !QDir().mkpath(QFileInfo(TempPlace()).path()) || !QFile::link(Linked(), TempPlace()))
+    Fail(QStringLiteral("cannot plant the link ") + TempPlace());
   return {};
 }
 
@@ -113,6 +126,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("stacked_image"));
   Check(QFileInfo(Work(QStringLiteral("Stacking_log.txt"))).isFile(),
         QStringLiteral("no sharpness log beside the frames"));
+  Check(QFileInfo(TempPlace()).isSymLink() &&
+            QDir(Linked()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==
+                QStringList{QStringLiteral("mine.jpg")},
+        QStringLiteral("the link in the temporary folder's place or what it leads to changed"));
 
   int width = 0, height = 0;
   const uint16_t* shown = w.workspace().processing().currentImageData(&width, &height);

@@ -1,11 +1,15 @@
 // The image stacking workflow through the window's prompt: cancelling at any
 // question, the options file, the default name and format of the saved
-// master, the returned path, and load-and-stack offering the result.
+// master, the returned path, load-and-stack offering the result, and the
+// temporary folder of the user's own.
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "calibration/calibration_frames.h"
 #include "core/align_params.h"
@@ -14,6 +18,7 @@
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
+#include "util/private_folder.h"
 
 namespace mwtest {
 namespace {
@@ -233,6 +238,56 @@ TEST_F(ImageStacking, LoadAndStackKeepsTheBitmapSizeAndOffersTheStackedImage) {
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("bias.png"));
   MP_UI_SetAlignMTBSize(4);
+}
+
+// The temporary folder is the user's own, made 0700 (before, a fixed name
+// in the system's temporary folder that every user shares); a link in its
+// place is left alone with what it leads to, as is a link at the old name,
+// and the stacking still works.
+TEST_F(ImageStacking, TheTemporaryFolderIsTheUsersOwnAndALinkInItsPlaceIsKept) {
+  HDRMainWindow& w = build();
+  const QStringList files = frames(2);
+  const QString photos = workPath(QStringLiteral("photos"));
+  ASSERT_TRUE(QDir().mkpath(photos));
+  const QString mine = photos + QStringLiteral("/mine.jpg");
+  QFile photo(mine);
+  ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+  photo.write("photo");
+  photo.close();
+  QTemporaryDir shared;
+  const QByteArray oldTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(shared.path()));
+  ASSERT_TRUE(QFile::link(photos, shared.filePath(QStringLiteral("LumoraStacking"))));
+  const QString own = UserPrivateFolder(QStringLiteral("LumoraStacking"));
+  ASSERT_FALSE(own.isEmpty());
+  const QByteArray ownPath = QFile::encodeName(QDir::cleanPath(own));
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "a link in its place" : "made");
+    if (linked) {
+      ASSERT_TRUE(QDir(own).removeRecursively());
+      ASSERT_TRUE(QFile::link(photos, QDir::cleanPath(own)));
+    }
+    QFile::remove(optionsFile());
+    click(QStringLiteral("Biasframes"));
+    choose(files);
+    const QString result = workPath(QStringLiteral("bias%1.png").arg(int(linked)));
+    prompt.queueText(result);
+    click(QStringLiteral("Nein"));
+    EXPECT_EQ(w.workspace().tools().runImageStacking(), result);
+    struct stat info {};
+    ASSERT_EQ(::lstat(ownPath.constData(), &info), 0);
+    if (linked) {
+      EXPECT_TRUE(S_ISLNK(info.st_mode));
+    } else {
+      EXPECT_TRUE(S_ISDIR(info.st_mode));
+      EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    EXPECT_EQ(QDir(photos).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("mine.jpg")});
+    EXPECT_TRUE(QFileInfo(shared.filePath(QStringLiteral("LumoraStacking"))).isSymLink());
+  }
+  if (oldTemp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", oldTemp);
 }
 
 }  // namespace
