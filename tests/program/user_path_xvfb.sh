@@ -13,11 +13,28 @@ if [ "${1:-}" = "--sessions" ]; then
   program="$2" scenario="$3" sessions="$4" out="$5" work="$6"
   for session in $(seq 1 "$sessions"); do
     echo "== $scenario session $session"
-    timeout "${VEXO_SESSION_TIMEOUT:-240}" "$program" "$scenario" "$session" "$out" "$work"
+    limit="${VEXO_SESSION_TIMEOUT:-240}"
+    "$program" "$scenario" "$session" "$out" "$work" &
+    pid=$!
+    # A session that runs out of its time is stopped; where gdb is at hand
+    # its threads' stacks are printed first, which tell where it hung.
+    ( sleep "$limit" </dev/null >/dev/null 2>&1 &
+      sleeper=$!
+      trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+      wait "$sleeper"
+      kill -0 "$pid" 2>/dev/null || exit 0
+      echo "$scenario session $session still runs after $limit s; its threads:"
+      command -v gdb >/dev/null && timeout 60 gdb -p "$pid" -batch -ex "thread apply all bt 25" 2>&1
+      kill "$pid" 2>/dev/null; sleep 5; kill -9 "$pid" 2>/dev/null ) &
+    watchdog=$!
+    wait "$pid"
     rc=$?
+    kill "$watchdog" 2>/dev/null
+    wait "$watchdog" 2>/dev/null
     # A scenario whose condition this machine cannot set up skips (77).
     [ "$rc" -eq 77 ] && { echo "$scenario session $session skipped"; exit 77; }
-    [ "$rc" -eq 0 ] || { echo "$scenario session $session failed"; exit 1; }
+    # The exit status tells a failed check (1) from a crash or a stop (128 + signal).
+    [ "$rc" -eq 0 ] || { echo "$scenario session $session failed (exit status $rc)"; exit 1; }
   done
   exit 0
 fi
