@@ -81,7 +81,6 @@ void SetFileFormats(HDRMainWindow& w, CUser& user, int quality, int pngCompressi
       Key(combo, combo->currentIndex() < pngCompression ? Qt::Key_Down : Qt::Key_Up);
     Check(combo->currentIndex() == pngCompression,
           QStringLiteral("the PNG compression %1 could not be chosen").arg(pngCompression));
-    QTest::qWait(200);
     Shot(QStringLiteral("file_formats_%1").arg(quality));
     Click(options->m_pConfirmButton);
   });
@@ -98,7 +97,6 @@ CUser::Step AcceptCompare() {
       modal->close();
       return;
     }
-    QTest::qWait(200);
     Click(accept);
   };
 }

@@ -294,7 +294,7 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   CSRPanel* panel = Panel(w);
   if (!panel) return;
-  QTest::qWait(500);
+  SettledPreview(winlookup::Preview(w));
   w.activateWindow();
   (void)QTest::qWaitForWindowActive(&w);
   KeySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
@@ -302,7 +302,8 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return panel->m_pSRDestWidthSpinBox->value() < 3000; },
                QStringLiteral("fitting the preview makes the target smaller"), 20000))
     return;
-  QTest::qWait(500);
+  // The fitted preview drawn, the target follows no more.
+  SettledPreview(winlookup::Preview(w));
   const int tw = panel->m_pSRDestWidthSpinBox->value(), th = panel->m_pSRDestHeightSpinBox->value();
   ClickInScrollArea(panel->m_pSRDestMegapixelLabel);
   Shot(QStringLiteral("fitted"));

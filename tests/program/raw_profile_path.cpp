@@ -205,7 +205,8 @@ double LoadedRedOverBlue(HDRMainWindow& w) {
   Check(w.workspace().series()->master()->GetFileName() == QLatin1String("photo.dng"),
         QStringLiteral("another file opened: ") + w.workspace().series()->master()->GetFileName());
   WaitFor([&] { return ShownRedOverBlue(w) > 0.0; }, QStringLiteral("the preview shows the photo"));
-  QTest::qWait(800);
+  // Measured once the developed photo is drawn to the end.
+  SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("photo_loaded"));
   return ShownRedOverBlue(w);
 }

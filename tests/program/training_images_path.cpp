@@ -50,7 +50,14 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
           [&] { return panel->m_pSRTrainImageNameEdit[0]->text() == Training() && !thumbnail->pixmap().isNull(); },
           QStringLiteral("the first slot takes the training image"), 20000))
     return;
-  QTest::qWait(300);
+  // The screen shows the thumbnail once it is painted; the check below reads it.
+  (void)QTest::qWaitFor(
+      [&] {
+        const QImage grab = GrabShown(thumbnail);
+        const QRgb c = grab.isNull() ? 0 : grab.pixel(grab.width() / 2, grab.height() / 2);
+        return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80;
+      },
+      20000);
   Shot(QStringLiteral("training_image_loaded"));
   const QImage shown = GrabShown(thumbnail);
   const QRgb centre = shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);

@@ -141,7 +141,6 @@ CUser::Step PickInBrowser(std::shared_ptr<SPick> pick, QString wanted, bool byRe
     Check(pick->picked.distance(pick->lastDrawn) > 6.0,
           QStringLiteral("\"%1\" %2 and the last variant \"%3\" %4 look alike")
               .arg(pick->name, pick->picked.text(), pick->last, pick->lastDrawn.text()));
-    QTest::qWait(300);
     Shot(QStringLiteral("browser_") + QString::number(slot));
     QWidget* view = b->m_pScrollArea->viewport();
     const QPoint at = CellCentre(*b, slot);
@@ -185,7 +184,10 @@ void CheckRender(HDRMainWindow& w, CUser& user, const SPick& pick, const QString
   ClickMenu(w, "saveResultImageAct");
   if (!WaitFor([&] { return QFileInfo(path).isFile(); }, QStringLiteral("the result ") + path, 120000)) return;
   user.checkDone(QStringLiteral("saving the render"));
-  QTest::qWait(500);
+  // The save has ended once its windows have gone and the file reads whole.
+  if (!WaitFor([&] { return QApplication::activeModalWidget() == nullptr && !QImage(path).isNull(); },
+               QStringLiteral("the save ends"), 30000))
+    return;
   const SMean saved = FileMean(path);
   Check(saved.distance(pick.picked) < 6.0,
         QStringLiteral("the saved render is %1, not \"%2\" %3 (the last variant drawn, \"%4\", is %5)")
@@ -198,7 +200,6 @@ void DriveLUT(HDRMainWindow& w, CUser& user) {
   HDRPostProcessingDockWidget* dock = Dock(w);
   CLUTPanel* panel = ShowLUTPanel(w, dock);
   if (!panel) return;
-  QTest::qWait(500);
   // The LUT database: "cool" by a double click, then "mono" by Return.
   auto cool = std::make_shared<SPick>();
   user.expect(QStringLiteral("variant browser (LUT)"), PickInBrowser(cool, QStringLiteral("cool"), false));

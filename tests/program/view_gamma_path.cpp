@@ -51,12 +51,15 @@ double MeanGrey(const QImage& image) {
 
 void Drive(HDRMainWindow& w, CUser&, int session) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  QTest::qWait(300);
+  if (!WaitFor([&] { return winlookup::Action(w, "editExposureLatitudeAct")->isEnabled(); },
+               QStringLiteral("the exposure stage can be chosen"), 20000))
+    return;
   ClickToolButton(w, "editExposureLatitudeAct");
   if (!WaitFor([&] { return winlookup::Action(w, "editExposureLatitudeAct")->isChecked() && !Shown(w).isNull(); },
                QStringLiteral("the exposure stage shows its display"), 20000))
     return;
-  QTest::qWait(500);
+  // The display may still be drawn anew: measured once the screen holds it.
+  SettledPreview(winlookup::Preview(w));
   const double grey = MeanGrey(Shown(w));
   Shot(session == 1 ? QStringLiteral("exposure_plain") : QStringLiteral("exposure_view_gamma"));
   QFile file(PlainGrey());
