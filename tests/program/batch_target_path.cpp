@@ -81,6 +81,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       });
       Click(bw->m_pStartButton);
       WaitFor([&] { return refused; }, QStringLiteral("Start is refused"), 30000);
+      // A fixed wait: the check below is that no run starts in it.
       QTest::qWait(500);
       Check(!bw->runActive() && bw->m_pStartButton->isEnabled(),
             QStringLiteral("the window does not take Start again"));

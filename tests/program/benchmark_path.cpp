@@ -39,6 +39,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(!window->m_pTextSizeComboBox->itemText(0).startsWith(QLatin1String("textgröße")),
           QStringLiteral("the text-size list shows its keys"));
 
+    // Fixed waits: the check below is that the picture moves between them.
     QTest::qWait(1000);
     const QImage first = window->m_pImageLabel->grab().toImage();
     QTest::qWait(1500);
@@ -70,6 +71,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Check(window->reportHtml().count(QStringLiteral("<img ")) == 5, QStringLiteral("the report shows no stars"));
     Shot(QStringLiteral("result"));
     const QImage late = window->m_pImageLabel->grab().toImage();
+    // A fixed wait: the check below is that the picture moves on in it.
     QTest::qWait(500);
     Check(late != window->m_pImageLabel->grab().toImage(), QStringLiteral("the picture stops after the run"));
     Click(window->m_pExitButton);

@@ -97,10 +97,10 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens after continue"))) return;
     Check(w.workspace().series()->master()->GetFileName() == QLatin1String("photo.dng"),
           QStringLiteral("another file opened: ") + w.workspace().series()->master()->GetFileName());
-    QTest::qWait(500);
     Shot(QStringLiteral("photo_loaded"));
     return;
   }
+  // A fixed wait: the checks below are that no photo loads in it.
   QTest::qWait(800);
   Shot(QStringLiteral("load_cancelled"));
   Check(w.workspace().series() == nullptr, QStringLiteral("the photo was loaded although the window was closed"));

@@ -76,6 +76,8 @@ void TypeAndReturn(QLineEdit* edit, const QString& name) {
     Click(edit);
     Key(edit, Qt::Key_A, Qt::ControlModifier);
     Type(edit, name);
+    // A fixed wait: the loop's check is that the dialog's folder list did
+    // not clear the name meanwhile.
     QTest::qWait(150);
   }
   if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
