@@ -93,7 +93,6 @@ CUser::Step Recolour() {
       return;
     }
     WaitShown(modal);
-    QTest::qWait(300);
     Shot(QStringLiteral("colour_module_open"));
     auto* add = modal->findChild<QAbstractButton*>(QStringLiteral("cm_add_layer"));
     if (!Check(add && add->isEnabled(), QStringLiteral("no add-layer button"))) {
@@ -114,7 +113,7 @@ CUser::Step Recolour() {
     const QRectF r = view->ImageRect();
     const QPoint at(int(r.x() + kInside.x() * r.width()), int(r.y() + kInside.y() * r.height()));
     MoveTo(view, at);
-    QTest::qWait(100);
+    WaitFor([&] { return view->underMouse(); }, QStringLiteral("the pointer is over the picture"), 5000);
     Shot(QStringLiteral("picking_source"));
     Click(view, Qt::LeftButton, {}, at);
     if (!WaitFor([&] { return !layer->m_bPickSrcColor && layer->m_Data.m_bActive; },
@@ -137,7 +136,6 @@ CUser::Step Recolour() {
     }
     WaitFor([&] { return std::abs(layer->m_Data.m_fDstHue - 1.0f / 3.0f) < 0.01f; },
             QStringLiteral("the destination hue becomes green"), 5000);
-    QTest::qWait(300);
     Shot(QStringLiteral("recoloured"));
     auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("cm_close"));
     if (Check(close && close->isEnabled(), QStringLiteral("no close button"))) ClickInScrollArea(close);

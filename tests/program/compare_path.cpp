@@ -69,7 +69,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   const Helper::SRangeRect<int> area = view->m_pSplit->rectArea;
   const QPoint end(area.Left() + (area.Right() - area.Left()) / 5, start.y());
   MoveTo(view, start);
-  QTest::qWait(100);
+  WaitFor([view] { return view->underMouse(); }, QStringLiteral("the pointer is over the split"), 5000);
   Press(view, Qt::LeftButton, {}, start);
   for (int i = 1; i <= 10; ++i) {
     MoveTo(view, start + (end - start) * i / 10);

@@ -49,7 +49,7 @@ void Session(HDRMainWindow& w, CUser& user) {
 
   ClickMenu(w, "example2Act");
   if (!WaitFor([&] { return Shows(w, "Mondnacht.tif"); }, QStringLiteral("example 2 opens"))) return;
-  QTest::qWait(1500);
+  SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("example_2"));
   Check(winlookup::Action(w, "postProcessingAct")->isChecked(),
         QStringLiteral("example 2 opens outside post-processing"));
@@ -70,7 +70,7 @@ void Session(HDRMainWindow& w, CUser& user) {
   ClickMenu(w, "example1Act");
   user.checkDone(QStringLiteral("Datei › Beispiel laden (1)"));
   if (!WaitFor([&] { return Shows(w, "Bergsee.tif"); }, QStringLiteral("example 1 opens"))) return;
-  QTest::qWait(1500);
+  SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("example_1"));
   Check(FilesBelow(examples) == shipped, QStringLiteral("opening the examples changed them"));
 }

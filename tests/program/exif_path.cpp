@@ -40,7 +40,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
 
   ClickMenu(w, "showExifAct");
   if (!WaitFor([&] { return dock->isVisible(); }, QStringLiteral("the EXIF dock opens"))) return;
-  QTest::qWait(400);
+  if (!WaitFor([&] { return OnScreen(dock->window()); }, QStringLiteral("the EXIF dock shows"), 30000)) return;
   Shot(QStringLiteral("exif_dock"));
   Check(dock->windowTitle().endsWith(QLatin1String("camera.jpg")),
         QStringLiteral("the dock's title does not name the photo: ") + dock->windowTitle());

@@ -104,7 +104,8 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     Click(painter->m_pBottomControls->m_pAddPosButton);
     Check(painter->Shapes().CountUsed() == 1, QStringLiteral("no area was added"));
     MoveTo(painter->m_pLabel, painter->m_pLabel->rect().center());
-    QTest::qWait(500);
+    WaitFor([&] { return painter->m_pLabel->underMouse(); }, QStringLiteral("the pointer is over the image"),
+            10000);
     Shot(QStringLiteral("painter_with_ellipse"));
     Click(painter->m_pBottomControls->m_pFinishButton);
   });

@@ -54,7 +54,9 @@ void WritePhoto(const QString& path) {
 
 HDROperatorDockWidget* ShowExposureStage(HDRMainWindow& w) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return nullptr;
-  QTest::qWait(300);
+  if (!WaitFor([&] { return winlookup::Action(w, "editExposureLatitudeAct")->isEnabled(); },
+               QStringLiteral("the exposure stage can be chosen"), 20000))
+    return nullptr;
   ClickToolButton(w, "editExposureLatitudeAct");
   auto* dock = dynamic_cast<HDROperatorDockWidget*>(winlookup::OperatorDock(w));
   if (!Check(dock != nullptr, QStringLiteral("the HDR operator dock is not the program's"))) return nullptr;

@@ -46,7 +46,7 @@ void CheckMenus(HDRMainWindow& w, const QStringList& expected, const QString& la
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int session) {
-  QTest::qWait(300);
+  if (!WaitShown(&w, QStringLiteral("the main window"))) return;
   if (session == 2) {
     CheckMenus(w, {QStringLiteral("Fichier"), QStringLiteral("Édition"), QStringLiteral("Affichage")},
                QStringLiteral("fr_FR"));

@@ -93,9 +93,9 @@ QStringList Arguments(int session) {
   return {};
 }
 
-void Drive(HDRMainWindow&, CUser&, int session) {
+void Drive(HDRMainWindow& w, CUser&, int session) {
   g_bStarted = true;
-  QTest::qWait(300);
+  WaitShown(&w, QStringLiteral("the main window"));
   Shot(QStringLiteral("started"));
   if (session == 1) {
     Check(g_bAsked, QStringLiteral("the start did not ask about the lock in the way"));

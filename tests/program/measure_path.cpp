@@ -37,8 +37,7 @@ CUser::Step Measure() {
       return;
     }
     WaitShown(modal);
-    // A pacing pause before the first click into the new window.
-    QTest::qWait(300);
+    WaitFor([modal] { return modal->isActiveWindow(); }, QStringLiteral("the measuring tool is active"), 30000);
     // The reference length is typed while the reference picture is shown.
     Click(tool->m_pShowReferenceButton);
     if (!WaitFor([&] { return tool->m_pReferenceLength->isEnabled(); },

@@ -26,7 +26,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       return;
     }
     WaitShown(window);
-    QTest::qWait(300);
+    WaitFor([&] { return !window->m_pTextBrowser->toPlainText().isEmpty(); },
+            QStringLiteral("the camera list is filled"), 10000);
     const QString all = window->m_pTextBrowser->toPlainText();
     Check(all.contains(QLatin1String("EOS 5D")) && all.contains(QLatin1String("D850")),
           QStringLiteral("the list of all makers lacks known cameras"));
@@ -53,7 +54,6 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     WaitFor([&] { return window->m_pTextBrowser->toPlainText() != all; },
             QStringLiteral("the list follows the maker"), 10000);
     const QString nikonPage = window->m_pTextBrowser->toPlainText();
-    QTest::qWait(500);
     Shot(QStringLiteral("nikon_only"));
     Check(nikonPage.contains(QLatin1String("D850")), QStringLiteral("Nikon's list lacks the D850"));
     Check(!nikonPage.contains(QLatin1String("EOS 5D")), QStringLiteral("Nikon's list still shows Canon cameras"));

@@ -52,7 +52,6 @@ void SetResultsFolder(HDRMainWindow& w, CUser& user, const QString& folder) {
       Key(line, Qt::Key_Tab);
     }
     Check(line->text() == folder, QStringLiteral("the results line reads \"%1\"").arg(line->text()));
-    QTest::qWait(200);
     Shot(QStringLiteral("results_folder"));
     Click(options->m_pConfirmButton);
   });

@@ -45,8 +45,8 @@ inline CSelectivePainter* PainterOnTheExposureMask(QWidget* modal) {
     return nullptr;
   }
   WaitShown(modal);
-  // A pacing pause before the first key into the new window.
-  QTest::qWait(300);
+  // The first key goes to the active window.
+  WaitFor([modal] { return modal->isActiveWindow(); }, QStringLiteral("the selective painter is active"), 30000);
   QComboBox* effect = painter->m_pEffectBox;
   ScrollIntoView(effect);
   TabTo(effect);

@@ -70,7 +70,6 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   const CProgressReportWatch report;
   if (!WaitFor([&] { return report.continued() && SeriesOpen(w); }, QStringLiteral("the sequence opens"))) return;
   Check(report.log().contains(full), QStringLiteral("the log does not tell the series is full: ") + report.log());
-  QTest::qWait(300);
   Shot(QStringLiteral("sequence_opened"));
   ISeriesLink* series = w.workspace().series();
   Check(series->exposureCount() == 1 && series->exposure(0)->GetFileName() == QStringLiteral("frame_1.jpg"),
@@ -103,6 +102,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     Shot(QStringLiteral("player_opened"));
     const float position = player->m_state.fPosition;
     Click(player->m_pPlayButton);
+    // A fixed wait: the checks below are that no frame is played in it.
     QTest::qWait(600);
     Shot(QStringLiteral("player_play_pressed"));
     Check(player->m_iFrameRenders == 0 && player->m_pImageLabel->pixmap().isNull(),

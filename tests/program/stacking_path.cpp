@@ -20,6 +20,7 @@
 #include "mainwindow/processing_controller.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
+#include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
@@ -122,7 +123,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
           },
           QStringLiteral("the stacked image opens")))
     return;
-  QTest::qWait(500);
+  SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("stacked_image"));
   Check(QFileInfo(Work(QStringLiteral("Stacking_log.txt"))).isFile(),
         QStringLiteral("no sharpness log beside the frames"));

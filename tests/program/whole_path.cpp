@@ -172,7 +172,6 @@ void SaveResult(HDRMainWindow& w, CUser& user, bool byMenu, bool drag, const QSt
   user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
   WaitFor([&] { return QFileInfo(path).isFile(); }, QStringLiteral("the result file ") + path);
   Check(progress.seen(), QStringLiteral("no progress window during the render of ") + QFileInfo(path).fileName());
-  QTest::qWait(300);
   Shot(QStringLiteral("saved_") + QFileInfo(path).suffix());
 }
 
@@ -284,7 +283,7 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
                w.workspace().processing().currentChain()->m_strCategory == QLatin1String("monochrome");
       },
       QStringLiteral("the project's monochrome preset ") + how, 20000);
-  QTest::qWait(500);
+  SettledPreview(winlookup::Preview(w));
 }
 
 // The history window: the projects page, the entry under the mouse, a double
