@@ -15,6 +15,35 @@
 
 namespace {
 
+// Sets an environment variable (or, with a null value, removes it) for the
+// length of a scope.
+class CEnvironmentValue {
+ public:
+  CEnvironmentValue(const char* name, const QString* value)
+      : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name)) {
+    if (value) qputenv(name, QFile::encodeName(*value));
+    else qunsetenv(name);
+  }
+  ~CEnvironmentValue() {
+    if (m_had) qputenv(m_name, m_saved);
+    else qunsetenv(m_name);
+  }
+  CEnvironmentValue(const CEnvironmentValue&) = delete;
+  CEnvironmentValue& operator=(const CEnvironmentValue&) = delete;
+
+ private:
+  const char* m_name;
+  bool m_had;
+  QByteArray m_saved;
+};
+
+// The user's cache folder as the XDG rules name it: $XDG_CACHE_HOME when
+// set, else ~/.cache.
+QString XdgCacheFolder() {
+  const QString set = qEnvironmentVariable("XDG_CACHE_HOME");
+  return set.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : set;
+}
+
 void Touch(const QString& path) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -37,8 +66,43 @@ TEST(SendTo, NamesFoldersAndEndings) {
   EXPECT_EQ(ExportFolderOfSource("/data/a.jpg"), QStringLiteral("/data/"));
   EXPECT_EQ(ExportDiskExtension(".tif32"), QStringLiteral(".tif"));
   EXPECT_EQ(ExportDiskExtension(".jpg"), QStringLiteral(".jpg"));
-  EXPECT_TRUE(SendToExportFolder().endsWith(QStringLiteral("/VexoLumoraExport/")));
-  EXPECT_FALSE(SendToExportFolder().startsWith(QDir::tempPath())) << SendToExportFolder().toStdString();
+}
+
+// The export folder lies in the user's cache folder as the XDG rules name
+// it, wherever the home, that folder and the temporary folder are (a home
+// under the temporary folder, as on many build machines, puts it there),
+// and is made private there.
+TEST(SendTo, TheExportFolderIsInTheUsersCacheFolderAndPrivate) {
+  EXPECT_EQ(SendToExportFolder(), XdgCacheFolder() + QStringLiteral("/VexoLumoraExport/"));  // as run
+
+  QTemporaryDir dir;
+  const QString home = dir.filePath(QStringLiteral("home with space"));
+  const QString cache = dir.filePath(QStringLiteral("elsewhere/cache"));
+  const QString empty;
+  const struct {
+    const char* what;
+    const QString* cacheHome;  // XDG_CACHE_HOME; null: not set
+    QString expected;
+  } cases[] = {
+      {"XDG_CACHE_HOME set", &cache, cache + QStringLiteral("/VexoLumoraExport/")},
+      {"XDG_CACHE_HOME not set", nullptr, home + QStringLiteral("/.cache/VexoLumoraExport/")},
+      {"XDG_CACHE_HOME empty", &empty, home + QStringLiteral("/.cache/VexoLumoraExport/")},
+  };
+  // The home under the temporary folder.
+  const QString temp = dir.path();
+  const CEnvironmentValue tempAt("TMPDIR", &temp);
+  const CEnvironmentValue homeAt("HOME", &home);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CEnvironmentValue cacheAt("XDG_CACHE_HOME", c.cacheHome);
+    const QString folder = SendToExportFolder();
+    EXPECT_EQ(folder, c.expected);
+    ASSERT_EQ(PrepareSendToExportFolder(folder), QString());
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(QDir::cleanPath(folder)).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
 }
 
 TEST(SendTo, AnExistingExportGetsTheDateTimeSuffix) {

@@ -192,7 +192,9 @@ TEST(FileHelpers, ExistenceAndRemoval) {
   EXPECT_TRUE(RemoveFile(full));
   EXPECT_FALSE(FileExists(full));
   EXPECT_FALSE(GetAppDataPath().isEmpty());
-  EXPECT_TRUE(GetAppDataPath().startsWith(QDir::homePath()));
+  // The user's configuration folder as the XDG rules name it.
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  EXPECT_EQ(GetAppDataPath(), config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : config);
 }
 
 TEST(FileHelpers, CopyRecursivelyCopiesFilesAndTrees) {

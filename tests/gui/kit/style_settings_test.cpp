@@ -36,7 +36,8 @@ class StyleSettings : public ::testing::Test {
 
 TEST_F(StyleSettings, FileLivesInTheProductFolderUnderTheTemporaryHome) {
   EXPECT_EQ(CStyleManager::StyleSettingsPath(), QDir::homePath() + QStringLiteral("/Vexo/stylecode.ini"));
-  EXPECT_NE(QDir::homePath(), QStringLiteral("/root"));
+  // The GUI suites' home is a folder of their own in the temporary folder.
+  EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/'))) << QDir::homePath().toStdString();
 }
 
 TEST_F(StyleSettings, WithoutAFileTheDefaultsHoldAndTheColourIsLoggedInHex) {
