@@ -7,6 +7,8 @@ change touches.
       only, one entry per source of a unity batch (with the batch's flags),
       without precompiled headers and -Werror; prints the tracked sources
       (paths relative to ROOT, one a line on stdin) that no entry lists.
+      The build folder is the one BUILD_DB lies in, inside the checkout or
+      anywhere else (VEXO_BUILD_DIR); what it generates is no source.
   tidy_database.py --affected OUT_DB ROOT < changed-paths
       prints the sources of OUT_DB that a change of the given paths
       (relative to ROOT) touches: a changed source itself, and every source
@@ -14,6 +16,7 @@ change touches.
       A changed .clang-tidy touches every source.
 """
 import json
+import os
 import re
 import shlex
 import sys
@@ -41,18 +44,38 @@ def clean(args, source):
     return out
 
 
+def below(path, folder):
+    return path == folder or path.startswith(folder.rstrip("/") + "/")
+
+
 def build(src, dst, root):
+    # The build folders: the database's own (as given and as the system
+    # resolves it) and the checkout's build*/ folders, whose files are
+    # generated, not the project's.
+    here = os.path.dirname(os.path.abspath(src))
+    builds = {here, os.path.realpath(here)}
+
+    def generated(path):
+        if any(below(path, b) for b in builds):
+            return True
+        return below(path, root) and os.path.relpath(path, root).split(os.sep)[0].startswith("build")
+
+    def own(path):
+        return below(path, root) and path != root and not generated(path)
+
     entries = []
     for e in json.load(open(src)):
         f = e["file"]
+        if not os.path.isabs(f):
+            f = os.path.normpath(os.path.join(e["directory"], f))
         args = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
-        if f.startswith(root + "/build") and "/Unity/unity_" in f:
+        if generated(f) and "/Unity/unity_" in f:
             text = Path(f).read_text(encoding="utf-8")
             for inc in INCLUDE.findall(text):
-                if inc.startswith(root + "/") and not inc.startswith(root + "/build"):
+                if own(inc):
                     entries.append({"directory": e["directory"], "file": inc, "arguments": clean(args, inc)})
             continue
-        if not f.startswith(root + "/") or f.startswith(root + "/build"):
+        if not own(f):
             continue
         entries.append({"directory": e["directory"], "file": f, "arguments": clean(args, f)})
     # A source compiled into two targets keeps its first entry.
@@ -77,7 +100,10 @@ def affected(db, root):
     # Who includes whom, among the project's files; an include names a file
     # by its path below one of the include roots, so it matches every
     # project file whose path ends in it.
-    files = [p for p in Path(root).rglob("*") if p.suffix in (".h", ".hpp", ".cpp") and "/build" not in str(p)]
+    # The checkout's build*/ folders hold no project file (the checkout's own
+    # path may hold "/build" anywhere above it).
+    files = [p for p in Path(root).rglob("*") if p.suffix in (".h", ".hpp", ".cpp")
+             and not p.relative_to(root).parts[0].startswith("build")]
     by_tail = {}
     for p in files:
         parts = p.relative_to(root).parts
