@@ -137,6 +137,9 @@ bool InShippedWindowTest();
 // Installs the guard that fails the run whenever a press, double click,
 // key or wheel turn reaches a widget ReachProblem names a problem for.
 void InstallReachGuard(QObject* parent);
+// How long a step waits for its widget to take its input (30 s unless
+// set; the driver's own test waits less for input that never can).
+void SetReachWait(int ms);
 
 // A w x h PNG of a near-grey with a faint green rise from left to right
 // (a photo without structure for the painting and masking windows); the

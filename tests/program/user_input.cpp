@@ -24,7 +24,7 @@ namespace {
 
 // How long a step waits for its widget: a window a click opens may take
 // seconds to come up on two loaded cores.
-constexpr int kReachMs = 30000;
+int g_iReachMs = 30000;
 
 // The parts of the program the open CPastTheScreen scopes of a
 // shipped-window test give input to, shown or not.
@@ -81,7 +81,7 @@ bool Reach(QWidget* widget, EInput kind, QPoint at, const char* input) {
     problem = target ? ReachProblem(target, kind, Where(target, at)) : QStringLiteral("it was deleted");
     return problem.isEmpty();
   };
-  if (reachable() || QTest::qWaitFor(reachable, kReachMs)) return true;
+  if (reachable() || QTest::qWaitFor(reachable, g_iReachMs)) return true;
   Fail(QStringLiteral("timed out waiting for%1 to take %2: %3").arg(name, QLatin1String(input), problem));
   return false;
 }
@@ -163,6 +163,8 @@ QString ReachProblem(QWidget* widget, EInput kind, QPoint at) {
     return QStringLiteral("the point (%1, %2) lies outside its shown part").arg(at.x()).arg(at.y());
   return {};
 }
+
+void SetReachWait(int ms) { g_iReachMs = ms; }
 
 void InstallReachGuard(QObject* parent) {
   QCoreApplication::instance()->installEventFilter(new CReachGuard(parent));
