@@ -1,12 +1,15 @@
 // A new user opens the shipped example projects: Datei › "Beispiel laden"
-// (the second entry) opens the moonlit town in the post-processing stage,
-// "Projekt speichern unter..." (Ctrl+Shift+S) writes a copy of it into the
-// user's folder and leaves the example's files as they were, and the first
-// entry then opens the mountain lake without a question about the example.
+// (the second entry) opens the moonlit town in the post-processing stage;
+// after an edit, "Projekt speichern" (Ctrl+S) writes nothing and tells the
+// user that an example cannot be overwritten, "Projekt speichern unter..."
+// (Ctrl+Shift+S) writes a copy of it into the user's folder, each leaving
+// the example's files as they were, and the first entry then opens the
+// mountain lake without a question about the example.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
 
 #include <map>
@@ -18,6 +21,7 @@
 #include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
+#include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
 
@@ -57,6 +61,46 @@ void Session(HDRMainWindow& w, CUser& user) {
         QStringLiteral("example 2 is %1 x %2")
             .arg(w.workspace().series()->master()->m_iWidth)
             .arg(w.workspace().series()->master()->m_iHeight));
+
+  // An edit: a preset tile, which makes the work unsaved.
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
+  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return;
+  if (!Check(ClickCategoryTile(dock, QStringLiteral("monochrome")) != nullptr,
+             QStringLiteral("no monochrome tile")))
+    return;
+  if (!WaitFor([&] { return winlookup::Action(w, "saveProjectAct")->isEnabled(); },
+               QStringLiteral("the edit is unsaved work")))
+    return;
+  Shot(QStringLiteral("example_2_edited"));
+
+  // Ctrl+S: the example is not overwritten, the user is told so, and no
+  // file is written into the work folder either.
+  const QStringList workBefore = QDir(Run().work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  user.expect(QStringLiteral("box saying the example cannot be overwritten"), [](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!Check(box != nullptr,
+               QStringLiteral("a message box expected, got ") + modal->metaObject()->className())) {
+      modal->close();
+      return;
+    }
+    if (!WaitShown(box, QStringLiteral("the box about the example"))) return;
+    Shot(QStringLiteral("example_not_overwritten"));
+    const QString text =
+        QCoreApplication::translate("HDRMainWindow", "Beispielprojekte können nicht überschrieben werden.");
+    Check(box->text() == text, QStringLiteral("the box reads: ") + box->text());
+    AnswerButton(QCoreApplication::translate("HDRMainWindow", "Ok"))(modal);
+  });
+  PressShortcut(w, "saveProjectAct");
+  if (!WaitFor([&] { return user.done(); }, QStringLiteral("Ctrl+S on the example tells the user"))) return;
+  user.checkDone(QStringLiteral("Projekt speichern"));
+  Check(FilesBelow(examples) == shipped, QStringLiteral("Ctrl+S changed the shipped example"));
+  Check(QDir(Run().work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == workBefore,
+        QStringLiteral("Ctrl+S on the example wrote into the work folder"));
+  Check(winlookup::Action(w, "saveProjectAct")->isEnabled(),
+        QStringLiteral("Ctrl+S on the example dropped the edit"));
 
   const QString copy = Work(QStringLiteral("my_example.vexoProject"));
   user.expect(QStringLiteral("project dialog"), TypeFileName(copy));
