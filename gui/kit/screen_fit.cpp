@@ -268,6 +268,31 @@ QTabWidget* MakeTabs(CFitPlan::SGroup& g) {
   return tabs;
 }
 
+// The declared action row never goes into a tab, where it would be out of
+// view with another tab current: taken out of the tabs, it goes below them
+// in the layout that holds the tabbed box, at the right.
+void KeepRowOutOfTabs(QWidget& window, CFitPlan& plan, CFitPlan::SGroup& g, QTabWidget& tabs) {
+  QWidget* rowWidget = plan.rowWidget;
+  QLayout* rowLayout = plan.rowLayout;
+  const QWidget* placed = rowWidget ? rowWidget : rowLayout ? rowLayout->parentWidget() : nullptr;
+  if (!placed || !tabs.isAncestorOf(placed)) return;
+  int boxAt = -1;
+  auto* outer = qobject_cast<QBoxLayout*>(HolderOf(window, g.box, nullptr, &boxAt));
+  if (!outer || outer->direction() != QBoxLayout::TopToBottom) return;
+  int rowAt = -1;
+  QLayout* holder = HolderOf(window, rowLayout, rowWidget, &rowAt);
+  if (!holder) return;
+  QLayoutItem* item = holder->takeAt(rowAt);
+  if (rowWidget) {
+    delete item;
+    outer->insertWidget(boxAt + 1, rowWidget, 0, Qt::AlignRight);
+    rowWidget->show();
+  } else {
+    rowLayout->setParent(nullptr);
+    outer->insertLayout(boxAt + 1, rowLayout);
+  }
+}
+
 // Step 4: the declared groups, in order, until the window fits.
 void Rearrange(QWidget& window, CFitPlan& plan, const QSize& room) {
   for (CFitPlan::SGroup& g : plan.groups) {
@@ -288,9 +313,11 @@ void Rearrange(QWidget& window, CFitPlan& plan, const QSize& room) {
     if (g.arrange != CScreenFit::EArrange::eStack) {
       const QList<QPointer<QWidget>> shown = ShownIn(window);
       // The tab widget hides the pages that are not current; they stay so.
-      if (QTabWidget* tabs = MakeTabs(g))
+      if (QTabWidget* tabs = MakeTabs(g)) {
         for (const QPointer<QWidget>& w : shown)
           if (w && w->isHidden() && (tabs->indexOf(w) < 0 || w == tabs->currentWidget())) w->show();
+        KeepRowOutOfTabs(window, plan, g, *tabs);
+      }
     }
   }
 }

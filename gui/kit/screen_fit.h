@@ -12,7 +12,8 @@
 //  3. views that scroll their own content (lists, text views, scroll
 //     areas) give up the part of their minimum size the screen lacks;
 //  4. the panels it declared (AddPanels) are stacked (side by side ones one
-//     above the other, or the other way) or shown as tabs;
+//     above the other, or the other way) or shown as tabs (its action row
+//     stays out of them, below the tabs);
 //  5. what still does not fit scrolls, except the action row it declared
 //     (SetActionRow: OK, Cancel, Apply, Start, Close), which stays below
 //     the scroll area, always in view.

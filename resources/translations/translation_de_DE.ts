@@ -1426,6 +1426,10 @@
         <source>KEY_Backspace</source>
         <translation>Rücktaste</translation>
     </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Eingabe</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -2727,10 +2731,6 @@ Möchten Sie sie ersetzen?</translation>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <comment>body</comment>
         <translation>Stellt alle Einstellungen dieses Fensters auf die Werte eines frisch installierten Programms zurück; übernommen werden sie erst mit OK oder Übernehmen.</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>Englisch (GB)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
@@ -14627,6 +14627,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

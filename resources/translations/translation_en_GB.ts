@@ -1426,6 +1426,10 @@
         <source>KEY_Backspace</source>
         <translation>Backspace</translation>
     </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -2727,10 +2731,6 @@ Do you want to replace them?</translation>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <comment>body</comment>
         <translation>Sets every setting of this window back to the values of a freshly installed program; they take effect only with OK or Apply.</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>English (GB)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
@@ -14627,6 +14627,14 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

@@ -1426,6 +1426,10 @@
         <source>KEY_Backspace</source>
         <translation>Retour arrière</translation>
     </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Entrée</translation>
+    </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
@@ -2727,10 +2731,6 @@ Voulez-vous les remplacer ?</translation>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <comment>body</comment>
         <translation>Remet tous les réglages de cette fenêtre aux valeurs d'un programme fraîchement installé ; ils ne s'appliquent qu'avec OK ou Appliquer.</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>Anglais (GB)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
@@ -14627,6 +14627,14 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>

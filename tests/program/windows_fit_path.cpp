@@ -21,11 +21,15 @@
 // against the screen as well.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,6 +38,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -227,6 +233,118 @@ void ClickWhereShown(QAbstractButton* button, const QString& what) {
   ClickThroughWindow(button, button->rect().center());
 }
 
+// The controls a user works with: buttons, sliders, lists, spin boxes and
+// text fields.
+bool IsControl(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QLineEdit*>(w);
+}
+
+// Why the control is not inside its window and the screen, or nothing when
+// it is. A control inside a list or panel that scrolls its own content is
+// seen through that view: the part of the view it lies in must be inside
+// (a control scrolled out of its own view is seen once the user scrolls
+// it). A control the screen fit's scrolling hides is out of view.
+QString OutsideWindow(const QWidget* w) {
+  QRect at = OnScreen(w);
+  const QWidget* window = w->window();
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+      const QRect seen = OnScreen(area->viewport());
+      if (area->objectName() == QLatin1String("screen_fit_scroll")) {
+        if (!seen.contains(at))
+          return QStringLiteral("at %1, scrolled out of the visible %2").arg(Text(at), Text(seen));
+      } else {
+        at &= seen;
+        if (at.isEmpty()) return {};  // scrolled within its own view
+      }
+    }
+  if (!OnScreen(window).contains(at))
+    return QStringLiteral("at %1, outside its window %2").arg(Text(at), Text(OnScreen(window)));
+  const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect();
+  if (!screen.contains(at)) return QStringLiteral("at %1, outside the screen %2").arg(Text(at), Text(screen));
+  return {};
+}
+
+// Every shown control of the window that lies outside it or the screen.
+QStringList ControlsOutside(QWidget& window, int* controls) {
+  QStringList outside;
+  *controls = 0;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!IsControl(w) || !w->isVisible() || w->window() != &window) continue;
+    ++*controls;
+    if (QString why = OutsideWindow(w); !why.isEmpty())
+      outside << QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), NameOf(*w)) + ' ' + why;
+  }
+  return outside;
+}
+
+// Bearbeiten › Raw Adjust Window: every control of the window lies inside
+// it and the screen, with its group list, its sliders and Apply and Close;
+// a window laid out as tabs shows each tab's controls when the user clicks
+// the tab. Close ends it.
+void CheckRawModule(HDRMainWindow& w, CUser& user) {
+  if (!Check(winlookup::Action(w, "rawModuleAct")->isEnabled(),
+             QStringLiteral("no RAW development for the photo")))
+    return;
+  user.expect(QStringLiteral("RAW development window"), [](QWidget* module) {
+    if (!Check(module->objectName() == QLatin1String("raw_adjust_window"),
+               QStringLiteral("the RAW development window expected, got %1").arg(NameOf(*module)))) {
+      module->close();
+      return;
+    }
+    CheckInView(*module, QStringLiteral("RAW development window"));
+    auto* tabs = module->findChild<QTabWidget*>(QStringLiteral("screen_fit_tabs"));
+    int controls = 0;
+    QStringList outside;
+    bool opened = false;
+    for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+      if (tabs && tabs->currentIndex() != page) {
+        QTabBar* bar = tabs->tabBar();
+        ClickThroughWindow(bar, bar->tabRect(page).center());
+        if (!WaitFor([&] { return tabs->currentIndex() == page; },
+                     QStringLiteral("the tab \"%1\" shows").arg(tabs->tabText(page)), 10000))
+          break;
+      }
+      // An opened group shows its sliders: a user opens the first.
+      auto* group = module->findChild<QAbstractButton*>(QStringLiteral("raw_select_group_0"));
+      if (!opened && group && group->isVisible() && OutsideWindow(group).isEmpty()) {
+        ClickThroughWindow(group, group->rect().center());
+        opened = true;
+      }
+      int here = 0;
+      QStringList out;
+      // Settled once every control lies inside (a fact the check below reports otherwise).
+      const bool settled = QTest::qWaitFor(
+          [&] {
+            out = ControlsOutside(*module, &here);
+            return out.isEmpty();
+          },
+          5000);
+      if (!settled) std::printf("RAW development window: page %d keeps controls outside\n", page);
+      controls += here;
+      outside << out;
+      Shot(QStringLiteral("raw_development_window"));
+    }
+    std::printf("window %-34s %5dx%-5d %s %d of %d controls inside the window and the screen\n",
+                "RAW development controls", module->width(), module->height(), tabs ? "in tabs" : "side by side",
+                int(controls - outside.size()), controls);
+    std::fflush(stdout);
+    Check(opened, QStringLiteral("RAW development window: its first group could not be opened"));
+    Check(controls > 20 && outside.isEmpty(),
+          QStringLiteral("RAW development window: %1 controls, %2 outside:\n%3")
+              .arg(controls)
+              .arg(outside.size())
+              .arg(outside.join(QLatin1Char('\n'))));
+    if (auto* close = module->findChild<QAbstractButton*>(QStringLiteral("raw_close")))
+      ClickWhereShown(close, QStringLiteral("the RAW window's Close"));
+    if (module->isVisible()) module->close();
+  });
+  ClickMenu(w, "rawModuleAct");
+  user.checkDone(QStringLiteral("Bearbeiten › Raw Adjust Window"));
+}
+
 QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {
   for (QAbstractButton* b : box.buttons())
     if (b->text().remove(QLatin1Char('&')) == text) return b;
@@ -288,7 +406,7 @@ QStringList Arguments(const QString& scenario) {
     QSettings(QDir::homePath() + QStringLiteral("/Vexo/language.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("locale"), QStringLiteral("fr_FR"));
   }
-  QImage photo(600, 400, QImage::Format_RGB32);
+  QImage photo(1800, 1200, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 128));
   Check(photo.save(Photo(), "JPG", 90), QStringLiteral("the photo could not be written"));
@@ -321,6 +439,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     ApplyPresetTile(w, presets->m_pPresetGroupBoxes[1]->m_pPostProcessing->m_strDisplayName);
 
   CheckFindsACollapsedBox(w);
+  CheckRawModule(w, user);
 
   QList<QWidget*> windows;
   for (QWidget* top : QApplication::topLevelWidgets())

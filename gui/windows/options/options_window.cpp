@@ -65,12 +65,14 @@ struct SLanguage {
   const char* name;
   const char* locale;
 };
-constexpr SLanguage kLanguages[] = {{"Deutsch", "de_DE"},    {"English GB", "en_GB"}, {"English US", "en_US"},
-                                    {"French", "fr_FR"},     {"Italian", "it_IT"},    {"Espanol", "es_ES"},
-                                    {"Japanese", "jp_JP"},   {"Russian", "ru_RU"},    {"Polish", "pl_PL"},
-                                    {"Portuguese", "pt_PT"}, {"Dutch", "nl_NL"},      {"Danish", "dk_DK"},
-                                    {"Chinese", "cn_CN"},    {"Indian", "in_IN"},     {"Norwegian", "no_NO"},
-                                    {"Swedish", "se_SE"},    {"Finnish", "fi_FI"}};
+// Each language in its own name, whatever the interface's language: the
+// name a reader of that language looks for.
+constexpr SLanguage kLanguages[] = {{"Deutsch", "de_DE"},   {"English (GB)", "en_GB"}, {"English (US)", "en_US"},
+                                    {"Français", "fr_FR"},  {"Italiano", "it_IT"},     {"Español", "es_ES"},
+                                    {"日本語", "jp_JP"},    {"Русский", "ru_RU"},      {"Polski", "pl_PL"},
+                                    {"Português", "pt_PT"}, {"Nederlands", "nl_NL"},   {"Dansk", "dk_DK"},
+                                    {"中文", "cn_CN"},      {"हिन्दी", "in_IN"},        {"Norsk", "no_NO"},
+                                    {"Svenska", "se_SE"},   {"Suomi", "fi_FI"}};
 
 constexpr const char* kPathLabels[kStandardPathCount] = {"Projekte", "Belichtungsreihen", "Einzelbilder",
                                                          "Ergebnisbilder", "Voreinstellungen"};
@@ -415,12 +417,13 @@ void HDROptionsWindow::buildDisplayGroups(QWidget* page) {
   CRuntimeSettings* runtime = CRuntimeSettings::Instance();
   for (const SLanguage& l : kLanguages)
     if (runtime->HasTranslation(QLatin1String(l.locale))) languages.push_back({l.name, QLatin1String(l.locale)});
-  if (languages.empty()) languages.push_back({"English GB", QStringLiteral("en_GB")});
+  if (languages.empty()) languages.push_back({"English (GB)", QStringLiteral("en_GB")});
   GUI::BuildControls(language, GroupColumn(language),
                      {GUI::RowSpec(),
                       LabelSpec("Anzeigesprache", 160),
                       {.eKind = EControl::eComboBox,
                        .iWidth = 150,
+                       .uFlags = GUI::eCONTROL_LITERAL,
                        .vItems = languages,
                        .target = &m_pLanguageComboBox,
                        .vHooks = {MaxVisible(20), [this](QWidget*) { selectCurrentLanguage(); },

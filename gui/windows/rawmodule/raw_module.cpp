@@ -524,12 +524,20 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   auto* main = new QVBoxLayout(this);
   auto* row = new QHBoxLayout();
   main->addLayout(row);
+  // The exposure strip and the picture beside the settings column: on a
+  // screen too small for both, the two are shown as tabs.
+  auto* picture = new QHBoxLayout();
   auto* left = new QVBoxLayout();
   auto* middle = new QVBoxLayout();
   auto* right = new QVBoxLayout();
-  row->addLayout(left);
-  row->addLayout(middle, 1);
+  picture->addLayout(left);
+  picture->addLayout(middle, 1);
+  row->addLayout(picture, 1);
   row->addLayout(right);
+  GUI::CScreenFit::AddPanels(
+      *this, row,
+      {{nullptr, picture, Tr("CRawModule", "Bild")}, {nullptr, right, Tr("CRawModule", "Einstellungen")}},
+      GUI::CScreenFit::EArrange::eTabs);
 
   SRawModuleLabelLinks labels;
   labels.series = [this] { return Series(); };
@@ -548,6 +556,10 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   connect(m_pProfileControls->ResetToDefaultsButton(), &QPushButton::clicked, this,
           &CRawModule::OnResetToDefaults);
   m_pImage = new CRawModuleImage(this, labels);
+  // The view fits the developed picture into the room it has: the picture's
+  // size (a label's own minimum) is no minimum of the window, which would
+  // push the settings column out of it on a smaller screen.
+  m_pImage->setMinimumSize(GUI::ScalePixels(240), GUI::ScalePixels(160));
   middle->addWidget(m_pImage, 1);
   connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
   m_pOptionsAera = new CRawModuleOptionsAera(this, m_pImage);

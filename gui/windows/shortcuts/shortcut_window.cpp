@@ -1,5 +1,6 @@
 #include "windows/shortcuts/shortcut_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -146,11 +147,11 @@ QString HDRShortcutWindow::KeyText(const QKeySequence& sequence) {
   // name becomes a marker first and its translation only at the end, so a
   // later name does not hit an earlier translation (the German for Shift,
   // "Umschalt", holds "alt").
-  const char* words[][2] = {{"PgUp", "KEY_PgU"},    {"PgDown", "KEY_PgD"},  {"Up", "KEY_Up"},
-                            {"Down", "KEY_Down"},   {"Left", "KEY_Left"},   {"Right", "KEY_Right"},
-                            {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
-                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Backspace", "KEY_Backspace"},
-                            {"Enter", "KEY_Enter"}, {"Home", "KEY_Home"},   {"End", "KEY_End"}};
+  const char* words[][2] = {
+      {"PgUp", "KEY_PgU"},    {"PgDown", "KEY_PgD"},    {"Up", "KEY_Up"},       {"Down", "KEY_Down"},
+      {"Left", "KEY_Left"},   {"Right", "KEY_Right"},   {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},
+      {"Ctrl", "KEY_Ctrl"},   {"Del", "KEY_Del"},       {"Space", "KEY_Space"}, {"Backspace", "KEY_Backspace"},
+      {"Enter", "KEY_Enter"}, {"Return", "KEY_Return"}, {"Home", "KEY_Home"},   {"End", "KEY_End"}};
   auto marker = [](size_t i) { return QChar(0xE000 + int(i)); };
   for (size_t i = 0; i < std::size(words); ++i)
     text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(words[i][0])),
@@ -176,9 +177,37 @@ QStringList HDRShortcutWindow::PageKeys() {
   return keys;
 }
 
+QString HDRShortcutWindow::EntryName(const QString& category, const QString& action) const {
+  // A menu's entry is named as the menu shows it, so that the page and the
+  // menus never differ; the page's own wording names the rest.
+  if (category == QLatin1String("Menu") && parentWidget()) {
+    if (const QAction* a = parentWidget()->findChild<QAction*>(action)) {
+      const QString text = a->text().remove(QLatin1Char('&')).trimmed();
+      if (!text.isEmpty()) return text;
+    }
+  }
+  return Tr(DescriptionKey(category, action).toUtf8().constData());
+}
+
 void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
+  m_vEntries.clear();
   m_strPage.clear();
   if (!manager) return;
+  for (const SPageCategory& c : PageCategories()) {
+    const QString category = QLatin1String(c.category);
+    for (const QString& action : c.actions) {
+      const int n = manager->GetKeySequenceCount(category, action);
+      if (n < 1) continue;
+      SEntry e{category, action, {}};
+      for (int i = 0; i < n; ++i) e.keys << KeyText(manager->GetKeySequenceAt(category, action, i));
+      m_vEntries.push_back(e);
+    }
+  }
+  buildPage();
+}
+
+void HDRShortcutWindow::buildPage() {
+  m_strPage.clear();
   m_strPage += QStringLiteral("<center><p><font size=6><b>") + Tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
   m_strPage += QStringLiteral("<center><p><font size=5>") + ProductName() + QLatin1Char(' ') + ProductEdition() +
@@ -187,14 +216,10 @@ void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
     const QString category = QLatin1String(c.category);
     m_strPage += QStringLiteral("<br><center><p><font size=6><u>") + Tr(c.heading) +
                  QStringLiteral("</u></font></p></center>");
-    for (const QString& action : c.actions) {
-      const int n = manager->GetKeySequenceCount(category, action);
-      if (n < 1) continue;
-      const QString key = DescriptionKey(category, action);
-      QStringList keys;
-      for (int i = 0; i < n; ++i) keys << KeyText(manager->GetKeySequenceAt(category, action, i));
-      m_strPage += QStringLiteral("<center><p><font size=5>") + Tr(key.toUtf8().constData()) +
-                   QStringLiteral("</font><br><font size=4><b>") + keys.join(QStringLiteral(", ")) +
+    for (const SEntry& e : m_vEntries) {
+      if (e.category != category) continue;
+      m_strPage += QStringLiteral("<center><p><font size=5>") + EntryName(category, e.action).toHtmlEscaped() +
+                   QStringLiteral("</font><br><font size=4><b>") + e.keys.join(QStringLiteral(", ")) +
                    QStringLiteral("</b></font></p></center>");
     }
   }
@@ -222,7 +247,12 @@ void HDRShortcutWindow::browserClicked() {
 
 void HDRShortcutWindow::confirmClicked() { close(); }
 
-void HDRShortcutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void HDRShortcutWindow::showEvent(QShowEvent* event) {
+  // The menus' names as they read now (an entry that names its state, the
+  // frame colour, changes with it).
+  if (!m_vEntries.empty()) buildPage();
+  QDialog::showEvent(event);
+}
 
 void HDRShortcutWindow::done(int result) { QDialog::done(result); }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "windows/common/child_window.h"
 #include "windows/shortcuts/shortcuts.h"
 #include "windows/common/tool_row.h"
@@ -23,6 +25,9 @@ class HDRShortcutWindow : public CChildWindow, public IShortcutPage {
 
   // Builds the page from the manager's table (an empty page without one).
   void createShortcutPage(const CShortcutManager* manager) override;
+  // The name the page gives an entry: a menu action's own text, the page's
+  // wording for the other entries.
+  QString EntryName(const QString& category, const QString& action) const;
   // The display text of a key sequence with the key words translated.
   static QString KeyText(const QKeySequence& sequence);
   // Every heading and description key the page can show, in page order.
@@ -48,6 +53,17 @@ class HDRShortcutWindow : public CChildWindow, public IShortcutPage {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // One entry of the page: its category, its action and its keys' texts.
+  struct SEntry {
+    QString category;
+    QString action;
+    QStringList keys;
+  };
+  // The page from the entries, each named as it reads now.
+  void buildPage();
+  std::vector<SEntry> m_vEntries;
 };
 
 // The window's row in the program's table of tool windows.

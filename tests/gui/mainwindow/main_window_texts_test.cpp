@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -830,6 +831,54 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   EXPECT_TRUE(unansweredList.isEmpty())
       << language.toStdString() << ": " << unansweredList.size() << " texts the translation lacks:\n"
       << unansweredList.join(QLatin1Char('\n')).toStdString();
+}
+
+// The shortcut page, as the user opens it, names each menu entry as its
+// menu does, in each language, and names no key by its code name.
+TEST_P(TranslatedTexts, ShortcutPageNamesEachMenuEntryAsItsMenu) {
+  const QString language = QLatin1String(GetParam());
+  QTranslator shipped;
+  ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + language, QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+  QCoreApplication::installTranslator(&shipped);
+  struct SRemove {
+    QTranslator* t;
+    ~SRemove() { QCoreApplication::removeTranslator(t); }
+  } remove{&shipped};
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VEXO_PRESETS_SOURCE_DIR "/shortcuts.ini"),
+                          QStringLiteral("settings/shortcuts.ini")));
+  HDRMainWindow& w = buildProduction();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QWidget* window = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("shortcut_window")) window = top;
+  ASSERT_NE(window, nullptr) << "no shortcut page";
+  window->show();
+  auto* page = window->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  const QStringList lines = page->toPlainText().split(QLatin1Char('\n'));
+  // Every entry of a menu that has a shortcut of the menus' table.
+  int named = 0;
+  QStringList differ;
+  for (QMenu* menu : w.findChildren<QMenu*>())
+    for (QAction* a : menu->actions()) {
+      if (a->objectName().isEmpty() || a->isSeparator() || a->menu() || a->shortcut().isEmpty()) continue;
+      const QString name = a->text().remove(QLatin1Char('&')).trimmed();
+      if (lines.contains(name)) ++named;
+      else differ << a->objectName() + QStringLiteral(" \"") + name + QLatin1Char('"');
+    }
+  EXPECT_GE(named, 10) << language.toStdString();
+  EXPECT_TRUE(differ.isEmpty()) << language.toStdString()
+                                << ": menu entries the shortcut page names otherwise or not at all:\n"
+                                << differ.join(QLatin1Char('\n')).toStdString();
+  // Every key the page shows is a word of the language, none the key's code name.
+  for (const char* code : {"Return", "PgUp", "Del"})
+    if (language != QLatin1String("en_GB")) {
+      EXPECT_FALSE(
+          page->toPlainText().contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(code)))))
+          << language.toStdString() << ": the page shows the key " << code;
+    }
+  window->close();
 }
 
 // Where a title or caption of a dock stands in its dock, and what cuts it:

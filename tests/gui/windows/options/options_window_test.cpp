@@ -160,6 +160,30 @@ TEST_F(OptionsWindow, DefaultEditorNamesFollowTheLanguage) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(w.m_pExternalEditorCheckBox[i]->text().toStdString(), shown[i]) << i;
 }
 
+// The language list names each language in its own name, whatever the
+// interface's language.
+TEST_F(OptionsWindow, LanguageListNamesEachLanguageInItsOwnName) {
+  CRuntimeSettings& runtime = *CRuntimeSettings::Instance();
+  const QString folder = runtime.translationsFolder();
+  runtime.setTranslationsFolder(QStringLiteral(VEXO_TRANSLATIONS_DIR));
+  const std::pair<const char*, const char*> names[] = {
+      {"de_DE", "Deutsch"}, {"en_GB", "English (GB)"}, {"fr_FR", "Fran\u00e7ais"}};
+  for (const char* language : {"de_DE", "en_GB", "fr_FR"}) {
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(language),
+                             QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&shipped);
+    HDROptionsWindow& w = build();
+    QCoreApplication::removeTranslator(&shipped);
+    for (const auto& [locale, name] : names) {
+      const int at = w.m_pLanguageComboBox->findData(QLatin1String(locale));
+      ASSERT_GE(at, 0) << language << ": " << locale << " is not offered";
+      EXPECT_EQ(w.m_pLanguageComboBox->itemText(at).toStdString(), name) << language;
+    }
+  }
+  runtime.setTranslationsFolder(folder);
+}
+
 TEST_F(OptionsWindow, UndoAmountsByIndex) {
   HDROptionsWindow& w = build();
   const int expected[] = {1, 5, 10, 20, 50, 134217727};
