@@ -1,8 +1,11 @@
 #include "startup/engine_startup.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -21,6 +24,20 @@ void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message) {
   std::fputs(ImageLibraryMessageText(int(format), message).toLocal8Bit().constData(), stdout);
   std::fflush(stdout);
 }
+
+// libtiff's messages for the files the image library opens, through the
+// same handler as the library's own.
+void TiffMessage(bool error, const char* module, const char* format, va_list args) {
+  char text[1024];
+  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  const QString line = TiffMessageLine(error, module, text);
+  if (line.isEmpty()) return;
+  FreeImageMessageHandler(FIF_TIFF, line.toLocal8Bit().constData());
+}
+void TiffWarning(const char* module, const char* format, va_list args) {
+  TiffMessage(false, module, format, args);
+}
+void TiffError(const char* module, const char* format, va_list args) { TiffMessage(true, module, format, args); }
 }  // namespace
 
 void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth, int screenHeight) {
@@ -67,7 +84,22 @@ QString ImageLibraryMessageText(int format, const char* message) {
   return text;
 }
 
-void InstallImageLibraryMessageHandler() { FreeImage_SetOutputMessage(&FreeImageMessageHandler); }
+QString TiffMessageLine(bool error, const char* module, const char* text) {
+  const char* t = text ? text : "";
+  // The image library asks libtiff about every EXIF tag of a TIFF it reads,
+  // and libtiff names each tag it has no definition for (cameras' and
+  // editors' private ones): neither says anything about the file.
+  if (std::strstr(t, "unknown tag") || std::strncmp(t, "Unknown field with tag", 22) == 0) return {};
+  const QString where = module && *module ? QString::fromLocal8Bit(module) + QStringLiteral(": ") : QString();
+  return (error ? QStringLiteral("TIFF error: ") : QStringLiteral("TIFF warning: ")) + where +
+         QString::fromLocal8Bit(t);
+}
+
+void InstallImageLibraryMessageHandler() {
+  FreeImage_SetOutputMessage(&FreeImageMessageHandler);
+  TIFFSetWarningHandler(&TiffWarning);
+  TIFFSetErrorHandler(&TiffError);
+}
 
 void StopEngine() {
   MP_UI_ReleaseEngine();

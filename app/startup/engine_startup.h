@@ -15,8 +15,12 @@ void StartEngine(const QString& programFolder, int idealThreadCount, int screenW
 // OpenCL is used, -1 otherwise.
 int StartOpenCL(const QString& programFolder);
 
-// Routes the image library's messages to standard output.
+// Routes the image library's messages, and libtiff's for the TIFF files it
+// reads, to standard output.
 void InstallImageLibraryMessageHandler();
+// The log line of a libtiff message, or empty for one that says nothing a
+// user or supporter can act on (a tag libtiff has no definition for).
+QString TiffMessageLine(bool error, const char* module, const char* text);
 // The handler's text for a format code (-1: none) and a message.
 QString ImageLibraryMessageText(int format, const char* message);
 
