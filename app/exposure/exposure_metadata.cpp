@@ -2,12 +2,16 @@
 // tables of the EXIF dock.
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
+#include <exception>
 
 #include "core/taskpool.h"
 #include "exposure/exposure.h"
@@ -102,6 +106,86 @@ int ExifDotsPerInch(FIBITMAP* bitmap, int model, FITAG* resolution) {
   return value >= 0.5 && value < 1.0e6 ? int(value + 0.5) : 0;
 }
 
+// Formats whose own header holds a resolution the image library reads; for
+// the others (WebP, TGA, GIF, ...) it reports 72 dpi of its own, for a RAW
+// file its preview's: their resolution is their EXIF's.
+bool HeaderHoldsResolution(int fif) {
+  return fif == FIF_JPEG || fif == FIF_PNG || fif == FIF_TIFF || fif == FIF_BMP || fif == FIF_PSD ||
+         fif == FIF_JXR;
+}
+
+// A JPEG header of one 8 x 8 picture, through which the image library reads
+// an EXIF block as it reads a JPEG's.
+const QByteArray& ExifCarrierJpeg() {
+  static const QByteArray jpeg = [] {
+    QByteArray out;
+    FIBITMAP* b = FreeImage_Allocate(8, 8, 24);
+    FIMEMORY* m = FreeImage_OpenMemory();
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (b && m && FreeImage_SaveToMemory(FIF_JPEG, b, m, 0) && FreeImage_AcquireMemory(m, &data, &size) &&
+        size > 4)
+      out = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (m) FreeImage_CloseMemory(m);
+    if (b) FreeImage_Unload(b);
+    return out;
+  }();
+  return jpeg;
+}
+
+// The EXIF of a file the image library reads none or only part of (a
+// WebP's EXIF chunk, a PNG's eXIf chunk, a RAW file's first directory
+// beside its camera name), read by exiv2, into the bitmap's EXIF models as
+// the library reads them from a JPEG: the same keys, texts and rules for
+// the tables and the resolution. Tags the bitmap has stay as they are;
+// nothing when the file has no EXIF or it does not fit a JPEG segment. A
+// RAW file gives its resolution alone: the rest of its first directory
+// describes the sensor's data.
+void AddExifTheLibraryMissed(FIBITMAP* bitmap, const QString& path, bool resolutionOnly) {
+  Exiv2::Blob block;
+  try {
+    auto image =
+        Exiv2::ImageFactory::open(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), false);
+    if (!image.get()) return;
+    image->readMetadata();
+    // Large blocks (a RAW file's private data, a maker note) stay behind:
+    // the rest must fit one JPEG segment.
+    Exiv2::ExifData exif;
+    for (const Exiv2::Exifdatum& datum : image->exifData()) {
+      const bool resolution = datum.groupName() == "Image" &&
+                              (datum.tag() == 0x011A || datum.tag() == 0x011B || datum.tag() == 0x0128);
+      if (datum.size() <= 4096 && (resolution || !resolutionOnly)) exif.add(datum);
+    }
+    if (exif.empty()) return;
+    Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
+  } catch (const std::exception& e) {
+    MP_Log("EXIF not read from %s: %s\n", QFile::encodeName(path).constData(), e.what());
+    return;
+  }
+  const QByteArray& jpeg = ExifCarrierJpeg();
+  const qsizetype payload = qsizetype(block.size()) + 6;
+  if (block.empty() || jpeg.size() < 4 || payload + 2 > 0xFFFF) return;
+  QByteArray file = jpeg.left(2);
+  file.append(char(0xFF)).append(char(0xE1)).append(char((payload + 2) >> 8)).append(char((payload + 2) & 0xFF));
+  file.append("Exif\0\0", 6).append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+  file.append(jpeg.mid(2));
+  FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(file.data()), DWORD(file.size()));
+  FIBITMAP* read = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
+  if (memory) FreeImage_CloseMemory(memory);
+  if (!read) return;
+  for (const int model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE}) {
+    FITAG* tag = nullptr;
+    FIMETADATA* it = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), read, &tag);
+    if (!it) continue;
+    do {
+      if (FreeImage_GetTagKey(tag))
+        FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, FreeImage_GetTagKey(tag), tag);
+    } while (FreeImage_FindNextMetadata(it, &tag));
+    FreeImage_FindCloseMetadata(it);
+  }
+  FreeImage_Unload(read);
+}
+
 }  // namespace
 
 SExposureTime ParseExposureTime(const QString& value) {
@@ -171,7 +255,11 @@ void CExposure::LoadExif() {
   const double start = MP_GetTicks();
   int fif = freeImageGetFileType(FilePath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(FilePath);
-  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW;
+  // Every format the library reads without its pixels, and those it always
+  // read with them.
+  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW ||
+                     (fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)));
+  bool built = false;
   if (fif != FIF_UNKNOWN && known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     int flags = 0;
     // A RAW file's metadata come with its embedded preview; without one the
@@ -182,13 +270,23 @@ void CExposure::LoadExif() {
     if (FIBITMAP* bitmap = freeImageLoad(fif, FilePath, flags)) {
       BuildExifHtml(bitmap);
       FreeImage_Unload(bitmap);
+      built = true;
     }
+  }
+  // Nothing read: the photo names no resolution.
+  if (!built) {
+    m_iSourceDPI = 300;
+    SetDestDPIValue(300);
   }
   m_bExifLoaded = true;
   MP_Log("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
 }
 
 void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
+  int fif = freeImageGetFileType(FilePath);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(FilePath);
+  if (fif != FIF_JPEG && fif != FIF_TIFF && !FilePath.isEmpty())
+    AddExifTheLibraryMissed(bitmap, FilePath, fif == FIF_RAW);
   m_iSourceDPI = 72;
   SetDestDPIValue(72);
   const int x = int(float(FreeImage_GetDotsPerMeterX(bitmap)) / 100.0f * 2.54f + 0.5f);
@@ -199,13 +297,18 @@ void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
     SetDestDPIValue(d);
   }
   // The image library reads 72 dpi (or the bare aspect) where a JPEG or PNG
-  // names no resolution: such a photo has none, and its result takes the
-  // writer's 300 dpi, which the enlargement panel then shows too. An EXIF
-  // resolution read below still counts.
-  if (ReadDeclaredResolution(FilePath) == EImageResolution::eNone) {
+  // names no resolution, a BMP's 0 pixels per metre as none, and its own 72
+  // dpi for formats without a resolution field: such a photo has none, and
+  // its result takes the writer's 300 dpi, which the enlargement panel then
+  // shows too. An EXIF resolution read below still counts.
+  const EImageResolution declared = ReadDeclaredResolution(FilePath);
+  if (declared == EImageResolution::eNone || !HeaderHoldsResolution(fif) || d <= 0) {
     m_iSourceDPI = 300;
     SetDestDPIValue(300);
   }
+  // A PNG's pHYs chunk is its resolution; its EXIF's counts only without it.
+  const bool headerFirst = fif == FIF_PNG && declared == EImageResolution::eDeclared;
+  const int headerDpi = m_iSourceDPI;
   BuildExifTable(bitmap, SectionTitle("Comments"), FIMD_COMMENTS);
   BuildExifTable(bitmap, SectionTitle("Exif - main info"), FIMD_EXIF_MAIN);
   BuildExifTable(bitmap, SectionTitle("Exif - advanced info"), FIMD_EXIF_EXIF);
@@ -219,6 +322,10 @@ void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
   }
   BuildExifTable(bitmap, SectionTitle("IPTC/NAA"), FIMD_IPTC);
   BuildExifTable(bitmap, SectionTitle("GEOTIFF"), FIMD_GEOTIFF);
+  if (headerFirst) {
+    m_iSourceDPI = headerDpi;
+    SetDestDPIValue(headerDpi);
+  }
 }
 
 void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model) {

@@ -8,12 +8,20 @@
 //   panel's preset "300 Dpi" picked from its list, saved as 16-bit TIFF:
 //   the file says 300 dpi, not the photo's 96, is 625 x 469 (300 / 96 of
 //   the photo), and its pixels are the engine's own render of the
-//   post-processed photo at that factor.
+//   post-processed photo at that factor;
+// - session 4: a WebP whose EXIF says 180 dpi saved as JPEG: the JFIF
+//   header and the EXIF IFD0 both say 180, and the EXIF window lists the
+//   camera;
+// - session 5: a BMP of 0 pixels per metre (no resolution) saved as PNG:
+//   its pHYs chunk says 300 dpi, not 1.
+#include <FreeImage.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -30,6 +38,28 @@
 namespace {
 
 using namespace userpath;
+
+// The picture as the image library writes it in `format` (Qt writes no
+// WebP here), with `dotsPerMetre` in its header where the format has one.
+bool SaveWithLibrary(const QImage& picture, int format, const QString& path, unsigned dotsPerMetre) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  FIBITMAP* b = FreeImage_Allocate(rgb.width(), rgb.height(), 24);
+  if (!b) return false;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const uchar* in = rgb.constScanLine(y);
+    BYTE* out = FreeImage_GetScanLine(b, rgb.height() - 1 - y);
+    for (int x = 0; x < rgb.width(); ++x) {
+      out[x * 3 + FI_RGBA_RED] = in[x * 3];
+      out[x * 3 + FI_RGBA_GREEN] = in[x * 3 + 1];
+      out[x * 3 + FI_RGBA_BLUE] = in[x * 3 + 2];
+    }
+  }
+  FreeImage_SetDotsPerMeterX(b, dotsPerMetre);
+  FreeImage_SetDotsPerMeterY(b, dotsPerMetre);
+  const bool ok = FreeImage_Save(FREE_IMAGE_FORMAT(format), b, QFile::encodeName(path).constData(), 0) != 0;
+  FreeImage_Unload(b);
+  return ok;
+}
 
 QImage Gradient(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
@@ -100,6 +130,25 @@ bool PickDpiPreset(HDRMainWindow& w, int dpi) {
 QStringList Arguments(int session) {
   if (session == 1) return {CameraJpeg(QStringLiteral("camera72.jpg"), 640, 480, 72)};
   if (session == 3) return {CameraJpeg(QStringLiteral("camera96.jpg"), 200, 150, 96)};
+  if (session == 4) {
+    const QString webp = Work(QStringLiteral("camera180.webp"));
+    Check(SaveWithLibrary(Gradient(320, 240), FIF_WEBP, webp, 0) &&
+              QProcess::execute(QStringLiteral("exiftool"),
+                                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                 QStringLiteral("-IFD0:Make=VexoCam"), QStringLiteral("-IFD0:XResolution=180"),
+                                 QStringLiteral("-IFD0:YResolution=180"),
+                                 QStringLiteral("-IFD0:ResolutionUnit=inches"), webp}) == 0,
+          QStringLiteral("the 180-dpi WebP could not be written"));
+    return {webp};
+  }
+  if (session == 5) {
+    const QString bmp = Work(QStringLiteral("no_resolution.bmp"));
+    Check(SaveWithLibrary(Gradient(320, 240), FIF_BMP, bmp, 0) &&
+              TagLines(bmp, QStringLiteral("PixelsPerMeterX")) ==
+                  QStringList{QStringLiteral("[File]PixelsPerMeterX:0")},
+          QStringLiteral("the BMP without resolution could not be written"));
+    return {bmp};
+  }
   const QString jpeg = Work(QStringLiteral("no_resolution.jpg"));
   Check(Gradient(640, 480).save(jpeg, "JPG", 92) &&
             QProcess::execute(QStringLiteral("exiftool"),
@@ -123,6 +172,24 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     Check(lines.contains(QStringLiteral("[JFIF]XResolution:240")) &&
               lines.contains(QStringLiteral("[IFD0]XResolution:240")) && lines.size() == 2,
           QStringLiteral("the JPEG result's resolutions: ") + lines.join(QStringLiteral(", ")));
+    return;
+  }
+  if (session == 4) {
+    const QString result = Work(QStringLiteral("webp180.jpg"));
+    if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result)) return;
+    const QStringList lines = TagLines(result, QStringLiteral("XResolution"));
+    Check(lines.contains(QStringLiteral("[JFIF]XResolution:180")) &&
+              lines.contains(QStringLiteral("[IFD0]XResolution:180")) && lines.size() == 2,
+          QStringLiteral("the JPEG result of the WebP: ") + lines.join(QStringLiteral(", ")));
+    return;
+  }
+  if (session == 5) {
+    const QString result = Work(QStringLiteral("bmp300.png"));
+    if (!SaveResult(w, user, SaveAs(QStringLiteral("PNG 16-Bit (*.png)"), QString(), result), result)) return;
+    // 300 dpi in pixels per metre, as the writer rounds it.
+    const QStringList lines = TagLines(result, QStringLiteral("PixelsPerUnitX"));
+    Check(lines == QStringList{QStringLiteral("[PNG-pHYs]PixelsPerUnitX:11811")},
+          QStringLiteral("the PNG result of the BMP: ") + lines.join(QStringLiteral(", ")));
     return;
   }
   if (session == 3) {
