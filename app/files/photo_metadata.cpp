@@ -5,15 +5,19 @@
 #include <lcms2.h>
 #include <zlib.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings_file.h"
@@ -26,11 +30,43 @@ namespace {
 
 void Print(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
 
+// What exiv2 said last on this thread while a caller listens: its errors
+// say why a read or a write failed where the exception does not (an XMP
+// that is not XML throws with an empty text).
+thread_local std::string* t_heard = nullptr;
+
 // exiv2's warnings (a tag it could not fit, a damaged directory) go to the
 // log while the log switch is on.
-void Exiv2Log(int, const char* text) {
-  if (MP_UI_GetLogging() && text) std::printf("exiv2: %s", text);
+void Exiv2Log(int level, const char* text) {
+  if (!text) return;
+  if (t_heard && level >= Exiv2::LogMsg::error) *t_heard = text;
+  if (MP_UI_GetLogging()) std::printf("exiv2: %s", text);
 }
+
+// Listens to exiv2 for as long as it lives.
+class CListen {
+ public:
+  CListen() : m_previous(t_heard) { t_heard = &m_text; }
+  ~CListen() { t_heard = m_previous; }
+  CListen(const CListen&) = delete;
+  CListen& operator=(const CListen&) = delete;
+  // Why, from the exception's text or else what exiv2 said; never empty.
+  QString why(const std::exception* e) const {
+    QString text = e ? QString::fromUtf8(e->what()).trimmed() : QString();
+    if (text.isEmpty()) text = QString::fromUtf8(m_text.c_str()).trimmed();
+    if (text.isEmpty()) {
+      const auto* error = dynamic_cast<const Exiv2::AnyError*>(e);
+      text = error ? QStringLiteral("exiv2 error %1").arg(error->code()) : QStringLiteral("exiv2 gave no reason");
+    }
+    return text;
+  }
+  void clear() { m_text.clear(); }
+  bool heard() const { return !m_text.empty(); }
+
+ private:
+  std::string m_text;
+  std::string* m_previous;
+};
 
 std::mutex g_xmpToolkit;
 void LockXmpToolkit(void* data, bool lock) {
@@ -45,6 +81,12 @@ void StartExiv2() {
   std::call_once(once, [] {
     Exiv2::LogMsg::setHandler(Exiv2Log);
     Exiv2::XmpParser::initialize(LockXmpToolkit, &g_xmpToolkit);
+    // The note that names a JPEG's extended XMP.
+    try {
+      (void)Exiv2::XmpProperties::ns("xmpNote");
+    } catch (const std::exception&) {
+      Exiv2::XmpProperties::registerNs("http://ns.adobe.com/xmp/note/", "xmpNote");
+    }
   });
 }
 
@@ -116,6 +158,30 @@ bool IsLayoutTag(uint16_t tag) {
   // Old-style JPEG compression fields and the DNG tags that describe a raw
   // file's sensor data.
   return (tag >= 0x0200 && tag <= 0x0209) || (tag >= 0xC612 && tag <= 0xCFFF);
+}
+
+// Tags that point to a directory. exiv2 follows those it knows where they
+// belong and keeps any other as a plain number (an EXIF pointer inside the
+// EXIF directory, which can point back to the first directory): written
+// again, such a number points into the result's own directories, which then
+// loop. None travels as a value; exiv2 sets the pointers of what it writes.
+bool IsPointerTag(uint16_t tag) {
+  switch (tag) {
+    case 0x014A:  // SubIFDs
+    case 0x0190:  // GlobalParametersIFD
+    case 0x8290:  // Kodak private directory
+    case 0x8769:  // ExifIFD
+    case 0x8825:  // GPSInfo
+    case 0xA005:  // Interoperability
+    case 0xFE00:  // KDC private directory
+      return true;
+    default: return false;
+  }
+}
+
+bool IsPointer(const Exiv2::Exifdatum& datum) {
+  const int type = datum.typeId();
+  return type == Exiv2::tiffIfd || type == 18 /* IFD8 */ || IsPointerTag(datum.tag());
 }
 
 // The standard directories a result carries, and the maker notes.
@@ -257,7 +323,8 @@ std::string LocalFile(const QString& path) {
 
 }  // namespace
 
-QByteArray UsableIccProfile(const QByteArray& bytes, QString* why) {
+QByteArray UsableIccProfile(const QByteArray& bytes, QString* why, bool* notRgb) {
+  if (notRgb) *notRgb = false;
   auto fail = [why](const QString& reason) {
     if (why) *why = reason;
     return QByteArray();
@@ -288,6 +355,7 @@ QByteArray UsableIccProfile(const QByteArray& bytes, QString* why) {
     reason = QStringLiteral("its tag table points outside it");
   } else if (cmsGetColorSpace(h) != cmsSigRgbData) {
     reason = QStringLiteral("it is no RGB profile");
+    if (notRgb) *notRgb = true;
   } else if (const cmsProfileClassSignature c = cmsGetDeviceClass(h);
              c == cmsSigLinkClass || c == cmsSigAbstractClass || c == cmsSigNamedColorClass) {
     reason = QStringLiteral("it describes no image's colours");
@@ -308,6 +376,46 @@ QByteArray UsableIccProfile(const QByteArray& bytes, QString* why) {
   return profile;
 }
 
+QString MetadataKindName(EMetadataKind kind) {
+  switch (kind) {
+    case EMetadataKind::eExif: return QStringLiteral("EXIF");
+    case EMetadataKind::eMakerNote: return QStringLiteral("maker note");
+    case EMetadataKind::eIptc: return QStringLiteral("IPTC");
+    case EMetadataKind::eXmp: return QStringLiteral("XMP");
+    case EMetadataKind::eComment: return QStringLiteral("comment");
+    case EMetadataKind::eProfile: return QStringLiteral("colour profile");
+  }
+  return {};
+}
+
+QString LeftOutLine(const SLeftOutMetadata& leftOut) {
+  const char* why = "damaged";
+  switch (leftOut.why) {
+    case ELeftOutWhy::eDamaged: break;
+    case ELeftOutWhy::eNotRgb: why = "not an RGB profile"; break;
+    case ELeftOutWhy::eDoesNotFit: why = "the format cannot hold it"; break;
+    case ELeftOutWhy::eTooLarge: why = "too large"; break;
+  }
+  return MetadataKindName(leftOut.kind) + QStringLiteral(" (") + QLatin1String(why) + QStringLiteral("): ") +
+         leftOut.detail;
+}
+
+namespace {
+
+void Leave(std::vector<SLeftOutMetadata>& list, EMetadataKind kind, ELeftOutWhy why, const QString& detail) {
+  for (const SLeftOutMetadata& l : list)
+    if (l.kind == kind) return;
+  list.push_back({kind, why, detail.isEmpty() ? QStringLiteral("no reason given") : detail});
+}
+
+QString TooLarge(size_t size, EMetadataKind kind) {
+  return QStringLiteral("%1 bytes, more than the %2 MB a result takes")
+      .arg(qulonglong(size))
+      .arg(qulonglong(MetadataKindLimit(kind) >> 20));
+}
+
+}  // namespace
+
 struct CMasterMetadata::SData {
   Exiv2::ExifData exif;
   Exiv2::IptcData iptc;
@@ -315,32 +423,61 @@ struct CMasterMetadata::SData {
   std::string comment;
   QByteArray icc;
   QString dropped;
+  std::vector<SLeftOutMetadata> leftOut;
   // The master had an orientation, a resolution: the result says its own.
   bool orientation = false;
   bool resolution = false;
 
-  void Take(Exiv2::Image& image) {
-    image.readMetadata();
+  void leave(EMetadataKind kind, ELeftOutWhy why, const QString& detail) { Leave(leftOut, kind, why, detail); }
+
+  // Each kind on its own: one that is damaged or too large is left out.
+  void take(Exiv2::Image& image) {
     for (const Exiv2::Exifdatum& datum : image.exifData()) {
       const std::string group = datum.groupName();
-      if (!KeepsGroup(group)) continue;
+      // A pointer, or a tag of no value (one taken out on reading).
+      if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0) continue;
       if (group == "Image") {
         const uint16_t tag = datum.tag();
         orientation = orientation || tag == 0x0112;
         resolution = resolution || tag == 0x011A || tag == 0x011B || tag == 0x0128;
         if (IsLayoutTag(tag)) continue;
-      } else if (group == "Photo" && datum.tag() == 0xA005) {
-        continue;
       }
       exif.add(datum);
     }
     iptc = image.iptcData();
-    xmp = image.xmpPacket();
+    const std::string& packet = image.xmpPacket();
+    if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp)) {
+      leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
+    } else if (!packet.empty()) {
+      // exiv2 keeps a packet it cannot parse, and writes none of it.
+      CListen listen;
+      Exiv2::XmpData parsed;
+      bool sound = false;
+      try {
+        sound = Exiv2::XmpParser::decode(parsed, packet) == 0;
+      } catch (const std::exception& e) {
+        leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(&e));
+      }
+      if (sound) xmp = packet;
+      else leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(nullptr));
+    }
     comment = image.comment();
+    if (comment.size() > MetadataKindLimit(EMetadataKind::eComment)) {
+      leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge, TooLarge(comment.size(), EMetadataKind::eComment));
+      comment.clear();
+    }
     if (image.iccProfileDefined()) {
       const Exiv2::DataBuf* p = image.iccProfile();
+      if (size_t(p->size_) > kProfileLimit) {
+        dropped = TooLarge(size_t(p->size_), EMetadataKind::eProfile);
+        leave(EMetadataKind::eProfile, ELeftOutWhy::eTooLarge, dropped);
+        return;
+      }
       const QByteArray raw(reinterpret_cast<const char*>(p->pData_), qsizetype(p->size_));
-      icc = UsableIccProfile(raw, &dropped);
+      bool notRgb = false;
+      icc = UsableIccProfile(raw, &dropped, &notRgb);
+      if (icc.isEmpty() && !dropped.isEmpty())
+        leave(EMetadataKind::eProfile, notRgb ? ELeftOutWhy::eNotRgb : ELeftOutWhy::eDamaged, dropped);
     }
   }
 };
@@ -355,33 +492,78 @@ bool CMasterMetadata::IsEmpty() const {
 }
 const QByteArray& CMasterMetadata::IccProfile() const { return m_p->icc; }
 const QString& CMasterMetadata::DroppedProfile() const { return m_p->dropped; }
+const std::vector<SLeftOutMetadata>& CMasterMetadata::LeftOut() const { return m_p->leftOut; }
 
-CMasterMetadata CMasterMetadata::Read(const QString& path) {
+// Reads the metadata from bytes of the caller's own, which it may change:
+// a kind far too large is taken out first; a read that fails is tried again
+// without the maker note, then without the whole EXIF block, and what is
+// taken out is named.
+struct SMasterMetadataReader {
+  static CMasterMetadata Read(uint8_t* data, size_t size, const QString& name);
+};
+
+CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QString& name) {
   CMasterMetadata m;
-  if (path.isEmpty()) return m;
-  StartExiv2();
-  try {
-    auto image = Exiv2::ImageFactory::open(LocalFile(path), false);
-    if (image.get()) m.m_p->Take(*image);
-  } catch (const std::exception& e) {
-    m = CMasterMetadata();
-    if (MP_UI_GetLogging())
-      Print(QStringLiteral("No metadata read from %1: %2").arg(path, QString::fromUtf8(e.what())));
+  if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
+  std::vector<SLeftOutMetadata> leftOut;
+  for (const SOversizeKind& k : TakeOutOversizeKinds(data, size))
+    Leave(leftOut, k.kind, ELeftOutWhy::eTooLarge, TooLarge(k.size, k.kind));
+  bool makerNoteTaken = false, exifTaken = false;
+  for (;;) {
+    CListen listen;
+    try {
+      std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(data, long(size)).release());
+      image->readMetadata();
+      m.m_p->take(*image);
+      break;
+    } catch (const std::exception& e) {
+      m = CMasterMetadata();
+      const QString why = listen.why(&e);
+      if (!makerNoteTaken && TakeOutMakerNote(data, size)) {
+        makerNoteTaken = true;
+        Leave(leftOut, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged, why);
+        continue;
+      }
+      if (!exifTaken && TakeOutExif(data, size)) {
+        exifTaken = true;
+        Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+        continue;
+      }
+      Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+      if (MP_UI_GetLogging() && !name.isEmpty())
+        Print(QStringLiteral("No metadata read from %1: %2").arg(name, why));
+      break;
+    }
   }
+  for (const SLeftOutMetadata& l : m.m_p->leftOut) Leave(leftOut, l.kind, l.why, l.detail);
+  m.m_p->leftOut = std::move(leftOut);
+  if (!name.isEmpty())
+    for (const SLeftOutMetadata& l : m.m_p->leftOut)
+      Print(QStringLiteral("Left out of the metadata of %1: %2").arg(name, LeftOutLine(l)));
   return m;
 }
 
-CMasterMetadata CMasterMetadata::ReadBytes(const uint8_t* data, size_t size) {
-  CMasterMetadata m;
-  if (!data || size == 0 || size > size_t(INT32_MAX)) return m;
+CMasterMetadata CMasterMetadata::Read(const QString& path) {
+  if (path.isEmpty()) return {};
   StartExiv2();
-  try {
-    auto image = Exiv2::ImageFactory::open(data, long(size));
-    if (image.get()) m.m_p->Take(*image);
-  } catch (const std::exception&) {
-    m = CMasterMetadata();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return {};
+  // A private mapping: what is taken out changes the program's pages only.
+  if (uchar* map = file.map(0, file.size(), QFileDevice::MapPrivateOption)) {
+    CMasterMetadata m = SMasterMetadataReader::Read(map, size_t(file.size()), path);
+    file.unmap(map);
+    return m;
   }
-  return m;
+  QByteArray bytes = file.readAll();
+  if (bytes.isEmpty()) return {};
+  return SMasterMetadataReader::Read(reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()), path);
+}
+
+CMasterMetadata CMasterMetadata::ReadBytes(const uint8_t* data, size_t size) {
+  if (!data || size == 0 || size > size_t(INT32_MAX)) return {};
+  StartExiv2();
+  std::vector<uint8_t> copy(data, data + size);
+  return SMasterMetadataReader::Read(copy.data(), copy.size(), QString());
 }
 
 namespace {
@@ -429,6 +611,110 @@ bool CommitPngWithExif(const QString& path, const uint8_t* d, size_t n, const Ex
 
 }  // namespace
 
+namespace {
+
+// The kinds a write takes, as bits.
+constexpr unsigned kExif = 1, kMakerNote = 2, kIptc = 4, kXmp = 8, kComment = 16, kProfile = 32;
+constexpr std::pair<unsigned, EMetadataKind> kWriteKinds[] = {
+    {kExif, EMetadataKind::eExif}, {kMakerNote, EMetadataKind::eMakerNote}, {kIptc, EMetadataKind::eIptc},
+    {kXmp, EMetadataKind::eXmp},   {kComment, EMetadataKind::eComment},     {kProfile, EMetadataKind::eProfile},
+};
+
+// The most an XMP packet in one JPEG segment may hold (exiv2's bound, with
+// room for the note that points to the extended part).
+constexpr size_t kJpegXmpPacket = 65504;
+constexpr size_t kStandardXmpTarget = 60000;
+// A JPEG's profile: at most 255 segments of 65519 bytes.
+constexpr size_t kJpegProfile = size_t(255) * 65519;
+const char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
+
+// The property of an XMP key a value belongs to ("Xmp.xmpMM.History" for
+// "Xmp.xmpMM.History[2]/stEvt:action").
+std::string TopProperty(const std::string& key) {
+  const size_t second = key.find('.', 4);
+  if (second == std::string::npos) return key;
+  return key.substr(0, key.find_first_of("[/", second + 1));
+}
+
+// An XMP packet too large for one JPEG segment as the standard packet,
+// which names the rest by its digest, and the extended part's APP1
+// segments: the largest properties move to the extended part until the
+// standard one fits.
+bool SplitXmp(const std::string& packet, std::string* standard, std::vector<QByteArray>* segments, QString* why) {
+  Exiv2::XmpData all;
+  if (Exiv2::XmpParser::decode(all, packet) != 0) {
+    *why = QStringLiteral("exiv2 does not parse it again");
+    return false;
+  }
+  std::map<std::string, size_t> sizes;
+  for (const Exiv2::Xmpdatum& d : all) sizes[TopProperty(d.key())] += d.key().size() + size_t(d.size()) + 16;
+  std::vector<std::pair<size_t, std::string>> largest;
+  largest.reserve(sizes.size());
+  for (const auto& [top, bytes] : sizes) largest.emplace_back(bytes, top);
+  std::sort(largest.rbegin(), largest.rend());
+  std::set<std::string> moved;
+  size_t next = 0;
+  std::string extended;
+  for (;;) {
+    Exiv2::XmpData kept, rest;
+    for (const Exiv2::Xmpdatum& d : all) (moved.count(TopProperty(d.key())) ? rest : kept).add(d);
+    extended.clear();
+    if (!rest.empty()) {
+      if (Exiv2::XmpParser::encode(
+              extended, rest, Exiv2::XmpParser::omitPacketWrapper | Exiv2::XmpParser::useCompactFormat) != 0) {
+        *why = QStringLiteral("exiv2 does not write its extended part");
+        return false;
+      }
+      const QByteArray digest =
+          QCryptographicHash::hash(QByteArray::fromStdString(extended), QCryptographicHash::Md5).toHex().toUpper();
+      kept["Xmp.xmpNote.HasExtendedXMP"] = digest.toStdString();
+    }
+    if (Exiv2::XmpParser::encode(*standard, kept, Exiv2::XmpParser::useCompactFormat) != 0) {
+      *why = QStringLiteral("exiv2 does not write it again");
+      return false;
+    }
+    if (standard->size() <= kStandardXmpTarget) break;
+    if (next >= largest.size()) {
+      *why = QStringLiteral("its standard part does not fit a segment");
+      return false;
+    }
+    // Enough of the largest properties for the standard part to fit.
+    size_t over = standard->size() - kStandardXmpTarget;
+    while (next < largest.size()) {
+      moved.insert(largest[next].second);
+      const size_t bytes = largest[next++].first;
+      if (bytes >= over) break;
+      over -= bytes;
+    }
+  }
+  segments->clear();
+  if (extended.empty()) return true;
+  const QByteArray guid =
+      QCryptographicHash::hash(QByteArray::fromStdString(extended), QCryptographicHash::Md5).toHex().toUpper();
+  const size_t chunk = 65533 - (sizeof(kExtendedXmpId) + 32 + 8);
+  for (size_t offset = 0; offset < extended.size(); offset += chunk) {
+    QByteArray s(kExtendedXmpId, sizeof(kExtendedXmpId));
+    s.append(guid);
+    for (const uint32_t v : {uint32_t(extended.size()), uint32_t(offset)})
+      for (int b = 24; b >= 0; b -= 8) s.append(char(v >> b));
+    s.append(extended.data() + offset, qsizetype(std::min(chunk, extended.size() - offset)));
+    segments->push_back(s);
+  }
+  return true;
+}
+
+// A write of some kinds into the encoder's file.
+struct SWrite {
+  const uint8_t* data;
+  size_t size;
+  int format;
+  const CMasterMetadata& master;
+  const SResultFacts& facts;
+  std::string xmp;  // the packet a JPEG takes in its segment
+};
+
+}  // namespace
+
 struct SResultMetadataWriter {
   static const CMasterMetadata::SData& Of(const CMasterMetadata& m) { return *m.m_p; }
   // The master's EXIF merged into the encoder's own (a TIFF's layout and
@@ -441,7 +727,7 @@ struct SResultMetadataWriter {
     for (const Exiv2::Exifdatum& datum : m.exif) keys.insert(datum.key());
     Exiv2::ExifData exif;
     for (const Exiv2::Exifdatum& datum : own)
-      if (!keys.count(datum.key())) exif.add(datum);
+      if (!keys.count(datum.key()) && !IsPointer(datum)) exif.add(datum);
     for (const Exiv2::Exifdatum& datum : m.exif)
       if (makerNotes || !IsMakerNote(datum)) exif.add(datum);
     if (m.orientation) exif["Exif.Image.Orientation"] = uint16_t(1);
@@ -459,80 +745,189 @@ struct SResultMetadataWriter {
     }
     return exif;
   }
+
+  // The kinds the master has that the result takes; a kind the format
+  // cannot hold at all is left out.
+  static unsigned Kinds(const SWrite& w, Exiv2::Image& image, std::vector<SLeftOutMetadata>* leftOut) {
+    const CMasterMetadata::SData& m = *w.master.m_p;
+    auto writes = [&](Exiv2::MetadataId id) { return (image.checkMode(id) & Exiv2::amWrite) != 0; };
+    unsigned kinds = 0;
+    auto want = [&](bool has, unsigned kind, bool held, EMetadataKind name) {
+      if (!has) return;
+      if (held) kinds |= kind;
+      else Leave(*leftOut, name, ELeftOutWhy::eDoesNotFit, QStringLiteral("the result's format holds none"));
+    };
+    bool makerNote = false, exif = m.orientation || m.resolution;
+    for (const Exiv2::Exifdatum& datum : m.exif) (IsMakerNote(datum) ? makerNote : exif) = true;
+    const bool exifHeld = w.format == FIF_PNG || writes(Exiv2::mdExif);
+    want(exif || makerNote, kExif, exifHeld, EMetadataKind::eExif);
+    want(makerNote, kMakerNote, exifHeld, EMetadataKind::eMakerNote);
+    // The program's own tags go in as IPTC.
+    if (writes(Exiv2::mdIptc)) kinds |= kIptc;
+    else want(!m.iptc.empty(), kIptc, false, EMetadataKind::eIptc);
+    want(!m.xmp.empty(), kXmp, writes(Exiv2::mdXmp), EMetadataKind::eXmp);
+    want(!m.comment.empty(), kComment, writes(Exiv2::mdComment), EMetadataKind::eComment);
+    // The other encoders embed the profile themselves (a PNG's iCCP chunk
+    // needs the name its encoder gives it).
+    if ((w.format == FIF_JPEG || w.format == FIF_JP2) && !m.icc.isEmpty()) kinds |= kProfile;
+    return kinds;
+  }
+
+  // The encoder's file with the master's metadata of `kinds`; throws what
+  // exiv2 throws. A PNG's EXIF comes back in `pngExif` for its own chunk.
+  static std::unique_ptr<Exiv2::Image> Write(const SWrite& w, unsigned kinds, Exiv2::Blob* pngExif) {
+    const CMasterMetadata::SData& m = *w.master.m_p;
+    std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(w.data, long(w.size)).release());
+    image->readMetadata();
+    pngExif->clear();
+    if (kinds & kExif) {
+      const Exiv2::ExifData exif =
+          Exif(image->exifData(), w.master, w.facts, w.format == FIF_TIFF, (kinds & kMakerNote) != 0);
+      if (w.format == FIF_PNG) {
+        // exiv2 would write a PNG's EXIF as a text chunk; the eXIf chunk is
+        // what readers look for.
+        if (!exif.empty()) Exiv2::ExifParser::encode(*pngExif, Exiv2::littleEndian, exif);
+        image->clearExifData();
+      } else {
+        image->setExifData(exif);
+      }
+    }
+    if (kinds & kIptc) {
+      Exiv2::IptcData iptc = m.iptc;
+      iptc["Iptc.Application2.Program"] = ProductName().toLatin1().toStdString();
+      iptc["Iptc.Application2.ProgramVersion"] =
+          QStringLiteral("%1 %2").arg(ProductEdition(), ProductVersionText()).toLatin1().toStdString();
+      image->setIptcData(iptc);
+    }
+    if (kinds & kXmp) {
+      image->setXmpPacket(w.xmp);
+      image->writeXmpFromPacket(true);
+    }
+    if (kinds & kComment) image->setComment(m.comment);
+    if (w.format == FIF_JPEG || w.format == FIF_JP2) {
+      if (kinds & kProfile) {
+        if (w.format == FIF_JPEG && size_t(m.icc.size()) > kJpegProfile)
+          throw Exiv2::Error(Exiv2::kerTooLargeJpegSegment, "IccProfile");
+        Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(m.icc.constData()), long(m.icc.size()));
+        image->setIccProfile(icc, false);
+      } else if (w.format == FIF_JPEG) {
+        image->clearIccProfile();
+      }
+    }
+    image->writeMetadata();
+    return image;
+  }
 };
+
+namespace {
+
+ELeftOutWhy WhyOf(const std::exception& e) {
+  const auto* error = dynamic_cast<const Exiv2::AnyError*>(&e);
+  return error && error->code() == Exiv2::kerTooLargeJpegSegment ? ELeftOutWhy::eDoesNotFit
+                                                                 : ELeftOutWhy::eDamaged;
+}
+
+bool CommitBytes(const QString& path, const uint8_t* data, size_t size, QString* why, int* errorNumber) {
+  return CommitFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), why,
+                    errorNumber);
+}
+
+}  // namespace
 
 bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,
                               const CMasterMetadata& master, const SResultFacts& facts, QString* why,
-                              int* errorNumber) {
+                              int* errorNumber, std::vector<SLeftOutMetadata>* leftOutOut) {
   if (!data || size == 0) {
     if (why) *why = QStringLiteral("nothing to write");
     return false;
   }
   StartExiv2();
+  std::vector<SLeftOutMetadata> leftOut;
+  auto finish = [&](bool ok) {
+    for (const SLeftOutMetadata& l : leftOut)
+      Print(QStringLiteral("Left out of %1: %2").arg(path, LeftOutLine(l)));
+    if (leftOutOut) *leftOutOut = std::move(leftOut);
+    return ok;
+  };
   const auto& m = SResultMetadataWriter::Of(master);
-  bool makerNotes = false;
-  for (const Exiv2::Exifdatum& datum : m.exif) makerNotes = makerNotes || IsMakerNote(datum);
-  // Maker notes exiv2 cannot write again are left out on a second try.
-  for (int pass = 0; pass < 2 && size <= size_t(INT32_MAX); ++pass) {
+  SWrite w{data, size, format, master, facts, m.xmp};
+  std::unique_ptr<Exiv2::Image> written;
+  Exiv2::Blob pngExif;
+  std::vector<QByteArray> extendedXmp;
+  {
+    CListen listen;
+    unsigned kinds = 0;
     try {
-      auto image = Exiv2::ImageFactory::open(data, long(size));
+      std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(data, long(size)).release());
       image->readMetadata();
-      auto writes = [&](Exiv2::MetadataId id) { return (image->checkMode(id) & Exiv2::amWrite) != 0; };
-      const Exiv2::ExifData exif =
-          SResultMetadataWriter::Exif(image->exifData(), master, facts, format == FIF_TIFF, pass == 0);
-      Exiv2::Blob pngExif;
-      if (format == FIF_PNG) {
-        // exiv2 would write a PNG's EXIF as a text chunk; the eXIf chunk is
-        // what readers look for.
-        if (!exif.empty()) Exiv2::ExifParser::encode(pngExif, Exiv2::littleEndian, exif);
-        image->clearExifData();
-      } else if (writes(Exiv2::mdExif)) {
-        image->setExifData(exif);
-      }
-      if (writes(Exiv2::mdIptc)) {
-        Exiv2::IptcData iptc = m.iptc;
-        iptc["Iptc.Application2.Program"] = ProductName().toLatin1().toStdString();
-        iptc["Iptc.Application2.ProgramVersion"] =
-            QStringLiteral("%1 %2").arg(ProductEdition(), ProductVersionText()).toLatin1().toStdString();
-        image->setIptcData(iptc);
-      }
-      if (!m.xmp.empty() && writes(Exiv2::mdXmp)) {
-        image->setXmpPacket(m.xmp);
-        image->writeXmpFromPacket(true);
-      }
-      if (!m.comment.empty() && writes(Exiv2::mdComment)) image->setComment(m.comment);
-      // The encoders embed the profile where they can (a PNG's iCCP chunk
-      // needs the name its encoder gives it); exiv2 adds it to a JPEG 2000
-      // file.
-      if (!image->iccProfileDefined() && !m.icc.isEmpty() && format == FIF_JP2) {
-        Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(m.icc.constData()), long(m.icc.size()));
-        image->setIccProfile(icc, false);
-      }
-      image->writeMetadata();
-      Exiv2::BasicIo& io = image->io();
-      if (io.open() != 0) throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, io.path());
-      const Exiv2::byte* out = io.mmap();
-      const size_t outSize = size_t(io.size());
-      const bool ok =
-          pngExif.empty()
-              ? CommitFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(out), qsizetype(outSize)),
-                           why, errorNumber)
-              : CommitPngWithExif(path, out, outSize, pngExif, why, errorNumber);
-      io.munmap();
-      io.close();
-      return ok;
+      kinds = SResultMetadataWriter::Kinds(w, *image, &leftOut);
     } catch (const std::exception& e) {
-      const bool retry = pass == 0 && makerNotes;
-      Print((retry ? QStringLiteral("Maker notes left out of %1: %2")
-                   : QStringLiteral("Metadata left out of %1: %2"))
-                .arg(path, QString::fromUtf8(e.what())));
-      if (!retry) break;
+      // The encoder's own file is not read: nothing can be added to it.
+      Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, listen.why(&e));
+      return finish(CommitBytes(path, data, size, why, errorNumber));
+    }
+    // A JPEG's XMP beyond one segment: the rest as extended XMP.
+    if ((kinds & kXmp) && format == FIF_JPEG && m.xmp.size() > kJpegXmpPacket) {
+      QString split;
+      bool splitOk = false;
+      try {
+        splitOk = SplitXmp(m.xmp, &w.xmp, &extendedXmp, &split);
+      } catch (const std::exception& e) {
+        split = listen.why(&e);
+      }
+      if (!splitOk) {
+        Leave(leftOut, EMetadataKind::eXmp, ELeftOutWhy::eDoesNotFit, split);
+        kinds &= ~kXmp;
+      }
+    }
+    try {
+      written = SResultMetadataWriter::Write(w, kinds, &pngExif);
+    } catch (const std::exception& e) {
+      Print(QStringLiteral("Metadata of %1 written kind by kind: %2").arg(path, listen.why(&e)));
+      // Kind by kind, each added to those that went in.
+      unsigned in = 0;
+      for (const auto& [bit, kind] : kWriteKinds) {
+        if (!(kinds & bit) || (bit == kMakerNote && !(in & kExif))) continue;
+        listen.clear();
+        try {
+          Exiv2::Blob exif;
+          written = SResultMetadataWriter::Write(w, in | bit, &exif);
+          pngExif = std::move(exif);
+          in |= bit;
+        } catch (const std::exception& k) {
+          Leave(leftOut, kind, WhyOf(k), listen.why(&k));
+        }
+      }
+      if (!(in & kXmp)) extendedXmp.clear();
+      if (!written) return finish(CommitBytes(path, data, size, why, errorNumber));
     }
   }
-  if (size > size_t(INT32_MAX))
-    Print(QStringLiteral("Metadata left out of %1: the file is too large for them").arg(path));
-  return CommitFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), why,
-                    errorNumber);
+  Exiv2::BasicIo& io = written->io();
+  if (io.open() != 0) {
+    Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, QStringLiteral("exiv2's result was not read"));
+    return finish(CommitBytes(path, data, size, why, errorNumber));
+  }
+  const Exiv2::byte* out = io.mmap();
+  const size_t outSize = size_t(io.size());
+  bool ok = false;
+  if (!extendedXmp.empty()) {
+    QByteArray withExtended;
+    QString failed;
+    if (AddJpegApp1Segments(out, outSize, extendedXmp, &withExtended, &failed)) {
+      ok = CommitFile(path, withExtended, why, errorNumber);
+    } else {
+      Leave(leftOut, EMetadataKind::eXmp, ELeftOutWhy::eDoesNotFit,
+            QStringLiteral("its extended part was not added: ") + failed);
+      ok = CommitBytes(path, out, outSize, why, errorNumber);
+    }
+  } else if (!pngExif.empty()) {
+    ok = CommitPngWithExif(path, out, outSize, pngExif, why, errorNumber);
+  } else {
+    ok = CommitBytes(path, out, outSize, why, errorNumber);
+  }
+  io.munmap();
+  io.close();
+  return finish(ok);
 }
 
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path) {

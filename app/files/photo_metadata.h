@@ -11,20 +11,45 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "files/metadata_layout.h"
 
 struct FIBITMAP;
+
+// Why a kind of the master's metadata is not in a result.
+enum class ELeftOutWhy {
+  eDamaged,     // the kind cannot be read or written as it is
+  eNotRgb,      // a sound colour profile of another colour space (grey, CMYK)
+  eDoesNotFit,  // the result's format cannot hold it (a JPEG's segments)
+  eTooLarge,    // beyond what cameras and editors write (metadata_layout.h)
+};
+
+struct SLeftOutMetadata {
+  EMetadataKind kind = EMetadataKind::eExif;
+  ELeftOutWhy why = ELeftOutWhy::eDamaged;
+  QString detail;  // what the libraries said, in English; never empty
+};
+
+// The kind's name in the log ("EXIF", "maker note", ...).
+QString MetadataKindName(EMetadataKind kind);
+// One line for the log: the kind, why and the detail.
+QString LeftOutLine(const SLeftOutMetadata& leftOut);
 
 // The bytes when lcms2 reads them as an RGB colour profile an image may
 // embed (its tags make a transform, its header names its own length; bytes
 // after that length are cut off, every tag lies inside it); otherwise empty,
-// and `why` says why (also empty for no bytes).
-QByteArray UsableIccProfile(const QByteArray& bytes, QString* why = nullptr);
+// and `why` says why (also empty for no bytes); `notRgb` is set when the
+// profile is sound but of another colour space.
+QByteArray UsableIccProfile(const QByteArray& bytes, QString* why = nullptr, bool* notRgb = nullptr);
 
 // The metadata a result takes from its master photo: the EXIF directories
 // (camera, exposure, date, artist, copyright, GPS, interoperability, maker
 // notes) without the tags that describe the master's own pixels, file
 // layout and thumbnail; IPTC; XMP as its packet; the comment; the colour
 // profile when it is usable (a damaged one is left out, and why is kept).
+// Each kind is read on its own: a kind that is damaged or far too large is
+// left out alone, and LeftOut says which and why.
 class CMasterMetadata {
  public:
   CMasterMetadata();
@@ -42,9 +67,12 @@ class CMasterMetadata {
   const QByteArray& IccProfile() const;
   // Why the file's profile was left out; empty when it had none or it is used.
   const QString& DroppedProfile() const;
+  // The kinds the file has that were left out on reading, each once.
+  const std::vector<SLeftOutMetadata>& LeftOut() const;
 
  private:
   friend struct SResultMetadataWriter;
+  friend struct SMasterMetadataReader;
   struct SData;
   std::unique_ptr<SData> m_p;
 };
@@ -64,12 +92,16 @@ struct SResultFacts {
 // other programs read), its profile where the encoder did not embed one,
 // the orientation "top, left" (the pixels are written as shown), and the
 // result's resolution and size in the EXIF tags that the master had for
-// them. Metadata exiv2 cannot add are left out with a line in the log;
-// the file is written anyway. True when the file is in place; otherwise
-// `why` and `errorNumber` say why (as CommitFile does).
+// them. Each kind is written on its own: one that exiv2 cannot add or the
+// format cannot hold is left out alone (a line in the log, and in
+// `leftOut`), the others go in; the file is written anyway. A JPEG takes a
+// profile of up to 255 segments and an XMP of any size (the part beyond one
+// segment as extended XMP). The directories written are a tree: no pointer
+// tag of the master travels as a value. True when the file is in place;
+// otherwise `why` and `errorNumber` say why (as CommitFile does).
 bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,
                               const CMasterMetadata& master, const SResultFacts& facts, QString* why = nullptr,
-                              int* errorNumber = nullptr);
+                              int* errorNumber = nullptr, std::vector<SLeftOutMetadata>* leftOut = nullptr);
 
 // The TIFF's EXIF as the file holds it, into the image library's bitmap of
 // it: the rational and signed-rational tags of the image directory get the

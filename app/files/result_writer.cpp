@@ -76,11 +76,14 @@ SResultFacts FactsOf(FIBITMAP* carrier, int width, int height) {
 bool Commit(const QString& target, int format, const uint8_t* data, size_t size, const SResultMaster* master,
             const SResultFacts& facts, int* errorNumber) {
   QString why;
+  std::vector<SLeftOutMetadata> leftOut;
   const bool ok =
       master && master->bRead
-          ? CommitResultWithMetadata(target, format, data, size, master->metadata, facts, &why, errorNumber)
+          ? CommitResultWithMetadata(target, format, data, size, master->metadata, facts, &why, errorNumber,
+                                     &leftOut)
           : CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why,
                        errorNumber);
+  if (master) master->leftOut.insert(master->leftOut.end(), leftOut.begin(), leftOut.end());
   if (!ok) Log(QStringLiteral("Not written: ") + why);
   return ok;
 }
@@ -91,6 +94,9 @@ bool Commit(const QString& target, int format, const uint8_t* data, size_t size,
 // profile (the PNG encoder checks it again) writes the file without it.
 bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags, const SResultMaster* master,
                    int* errorNumber) {
+  // A JPEG takes the master's profile with the metadata, in as many
+  // segments as it needs, or is told why not.
+  if (format == FIF_JPEG && master && master->bRead) FreeImage_DestroyICCProfile(bitmap);
   FIMEMORY* memory = FreeImage_OpenMemory();
   if (!memory) return false;
   bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
@@ -149,33 +155,69 @@ bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* carrier, int 
   return ok;
 }
 
-// The master's profile is damaged: the result goes without it, and the
-// user is told.
-void ReportDroppedProfile(const QString& masterPath, const SResultMaster& master) {
-  const QString& why = master.metadata.DroppedProfile();
-  if (why.isEmpty()) return;
-  Print(QStringLiteral("Colour profile of %1 left out: %2").arg(masterPath, why));
-  ProgressSetText(
-      kStep,
-      Tr("Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:") + QStringLiteral(" ") + masterPath,
-      kProgressLevelWarning);
+}  // namespace
+
+QString LeftOutMetadataText(const SLeftOutMetadata& leftOut, const QString& masterPath) {
+  if (leftOut.kind == EMetadataKind::eProfile && leftOut.why == ELeftOutWhy::eDamaged)
+    return Tr("Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:") + QStringLiteral(" ") +
+           masterPath;
+  QString kind;
+  switch (leftOut.kind) {
+    case EMetadataKind::eExif: kind = Tr("EXIF-Daten"); break;
+    case EMetadataKind::eMakerNote: kind = Tr("Herstellerdaten (Maker Note)"); break;
+    case EMetadataKind::eIptc: kind = Tr("IPTC-Daten"); break;
+    case EMetadataKind::eXmp: kind = Tr("XMP-Daten"); break;
+    case EMetadataKind::eComment: kind = Tr("Kommentar"); break;
+    case EMetadataKind::eProfile: kind = Tr("Farbprofil"); break;
+  }
+  QString why;
+  switch (leftOut.why) {
+    case ELeftOutWhy::eDamaged: why = Tr("beschädigt"); break;
+    case ELeftOutWhy::eNotRgb: why = Tr("kein RGB-Profil"); break;
+    case ELeftOutWhy::eDoesNotFit: why = Tr("passt nicht in das Dateiformat"); break;
+    case ELeftOutWhy::eTooLarge: why = Tr("größer, als Kameras und Programme es schreiben"); break;
+  }
+  return Tr("Aus %1 nicht übernommen: %2 (%3)").arg(masterPath, kind, why);
+}
+
+namespace {
+
+// What of the master's metadata the result goes without, read or written:
+// each kind once, as a warning, and in the outcome for the caller to show.
+QStringList ReportLeftOut(const QString& masterPath, const SResultMaster& master) {
+  std::vector<SLeftOutMetadata> all = master.metadata.LeftOut();
+  for (const SLeftOutMetadata& l : master.leftOut) {
+    bool known = false;
+    for (const SLeftOutMetadata& a : all) known = known || a.kind == l.kind;
+    if (!known) all.push_back(l);
+  }
+  QStringList texts;
+  for (const SLeftOutMetadata& l : all) {
+    const QString text = LeftOutMetadataText(l, masterPath);
+    ProgressSetText(kStep, text, kProgressLevelWarning);
+    texts << text;
+  }
+  return texts;
 }
 
 // Each report returns what it told the progress interface at the error
 // level, so that a caller can hand the same text to the user.
 // errorNumber: the system's error number of a failed file step, 0 when the
 // failure was not the file system's.
-SResultWriteOutcome ReportOutcome(bool ok, const QString& path, int errorNumber) {
+SResultWriteOutcome ReportOutcome(bool ok, const QString& path, int errorNumber,
+                                  const SResultMaster* master = nullptr, const QString& masterPath = QString()) {
   if (ok) {
+    SResultWriteOutcome outcome{true, QString(), QString(), {}};
+    if (master) outcome.leftOut = ReportLeftOut(masterPath, *master);
     ProgressSendMessage(kStep, Tr("Speichern erfolgreich"), kProgressLevelNormal, 1.0f);
-    return {true, QString(), QString()};
+    return outcome;
   }
   const QString reason = WriteFailureReason(errorNumber, QFileInfo(ResultDiskPath(path)).absolutePath());
   QString text =
       Tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") + Tr("konnte nicht erstellt werden");
   if (!reason.isEmpty()) text += QStringLiteral(" - ") + reason;
   ProgressSetText(kStep, text, kProgressLevelError);
-  return {false, text, reason};
+  return {false, text, reason, {}};
 }
 
 SResultWriteOutcome ReportNoMemory() {
@@ -445,14 +487,16 @@ namespace {
 class CBitmapWrite final : public CPendingResultWrite {
  public:
   CBitmapWrite(std::unique_ptr<BYTE, decltype(&std::free)> rows, Bitmap bitmap, int format,
-               const QString& diskPath, int flags, const QString& path, SResultMaster master)
+               const QString& diskPath, int flags, const QString& path, SResultMaster master,
+               const QString& masterPath)
       : m_rows(std::move(rows)),
         m_bitmap(std::move(bitmap)),
         m_iFormat(format),
         m_strDiskPath(diskPath),
         m_iFlags(flags),
         m_strPath(path),
-        m_master(std::move(master)) {}
+        m_master(std::move(master)),
+        m_strMasterPath(masterPath) {}
   SResultWriteOutcome Finish() override {
     int errorNumber = 0;
     const bool ok =
@@ -462,7 +506,7 @@ class CBitmapWrite final : public CPendingResultWrite {
                                                            &m_master, &errorNumber));
     m_bitmap.reset();
     m_rows.reset();
-    return ReportOutcome(ok, m_strPath, errorNumber);
+    return ReportOutcome(ok, m_strPath, errorNumber, &m_master, m_strMasterPath);
   }
 
  private:
@@ -473,6 +517,7 @@ class CBitmapWrite final : public CPendingResultWrite {
   int m_iFlags;
   QString m_strPath;
   SResultMaster m_master;
+  QString m_strMasterPath;
 };
 
 // The writer; with `defer` the encoding and the write of a finished bitmap
@@ -504,7 +549,6 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
     Log(QStringLiteral("CropData=NULL"));
   }
   SResultMaster master = format->masterMetadata ? readResultMaster(request.masterPath) : SResultMaster();
-  ReportDroppedProfile(request.masterPath, master);
   const int flags = ResultSaveFlags(*format, request.options, request.quality);
   const QString diskPath = ResultDiskPath(path);
   const QString started = path + QStringLiteral(" ") + Tr(format->message);
@@ -542,7 +586,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
     }
     int errorNumber = 0;
     const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags, &master, &errorNumber);
-    return ReportOutcome(ok, path, errorNumber);
+    return ReportOutcome(ok, path, errorNumber, &master, request.masterPath);
   }
 
   // The 8-bit rows live in a block of our own that the bitmap only points
@@ -628,7 +672,7 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
     }
   }
   auto pending = std::make_unique<CBitmapWrite>(std::move(rows), std::move(bitmap), format->format, diskPath,
-                                                flags, path, std::move(master));
+                                                flags, path, std::move(master), request.masterPath);
   if (!defer) return pending->Finish();
   *defer = std::move(pending);
   return {};
@@ -676,7 +720,6 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
                             const QString& masterPath, int masterDpi) {
   MP_ClearBuffer();
   const SResultMaster master = readResultMaster(masterPath);
-  ReportDroppedProfile(masterPath, master);
   const QString lower = path.toLower();
   const bool eight = EndsWith(lower, ".tif"), sixteen = EndsWith(lower, ".tiff");
   if ((!eight && !sixteen) || !image) return false;
@@ -721,6 +764,7 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
   cloneMetadata(master, carrier.get(), masterDpi);
   int errorNumber = 0;
   const bool ok = SaveTiff(path, pixels, carrier.get(), TIFF_NONE, &master, &errorNumber);
-  if (!ok) ReportOutcome(false, path, errorNumber);
+  if (ok) ReportLeftOut(masterPath, master);
+  else ReportOutcome(false, path, errorNumber);
   return ok;
 }

@@ -14,6 +14,7 @@
 // saver of an exposure with its weight as alpha.
 
 #include <QString>
+#include <QStringList>
 
 #include "files/output_formats.h"
 #include "files/photo_metadata.h"
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct FIBITMAP;
 class QPainter;
@@ -114,9 +117,19 @@ int calcCropRect(const SCropData& crop, int width, int height, int* x1, int* x2,
 // permission, …; it is also the end of the error text); empty when the
 // failure was not the file system's.
 struct SResultWriteOutcome {
+  SResultWriteOutcome() = default;
+  SResultWriteOutcome(bool written, QString error, QString reason, QStringList leftOutKinds = {})
+      : bWritten(written),
+        strError(std::move(error)),
+        strReason(std::move(reason)),
+        leftOut(std::move(leftOutKinds)) {}
   bool bWritten = false;
   QString strError;
   QString strReason;
+  // What of the master's metadata the written file goes without, one text
+  // per kind in the user's language (also sent to the progress interface
+  // as warnings).
+  QStringList leftOut;
 };
 
 // Writes the image as the request says; written, or not with the error
@@ -150,7 +163,11 @@ std::unique_ptr<CPendingResultWrite> prepareResult(const SResultSaveRequest& req
 struct SResultMaster {
   bool bRead = false;
   CMasterMetadata metadata;
+  // What the writes of the result left out (filled as they commit).
+  mutable std::vector<SLeftOutMetadata> leftOut;
 };
+// The user's text for a kind of the master's metadata left out of a result.
+QString LeftOutMetadataText(const SLeftOutMetadata& leftOut, const QString& masterPath);
 SResultMaster readResultMaster(const QString& masterPath);
 // The master's usable colour profile and the resolution (300 dpi, or a
 // master output resolution above 0) into the bitmap the encoder writes; its

@@ -2535,6 +2535,50 @@ Möchten Sie sie ersetzen?</translation>
         <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
         <translation>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</translation>
     </message>
+    <message>
+        <source>Aus %1 nicht übernommen: %2 (%3)</source>
+        <translation>Aus %1 nicht übernommen: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten</source>
+        <translation>EXIF-Daten</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Farbprofil</translation>
+    </message>
+    <message>
+        <source>Herstellerdaten (Maker Note)</source>
+        <translation>Herstellerdaten (Maker Note)</translation>
+    </message>
+    <message>
+        <source>IPTC-Daten</source>
+        <translation>IPTC-Daten</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>XMP-Daten</source>
+        <translation>XMP-Daten</translation>
+    </message>
+    <message>
+        <source>beschädigt</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>größer, als Kameras und Programme es schreiben</source>
+        <translation>größer, als Kameras und Programme es schreiben</translation>
+    </message>
+    <message>
+        <source>kein RGB-Profil</source>
+        <translation>kein RGB-Profil</translation>
+    </message>
+    <message>
+        <source>passt nicht in das Dateiformat</source>
+        <translation>passt nicht in das Dateiformat</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

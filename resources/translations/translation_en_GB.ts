@@ -2535,6 +2535,50 @@ Do you want to replace them?</translation>
         <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
         <translation>The master photo's colour profile is damaged and is left out:</translation>
     </message>
+    <message>
+        <source>Aus %1 nicht übernommen: %2 (%3)</source>
+        <translation>Not taken into the result from %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten</source>
+        <translation>EXIF data</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>colour profile</translation>
+    </message>
+    <message>
+        <source>Herstellerdaten (Maker Note)</source>
+        <translation>maker note</translation>
+    </message>
+    <message>
+        <source>IPTC-Daten</source>
+        <translation>IPTC data</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>comment</translation>
+    </message>
+    <message>
+        <source>XMP-Daten</source>
+        <translation>XMP data</translation>
+    </message>
+    <message>
+        <source>beschädigt</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>größer, als Kameras und Programme es schreiben</source>
+        <translation>larger than cameras and editors write</translation>
+    </message>
+    <message>
+        <source>kein RGB-Profil</source>
+        <translation>not an RGB profile</translation>
+    </message>
+    <message>
+        <source>passt nicht in das Dateiformat</source>
+        <translation>does not fit the file format</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -2535,6 +2535,50 @@ Voulez-vous les remplacer ?</translation>
         <source>Das Farbprofil der Vorlage ist beschädigt und wird weggelassen:</source>
         <translation>Le profil colorimétrique de la photo d'origine est endommagé et n'est pas repris :</translation>
     </message>
+    <message>
+        <source>Aus %1 nicht übernommen: %2 (%3)</source>
+        <translation>Non repris de %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten</source>
+        <translation>données EXIF</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>profil colorimétrique</translation>
+    </message>
+    <message>
+        <source>Herstellerdaten (Maker Note)</source>
+        <translation>données du fabricant (MakerNote)</translation>
+    </message>
+    <message>
+        <source>IPTC-Daten</source>
+        <translation>données IPTC</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>commentaire</translation>
+    </message>
+    <message>
+        <source>XMP-Daten</source>
+        <translation>données XMP</translation>
+    </message>
+    <message>
+        <source>beschädigt</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>größer, als Kameras und Programme es schreiben</source>
+        <translation>plus grand que ce qu'écrivent appareils et logiciels</translation>
+    </message>
+    <message>
+        <source>kein RGB-Profil</source>
+        <translation>pas un profil RVB</translation>
+    </message>
+    <message>
+        <source>passt nicht in das Dateiformat</source>
+        <translation>ne tient pas dans le format de fichier</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -1,0 +1,606 @@
+// Each kind of a photo's metadata reaches the results on its own: a kind
+// that is damaged (an XMP packet that is not XML, a maker note with an entry
+// out of bounds) or that is a sound profile of another colour space is left
+// out alone, with why, and exiftool reads every other kind from every
+// result. A JPEG result takes a profile and an XMP larger than one segment;
+// a pointer tag of the photo never travels as a value (the result's
+// directories are a tree); a kind far beyond what cameras and editors write
+// is left out on reading.
+
+#include <FreeImage.h>
+#include <jpeglib.h>
+#include <lcms2.h>
+#include <tiffio.h>
+#include <zlib.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/exposure/exposure_test_support.h"
+#include "files/photo_metadata.h"
+#include "files/result_writer.h"
+#include "support/exiftool.h"
+#include "support/fresh_app_hosts.h"
+
+using namespace extest;
+
+namespace {
+
+double Tone8(int x, int y, int c) { return double((x * 9 + y * 5 + c * 70) % 256); }
+double Tone16(int x, int y, int c) { return Tone8(x, y, c) * 257.0; }
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void Be16(QByteArray& b, uint32_t v) { b.append(char(v >> 8)).append(char(v)); }
+void Be32(QByteArray& b, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) b.append(char(v >> s));
+}
+
+// A big-endian TIFF structure written entry by entry: the EXIF block a
+// camera would write, built here so that it can carry the faults under test.
+struct SEntry {
+  uint16_t tag;
+  uint16_t type;
+  uint32_t count;
+  QByteArray value;  // empty: `offset` is the value (a pointer)
+  uint32_t offset = 0;
+};
+
+QByteArray Directory(const std::vector<SEntry>& entries, uint32_t at) {
+  QByteArray head, data;
+  Be16(head, uint32_t(entries.size()));
+  const uint32_t dataAt = at + 2 + 12 * uint32_t(entries.size()) + 4;
+  for (const SEntry& e : entries) {
+    Be16(head, e.tag);
+    Be16(head, e.type);
+    Be32(head, e.count);
+    if (e.value.isEmpty()) {
+      Be32(head, e.offset);
+    } else if (e.value.size() <= 4) {
+      head.append(e.value.leftJustified(4, '\0'));
+    } else {
+      Be32(head, dataAt + uint32_t(data.size()));
+      data.append(e.value);
+      if (data.size() % 2) data.append('\0');
+    }
+  }
+  Be32(head, 0);
+  return head + data;
+}
+
+QByteArray Text(const char* s) { return QByteArray(s, qsizetype(std::strlen(s)) + 1); }
+QByteArray Rationals(std::initializer_list<std::pair<uint32_t, uint32_t>> values) {
+  QByteArray b;
+  for (const auto& [n, d] : values) {
+    Be32(b, n);
+    Be32(b, d);
+  }
+  return b;
+}
+
+enum class EExifFault { eNone, eMakerNoteOutOfBounds, eExifPointerToFirstDirectory };
+
+// The camera's EXIF: make, model, artist, copyright; exposure time, f-number
+// and date; a GPS position; with the fault asked for.
+QByteArray CameraExif(EExifFault fault) {
+  // A maker note of the maker's layout (its own TIFF header, offsets from
+  // it) whose one entry points out of the block.
+  QByteArray note("Nikon\0\x02\x10\0\0MM\0*\0\0\0\x08", 18);
+  Be16(note, 1);
+  Be16(note, 0x0084);
+  Be16(note, 5);
+  Be32(note, 4);
+  Be32(note, 0xFFFFFFF0u);
+  Be32(note, 0);
+  auto first = [](uint32_t exif, uint32_t gps) {
+    return std::vector<SEntry>{{0x010F, 2, 18, Text("NIKON CORPORATION")},
+                               {0x0110, 2, 8, Text("Model 7")},
+                               {0x013B, 2, 12, Text("Ann Example")},
+                               {0x8298, 2, 21, Text("(c) 2024 Ann Example")},
+                               {0x8769, 4, 1, {}, exif},
+                               {0x8825, 4, 1, {}, gps}};
+  };
+  const uint32_t exifAt = 8 + uint32_t(Directory(first(0, 0), 8).size());
+  std::vector<SEntry> exif{{0x829A, 5, 1, Rationals({{1, 250}})},
+                           {0x829D, 5, 1, Rationals({{56, 10}})},
+                           {0x9003, 2, 20, Text("2024:05:06 07:08:09")}};
+  if (fault == EExifFault::eMakerNoteOutOfBounds) exif.push_back({0x927C, 7, uint32_t(note.size()), note});
+  // An EXIF pointer inside the EXIF directory, back to the first one.
+  if (fault == EExifFault::eExifPointerToFirstDirectory) exif.push_back({0x8769, 4, 1, {}, 8});
+  const QByteArray exifIfd = Directory(exif, exifAt);
+  const uint32_t gpsAt = exifAt + uint32_t(exifIfd.size());
+  const QByteArray gps = Directory({{0x0001, 2, 2, Text("N")},
+                                    {0x0002, 5, 3, Rationals({{48, 1}, {6, 1}, {0, 1}})},
+                                    {0x0003, 2, 2, Text("E")},
+                                    {0x0004, 5, 3, Rationals({{11, 1}, {30, 1}, {0, 1}})}},
+                                   gpsAt);
+  return QByteArray("MM\0*\0\0\0\x08", 8) + Directory(first(exifAt, gpsAt), 8) + exifIfd + gps;
+}
+
+// The EXIF block in a JPEG (an APP1 segment after the first one) or a PNG
+// (an eXIf chunk before the picture data).
+QByteArray WithExif(const QByteArray& file, const QByteArray& tiff) {
+  if (file.startsWith("\xFF\xD8")) {
+    const int firstLength = (uchar(file[4]) << 8) | uchar(file[5]);
+    QByteArray segment("\xFF\xE1", 2);
+    Be16(segment, uint32_t(tiff.size()) + 8);
+    segment.append(QByteArray("Exif\0\0", 6)).append(tiff);
+    return file.left(4 + firstLength) + segment + file.mid(4 + firstLength);
+  }
+  const qsizetype idat = file.indexOf("IDAT") - 4;
+  QByteArray chunk;
+  Be32(chunk, uint32_t(tiff.size()));
+  chunk.append("eXIf").append(tiff);
+  Be32(chunk, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4))));
+  return file.left(idat) + chunk + file.mid(idat);
+}
+
+// The XMP packet made not well-formed XML (its last closing tag misspelt),
+// the PNG chunk holding it with its checksum made again.
+QByteArray XmpNotXml(QByteArray file) {
+  const qsizetype at = file.indexOf("</rdf:RDF>");
+  if (at < 0) return {};
+  file.replace(at, 10, "</rdf:RDX>");
+  if (file.startsWith("\x89PNG")) {
+    qsizetype p = 8;
+    while (p + 12 <= file.size()) {
+      const uint32_t length =
+          (uchar(file[p]) << 24) | (uchar(file[p + 1]) << 16) | (uchar(file[p + 2]) << 8) | uchar(file[p + 3]);
+      if (at >= p && at < p + 12 + qsizetype(length)) {
+        const uint32_t crc =
+            uint32_t(crc32(0, reinterpret_cast<const Bytef*>(file.constData() + p + 4), uInt(length + 4)));
+        QByteArray c;
+        Be32(c, crc);
+        file.replace(p + 8 + length, 4, c);
+        break;
+      }
+      p += 12 + qsizetype(length);
+    }
+  }
+  return file;
+}
+
+QByteArray SavedProfile(cmsHPROFILE h) {
+  QByteArray bytes;
+  cmsUInt32Number size = 0;
+  if (h && cmsSaveProfileToMem(h, nullptr, &size) && size > 0) {
+    bytes.resize(qsizetype(size));
+    cmsSaveProfileToMem(h, bytes.data(), &size);
+  }
+  if (h) cmsCloseProfile(h);
+  return bytes;
+}
+
+QByteArray GreyProfile() {
+  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+  cmsFreeToneCurve(gamma);
+  return SavedProfile(grey);
+}
+
+// A sound RGB profile of about `bytes` bytes: sRGB's primaries, tabulated
+// curves and a long description.
+QByteArray LargeRgbProfile(size_t bytes) {
+  std::vector<cmsUInt16Number> table(4096);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = cmsUInt16Number(i * 65535 / (table.size() - 1));
+  cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(table.size()), table.data());
+  cmsToneCurve* curves[3] = {curve, curve, curve};
+  cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+  cmsHPROFILE h = cmsCreateRGBProfile(cmsD50_xyY(), &primaries, curves);
+  cmsFreeToneCurve(curve);
+  const size_t text = bytes > 40000 ? (bytes - 40000) / 2 : 16;
+  std::string description = "Large test profile ";
+  description.resize(text, 'x');
+  cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+  cmsMLUsetASCII(mlu, "en", "US", description.c_str());
+  cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
+  cmsMLUfree(mlu);
+  return SavedProfile(h);
+}
+
+// An editor's XMP of about `bytes` bytes: a title and a long history.
+QByteArray EditorXmp(int steps) {
+  QByteArray x =
+      "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+      "xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\" "
+      "xmlns:stEvt=\"http://ns.adobe.com/xap/1.0/sType/ResourceEvent#\">"
+      "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour</rdf:li></rdf:Alt></dc:title>"
+      "<xmpMM:History><rdf:Seq>";
+  for (int i = 0; i < steps; ++i)
+    x += QStringLiteral(
+             "<rdf:li rdf:parseType=\"Resource\"><stEvt:action>saved</stEvt:action>"
+             "<stEvt:softwareAgent>Editor step %1</stEvt:softwareAgent>"
+             "<stEvt:changed>/metadata</stEvt:changed></rdf:li>")
+             .arg(i)
+             .toUtf8();
+  x += "</rdf:Seq></xmpMM:History></rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>";
+  return x;
+}
+
+bool RunExifTool(const QStringList& arguments) {
+  QProcess p;
+  p.start(QStringLiteral("exiftool"), arguments);
+  return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The profile a JPEG holds, as the JPEG library reads its segments.
+QByteArray JpegProfile(const QString& path) {
+  const QByteArray file = ReadAll(path);
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()), (unsigned long)(file.size()));
+  jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
+  QByteArray profile;
+  if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+    JOCTET* data = nullptr;
+    unsigned int size = 0;
+    if (jpeg_read_icc_profile(&info, &data, &size))
+      profile = QByteArray(reinterpret_cast<char*>(data), qsizetype(size));
+    std::free(data);
+  }
+  jpeg_destroy_decompress(&info);
+  return profile;
+}
+
+// The directories of a TIFF file followed from its header through every
+// pointer tag (EXIF, GPS, interoperability, SubIFDs and any tag of the IFD
+// type), at most `bound`; false at the first directory reached twice.
+bool DirectoriesAreATree(const QByteArray& f, int bound, int* count, std::string* where) {
+  if (f.size() < 8) return false;
+  const bool le = f[0] == 'I';
+  auto u16 = [&](qsizetype at) -> uint32_t {
+    return le ? uchar(f[at]) | uchar(f[at + 1]) << 8 : uchar(f[at]) << 8 | uchar(f[at + 1]);
+  };
+  auto u32 = [&](qsizetype at) -> uint32_t {
+    return le ? u16(at) | u16(at + 2) << 16 : u16(at) << 16 | u16(at + 2);
+  };
+  std::set<uint32_t> seen;
+  std::vector<uint32_t> todo{u32(4)};
+  *count = 0;
+  while (!todo.empty()) {
+    const uint32_t at = todo.back();
+    todo.pop_back();
+    if (at == 0) continue;
+    if (!seen.insert(at).second) {
+      *where = "directory at " + std::to_string(at) + " reached twice";
+      return false;
+    }
+    if (++*count > bound || qsizetype(at) + 2 > f.size()) {
+      *where = "more than the bound, or outside the file";
+      return false;
+    }
+    const uint32_t n = u16(at);
+    if (qsizetype(at) + 2 + qsizetype(n) * 12 + 4 > f.size()) return false;
+    for (uint32_t i = 0; i < n; ++i) {
+      const qsizetype e = qsizetype(at) + 2 + qsizetype(i) * 12;
+      const uint32_t tag = u16(e), type = u16(e + 2), c = u32(e + 4);
+      const bool pointer = tag == 0x8769 || tag == 0x8825 || tag == 0xA005 || tag == 0x014A || type == 13;
+      if (!pointer) continue;
+      if (c == 1) todo.push_back(u32(e + 8));
+      else if (c > 1 && c < 64 && qsizetype(u32(e + 8)) + qsizetype(c) * 4 <= f.size())
+        for (uint32_t k = 0; k < c; ++k) todo.push_back(u32(qsizetype(u32(e + 8)) + k * 4));
+    }
+    todo.push_back(u32(at + 2 + qsizetype(n) * 12));
+  }
+  return true;
+}
+
+QJsonArray Read(const QStringList& files) {
+  return testsupport::ExifToolJson(
+      files,
+      {QStringLiteral("Make"), QStringLiteral("Model"), QStringLiteral("ExposureTime"),
+       QStringLiteral("DateTimeOriginal"), QStringLiteral("Artist"), QStringLiteral("Copyright"),
+       QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"), QStringLiteral("Keywords"),
+       QStringLiteral("Title"), QStringLiteral("HistorySoftwareAgent"), QStringLiteral("ProfileDescription")},
+      {QStringLiteral("-G1")});
+}
+
+QJsonObject TagsOf(const QJsonArray& all, const QString& path) {
+  for (const QJsonValue& v : all)
+    if (QFileInfo(v.toObject().value(QStringLiteral("SourceFile")).toString()) == QFileInfo(path))
+      return v.toObject();
+  return {};
+}
+
+}  // namespace
+
+class ResultMetadataKinds : public ExposureTest {
+ protected:
+  // A photo of `kind` ("jpg", "png", "tif") made by the image library.
+  QString Picture(const QString& name) {
+    const QString path = Path(name);
+    const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+    FIBITMAP* b = jpeg ? MakeBitmap(FIT_BITMAP, 24, 32, 24, Tone8) : MakeBitmap(FIT_RGB16, 48, 32, 24, Tone16);
+    const bool saved = b && Save(b,
+                                 jpeg                                   ? FIF_JPEG
+                                 : name.endsWith(QLatin1String(".png")) ? FIF_PNG
+                                                                        : FIF_TIFF,
+                                 path, jpeg ? 95 : 0);
+    if (b) FreeImage_Unload(b);
+    return saved ? path : QString();
+  }
+
+  SResultWriteOutcome Write(const QString& source, const QString& result) {
+    const std::vector<uint16_t> image = extest::Picture(40, 30);
+    SResultSaveRequest request = testsupport::FreshSaveRequest(Path(result), 100, source);
+    return writeResult(request, image.data(), 40, 30);
+  }
+};
+
+// The damaged kind is left out of every result, alone and once, with why;
+// exiftool reads every other kind from each.
+TEST_F(ResultMetadataKinds, ADamagedKindIsLeftOutAloneFromEveryResult) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString grey = Path(QStringLiteral("grey.icc"));
+  ASSERT_TRUE(WriteAll(grey, GreyProfile()));
+  enum class EFault { eXmpNotXml, eMakerNote, eGreyProfile };
+  const struct {
+    const char* name;
+    EFault fault;
+    EMetadataKind kind;
+    ELeftOutWhy why;
+  } cases[] = {
+      {"xmp_not_xml.jpg", EFault::eXmpNotXml, EMetadataKind::eXmp, ELeftOutWhy::eDamaged},
+      {"xmp_not_xml.png", EFault::eXmpNotXml, EMetadataKind::eXmp, ELeftOutWhy::eDamaged},
+      {"maker_note.jpg", EFault::eMakerNote, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged},
+      {"maker_note.png", EFault::eMakerNote, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged},
+      {"grey_profile.jpg", EFault::eGreyProfile, EMetadataKind::eProfile, ELeftOutWhy::eNotRgb},
+      {"grey_profile.tif", EFault::eGreyProfile, EMetadataKind::eProfile, ELeftOutWhy::eNotRgb},
+  };
+  QStringList results;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString source = Picture(QLatin1String(c.name));
+    ASSERT_FALSE(source.isEmpty());
+    QStringList tags{QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("-overwrite_original"),
+                     QStringLiteral("-XMP-dc:Title=Harbour"), QStringLiteral("-IPTC:Keywords=Boats")};
+    if (c.fault == EFault::eMakerNote) {
+      // The camera's block as it is; exiftool adds the rest around it.
+      ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(EExifFault::eMakerNoteOutOfBounds))));
+    } else {
+      tags << QStringLiteral("-IFD0:Make=NIKON CORPORATION") << QStringLiteral("-IFD0:Model=Model 7")
+           << QStringLiteral("-ExifIFD:ExposureTime=1/250")
+           << QStringLiteral("-ExifIFD:DateTimeOriginal=2024:05:06 07:08:09")
+           << QStringLiteral("-IFD0:Artist=Ann Example") << QStringLiteral("-IFD0:Copyright=(c) 2024 Ann Example")
+           << QStringLiteral("-GPS:GPSLatitude=48.1") << QStringLiteral("-GPS:GPSLatitudeRef=N")
+           << QStringLiteral("-GPS:GPSLongitude=11.5") << QStringLiteral("-GPS:GPSLongitudeRef=E");
+    }
+    if (c.fault == EFault::eGreyProfile) tags << QStringLiteral("-ICC_Profile<=") + grey;
+    ASSERT_TRUE(RunExifTool(tags << source));
+    if (c.fault == EFault::eXmpNotXml) {
+      const QByteArray damaged = XmpNotXml(ReadAll(source));
+      ASSERT_FALSE(damaged.isEmpty());
+      ASSERT_TRUE(WriteAll(source, damaged));
+    }
+    // On reading: the one kind, with why.
+    const CMasterMetadata master = CMasterMetadata::Read(source);
+    ASSERT_EQ(master.LeftOut().size(), 1u);
+    EXPECT_EQ(master.LeftOut()[0].kind, c.kind);
+    EXPECT_EQ(master.LeftOut()[0].why, c.why);
+    EXPECT_FALSE(master.LeftOut()[0].detail.isEmpty());
+    if (c.fault == EFault::eXmpNotXml) {
+      EXPECT_TRUE(master.LeftOut()[0].detail.contains(QLatin1String("201")));
+    }
+    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_") +
+                             QFileInfo(source).suffix() + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      scope.messages.clear();
+      const SResultWriteOutcome outcome = Write(source, result);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      // Told once, in the outcome and as a warning, naming the photo.
+      ASSERT_EQ(outcome.leftOut.size(), 1);
+      EXPECT_EQ(outcome.leftOut[0], LeftOutMetadataText(master.LeftOut()[0], source));
+      EXPECT_TRUE(outcome.leftOut[0].contains(source));
+      int warnings = 0;
+      for (const SMessage& m : scope.messages) warnings += m.iLevel == kProgressLevelWarning;
+      EXPECT_EQ(warnings, 1);
+      results << Path(result);
+    }
+  }
+  const QJsonArray all = Read(results);
+  ASSERT_EQ(all.size(), results.size());
+  for (const QString& path : results) {
+    SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+    const QJsonObject t = TagsOf(all, path);
+    auto text = [&](const char* key) { return t.value(QLatin1String(key)).toVariant().toString(); };
+    EXPECT_EQ(text("IFD0:Make"), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(text("IFD0:Model"), QStringLiteral("Model 7"));
+    EXPECT_EQ(text("ExifIFD:ExposureTime"), QStringLiteral("0.004"));
+    EXPECT_EQ(text("ExifIFD:DateTimeOriginal"), QStringLiteral("2024:05:06 07:08:09"));
+    EXPECT_EQ(text("IFD0:Artist"), QStringLiteral("Ann Example"));
+    EXPECT_EQ(text("IFD0:Copyright"), QStringLiteral("(c) 2024 Ann Example"));
+    EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLatitude")).toDouble(), 48.1, 1e-6);
+    EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLongitude")).toDouble(), 11.5, 1e-6);
+    EXPECT_EQ(text("IPTC:Keywords"), QStringLiteral("Boats"));
+    const bool xmpDamaged = path.contains(QLatin1String("xmp_not_xml"));
+    EXPECT_EQ(text("XMP-dc:Title"), xmpDamaged ? QString() : QStringLiteral("Harbour"));
+    EXPECT_TRUE(text("ICC_Profile:ProfileDescription").isEmpty() || !path.contains(QLatin1String("grey")));
+  }
+}
+
+// A JPEG result takes a 100 KB XMP (the part beyond one segment as
+// extended XMP) and a 1 MB profile (a chain of segments, byte for byte) with
+// every other kind; a profile beyond 255 segments is left out of the JPEG
+// alone, and a TIFF result takes it.
+TEST_F(ResultMetadataKinds, AJpegResultTakesKindsLargerThanOneSegment) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QByteArray xmp = EditorXmp(700);
+  ASSERT_GT(xmp.size(), 100000);
+  const struct {
+    const char* name;
+    size_t profile;
+    bool jpegTakesProfile;
+  } cases[] = {{"large_kinds.tif", size_t(1) << 20, true}, {"huge_profile.png", size_t(17) << 20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = Picture(QLatin1String(c.name));
+    const QString xmpFile = Path(QStringLiteral("editor.xmp")), iccFile = Path(QStringLiteral("large.icc"));
+    const QByteArray profile = LargeRgbProfile(c.profile);
+    ASSERT_GE(size_t(profile.size()), c.profile - 65536);
+    ASSERT_FALSE(UsableIccProfile(profile).isEmpty());
+    ASSERT_TRUE(WriteAll(xmpFile, xmp) && WriteAll(iccFile, profile));
+    ASSERT_TRUE(RunExifTool(
+        {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-XMP<=") + xmpFile,
+         QStringLiteral("-ICC_Profile<=") + iccFile, QStringLiteral("-IFD0:Make=NIKON CORPORATION"),
+         QStringLiteral("-IFD0:Model=Model 7"), QStringLiteral("-ExifIFD:ExposureTime=1/250"),
+         QStringLiteral("-ExifIFD:DateTimeOriginal=2024:05:06 07:08:09"), QStringLiteral("-GPS:GPSLatitude=48.1"),
+         QStringLiteral("-GPS:GPSLatitudeRef=N"), QStringLiteral("-IPTC:Keywords=Boats"), source}));
+    const QString jpeg = Path(QFileInfo(source).completeBaseName() + QStringLiteral("_result.jpg"));
+    const QString tiff = Path(QFileInfo(source).completeBaseName() + QStringLiteral("_result.tiff"));
+    const SResultWriteOutcome toJpeg = Write(source, QFileInfo(jpeg).fileName());
+    ASSERT_TRUE(toJpeg.bWritten) << toJpeg.strError.toStdString();
+    EXPECT_EQ(toJpeg.leftOut.size(), c.jpegTakesProfile ? 0 : 1) << toJpeg.leftOut.join('\n').toStdString();
+    const SResultWriteOutcome toTiff = Write(source, QFileInfo(tiff).fileName());
+    ASSERT_TRUE(toTiff.bWritten) << toTiff.strError.toStdString();
+    EXPECT_TRUE(toTiff.leftOut.isEmpty()) << toTiff.leftOut.join('\n').toStdString();
+    // The profile byte for byte, as the JPEG library reads the chain, and lcms2 reads it.
+    const QByteArray back = JpegProfile(jpeg);
+    if (c.jpegTakesProfile) {
+      EXPECT_TRUE(back == profile) << back.size() << " bytes back of " << profile.size();
+      cmsHPROFILE h = cmsOpenProfileFromMem(back.constData(), cmsUInt32Number(back.size()));
+      EXPECT_NE(h, nullptr);
+      if (h) cmsCloseProfile(h);
+    } else {
+      EXPECT_TRUE(back.isEmpty());
+    }
+    const QJsonArray all = Read({jpeg, tiff});
+    for (const QString& path : {jpeg, tiff}) {
+      SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+      const QJsonObject t = TagsOf(all, path);
+      EXPECT_EQ(t.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+      EXPECT_EQ(t.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(),
+                QStringLiteral("2024:05:06 07:08:09"));
+      EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLatitude")).toDouble(), 48.1, 1e-6);
+      EXPECT_EQ(t.value(QStringLiteral("IPTC:Keywords")).toVariant().toString(), QStringLiteral("Boats"));
+      EXPECT_EQ(t.value(QStringLiteral("XMP-dc:Title")).toString(), QStringLiteral("Harbour"));
+      // The whole history, its last step too.
+      const QJsonArray history = t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray();
+      ASSERT_EQ(history.size(), 700);
+      EXPECT_EQ(history.last().toString(), QStringLiteral("Editor step 699"));
+    }
+    const QByteArray tiffProfile = CMasterMetadata::Read(tiff).IccProfile();
+    EXPECT_TRUE(tiffProfile == profile) << tiffProfile.size();
+  }
+}
+
+// An EXIF directory holding an EXIF pointer back to the first directory:
+// the TIFF results' directories are a tree, and exiftool reads them.
+TEST_F(ResultMetadataKinds, ALoopedExifDirectoryGivesTiffResultsATree) {
+  for (const char* name : {"looped.jpg", "looped.png"}) {
+    SCOPED_TRACE(name);
+    const QString source = Picture(QLatin1String(name));
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(EExifFault::eExifPointerToFirstDirectory))));
+    for (const char* ending : {".tif", ".tiff"}) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_") +
+                             QFileInfo(source).suffix() + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      ASSERT_TRUE(Write(source, result).bWritten);
+      int directories = 0;
+      std::string where;
+      EXPECT_TRUE(DirectoriesAreATree(ReadAll(Path(result)), 64, &directories, &where)) << where;
+      EXPECT_GE(directories, 3);  // the image's, EXIF and GPS
+      if (!testsupport::HaveExiftool()) continue;
+      QProcess p;
+      p.start(QStringLiteral("exiftool"),
+              {QStringLiteral("-s3"), QStringLiteral("-Make"), QStringLiteral("-ExposureTime"), Path(result)});
+      const bool returned = p.waitForFinished(30000);
+      if (!returned) p.kill();
+      ASSERT_TRUE(returned) << "exiftool did not finish";
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split('\n').value(0),
+                QStringLiteral("NIKON CORPORATION"));
+    }
+  }
+}
+
+// A kind far beyond what cameras and editors write is left out on reading,
+// with why; the other kinds stay.
+TEST_F(ResultMetadataKinds, AKindFarTooLargeIsLeftOutOnReading) {
+  // A TIFF with a 40 MB profile and a 20 MB XMP, and a PNG whose
+  // compressed XMP inflates to 20 MB.
+  const QString tif = Path(QStringLiteral("too_large.tif"));
+  {
+    TIFF* t = TIFFOpen(QFile::encodeName(tif).constData(), "w");
+    ASSERT_NE(t, nullptr);
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, 4);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_MAKE, "NIKON CORPORATION");
+    std::vector<char> profile(size_t(40) << 20, 'p'), xmp(size_t(20) << 20, ' ');
+    TIFFSetField(t, TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.data());
+    TIFFSetField(t, TIFFTAG_XMLPACKET, uint32_t(xmp.size()), xmp.data());
+    std::vector<uint8_t> row(12, 100);
+    for (uint32_t y = 0; y < 4; ++y) TIFFWriteScanline(t, row.data(), y, 0);
+    TIFFClose(t);
+  }
+  const QString png = Picture(QStringLiteral("too_large.png"));
+  {
+    QByteArray file = ReadAll(png);
+    const QByteArray text(size_t(20) << 20, ' ');
+    std::vector<Bytef> packed(compressBound(uLong(text.size())));
+    uLongf packedSize = uLongf(packed.size());
+    ASSERT_EQ(
+        compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size())),
+        Z_OK);
+    QByteArray chunk;
+    QByteArray body = QByteArray("XML:com.adobe.xmp\0\x01\0\0\0", 22) +
+                      QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packedSize));
+    Be32(chunk, uint32_t(body.size()));
+    chunk.append("iTXt").append(body);
+    Be32(chunk, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4))));
+    const qsizetype idat = file.indexOf("IDAT") - 4;
+    ASSERT_TRUE(WriteAll(png, WithExif(file.left(idat) + chunk + file.mid(idat), CameraExif(EExifFault::eNone))));
+  }
+  const struct {
+    QString path;
+    std::set<EMetadataKind> kinds;
+  } cases[] = {{tif, {EMetadataKind::eProfile, EMetadataKind::eXmp}}, {png, {EMetadataKind::eXmp}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const CMasterMetadata master = CMasterMetadata::Read(c.path);
+    std::set<EMetadataKind> left;
+    for (const SLeftOutMetadata& l : master.LeftOut()) {
+      EXPECT_EQ(l.why, ELeftOutWhy::eTooLarge);
+      EXPECT_FALSE(l.detail.isEmpty());
+      left.insert(l.kind);
+    }
+    EXPECT_EQ(left, c.kinds);
+    EXPECT_TRUE(master.IccProfile().isEmpty());
+    EXPECT_FALSE(master.IsEmpty());  // the camera's make is kept
+    const SResultWriteOutcome outcome =
+        Write(c.path, QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png"));
+    ASSERT_TRUE(outcome.bWritten);
+    EXPECT_EQ(size_t(outcome.leftOut.size()), c.kinds.size());
+    if (testsupport::HaveExiftool()) {
+      const QJsonObject t = testsupport::ExifTool(
+          Path(QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png")), {QStringLiteral("Make")});
+      EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    }
+  }
+}
