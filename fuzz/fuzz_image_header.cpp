@@ -1,5 +1,6 @@
 // The size check every reader runs before it decodes: the first byte picks
-// the format the bytes are read as (a file's name can force any of them),
+// the format the bytes are read as (a file's name can force any of them;
+// the formats the image library reads only with their pixels among them),
 // the rest is the file. The header is read from memory and from the file,
 // and the limit decides; nothing is decoded. The declared resolution is
 // read from the same bytes.
@@ -12,8 +13,9 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int kFormats[] = {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_RAW,
-                                 FIF_EXR,  FIF_HDR, FIF_PFM,  FIF_TARGA};
+  static const int kFormats[] = {FIF_JPEG, FIF_PNG,   FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR,   FIF_HDR,
+                                 FIF_PFM,  FIF_TARGA, FIF_GIF,  FIF_J2K,  FIF_JP2, FIF_IFF,   FIF_SGI,
+                                 FIF_DDS,  FIF_PICT,  FIF_MNG,  FIF_WBMP, FIF_XBM, FIF_KOALA, FIF_BMP};
   if (size < 1) return 0;
   vexo_fuzz::EnsureCoreApplication();
   const int format = kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];

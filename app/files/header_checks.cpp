@@ -318,13 +318,29 @@ uint64_t SaturatedProduct(uint64_t a, uint64_t b) { return b != 0 && a > UINT64_
 
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size) {
   const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
-  return SaturatedSum(SaturatedSum(size.bitmapBytes, pixels * 6u), size.decoderBytes);
+  return SaturatedSum(SaturatedSum(SaturatedSum(size.bitmapBytes, pixels * 6u), size.decoderBytes),
+                      SaturatedProduct(size.metadataBytes, kMetadataCopies));
 }
 
 uint64_t OpenWorkingSetBytes(const SImageHeaderSize& size) {
   const uint64_t pixels = uint64_t(std::max(size.width, 0)) * uint64_t(std::max(size.height, 0));
-  return SaturatedSum(pixels * 48u + (uint64_t(256) << 20), size.decoderBytes);
+  return SaturatedSum(SaturatedSum(pixels * 48u + (uint64_t(256) << 20), size.decoderBytes),
+                      SaturatedProduct(size.metadataBytes, kMetadataCopies));
 }
+
+namespace {
+
+QString TooLargeMessage(uint64_t width, uint64_t height, uint64_t maxPixels) {
+  const double pixels = double(width) * double(height);
+  return QCoreApplication::translate("CLoadThread",
+                                     "Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 "
+                                     "Megapixel können geöffnet werden.")
+      .arg(width)
+      .arg(height)
+      .arg(QString::number(pixels / 1e6, 'f', 1), QString::number(double(maxPixels) / 1e6, 'f', 1));
+}
+
+}  // namespace
 
 bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes,
                       QString* message) {
@@ -332,12 +348,7 @@ bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t
   auto tr = [](const char* text) { return QCoreApplication::translate("CLoadThread", text); };
   const QString megapixels = QString::number(double(pixels) / 1e6, 'f', 1);
   if (pixels > maxPixels) {
-    if (message)
-      *message = tr("Das Bild ist mit %1 x %2 Pixeln (%3 Megapixel) zu groß: höchstens %4 Megapixel "
-                    "können geöffnet werden.")
-                     .arg(size.width)
-                     .arg(size.height)
-                     .arg(megapixels, QString::number(double(maxPixels) / 1e6, 'f', 1));
+    if (message) *message = TooLargeMessage(uint64_t(size.width), uint64_t(size.height), maxPixels);
     return false;
   }
   const uint64_t needed = DecodeBytesNeeded(size);
@@ -468,12 +479,37 @@ uint64_t RowBytes(int width, int bitsPerPixel) {
   return (uint64_t(std::max(width, 0)) * uint64_t(bitsPerPixel) + 31u) / 32u * 4u;
 }
 
+// The APP segments before a JPEG's picture data that the library's reader
+// keeps (EXIF and XMP, colour profile, IPTC).
+uint64_t JpegMetadataBytes(const uint8_t* d, size_t n) {
+  uint64_t kept = 0;
+  size_t p = 2;
+  while (p + 4 <= n) {
+    if (d[p] != 0xFF || d[p + 1] == 0xFF) {
+      ++p;
+      continue;
+    }
+    const uint8_t marker = d[p + 1];
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      p += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) break;
+    const size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
+    if (length < 2) break;
+    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) kept += length;
+    p += 2 + length;
+  }
+  return kept;
+}
+
 bool JpegSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   int w = 0, h = 0, components = 0;
   if (!ReadJpegFrameSize(data, bytes, &w, &h, &components)) return false;
   size->width = w;
   size->height = h;
   size->bitmapBytes = RowBytes(w, std::clamp(components, 1, 4) * 8) * uint64_t(h);
+  size->metadataBytes = JpegMetadataBytes(data, bytes);
   return true;
 }
 
@@ -559,6 +595,40 @@ bool ReadTiffImage(TIFF* tif, uint64_t fileBytes, STiffImage* image) {
   return true;
 }
 
+// The metadata blocks of a TIFF's first directory that lie in the file and
+// that the library's reader copies: XMP, IPTC, image resources, colour
+// profile and a layered editor's image data. Walked over the directory's
+// entries, as the TIFF library does not load a block beyond its allocation
+// limit and so cannot tell its size.
+uint64_t TiffMetadataBytes(const uint8_t* d, size_t n) {
+  if (n < 8) return 0;
+  const bool little = d[0] == 'I' && d[1] == 'I';
+  if (!little && !(d[0] == 'M' && d[1] == 'M')) return 0;
+  const auto u16 = [&](size_t at) {
+    return little ? uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 : uint32_t(d[at]) << 8 | d[at + 1];
+  };
+  const auto u32 = [&](size_t at) {
+    return little ? u16(at) | uint32_t(u16(at + 2)) << 16 : uint32_t(u16(at)) << 16 | u16(at + 2);
+  };
+  if (u16(2) != 42) return 0;
+  const size_t directory = u32(4);
+  if (directory < 8 || directory > n - 2) return 0;
+  static constexpr uint32_t kTypeBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+  uint64_t kept = 0;
+  const uint32_t entries = u16(directory);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const size_t e = directory + 2 + size_t(i) * 12;
+    if (e + 12 > n) break;
+    const uint32_t tag = u16(e), type = u16(e + 2);
+    if (tag != 700 && tag != 33723 && tag != 34377 && tag != 34675 && tag != 37724) continue;
+    if (type == 0 || type >= std::size(kTypeBytes)) continue;
+    const uint64_t bytes = uint64_t(u32(e + 4)) * kTypeBytes[type];
+    if (bytes > 4 && (u32(e + 8) > n || bytes > n - u32(e + 8))) continue;  // not in the file: not read
+    kept = SaturatedSum(kept, bytes);
+  }
+  return kept;
+}
+
 // The size of a TIFF from its directories, read with the TIFF library
 // itself: the image library's header read also reads the thumbnail it keeps
 // with the picture (the first sub-image) in full, 3 GB for a DNG mosaic of
@@ -582,6 +652,7 @@ bool TiffHeaderSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   size->decoderBytes = SaturatedSum(std::max(main.bufferBytes, thumbnail.bufferBytes),
                                     (&larger == &main ? thumbnail : main).bitmapBytes);
   size->holdable = main.holdable && thumbnail.holdable;
+  size->metadataBytes = TiffMetadataBytes(data, bytes);
   return true;
 }
 
@@ -603,7 +674,9 @@ void AddDeclared(int format, const uint8_t* data, size_t bytes, SImageHeaderSize
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   if (!data || !size || bytes == 0 || bytes > size_t(UINT32_MAX)) return false;
   if (format == FIF_JPEG) return JpegSize(data, bytes, size);
-  if (format < 0 || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) return false;
+  if (format < 0 || format >= FreeImage_GetFIFCount()) return false;
+  if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+    return ReadLibraryOnlyHeaderSize(format, data, bytes, size);
   if (format == FIF_TARGA && !TargaHeaderIsSound(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                                          qsizetype(std::min<size_t>(bytes, 18))),
                                                  qint64(bytes)))
@@ -611,6 +684,10 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
   if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
   if (format == FIF_RAW && !RawThumbnailIsSound(data, bytes)) return false;
   if (format == FIF_TIFF) return TiffHeaderSize(data, bytes, size);
+  if (SBmpPlain plain; format == FIF_BMP && BmpWithPlainHeader(data, bytes, &plain))
+    return !plain.codedPicture && !plain.bytes.isEmpty() &&
+           ReadImageHeaderSize(FIF_BMP, reinterpret_cast<const uint8_t*>(plain.bytes.constData()),
+                               size_t(plain.bytes.size()), size);
   FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(data), DWORD(bytes));
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
@@ -630,17 +707,24 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
     const QByteArray bytes = file.readAll();
     return JpegSize(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), size);
   }
-  if (format < 0 || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) return false;
+  if (format < 0 || format >= FreeImage_GetFIFCount()) return false;
+  if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
+    // Read from the file's bytes, mapped.
+    QFile file(path);
+    const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    return mapped && ReadLibraryOnlyHeaderSize(format, mapped, size_t(file.size()), size);
+  }
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
   if (format == FIF_RAW && !RawThumbnailIsSound(path)) return false;
   // The sizes a TIFF, a Targa or a RAW file declares beyond the library's
   // header are read from its bytes, mapped, not read.
   QFile file(path);
-  const bool own = format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW;
+  const bool own = format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW || format == FIF_BMP;
   const uchar* mapped =
       own && file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
   if (format == FIF_TIFF) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
+  if (format == FIF_BMP && mapped) return ReadImageHeaderSize(format, mapped, size_t(file.size()), size);
   const QByteArray native = QFile::encodeName(path);
   if (!HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size))
     return false;
@@ -692,13 +776,67 @@ bool ExrDeclaredSize(const uint8_t* d, size_t n, int64_t* w, int64_t* h) {
 
 }  // namespace
 
+namespace {
+
+uint32_t Be32At(const uint8_t* d) {
+  return uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3];
+}
+
+// The width and height of a PNG's header chunk, as the file writes them.
+bool PngDeclaredSize(const uint8_t* d, size_t n, int64_t* w, int64_t* h) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (n < 24 || std::memcmp(d, kPng, 8) != 0 || std::memcmp(d + 12, "IHDR", 4) != 0) return false;
+  *w = Be32At(d + 16);
+  *h = Be32At(d + 20);
+  return true;
+}
+
+// The width and height entries of a TIFF's first directory.
+bool TiffDeclaredSize(const uint8_t* d, size_t n, int64_t* w, int64_t* h) {
+  if (n < 8) return false;
+  const bool little = d[0] == 'I' && d[1] == 'I';
+  if (!little && !(d[0] == 'M' && d[1] == 'M')) return false;
+  const auto u16 = [&](size_t at) {
+    return little ? uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 : uint32_t(d[at]) << 8 | d[at + 1];
+  };
+  const auto u32 = [&](size_t at) {
+    return little ? u16(at) | uint32_t(u16(at + 2)) << 16 : uint32_t(u16(at)) << 16 | u16(at + 2);
+  };
+  if (u16(2) != 42) return false;
+  const size_t directory = u32(4);
+  if (directory < 8 || directory > n - 2) return false;
+  int64_t width = -1, height = -1;
+  for (uint32_t i = 0; i < u16(directory); ++i) {
+    const size_t e = directory + 2 + size_t(i) * 12;
+    if (e + 12 > n) break;
+    const uint32_t tag = u16(e), type = u16(e + 2);
+    const int64_t value = type == 3 ? int64_t(u16(e + 8)) : type == 4 ? int64_t(u32(e + 8)) : -1;
+    if (tag == 256) width = value;
+    if (tag == 257) height = value;
+  }
+  if (width < 0 || height < 0) return false;
+  *w = width;
+  *h = height;
+  return true;
+}
+
+// The size fields of a header the readers above refuse, as the file writes
+// them.
+bool DeclaredDimensions(int format, const uint8_t* data, size_t bytes, int64_t* w, int64_t* h) {
+  return (format == FIF_WEBP && WebpDeclaredSize(data, bytes, w, h)) ||
+         (format == FIF_EXR && ExrDeclaredSize(data, bytes, w, h)) ||
+         (format == FIF_PNG && PngDeclaredSize(data, bytes, w, h)) ||
+         (format == FIF_TIFF && TiffDeclaredSize(data, bytes, w, h));
+}
+
+}  // namespace
+
 bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   if (!size || !data) return false;
   if (ReadImageHeaderSize(format, data, bytes, size)) return true;
   int64_t w = 0, h = 0;
-  const bool read = (format == FIF_WEBP && WebpDeclaredSize(data, bytes, &w, &h)) ||
-                    (format == FIF_EXR && ExrDeclaredSize(data, bytes, &w, &h));
-  if (!read || w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX) return false;
+  if (!DeclaredDimensions(format, data, bytes, &w, &h) || w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX)
+    return false;
   *size = SImageHeaderSize();
   size->width = int(w);
   size->height = int(h);
@@ -708,17 +846,55 @@ bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImage
 
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size) {
   if (ReadImageHeaderSize(format, path, size)) return true;
-  if (format != FIF_WEBP && format != FIF_EXR) return false;
+  if (format != FIF_WEBP && format != FIF_EXR && format != FIF_PNG && format != FIF_TIFF) return false;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  // The first chunk of a WebP, the first header of an OpenEXR file.
+  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
+  // A TIFF's directory may lie anywhere in it: the file is mapped.
+  if (const uchar* mapped = file.map(0, file.size()))
+    return ReadDeclaredImageSize(format, mapped, size_t(file.size()), size);
   const QByteArray head = file.read(1 << 16);
   return ReadDeclaredImageSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
                                size);
 }
 
+QString UnknownImageSizeMessage(int format) {
+  const char* name = format >= 0 && format < FreeImage_GetFIFCount()
+                         ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
+                         : nullptr;
+  return QCoreApplication::translate("CLoadThread",
+                                     "Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich "
+                                     "vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer "
+                                     "Art, deren Größe erst das Dekodieren zeigt).")
+      .arg(QString::fromLatin1(name ? name : "?"));
+}
+
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
+  if (format < 0 || format >= FreeImage_GetFIFCount() || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+    return true;  // nothing is decoded
   SImageHeaderSize size;
-  if (!ReadImageHeaderSize(format, path, &size)) return true;
-  return ImageSizeAllowed(size, MaxDecodePixels(), MP_OS_AvailableMemoryBytes(), message);
+  if (ReadImageHeaderSize(format, path, &size))
+    return ImageSizeAllowed(size, MaxDecodePixels(), MP_OS_AvailableMemoryBytes(), message);
+  // The header the readers refuse may still name the size (a damaged file,
+  // a size beyond what its library accepts).
+  int64_t w = 0, h = 0;
+  QFile file(path);
+  const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
+  if (mapped && DeclaredDimensions(format, mapped, size_t(file.size()), &w, &h) && w > 0 && h > 0) {
+    if (message) {
+      const uint64_t pixels = uint64_t(w) * uint64_t(h);
+      *message = pixels > MaxDecodePixels() ? TooLargeMessage(uint64_t(w), uint64_t(h), MaxDecodePixels())
+                                            : UndecodedImageMessage(SImageHeaderSize{int(w), int(h), 0});
+    }
+    return false;
+  }
+  if (SBmpPlain plain; mapped && format == FIF_BMP && BmpWithPlainHeader(mapped, size_t(file.size()), &plain) &&
+                       plain.codedPicture) {
+    if (message)
+      *message = QCoreApplication::translate("CLoadThread",
+                                             "Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- "
+                                             "oder PNG-Bild, das nicht gelesen werden kann.");
+    return false;
+  }
+  if (message) *message = UnknownImageSizeMessage(format);
+  return false;
 }

@@ -31,6 +31,25 @@ bool TargaFileIsSound(const QString& path);
 bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
 bool ExrFileIsSound(const QString& path);
 
+// --- BMP headers --------------------------------------------------------------------------
+// The image library reads a BMP with the plain 40-byte info header only;
+// the later headers (52, 56, 108 and 124 bytes, the last the default of
+// common image tools) begin with the same fields and add masks, colour
+// space and an embedded profile. Such a file is read as the same bitmap
+// with the plain header: its bit-field masks after it, its palette and its
+// pixels, and the profile it embeds attached.
+
+struct SBmpPlain {
+  QByteArray bytes;  // the file with the plain header; empty when it has one already
+  // Where the embedded colour profile lies in the file (bytes 0: none).
+  qint64 profileAt = 0, profileBytes = 0;
+  // A JPEG or PNG picture inside the BMP: not read (the library has no reader for it).
+  bool codedPicture = false;
+};
+// False when the file is not a BMP with a later header or that header is
+// damaged (cut short, its parts outside the file).
+bool BmpWithPlainHeader(const uint8_t* data, size_t bytes, SBmpPlain* plain);
+
 // --- Picture size before decoding --------------------------------------------------------
 // A small file can declare a huge picture (a PNG of 40000 x 40000 pixels
 // compresses to a few megabytes and decodes into gigabytes). The loaders read
@@ -54,7 +73,16 @@ struct SImageHeaderSize {
   // samples stored or compressed, a RAW mosaic): the decoder would allocate
   // for it and work through the missing bytes for nothing.
   bool holdable = true;
+  // Bytes of the metadata blocks the file declares and the decoder reads
+  // (colour profile, XMP, IPTC, image resources): the load copies them a
+  // number of times over (MetadataCopies).
+  uint64_t metadataBytes = 0;
 };
+
+// Bytes a load takes for each byte of the metadata it reads (measured on the
+// program: a 640 x 480 TIFF with a 100 MB profile peaked at 1.79 GB, with a
+// 50 MB XMP at 990 MB).
+inline constexpr uint64_t kMetadataCopies = 20;
 
 // The largest picture the loaders accept, in pixels: the engine's maximum
 // picture size (the largest over its calculation modes; the start-up CPU
@@ -87,6 +115,11 @@ QString UndecodedImageMessage(const SImageHeaderSize& size);
 // the format has no header-only load.
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// The size of a format whose loader the image library has no header-only
+// load for (GIF, JPEG 2000, IFF, SGI, DDS, PICT, MNG, WBMP, XBM, KOALA),
+// read as that loader reads it before it allocates. False for other
+// formats and for a header it cannot be read from.
+bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
 // The size a file's header declares, to name it when the file does not
 // open: ReadImageHeaderSize, or, where the image library or the structure
 // check refuses the header of a WebP or an OpenEXR file, the size fields as
@@ -103,6 +136,13 @@ enum class EImageResolution { eUnknown, eNone, eDeclared };
 EImageResolution ReadDeclaredResolution(const uint8_t* data, size_t bytes);
 EImageResolution ReadDeclaredResolution(const QString& path);
 
-// ImageSizeAllowed for the file with the engine's limit and the memory
-// available now; true when its size cannot be read.
+// Whether the file may be decoded: ImageSizeAllowed for the size its header
+// declares, with the engine's limit and the memory available now. Reads the
+// header alone, never the pixels. A file of a format the library reads whose
+// size cannot be read is refused too (the decoder would allocate for
+// whatever it declares): with its declared size where the header names one,
+// else with the reason. True for a format the library does not read (nothing
+// is decoded).
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message);
+// The refusal of a file whose picture size cannot be read before decoding.
+QString UnknownImageSizeMessage(int format);

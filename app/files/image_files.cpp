@@ -438,6 +438,22 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
     }
   }
   if (format == FIF_RAW && !RawThumbnailIsSound(path)) return nullptr;
+  if (format == FIF_BMP) {
+    // A later BMP header: read with the plain one, the profile it embeds attached.
+    QFile f(path);
+    const uchar* mapped = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
+    SBmpPlain plain;
+    if (mapped && BmpWithPlainHeader(mapped, size_t(f.size()), &plain)) {
+      if (plain.bytes.isEmpty()) return nullptr;
+      FIMEMORY* memory =
+          FreeImage_OpenMemory(reinterpret_cast<BYTE*>(plain.bytes.data()), DWORD(plain.bytes.size()));
+      FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_BMP, memory, flags) : nullptr;
+      if (memory) FreeImage_CloseMemory(memory);
+      if (bitmap && plain.profileBytes > 0)
+        FreeImage_CreateICCProfile(bitmap, const_cast<uchar*>(mapped) + plain.profileAt, long(plain.profileBytes));
+      return bitmap;
+    }
+  }
   FIBITMAP* bitmap = format == FIF_TIFF
                          ? LoadTiffBitmap(path, flags)
                          : FreeImage_Load(FREE_IMAGE_FORMAT(format), Native(path).constData(), flags);

@@ -17201,6 +17201,14 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
         <translation>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</translation>
     </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer Art, deren Größe erst das Dekodieren zeigt).</source>
+        <translation>Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer Art, deren Größe erst das Dekodieren zeigt).</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
+        <translation>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

@@ -17201,6 +17201,14 @@ The sharpness of every frame is listed in %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
         <translation>The image of %1 x %2 pixels (%3 megapixels) could not be read: the file is damaged or incomplete.</translation>
     </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer Art, deren Größe erst das Dekodieren zeigt).</source>
+        <translation>The image was not opened: the picture size of this %1 file cannot be read before decoding (the file is damaged or of a kind whose size only decoding shows).</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
+        <translation>The image was not opened: this BMP file holds a JPEG or PNG picture, which cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

@@ -17201,6 +17201,14 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
         <translation>L'image de %1 x %2 pixels (%3 mégapixels) n'a pas pu être lue : le fichier est endommagé ou incomplet.</translation>
     </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer Art, deren Größe erst das Dekodieren zeigt).</source>
+        <translation>L'image n'a pas été ouverte : la taille de ce fichier %1 ne peut pas être lue avant le décodage (le fichier est endommagé ou d'un type dont seul le décodage révèle la taille).</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
+        <translation>L'image n'a pas été ouverte : ce fichier BMP contient une image JPEG ou PNG, qui ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

@@ -173,4 +173,115 @@ inline std::vector<Bomb> Bombs(int side = 40000) {
   return bombs;
 }
 
+// Files of the formats whose pictures the image library reads only with
+// their pixels (it has no header-only load for them), `width` x `height`:
+// a GIF and JPEG 2000 files encoded by the library at 64 x 64 with their
+// size fields rewritten, and IFF, SGI and DDS files written from their
+// header fields with the picture data of 64 x 64 pixels. At 64 x 64 each is
+// a sound picture of its format.
+struct LibraryOnlyFile {
+  const char* ending;
+  FREE_IMAGE_FORMAT format;
+  Bytes bytes;
+};
+
+inline void Be16(Bytes& b, qsizetype at, quint32 v) {
+  b[at] = char(v >> 8);
+  b[at + 1] = char(v & 0xFF);
+}
+
+inline std::vector<LibraryOnlyFile> LibraryOnlyFiles(quint32 width, quint32 height) {
+  std::vector<LibraryOnlyFile> files;
+  constexpr int kSide = 64;
+  FIBITMAP* rgb = FreeImage_Allocate(kSide, kSide, 24);
+  for (unsigned y = 0; y < unsigned(kSide); ++y)
+    for (unsigned x = 0; x < unsigned(kSide); ++x) {
+      RGBQUAD c{BYTE(x * 4), BYTE(y * 4), BYTE(200), 0};
+      FreeImage_SetPixelColor(rgb, x, y, &c);
+    }
+  {
+    FIBITMAP* indexed = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
+    Bytes b = Encode(FIF_GIF, indexed, 0);
+    FreeImage_Unload(indexed);
+    // The logical screen at 6, the first image descriptor after the colour table.
+    const qsizetype table = (uchar(b[10]) & 0x80) ? 3 * (qsizetype(2) << (uchar(b[10]) & 7)) : 0;
+    qsizetype at = 13 + table;
+    while (at < b.size() && b[at] == '!') {  // extensions before the image
+      at += 2;
+      while (at < b.size() && b[at] != 0) at += 1 + uchar(b[at]);
+      ++at;
+    }
+    for (qsizetype field : {qsizetype(6), at + 5}) {
+      b[field] = char(width & 0xFF), b[field + 1] = char(width >> 8);
+      b[field + 2] = char(height & 0xFF), b[field + 3] = char(height >> 8);
+    }
+    files.push_back({"gif", FIF_GIF, b});
+  }
+  for (const FREE_IMAGE_FORMAT format : {FIF_J2K, FIF_JP2}) {
+    Bytes b = Encode(format, rgb, 0);
+    // The codestream's size marker: picture and tile size (one tile).
+    const qsizetype siz = b.indexOf(QByteArray::fromHex("ff4fff51")) + 4;
+    for (qsizetype field : {siz + 4, siz + 20}) Be32(b, field, width), Be32(b, field + 4, height);
+    const qsizetype ihdr = b.indexOf("ihdr");
+    if (ihdr >= 0) Be32(b, ihdr + 4, height), Be32(b, ihdr + 8, width);
+    files.push_back({format == FIF_J2K ? "j2k" : "jp2", format, b});
+  }
+  {
+    // IFF: an interleaved bitmap of 24 planes, uncompressed.
+    Bytes body;
+    for (int y = 0; y < kSide; ++y)
+      for (int plane = 0; plane < 24; ++plane)
+        for (int x0 = 0; x0 < kSide; x0 += 8) {
+          uchar bits = 0;
+          for (int x = x0; x < x0 + 8; ++x) {
+            const uint value = uint(x * 4) | uint(y * 4) << 8 | 200u << 16;
+            if (value >> plane & 1) bits |= uchar(0x80 >> (x - x0));
+          }
+          body.append(char(bits));
+        }
+    Bytes bmhd(20, '\0');
+    Be16(bmhd, 0, width), Be16(bmhd, 2, height);
+    bmhd[8] = 24;
+    bmhd[14] = 1, bmhd[15] = 1;
+    Be16(bmhd, 16, kSide), Be16(bmhd, 18, kSide);
+    Bytes b("FORM\0\0\0\0ILBM", 12);
+    b.append("BMHD").append(Bytes(4, '\0')).append(bmhd);
+    Be32(b, 16, 20);
+    b.append("BODY").append(Bytes(4, '\0'));
+    Be32(b, b.size() - 4, quint32(body.size()));
+    b.append(body);
+    Be32(b, 4, quint32(b.size() - 8));
+    files.push_back({"iff", FIF_IFF, b});
+  }
+  {
+    // SGI: three 8-bit channels, uncompressed, planes of bottom-up rows.
+    Bytes b(512, '\0');
+    Be16(b, 0, 474);
+    b[2] = 0, b[3] = 1;
+    Be16(b, 4, 3), Be16(b, 6, width), Be16(b, 8, height), Be16(b, 10, 3);
+    Be32(b, 16, 255);
+    for (int channel = 0; channel < 3; ++channel)
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) b.append(char(channel == 0 ? x * 4 : channel == 1 ? y * 4 : 200));
+    files.push_back({"sgi", FIF_SGI, b});
+  }
+  {
+    // DDS: 32-bit BGRA rows.
+    Bytes b("DDS ", 4);
+    b.append(Bytes(124, '\0'));
+    Le32(b, 4, 124);
+    Le32(b, 8, 0x1 | 0x2 | 0x4 | 0x1000 | 0x8);  // caps, height, width, pixel format, pitch
+    Le32(b, 12, height), Le32(b, 16, width), Le32(b, 20, width * 4);
+    Le32(b, 76, 32), Le32(b, 80, 0x40 | 0x1);  // RGB with alpha
+    Le32(b, 88, 32);
+    Le32(b, 92, 0x00FF0000), Le32(b, 96, 0x0000FF00), Le32(b, 100, 0x000000FF), Le32(b, 104, 0xFF000000);
+    Le32(b, 108, 0x1000);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) b.append(char(200)).append(char(y * 4)).append(char(x * 4)).append('\xff');
+    files.push_back({"dds", FIF_DDS, b});
+  }
+  FreeImage_Unload(rgb);
+  return files;
+}
+
 }  // namespace imagebombs

@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -244,6 +249,205 @@ TEST(ImageSizeLimit, AWebPOrExrWithARefusedHeaderNamesItsDeclaredSize) {
     EXPECT_TRUE(refusal.contains(QLatin1String(c.size)) && refusal.contains(QString::fromUtf8(c.says)))
         << refusal.toStdString();
   }
+}
+
+namespace {
+
+// The virtual size of this process now, in bytes.
+uint64_t AddressSpaceBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  uint64_t kilobytes = 0;
+  while (status >> key) {
+    if (key == "VmSize:" && status >> kilobytes) return kilobytes << 10;
+    status.ignore(1 << 16, '\n');
+  }
+  return 0;
+}
+
+// Runs `check` in a child process that may take at most `bytes` of address
+// space beyond this one's: an allocation beyond fails there, not here. The
+// child's exit status: 0 when `check` holds.
+int RunWithAddressSpace(uint64_t bytes, const std::function<int()>& check) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{rlim_t(AddressSpaceBytes() + bytes), rlim_t(AddressSpaceBytes() + bytes)};
+    setrlimit(RLIMIT_AS, &limit);
+    _exit(check());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// The formats the image library has no header-only load for: their loaders
+// allocate for whatever the header declares. A file of each declaring
+// 65535 x 65535 pixels (a few hundred bytes) is refused, by its content
+// whatever its name, within a second of processor time and 300 MB, with
+// the size named; the same formats at 64 x 64 still open.
+TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
+  QTemporaryDir dir;
+  const std::vector<imagebombs::LibraryOnlyFile> bombs = imagebombs::LibraryOnlyFiles(65535, 65535);
+  ASSERT_EQ(bombs.size(), 6u);
+  for (const imagebombs::LibraryOnlyFile& bomb : bombs) {
+    for (const QString& name :
+         {QStringLiteral("picture.") + QLatin1String(bomb.ending), QStringLiteral("photo.jpg")}) {
+      SCOPED_TRACE(name.toStdString() + " holding " + bomb.ending);
+      const QString path = Write(dir, name.toUtf8().constData(), bomb.bytes);
+      EXPECT_EQ(freeImageGetFileType(path), int(bomb.format));
+      SImageHeaderSize header;
+      ASSERT_TRUE(ReadImageHeaderSize(bomb.format, path, &header));
+      EXPECT_EQ(header.width, 65535);
+      EXPECT_EQ(header.height, 65535);
+      // In the child: 1 decoded, 2 the refusal does not name the size, 3 it
+      // took a second or more.
+      const int status = RunWithAddressSpace(uint64_t(300) << 20, [&path] {
+        const CpuClock clock;
+        QString refusal;
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
+        if (bitmap) return 1;
+        if (!refusal.contains(QStringLiteral("65535 x 65535"))) return 2;
+        return clock.elapsedMs() < 1000 ? 0 : 3;
+      });
+      EXPECT_EQ(status, 0);
+    }
+  }
+  for (const imagebombs::LibraryOnlyFile& file : imagebombs::LibraryOnlyFiles(64, 64)) {
+    SCOPED_TRACE(file.ending);
+    const QString path = Write(dir, (std::string("small.") + file.ending).c_str(), file.bytes);
+    QString refusal;
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
+    ASSERT_NE(bitmap, nullptr) << refusal.toStdString();
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), 64u);
+    EXPECT_EQ(FreeImage_GetHeight(bitmap), 64u);
+    FreeImage_Unload(bitmap);
+  }
+}
+
+// A file whose size cannot be read before decoding is not decoded: a
+// damaged header of a format the library reads is refused with the reason.
+TEST(ImageSizeLimit, AFileWhoseSizeCannotBeReadIsRefused) {
+  QTemporaryDir dir;
+  QByteArray gif = imagebombs::LibraryOnlyFiles(64, 64).front().bytes.left(13);  // the screen, no image
+  const QString path = Write(dir, "cut.gif", gif);
+  QString refusal;
+  EXPECT_FALSE(ImageFileSizeAllowed(FIF_GIF, path, &refusal));
+  EXPECT_TRUE(refusal.contains(QStringLiteral("GIF"))) << refusal.toStdString();
+  EXPECT_EQ(refusal, UnknownImageSizeMessage(FIF_GIF));
+  EXPECT_TRUE(ImageFileSizeAllowed(FIF_UNKNOWN, path, &refusal));
+}
+
+namespace {
+
+// A little-endian TIFF of width x height 8-bit grey pixels in one tile of
+// tile x tile pixels, with 16 bytes of data.
+QByteArray TiledTiff(quint32 width, quint32 height, quint32 tile) {
+  const struct {
+    quint16 tag, type;
+    quint32 value;
+  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},    {259, 3, 1}, {262, 3, 1},
+                 {277, 3, 1},     {322, 4, tile},   {323, 4, tile}, {324, 4, 0}, {325, 4, 16}};
+  const quint32 count = quint32(std::size(entries));
+  const quint32 data = 8 + 2 + count * 12 + 4;
+  QByteArray b("II\x2a\0\x08\0\0\0", 8);
+  auto u16 = [&](quint32 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+  auto u32 = [&](quint32 v) { u16(v & 0xFFFF), u16(v >> 16); };
+  u16(count);
+  for (const auto& e : entries) {
+    u16(e.tag), u16(e.type), u32(1);
+    if (e.type == 3) u16(e.value), u16(0);
+    else u32(e.tag == 324 ? data : e.value);
+  }
+  u32(0);
+  b.append(QByteArray(16, '\x80'));
+  return b;
+}
+
+}  // namespace
+
+// Headers whose size the image libraries refuse to read (a PNG wider than
+// its format allows, a TIFF of 65535 x 65535 pixels in 16.7 million tiles of
+// which it lists one) still name the size they declare when the file is
+// refused, as every other refusal.
+TEST(ImageSizeLimit, HeadersTheLibraryRefusesNameTheirSize) {
+  QTemporaryDir dir;
+  QByteArray png;
+  for (const Bomb& bomb : Bombs())
+    if (QLatin1String(bomb.name) == QLatin1String("bomb.png")) png = bomb.bytes;
+  ASSERT_FALSE(png.isEmpty());
+  const qsizetype ihdr = png.indexOf("IHDR");
+  imagebombs::Be32(png, ihdr + 4, 0x80000000u);
+  imagebombs::Be32(png, ihdr + 8, 1);
+  imagebombs::Be32(png, ihdr + 17, imagebombs::Crc32(png.constData() + ihdr, 17));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* size;
+  } cases[] = {
+      {"wide.png", png, "2147483648 x 1"},
+      {"tiles.tif", TiledTiff(65535, 65535, 16), "65535 x 65535"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(dir, c.name, c.bytes);
+    SImageHeaderSize header;
+    EXPECT_FALSE(ReadImageHeaderSize(freeImageGetFileType(path), path, &header));  // the library refuses it
+    QString refusal;
+    EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr);
+    EXPECT_TRUE(refusal.contains(QLatin1String(c.size))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("zu groß"))) << refusal.toStdString();
+  }
+}
+
+// The metadata a photo declares counts in what its load takes: a TIFF's and
+// a JPEG's colour profile and XMP are read and copied a number of times
+// over, so a small picture with a large profile is refused when the memory
+// does not hold those copies, naming the memory it needs.
+TEST(ImageSizeLimit, DeclaredMetadataCountsInTheWorkingSet) {
+  QTemporaryDir dir;
+  const QByteArray profile(4 << 20, '\x11'),
+      xmp = QByteArray("<x:xmpmeta>") + QByteArray(1 << 20, ' ') + "</x:xmpmeta>";
+  FIBITMAP* picture = FreeImage_Allocate(64, 48, 24);
+  FreeImage_CreateICCProfile(picture, const_cast<char*>(profile.constData()), long(profile.size()));
+  FITAG* tag = FreeImage_CreateTag();
+  FreeImage_SetTagKey(tag, "XMLPacket");
+  FreeImage_SetTagType(tag, FIDT_ASCII);
+  FreeImage_SetTagLength(tag, DWORD(xmp.size() + 1));
+  FreeImage_SetTagCount(tag, DWORD(xmp.size() + 1));
+  FreeImage_SetTagValue(tag, xmp.constData());
+  FreeImage_SetMetadata(FIMD_XMP, picture, "XMLPacket", tag);
+  FreeImage_DeleteTag(tag);
+  const struct {
+    const char* name;
+    FREE_IMAGE_FORMAT format;
+    int flags;
+    uint64_t atLeast;
+  } cases[] = {
+      {"profile.tif", FIF_TIFF, TIFF_NONE, uint64_t(profile.size() + xmp.size())},
+      {"profile.jpg", FIF_JPEG, 90, uint64_t(profile.size() + xmp.size())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(freeImageSave(c.format, picture, path, c.flags));
+    SImageHeaderSize size;
+    ASSERT_TRUE(ReadImageHeaderSize(c.format, path, &size));
+    EXPECT_GE(size.metadataBytes, c.atLeast);
+    EXPECT_LT(size.metadataBytes, c.atLeast + (64u << 10));
+    EXPECT_GE(DecodeBytesNeeded(size), size.metadataBytes * kMetadataCopies);
+    QString message;
+    EXPECT_FALSE(ImageSizeAllowed(size, MaxDecodePixels(), uint64_t(40) << 20, &message));
+    EXPECT_TRUE(message.contains(QStringLiteral("64 x 48")) && message.contains(QStringLiteral("40 MB")))
+        << message.toStdString();
+    // Without the metadata the picture takes well under a megabyte.
+    size.metadataBytes = 0;
+    EXPECT_TRUE(ImageSizeAllowed(size, MaxDecodePixels(), uint64_t(40) << 20, &message));
+  }
+  FreeImage_Unload(picture);
 }
 
 // The open of a series reports the refusal with the file's name.
@@ -547,7 +751,7 @@ std::vector<ExrCase> ExrCases() {
 // would follow past the end of the file (it then spins without end) or out
 // of step with their sizes, before the library sees a byte of it, from
 // memory and from the file, and fast; a refused file is not decoded and
-// gives no size message (the loader reports it as not loadable). Sound
+// names the size its header still writes, or else why it is refused. Sound
 // files, single- and multi-part, give their size and open exactly as the
 // library alone opens them.
 TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
@@ -577,7 +781,7 @@ TEST(ExrHeader, BrokenHeadersAreRefusedAndSoundFilesOpenAsBefore) {
         EXPECT_TRUE(refusal.contains(QStringLiteral("%1 x %2").arg(declared.width).arg(declared.height)))
             << refusal.toStdString();
       } else {
-        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        EXPECT_EQ(refusal, UnknownImageSizeMessage(FIF_EXR));
       }
       continue;
     }

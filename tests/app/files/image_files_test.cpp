@@ -341,3 +341,105 @@ TEST_F(ImageFilesTest, AJpegsIptcSegmentIsReadOnlyWhereItIsSound) {
     }
   }
 }
+
+namespace {
+
+void PutLe(QByteArray& b, qsizetype at, quint32 v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = char(v >> (8 * i));
+}
+
+// A BMP of 5 x 3 pixels with an info header of `header` bytes: 24-bit rows,
+// 32-bit rows with bit-field masks (alpha in the top byte), or 8-bit rows
+// with a palette of 16 grey levels; a version-5 header may embed `profile`.
+QByteArray Bmp(quint32 header, int bits, const QByteArray& profile = QByteArray(), quint32 compression = 0) {
+  const int width = 5, height = 3, row = (width * bits + 31) / 32 * 4;
+  const int colours = bits == 8 ? 16 : 0;
+  const int masks = header == 40 && bits == 32 ? 12 : 0;  // after a plain header
+  QByteArray b(14 + int(header) + masks + colours * 4, '\0');
+  b[0] = 'B', b[1] = 'M';
+  PutLe(b, 10, quint32(b.size()), 4);
+  PutLe(b, 14, header, 4);
+  PutLe(b, 18, width, 4), PutLe(b, 22, height, 4), PutLe(b, 26, 1, 2), PutLe(b, 28, quint32(bits), 2);
+  PutLe(b, 30, compression ? compression : bits == 32 ? 3 : 0, 4);
+  PutLe(b, 34, quint32(row * height), 4), PutLe(b, 38, 2835, 4), PutLe(b, 42, 2835, 4), PutLe(b, 46, colours, 4);
+  if (bits == 32) PutLe(b, 54, 0x00FF0000, 4), PutLe(b, 58, 0x0000FF00, 4), PutLe(b, 62, 0x000000FF, 4);
+  if (bits == 32 && header > 40) PutLe(b, 66, 0xFF000000, 4);
+  if (header >= 108) b.replace(70, 4, profile.isEmpty() ? QByteArray("BGRs", 4) : QByteArray("DEBM", 4));
+  for (int i = 0; i < colours; ++i) PutLe(b, 14 + int(header) + masks + i * 4, quint32(i * 17) * 0x010101u, 4);
+  for (int y = 0; y < height; ++y) {
+    QByteArray line(row, '\0');
+    for (int x = 0; x < width; ++x) {
+      if (bits == 8) line[x] = char((x + 3 * y) % 16);
+      for (int c = 0; c < bits / 8 && bits > 8; ++c) line[x * (bits / 8) + c] = char(40 * x + 20 * y + 60 * c);
+    }
+    b.append(line);
+  }
+  if (header == 124 && !profile.isEmpty()) {
+    PutLe(b, 14 + 112, quint32(b.size() - 14), 4);
+    PutLe(b, 14 + 116, quint32(profile.size()), 4);
+    b.append(profile);
+  }
+  PutLe(b, 2, quint32(b.size()), 4);
+  return b;
+}
+
+}  // namespace
+
+// BMPs with the later info headers (version 4 and 5, what common image tools
+// write) open as the same pictures as with the plain header, 24-bit, 32-bit
+// with bit fields and 8-bit with a palette, a profile they embed attached;
+// one holding a JPEG or PNG picture is refused with the reason.
+TEST_F(ImageFilesTest, BmpsWithLaterHeadersOpen) {
+  const QByteArray profile = testsupport::WideGamutProfile();
+  ASSERT_FALSE(profile.isEmpty());
+  const struct {
+    quint32 header;
+    int bits;
+    bool withProfile;
+  } cases[] = {{108, 24, false}, {124, 24, false}, {108, 32, false}, {124, 32, false},
+               {124, 32, true},  {124, 8, false},  {56, 32, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.header) + " bytes, " + std::to_string(c.bits) + " bits" +
+                 (c.withProfile ? ", profile" : ""));
+    const QString later = Path("later.bmp"), plain = Path("plain.bmp");
+    for (const auto& [path, bytes] :
+         {std::pair{later, Bmp(c.header, c.bits, c.withProfile ? profile : QByteArray())},
+          std::pair{plain, Bmp(40, c.bits)}}) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+    }
+    QString refusal;
+    FIBITMAP* read = LoadImageToFiBitmap(later, nullptr, &refusal);
+    ASSERT_NE(read, nullptr) << refusal.toStdString();
+    FIBITMAP* expected = LoadImageToFiBitmap(plain, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(read), 5u);
+    EXPECT_EQ(FreeImage_GetHeight(read), 3u);
+    EXPECT_EQ(FreeImage_GetBPP(read), FreeImage_GetBPP(expected));
+    for (unsigned y = 0; y < 3; ++y)
+      EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(read, int(y)), FreeImage_GetScanLine(expected, int(y)),
+                            FreeImage_GetLine(expected)),
+                0)
+          << "row " << y;
+    const FIICCPROFILE* attached = FreeImage_GetICCProfile(read);
+    if (c.withProfile) {
+      ASSERT_TRUE(attached && attached->size == long(profile.size()));
+      EXPECT_EQ(QByteArray(static_cast<const char*>(attached->data), attached->size), profile);
+    } else {
+      EXPECT_TRUE(!attached || attached->size == 0);
+    }
+    SImageHeaderSize size;
+    EXPECT_TRUE(ReadImageHeaderSize(FIF_BMP, later, &size));
+    EXPECT_EQ(size.width, 5);
+    FreeImage_Unload(read);
+    FreeImage_Unload(expected);
+  }
+  QFile coded(Path("coded.bmp"));
+  ASSERT_TRUE(coded.open(QIODevice::WriteOnly));
+  coded.write(Bmp(124, 24, QByteArray(), 5));
+  coded.close();
+  QString refusal;
+  EXPECT_EQ(LoadImageToFiBitmap(Path("coded.bmp"), nullptr, &refusal), nullptr);
+  EXPECT_TRUE(refusal.contains(QStringLiteral("PNG"))) << refusal.toStdString();
+}

@@ -1,0 +1,459 @@
+// The sizes of the formats whose pictures the image library reads only with
+// their pixels: its loaders allocate for what the header declares before
+// they look at the data, so the size is read here first, from the format's
+// own library where one is installed (giflib, OpenJPEG) and otherwise from
+// the header fields the loader itself reads.
+
+#include <FreeImage.h>
+#include <gif_lib.h>
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "files/header_checks.h"
+
+namespace {
+
+uint64_t SatSum(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+uint64_t SatProduct(uint64_t a, uint64_t b) { return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b; }
+
+uint32_t Be16(const uint8_t* d) { return uint32_t(d[0]) << 8 | d[1]; }
+uint32_t Be32(const uint8_t* d) {
+  return uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3];
+}
+uint32_t Le32(const uint8_t* d) {
+  return uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+}
+
+// The library's bitmap of `bits` a pixel (rows padded to four bytes).
+void SetPicture(SImageHeaderSize* size, uint64_t width, uint64_t height, uint64_t bits) {
+  size->width = int(std::min<uint64_t>(width, INT32_MAX));
+  size->height = int(std::min<uint64_t>(height, INT32_MAX));
+  const uint64_t row = SatSum(SatProduct(width, bits), 31) / 32 * 4;
+  size->bitmapBytes = SatProduct(row, height);
+}
+
+// --- GIF: giflib reads the screen and the first image's descriptor ----------------------
+
+struct SMemoryCursor {
+  const uint8_t* data;
+  size_t size;
+  size_t at;
+};
+
+int ReadGifBytes(GifFileType* gif, GifByteType* out, int wanted) {
+  auto* cursor = static_cast<SMemoryCursor*>(gif->UserData);
+  const size_t n = std::min(size_t(std::max(wanted, 0)), cursor->size - cursor->at);
+  if (n > 0) std::memcpy(out, cursor->data + cursor->at, n);
+  cursor->at += n;
+  return int(n);
+}
+
+// The library's GIF loader allocates the first image at the size its
+// descriptor declares, 8 bits a pixel.
+bool GifSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  SMemoryCursor cursor{data, bytes, 0};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&cursor, ReadGifBytes, &error);
+  if (!gif) return false;
+  bool found = false;
+  for (int records = 0; records < 100000 && !found; ++records) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &type) == GIF_ERROR || type == TERMINATE_RECORD_TYPE) break;
+    if (type == IMAGE_DESC_RECORD_TYPE) {
+      if (DGifGetImageDesc(gif) == GIF_ERROR) break;
+      SetPicture(size, uint64_t(std::max(gif->Image.Width, 0)), uint64_t(std::max(gif->Image.Height, 0)), 8);
+      found = true;
+    } else if (type == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) break;
+      bool sound = true;
+      while (block && sound) sound = DGifGetExtensionNext(gif, &block) != GIF_ERROR;
+      if (!sound) break;
+    } else {
+      break;
+    }
+  }
+  DGifCloseFile(gif, &error);
+  return found;
+}
+
+// --- JPEG 2000: OpenJPEG reads the main header ---------------------------------------------
+
+OPJ_SIZE_T ReadOpj(void* buffer, OPJ_SIZE_T wanted, void* user) {
+  auto* cursor = static_cast<SMemoryCursor*>(user);
+  const size_t n = std::min<size_t>(wanted, cursor->size - cursor->at);
+  if (n == 0) return OPJ_SIZE_T(-1);
+  std::memcpy(buffer, cursor->data + cursor->at, n);
+  cursor->at += n;
+  return n;
+}
+OPJ_OFF_T SkipOpj(OPJ_OFF_T n, void* user) {
+  auto* cursor = static_cast<SMemoryCursor*>(user);
+  if (n < 0 || uint64_t(n) > cursor->size - cursor->at) return -1;
+  cursor->at += size_t(n);
+  return n;
+}
+OPJ_BOOL SeekOpj(OPJ_OFF_T at, void* user) {
+  auto* cursor = static_cast<SMemoryCursor*>(user);
+  if (at < 0 || uint64_t(at) > cursor->size) return OPJ_FALSE;
+  cursor->at = size_t(at);
+  return OPJ_TRUE;
+}
+void QuietOpj(const char*, void*) {}
+
+// The decoder holds every component as 32-bit samples, and its tiles'
+// working copy besides; the library's bitmap keeps at most four
+// components of 8 or 16 bits.
+bool Jpeg2000Size(bool codestream, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  SMemoryCursor cursor{data, bytes, 0};
+  opj_stream_t* stream = opj_stream_create(1 << 16, OPJ_TRUE);
+  if (!stream) return false;
+  opj_stream_set_user_data(stream, &cursor, nullptr);
+  opj_stream_set_user_data_length(stream, bytes);
+  opj_stream_set_read_function(stream, ReadOpj);
+  opj_stream_set_skip_function(stream, SkipOpj);
+  opj_stream_set_seek_function(stream, SeekOpj);
+  opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+  bool read = false;
+  if (codec) {
+    opj_set_info_handler(codec, QuietOpj, nullptr);
+    opj_set_warning_handler(codec, QuietOpj, nullptr);
+    opj_set_error_handler(codec, QuietOpj, nullptr);
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    opj_image_t* image = nullptr;
+    if (opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image) && image &&
+        image->x1 > image->x0 && image->y1 > image->y0 && image->numcomps > 0 && image->comps) {
+      uint32_t precision = 0;
+      for (OPJ_UINT32 c = 0; c < image->numcomps; ++c) precision = std::max(precision, image->comps[c].prec);
+      const uint64_t width = image->x1 - image->x0, height = image->y1 - image->y0;
+      const uint64_t kept = std::min<uint64_t>(image->numcomps, 4);
+      SetPicture(size, width, height, kept * (precision > 8 ? 16 : 8));
+      size->decoderBytes = SatProduct(SatProduct(width * height, image->numcomps), 8);
+      read = true;
+    }
+    if (image) opj_image_destroy(image);
+    opj_destroy_codec(codec);
+  }
+  opj_stream_destroy(stream);
+  return read;
+}
+
+// --- Formats read from their fixed header fields -------------------------------------------
+
+// IFF: the chunks of the FORM up to the picture's body; each bitmap header
+// makes the loader allocate its picture (8 bits a pixel, 24 for 24 planes).
+// The body's rows are read byte by byte, also past the end of the file: a
+// file must hold them (run-length coded, a byte in the file for at most 64
+// of the rows' bytes).
+bool IffSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  if (n < 12 || std::memcmp(d, "FORM", 4) != 0 ||
+      (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
+    return false;
+  const bool interleaved = std::memcmp(d + 8, "ILBM", 4) == 0;
+  bool header = false;
+  uint64_t rowsBytes = 0;
+  bool compressed = false;
+  size_t at = 12;
+  while (at + 8 <= n) {
+    const uint64_t length = Be32(d + at + 4);
+    const uint8_t* chunk = d + at + 8;
+    if (std::memcmp(d + at, "BMHD", 4) == 0) {
+      if (length < 20 || at + 8 + 20 > n) return false;
+      const uint64_t w = Be16(chunk), h = Be16(chunk + 2);
+      const uint64_t planes = uint64_t(chunk[8]) + (chunk[9] & 1);
+      if (planes > 8 && planes != 24) return false;  // the loader refuses these
+      SImageHeaderSize picture;
+      SetPicture(&picture, w, h, planes > 8 ? 24 : 8);
+      if (!header || picture.bitmapBytes > size->bitmapBytes) *size = picture;
+      header = true;
+      compressed = chunk[10] != 0;
+      const uint64_t line = interleaved ? (w + 15) / 16 * 2 * planes : (w * (planes > 8 ? 3 : 1) + 1) / 2 * 2;
+      rowsBytes = SatProduct(line, h);
+      size->decoderBytes = line;
+    } else if (std::memcmp(d + at, "BODY", 4) == 0) {
+      if (!header) return false;
+      const uint64_t body = std::min<uint64_t>(length, n - at - 8);
+      size->holdable = compressed ? rowsBytes / 64 <= body : rowsBytes <= body;
+      return true;
+    }
+    at += 8 + size_t(std::min<uint64_t>(length + (length & 1), n));
+  }
+  if (header) size->holdable = false;  // no picture data at all
+  return header;
+}
+
+// SGI: the 512-byte header; run-length files hold a table of two 32-bit
+// numbers a row and channel, which the loader reads whole.
+bool SgiSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  if (n < 512 || Be16(d) != 474) return false;
+  const bool rle = d[2] == 1;
+  if (d[3] != 1) return false;  // the loader reads 8-bit channels only
+  const uint64_t w = Be16(d + 6), h = Be16(d + 8);
+  const uint64_t channels = Be16(d + 4) < 3 ? 1 : std::max<uint32_t>(Be16(d + 10), 1);
+  SetPicture(size, w, h, channels == 1 ? 8 : channels == 3 ? 24 : 32);
+  const uint64_t table = SatProduct(SatProduct(h, channels), 8);
+  size->decoderBytes = SatSum(table, w * 4);
+  size->holdable = rle ? table <= n - 512 : SatProduct(SatProduct(w, h), channels) <= n - 512;
+  return w > 0 && h > 0;
+}
+
+// DDS: the surface header after the magic; the loader decodes into 32 bits
+// a pixel at most, from compressed blocks or plain rows that the file holds.
+bool DdsSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  if (n < 128 || std::memcmp(d, "DDS ", 4) != 0) return false;
+  const uint64_t h = Le32(d + 12), w = Le32(d + 16);
+  if (w == 0 || h == 0) return false;
+  SetPicture(size, w, h, 32);
+  const uint32_t flags = Le32(d + 80);
+  const bool fourCC = (flags & 0x4) != 0;
+  const bool dxt1 = fourCC && std::memcmp(d + 84, "DXT1", 4) == 0;
+  const uint64_t blocks = SatProduct((w + 3) / 4, (h + 3) / 4);
+  const uint64_t bits = std::max<uint32_t>(Le32(d + 88), 8);
+  const uint64_t data = fourCC ? SatProduct(blocks, dxt1 ? 8 : 16) : SatProduct(SatProduct(w, h), bits / 8);
+  size->decoderBytes = SatProduct(w, 16);
+  size->holdable = data <= n - 128;
+  return true;
+}
+
+// PICT (version 2): the loader walks the drawing commands up to the first
+// picture and allocates for the bounds it names there. The commands a
+// picture file begins with are walked here as the loader walks them; a
+// file with others (drawings, an embedded JPEG) is not sized, and refused.
+bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  size_t at = 512 + 2 + 8;
+  while (at < n && d[at] == 0) ++at;
+  if (at + 3 > n || d[at] != 0x11 || d[at + 1] != 0x02 || d[at + 2] != 0xFF) return false;
+  at += 3;
+  for (int commands = 0; commands < 10000; ++commands) {
+    if (at % 2) ++at;
+    if (at + 2 > n) return false;
+    const uint32_t op = Be16(d + at);
+    at += 2;
+    const auto bounds = [&](size_t from, uint32_t pixelBits) {
+      if (from + 8 > n) return false;
+      const int top = int16_t(Be16(d + from)), left = int16_t(Be16(d + from + 2));
+      const int bottom = int16_t(Be16(d + from + 4)), right = int16_t(Be16(d + from + 6));
+      if (right <= left || bottom <= top) return false;
+      SetPicture(size, uint64_t(right - left), uint64_t(bottom - top), pixelBits > 8 ? 32 : 8);
+      // A packed row takes at least a byte and expands at most 64 times.
+      size->holdable = SatSum(uint64_t(bottom - top), size->bitmapBytes / 64) <= n - from;
+      return true;
+    };
+    if (op == 0x0000 || op == 0x001E) continue;
+    if (op == 0x0C00) {
+      at += 24;
+    } else if (op == 0x0001) {
+      if (at + 2 > n || Be16(d + at) < 2) return false;
+      at += Be16(d + at);
+    } else if (op == 0x00A0) {
+      at += 2;
+    } else if (op == 0x00A1) {
+      if (at + 4 > n) return false;
+      at += 4 + Be16(d + at + 2);
+    } else if (op == 0x0090 || op == 0x0091 || op == 0x0098 || op == 0x0099) {
+      if (at + 2 > n) return false;
+      const bool pixmap = (Be16(d + at) & 0x8000) != 0;
+      // A pixel map's size in bits a pixel follows its bounds.
+      const size_t rect = at + 2;
+      if (pixmap && rect + 8 + 20 > n) return false;
+      return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1);
+    } else if (op == 0x009A) {
+      const size_t rect = at + 4 + 2;
+      if (rect + 8 + 20 > n) return false;
+      return bounds(rect, Be16(d + rect + 8 + 18));
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+// MNG: the loader reads the chunks up to its first picture and decodes that
+// alone, a PNG from its header chunk or a JPEG from its data chunks.
+bool MngSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  static const uint8_t kSignature[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (n < 8 || std::memcmp(d, kSignature, 8) != 0) return false;
+  bool jng = false;
+  size_t at = 8;
+  while (at + 12 <= n) {
+    const uint64_t length = Be32(d + at);
+    if (length > n - at - 12) return false;  // the loader stops there
+    const uint8_t* chunk = d + at + 8;
+    if (std::memcmp(d + at + 4, "IHDR", 4) == 0 && length >= 13) {
+      const uint64_t depth = std::max<uint32_t>(chunk[8], 8);
+      const uint32_t type = chunk[9];
+      const uint64_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+      SetPicture(size, Be32(chunk), Be32(chunk + 4), SatProduct(channels, depth));
+      size->decoderBytes = n;  // the picture's chunks, copied
+      return true;
+    }
+    if (std::memcmp(d + at + 4, "JHDR", 4) == 0 && length >= 16) {
+      SetPicture(size, Be32(chunk), Be32(chunk + 4), 32);
+      jng = true;
+    }
+    if (std::memcmp(d + at + 4, "JDAT", 4) == 0 && jng) {
+      int w = 0, h = 0, components = 0;
+      if (ReadJpegFrameSize(chunk, size_t(length), &w, &h, &components))
+        SetPicture(size, uint64_t(w), uint64_t(h), 32);
+      size->decoderBytes = n;
+      return true;
+    }
+    if (std::memcmp(d + at + 4, "MEND", 4) == 0) break;
+    at += 12 + size_t(length);
+  }
+  return false;
+}
+
+// WBMP: multi-byte numbers as the loader reads them (16 bits kept); its
+// rows are read byte by byte, so the file must hold them.
+bool WbmpSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  size_t at = 0;
+  const auto number = [&]() {
+    uint32_t value = 0;
+    while (at < n) {
+      const uint8_t b = d[at++];
+      value += b & 0x7F;
+      if (!(b & 0x80)) break;
+      value <<= 7;
+    }
+    return value;
+  };
+  if (uint16_t(number()) != 0 || at >= n) return false;
+  const uint8_t fixed = d[at++];
+  if (fixed & 0x80) {
+    uint8_t extension = 0x80;
+    while ((extension & 0x80) && at < n) {
+      extension = d[at++];
+      if ((extension & 0x60) == 0x00) number();
+      if ((extension & 0x60) == 0x60) at += ((extension & 0x70) >> 4) + (extension & 0x0F);
+    }
+  }
+  const uint64_t w = uint16_t(number()), h = uint16_t(number());
+  if (w == 0 || h == 0 || at > n) return false;
+  SetPicture(size, w, h, 1);
+  size->holdable = (w + 7) / 8 * h <= n - at;
+  return true;
+}
+
+// XBM: the width and height defines before the array; the loader takes a
+// buffer of the array's bytes and reads them as hexadecimal numbers, and
+// does not notice the end of the file: the file must hold them all.
+bool XbmSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  long long width = -1, height = -1;
+  bool shorts = false, declared = false;
+  size_t at = 0;
+  while (at < n && !declared) {
+    const size_t end = std::min<size_t>(n, size_t(std::find(d + at, d + n, '\n') - d));
+    const std::string line(reinterpret_cast<const char*>(d + at), std::min<size_t>(end - at, 511));
+    at = end + 1;
+    if (line.rfind("#define ", 0) == 0) {
+      const size_t nameEnd = line.find(' ', 8);
+      if (nameEnd == std::string::npos) continue;
+      const std::string name = line.substr(8, nameEnd - 8);
+      const std::string suffix = name.substr(name.rfind('_') == std::string::npos ? 0 : name.rfind('_') + 1);
+      const long long value = std::strtoll(line.c_str() + nameEnd, nullptr, 10);
+      if (suffix == "width") width = value;
+      if (suffix == "height") height = value;
+    } else if (line.rfind("static short ", 0) == 0) {
+      shorts = declared = true;
+    } else if (line.rfind("static char ", 0) == 0 || line.rfind("static unsigned char ", 0) == 0) {
+      declared = true;
+    }
+  }
+  if (!declared || width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return false;
+  const uint64_t padding = shorts && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0;
+  const uint64_t raster = SatProduct(uint64_t(width + 7) / 8 + padding, uint64_t(height));
+  SetPicture(size, uint64_t(width), uint64_t(height), 1);
+  size->decoderBytes = raster;
+  // The numbers in the array: runs of hexadecimal digits ("0x" inside one).
+  uint64_t numbers = 0;
+  const auto hex = [](uint8_t c) { return std::isxdigit(c) != 0; };
+  for (size_t i = at; i < n;) {
+    if (!hex(d[i])) {
+      ++i;
+      continue;
+    }
+    ++numbers;
+    while (i < n && (hex(d[i]) || ((d[i] == 'x' || d[i] == 'X') && i > 0 && d[i - 1] == '0'))) ++i;
+  }
+  size->holdable = numbers >= (shorts ? (raster + 1) / 2 : raster);
+  return true;
+}
+
+}  // namespace
+
+bool BmpWithPlainHeader(const uint8_t* d, size_t n, SBmpPlain* plain) {
+  if (!d || !plain || n < 14 + 40 || d[0] != 'B' || d[1] != 'M') return false;
+  const uint32_t header = Le32(d + 14);
+  if (header != 52 && header != 56 && header != 108 && header != 124) return false;
+  if (14 + uint64_t(header) > n) return false;
+  const uint64_t pixels = Le32(d + 10);
+  const uint32_t bits = uint32_t(d[28]) | uint32_t(d[29]) << 8;
+  uint32_t compression = Le32(d + 30);
+  *plain = SBmpPlain();
+  if (compression == 4 || compression == 5) {
+    plain->codedPicture = true;
+    return true;
+  }
+  const uint64_t colours =
+      bits <= 8 ? (Le32(d + 46) ? std::min<uint64_t>(Le32(d + 46), 1u << bits) : 1u << bits) : 0;
+  const uint64_t palette = 14 + uint64_t(header), paletteBytes = colours * 4;
+  if (pixels < palette + paletteBytes || pixels > n) return false;
+  const bool fields = compression == 3 || compression == 6;  // bit fields, with alpha
+  QByteArray out(reinterpret_cast<const char*>(d), 14 + 40);
+  out[14] = char(40), out[15] = out[16] = out[17] = 0;
+  if (fields) {
+    out[30] = char(3), out[31] = out[32] = out[33] = 0;
+    out.append(reinterpret_cast<const char*>(d + 14 + 40), 12);  // red, green and blue masks
+  }
+  out.append(reinterpret_cast<const char*>(d + palette), qsizetype(paletteBytes));
+  const uint32_t offset = uint32_t(out.size());
+  for (int i = 0; i < 4; ++i) out[10 + i] = char(offset >> (8 * i));
+  out.append(reinterpret_cast<const char*>(d + pixels), qsizetype(n - pixels));
+  const uint32_t total = uint32_t(std::min<uint64_t>(uint64_t(out.size()), UINT32_MAX));
+  for (int i = 0; i < 4; ++i) out[2 + i] = char(total >> (8 * i));
+  plain->bytes = out;
+  // A version-5 header embeds a profile ("MBED") at an offset from its start.
+  if (header == 124 && std::memcmp(d + 14 + 56, "DEBM", 4) == 0) {
+    const uint64_t at = 14 + uint64_t(Le32(d + 14 + 112)), size = Le32(d + 14 + 116);
+    if (size > 0 && at <= n && size <= n - at) {
+      plain->profileAt = qint64(at);
+      plain->profileBytes = qint64(size);
+    }
+  }
+  return true;
+}
+
+bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  if (!data || !size || bytes == 0) return false;
+  SImageHeaderSize read;
+  bool known = false;
+  switch (format) {
+    case FIF_GIF: known = GifSize(data, bytes, &read); break;
+    case FIF_J2K:
+    case FIF_JP2: known = Jpeg2000Size(format == FIF_J2K, data, bytes, &read); break;
+    case FIF_IFF: known = IffSize(data, bytes, &read); break;
+    case FIF_SGI: known = SgiSize(data, bytes, &read); break;
+    case FIF_DDS: known = DdsSize(data, bytes, &read); break;
+    case FIF_PICT: known = PictSize(data, bytes, &read); break;
+    case FIF_MNG: known = MngSize(data, bytes, &read); break;
+    case FIF_WBMP: known = WbmpSize(data, bytes, &read); break;
+    case FIF_XBM: known = XbmSize(data, bytes, &read); break;
+    case FIF_KOALA:
+      // A fixed picture of 320 x 200 pixels.
+      SetPicture(&read, 320, 200, 8);
+      known = bytes >= 2;
+      break;
+    default: return false;
+  }
+  if (!known || read.width <= 0 || read.height <= 0) return false;
+  *size = read;
+  return true;
+}
