@@ -6,6 +6,7 @@
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "instance/image_formats.h"
 
 namespace {
 
@@ -50,13 +51,11 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart, bool
 
 namespace {
 
-bool HasImageEnding(const QString& path, size_t* position = nullptr) {
-  const QString lower = path.toLower();
-  for (size_t e = 0; e < kMessageImageEndings.size(); ++e)
-    if (lower.endsWith(QLatin1String(kMessageImageEndings[e]))) {
-      if (position) *position = e;
-      return true;
-    }
+bool HasImageEnding(const QString& path) { return HasOpenImageEnding(path); }
+
+bool IsPluginExchangeImage(const QString& path) {
+  for (const char* ending : kPluginExchangeEndings)
+    if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
   return false;
 }
 
@@ -202,11 +201,9 @@ void Interpret(IMessageTarget& target, QString message, bool fromStart, const QS
         if (!autoRaw && images.size() > 1) target.restoreRawGroupStates();
         target.activateAndRaise();
         target.setStartHandled();
-        size_t position = 0;
         if (images.size() == 1) {
           target.loadImage(images.front());
-          if (HasImageEnding(images.front(), &position) && position <= 1)
-            target.addToCounter(QStringLiteral("m_iImagesFromPlugin"), 1);
+          if (IsPluginExchangeImage(images.front())) target.addToCounter(QStringLiteral("m_iImagesFromPlugin"), 1);
         } else {
           target.loadExposureLatitude(images);
         }

@@ -50,13 +50,8 @@ class IMessageTarget {
   virtual void log(const QString& line) = 0;
 };
 
-// The 47 endings, in the order they are tested; the first two are the
-// formats the filter plug-in exchanges.
-inline constexpr std::array<const char*, 47> kMessageImageEndings{
-    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif",  ".tif32", ".webp", ".bmp", ".png",
-    ".psd", ".pcx", ".tga", ".exr", ".hdr",  ".cr2", ".cr3",  ".crw",  ".raf",   ".fff",  ".3fr", ".dng",
-    ".kdc", ".dcr", ".mrw", ".nef", ".nrw",  ".nrf", ".orf",  ".rw2",  ".raw",   ".rwl",  ".pef", ".srw",
-    ".sr2", ".srf", ".arw", ".pcd", ".koa",  ".iff", ".lbm",  ".pict", ".pct",   ".pic",  ".sgi"};
+// The endings of the images the filter plug-in exchanges (counted apart).
+inline constexpr std::array<const char*, 2> kPluginExchangeEndings{".ppm", ".pfm"};
 
 // `fromStart` is true only for the message the window is built with. A
 // message is one text (the paths joined by blanks); the paths in it are

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "formats/window_files.h"
+#include "instance/image_formats.h"
 #include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -23,16 +24,7 @@ void BuildFileFilters(QString& video, QString& image, QString& project) {
               " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
               "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
               "(*.mkv);;MXF (*.mxf)");
-  image =
-      Tr("Alle Dateien") +
-      QStringLiteral(
-          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
-          "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr);;Radiance "
-          "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW "
-          "(*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW "
-          "(*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 "
-          "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
-          "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+  image = Tr("Alle Dateien") + QStringLiteral(" (*.*);;") + OpenImageDialogFilters();
   project = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
 }
 

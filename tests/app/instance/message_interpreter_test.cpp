@@ -10,6 +10,7 @@
 #include "core/parameters.h"
 #include "files/image_files.h"
 #include "instance/hand_over_file.h"
+#include "instance/image_formats.h"
 #include "instance/message_interpreter.h"
 
 namespace {
@@ -368,3 +369,35 @@ TEST_F(HandOver, ThePluginsFloatImageOpensTheRightWayUp) {
 }
 
 }  // namespace
+
+// One list of what opens: every ending the open dialog offers (a JPEG 2000
+// among them) opens from the command line too, and the command line opens
+// nothing the dialog does not list.
+TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
+  const QString filters = OpenImageDialogFilters();
+  QStringList offered;
+  for (const QString& filter : filters.split(QStringLiteral(";;"))) {
+    const qsizetype open = filter.indexOf(QLatin1Char('(')), close = filter.lastIndexOf(QLatin1Char(')'));
+    ASSERT_TRUE(open > 0 && close > open) << filter.toStdString();
+    for (const QString& pattern : filter.mid(open + 1, close - open - 1).split(QLatin1Char(' ')))
+      offered << pattern.mid(1);  // without the "*"
+  }
+  EXPECT_TRUE(offered.contains(QStringLiteral(".jp2")));
+  offered.removeDuplicates();
+  EXPECT_EQ(offered, OpenImageEndings());
+  QTemporaryDir dir;
+  for (const QString& ending : OpenImageEndings()) {
+    const QString path = dir.filePath(QStringLiteral("picture") + ending.toUpper());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    CRecordingTarget target;
+    InterpretReceivedArguments(target, {path}, false);
+    ASSERT_FALSE(target.calls.isEmpty()) << ending.toStdString();
+    EXPECT_TRUE(target.calls.front().startsWith(QStringLiteral("image ") + path)) << ending.toStdString();
+    EXPECT_NE(ImageOpenProblem(path).toStdString(), "Das Dateiformat wird nicht unterstützt.")
+        << ending.toStdString();
+  }
+  EXPECT_FALSE(HasOpenImageEnding(QStringLiteral("/a/notes.txt")));
+}
