@@ -113,7 +113,8 @@ int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, 
   return result;
 }
 
-int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile) {
+int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile,
+                          QString* unreadable) {
   const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
   std::vector<SSideFile> files;
   if (!exposure.Synthetic && exposure.m_pRGB48)
@@ -122,8 +123,29 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
   if (files.empty()) return 0;
   const std::vector<uint32_t> read = ReadCompressedFiles(files);
   int result = 0;
-  for (size_t i = 0; i < files.size(); ++i) result |= read[i] != files[i].size;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (read[i] != files[i].size && unreadable && unreadable->isEmpty()) *unreadable = files[i].name;
+    result |= read[i] != files[i].size;
+  }
   return result;
+}
+
+QString UnreadableSeriesSideFile(const QSettings& settings, const QString& dataFolder) {
+  const int64_t width = ReadSize(settings, QStringLiteral("ExposureSeries/Width"));
+  const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
+  if (!ValidSeriesProjectSizes(width, height, 1, 1)) return QString();
+  const uint64_t pixels = uint64_t(width) * uint64_t(height);
+  const bool synthetic = settings.value(ExposureKey(0, "Synthetic"), false).toBool();
+  const QString image = SidePath(dataFolder, "CMap%04i.dat", 0);
+  const QString map = SidePath(dataFolder, "MWMap%04i.dat", 0);
+  // One file at a time, into a buffer of its size.
+  for (const auto& [file, bytes] : {std::pair{image, pixels * 6}, std::pair{map, pixels * 2}}) {
+    if (file == image && synthetic) continue;
+    std::vector<uint8_t> buffer(static_cast<size_t>(bytes));
+    const std::vector<SSideFile> one{SSideFile{buffer.data(), uint32_t(bytes), file}};
+    if (ReadCompressedFiles(one).front() != uint32_t(bytes)) return file;
+  }
+  return QString();
 }
 
 void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder) {
@@ -249,8 +271,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     job->m_pExposure = e;
     job->m_strFile1 = imageFile;
     job->m_strFile2 = mapFile;
-    job->m_work = [](CAlignmentThread& j) {
-      return j.m_pExposure ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2) : 0;
+    QString unreadable;
+    job->m_work = [&unreadable](CAlignmentThread& j) {
+      return j.m_pExposure ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2, &unreadable) : 0;
     };
     ProgressSendMessage(
         kLoadStep, Tr("Belichtungsreihenbild wird dekomprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
@@ -261,7 +284,8 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     // one saved: the project is refused rather than shown with black parts.
     if (job->m_iResult != 0) {
       ProgressSetText(kLoadStep,
-                      Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht gelesen werden"),
+                      Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht gelesen werden") +
+                          QStringLiteral(": ") + (unreadable.isEmpty() ? imageFile : unreadable),
                       kProgressLevelError);
       refuse();
       return;

@@ -21,7 +21,13 @@ bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth
 // Write: 0 when everything was written. Read: 0 when every byte was read,
 // otherwise non-zero (the bytes not read are zero).
 int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile);
-int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile);
+// The first file read short is named in `unreadable` when given.
+int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile,
+                          QString* unreadable = nullptr);
+// The first side file of the project's exposure that does not read whole
+// (decoded, not only by its lengths); empty when both do. For the message
+// of a project whose load failed.
+QString UnreadableSeriesSideFile(const QSettings& settings, const QString& dataFolder);
 
 // Before a project is opened (and the current work reset): whether its
 // series section names an exposure (with sizes it can have) whose side files

@@ -34,6 +34,7 @@
 #include "mainwindow/window_settings.h"
 #include "stacking/stack_run.h"
 #include "stacking/stack_selection.h"
+#include "stacking/stacking_log.h"
 #include "stacking/stacking_options.h"
 #include "windows/options/options_window.h"
 
@@ -165,7 +166,8 @@ class CImageStacking {
   int askFrameType();
   QStringList askFiles();
   bool selectSharpFrames(QStringList& list);
-  void writeSharpnessLog(const QString& path, const QStringList& table);
+  // The log beside the photos in `folder`; the path written (empty when none).
+  QString writeSharpnessLog(const QString& folder, const QStringList& table);
   QString saveResults(const SStackSums& sums);
 
   QWidget& m_w;
@@ -248,12 +250,10 @@ QStringList CImageStacking::askFiles() {
   return files;
 }
 
-void CImageStacking::writeSharpnessLog(const QString& path, const QStringList& table) {
-  Console(QStringLiteral("Writing Logile: ") + path);
-  QFile::remove(path);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  for (const QString& line : table) file.write(line.toLocal8Bit() + "\r\n");
+QString CImageStacking::writeSharpnessLog(const QString& folder, const QStringList& table) {
+  const QString path = WriteStackingLog(folder, table);
+  Console(QStringLiteral("Writing Logile: ") + (path.isEmpty() ? folder : path));
+  return path;
 }
 
 bool CImageStacking::selectSharpFrames(QStringList& list) {
@@ -288,9 +288,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
   const SSharpnessStats stats = NormaliseSharpness(frames, measured, &lines);
   const QStringList table = SharpnessTable(frames, stats, measured);
   for (const QString& line : lines + table) Console(line);
-  const QString logPath =
-      list.front().left(list.front().lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Stacking_log.txt");
-  writeSharpnessLog(logPath, table);
+  const QString logPath = writeSharpnessLog(list.front().left(list.front().lastIndexOf(QLatin1Char('/'))), table);
 
   int limitMode = stored(kLimitKey);
   if (limitMode < 0) {

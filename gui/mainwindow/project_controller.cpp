@@ -155,7 +155,10 @@ void CProjectController::loadProjectFile() {
     // Damage the checks before the load cannot see (inside a compressed
     // piece): the user is told, unless the progress window's log told why
     // already, and the project stays closed.
-    if (!progress.errorReported()) refuse(ProjectReadError(m_sProjectPath));
+    if (!progress.errorReported()) {
+      const QString unreadable = UnreadableSeriesSideFile(settings, dataFolder);
+      refuse(ProjectReadError(unreadable.isEmpty() ? m_sProjectPath : unreadable));
+    }
     m_host.closeEmptyProject();
     return;
   }

@@ -41,6 +41,7 @@
 #include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
+#include "files/image_files.h"
 #include "support/image_bombs.h"
 #include "windows/progress/progress_window.h"
 
@@ -211,7 +212,7 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
   for (const SRefusal& r : refusals) CheckRefusal(w, user, r);
 
   // A garbled compressed piece shows only while it is read: the load's log
-  // tells why, in English.
+  // tells why, in English, naming the piece.
   Check(CopyProject(QStringLiteral("garbled"), true), QStringLiteral("garbled"));
   {
     QFile f(Data(QStringLiteral("garbled")) + QStringLiteral("/CMap0000.dat"));
@@ -231,6 +232,9 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
                               "Projekt could not be loaded", "Eine Datei konnte nicht gelesen werden"})
     Check(watch.log().contains(TrSeries(english)) && TrSeries(english) != QLatin1String(english),
           QStringLiteral("the log does not say \"%1\" in English").arg(TrSeries(english)));
+  // The piece that did not read is named.
+  Check(watch.log().contains(Data(QStringLiteral("garbled")) + QStringLiteral("/CMap0000.dat")),
+        QStringLiteral("the log does not name the garbled piece"));
   for (const char* german : {"Lade ", "Projekt ", "Belichtungsreihe", "Datei", "Geduld"})
     Check(!watch.log().contains(QLatin1String(german)), QStringLiteral("German in the log: ") + german);
   Check(!SeriesOpen(w), QStringLiteral("the garbled project opened"));
@@ -322,13 +326,42 @@ void Latin1Name(HDRMainWindow& w, CUser&, int) {
 
 VEXO_USER_PATH({QStringLiteral("latin1_name"), &Latin1NameArguments, &Latin1Name, nullptr});
 
+// --- jp2_command_line ---------------------------------------------------------------------
+// A JPEG 2000 photo, which the open dialog lists, opens from the command line.
+
+constexpr int kJp2Width = 320;
+
+QStringList Jp2CommandLineArguments(int) {
+  const QString path = Work(QStringLiteral("photo.jp2"));
+  FIBITMAP* picture = FreeImage_Allocate(kJp2Width, 200, 24);
+  Check(picture && freeImageSave(FIF_JP2, picture, path, 0),
+        QStringLiteral("the JPEG 2000 photo could not be written"));
+  if (picture) FreeImage_Unload(picture);
+  qAddPreRoutine(&KeepTheFirstBox);  // a refusal would come while the window starts
+  return {path};
+}
+
+void Jp2CommandLine(HDRMainWindow& w, CUser&, int) {
+  if (!Check(g_boxText.isEmpty(), QStringLiteral("the photo was refused: ") + g_boxText)) return;
+  if (!WaitFor(
+          [&] {
+            return SeriesOpen(w) && w.workspace().series()->master()->GetFileName() == QStringLiteral("photo.jp2");
+          },
+          QStringLiteral("the JPEG 2000 photo opens")))
+    return;
+  Check(w.workspace().series()->master()->m_iWidth == kJp2Width, QStringLiteral("another photo opened"));
+}
+
+VEXO_USER_PATH({QStringLiteral("jp2_command_line"), &Jp2CommandLineArguments, &Jp2CommandLine, nullptr});
+
 // --- bomb_sizes ---------------------------------------------------------------------------
 
 // A WebP and an EXR whose headers declare 3000 x 3000 pixels that their few
 // bytes do not hold, and two whose headers the readers refuse (a WebP whose
 // container claims a hundred times its bytes, an EXR of 100000 lines whose
-// chunk table cannot lie in it): opened through Datei › open, each load ends
-// in a log that names the size the file claims.
+// chunk table cannot lie in it), and an IFF named photo.jpg and a GIF of
+// 65535 x 65535 pixels: opened through Datei › open, each load ends in a
+// log that names the size the file claims.
 constexpr int kBombSide = 3000;
 
 void BombSizes(HDRMainWindow& w, CUser& user, int) {
@@ -354,6 +387,15 @@ void BombSizes(HDRMainWindow& w, CUser& user, int) {
       imagebombs::Le32(container, 4, quint32(container.size()) * 100);
       bombs.push_back({QStringLiteral("container.webp"), bomb.size, container});
     }
+  // Formats the image library reads only with their pixels: an IFF named
+  // as a JPEG and a GIF, each declaring 65535 x 65535 pixels in a few
+  // hundred bytes, are refused before the decoder allocates.
+  for (const imagebombs::LibraryOnlyFile& file : imagebombs::LibraryOnlyFiles(65535, 65535)) {
+    if (file.format == FIF_IFF)
+      bombs.push_back({QStringLiteral("photo.jpg"), QStringLiteral("65535 x 65535"), file.bytes});
+    if (file.format == FIF_GIF)
+      bombs.push_back({QStringLiteral("bomb.gif"), QStringLiteral("65535 x 65535"), file.bytes});
+  }
   for (const SBomb& bomb : bombs) {
     const QString path = Work(bomb.name);
     {
@@ -371,7 +413,7 @@ void BombSizes(HDRMainWindow& w, CUser& user, int) {
           bomb.name + QStringLiteral(": the log does not name the size: ") + watch.log());
     Check(!SeriesOpen(w), bomb.name + QStringLiteral(" opened"));
   }
-  Check(bombs.size() == 4, QStringLiteral("the WebP and EXR bombs are not all made"));
+  Check(bombs.size() == 6, QStringLiteral("the WebP, EXR, IFF and GIF bombs are not all made"));
 }
 
 VEXO_USER_PATH({QStringLiteral("bomb_sizes"), [](int) { return QStringList{}; }, &BombSizes, nullptr});

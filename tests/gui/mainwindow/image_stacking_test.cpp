@@ -122,6 +122,13 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
   };
   MP_UI_SetAlignQuality(4);
   MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
+  // A file of the log's name that the program did not write stands beside the frames.
+  const QString folder = QFileInfo(files.front()).absolutePath();
+  {
+    QFile notes(folder + QStringLiteral("/Stacking_log.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("the photographer's notes\n");
+  }
   for (const SCase& c : cases) {
     QFile::remove(optionsFile());
     if (c.storedOptions) QSettings(optionsFile(), QSettings::IniFormat).setValue(QStringLiteral("sigmaclip"), 3);
@@ -137,10 +144,13 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
     EXPECT_EQ(keys, c.keysAfter) << c.name;
   }
   // The measurement that ran before the limit question logged its table
-  // beside the frames.
-  QFile log(QFileInfo(files.front()).absolutePath() + QStringLiteral("/Stacking_log.txt"));
+  // beside the frames, under the next name: the notes stay as they were.
+  QFile log(folder + QStringLiteral("/Stacking_log (2).txt"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_TRUE(log.readAll().contains("Sharpness Average  : "));
+  QFile notes(folder + QStringLiteral("/Stacking_log.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(), QByteArray("the photographer's notes\n"));
 }
 
 TEST_F(ImageStacking, ADarkMasterIsNamedAfterItsFirstFrameAndTheTif32ComesBackAsTif) {

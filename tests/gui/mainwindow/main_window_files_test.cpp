@@ -393,9 +393,10 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
          Overwrite(data + "/CMap0000.dat", bytes.left(bytes.size() / 2));
        },
        // Compressed, only the load sees the cut; otherwise the file is too short.
+       // Either way the message names the piece.
        compressed ? readError
                   : QStringLiteral("\nDie Datei ist kürzer, als das Projektbild mit 64 x 48 Pixeln verlangt."),
-       compressed ? QString() : QStringLiteral("/CMap0000.dat")},
+       QStringLiteral("/CMap0000.dat")},
       {"negative height",
        [](const QString& project, const QString&) {
          QSettings(project, QSettings::IniFormat).setValue(QStringLiteral("ExposureSeries/Height"), -48);
