@@ -9,6 +9,11 @@
 // - The result writer's 16-bit TIFF and JPEG of a 24-megapixel image, beside
 //   `vips tiffsave` and `vips jpegsave` of the same image (read from vips'
 //   own memory-mapped format).
+// - The same 16-bit TIFF with a master photo's metadata (camera EXIF, GPS,
+//   XMP, IPTC and a colour profile: BM_WriterTiff16WithMaster), beside
+//   `vips tiffsave` of the picture carrying the same metadata
+//   (BM_VipsTiffsaveWithMetadata); the writer's counter `peak_MiB` is the
+//   resident memory the save took above what the process held before it.
 // The peers run as whole programs through QProcess with an argument list and
 // are skipped when not installed (scripts/setup-bench). Report each pair as a
 // ratio, with the load average of the run.
@@ -40,6 +45,7 @@
 #include "project/project_registry.h"
 #include "series/exposure_series.h"
 #include "startup/engine_startup.h"
+#include "support/colour_profiles.h"
 #include "support/fresh_app_hosts.h"
 
 namespace {
@@ -295,6 +301,58 @@ void WriteResult(benchmark::State& state, const char* file, int quality) {
 }
 
 void BM_WriterTiff16(benchmark::State& state) { WriteResult(state, "result.tiff", 100); }
+
+// A camera photo's metadata, as exiftool writes them: the master photo of
+// the metadata runs (a small JPEG), made once; empty without exiftool.
+const QString& MasterPhoto() {
+  static QString path;
+  if (!path.isEmpty()) return path;
+  const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+  if (exiftool.isEmpty()) return path;
+  const QString jpeg = Temp("master.jpg"), icc = Temp("master.icc");
+  FIBITMAP* b = FreeImage_Allocate(640, 480, 24);
+  const bool saved = b && FreeImage_Save(FIF_JPEG, b, QFile::encodeName(jpeg).constData(), 90);
+  if (b) FreeImage_Unload(b);
+  QFile profile(icc);
+  const QByteArray bytes = testsupport::WideGamutProfile();
+  if (!saved || !profile.open(QIODevice::WriteOnly) || profile.write(bytes) != bytes.size()) return path;
+  profile.close();
+  if (Run(exiftool,
+          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoCam"),
+           QStringLiteral("-Model=Model 7"), QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-FNumber=5.6"),
+           QStringLiteral("-ISO=200"), QStringLiteral("-FocalLength=50"),
+           QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"), QStringLiteral("-Artist=Ann Example"),
+           QStringLiteral("-Copyright=(c) 2024 Ann Example"), QStringLiteral("-GPSLatitude=48.1"),
+           QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-GPSLongitude=11.5"),
+           QStringLiteral("-GPSLongitudeRef=E"), QStringLiteral("-XMP-dc:Title=Harbour"),
+           QStringLiteral("-IPTC:Keywords=Boats"), QStringLiteral("-ICC_Profile<=") + icc, jpeg}))
+    path = jpeg;
+  return path;
+}
+
+void BM_WriterTiff16WithMaster(benchmark::State& state) {
+  const QString& master = MasterPhoto();
+  if (master.isEmpty()) {
+    state.SkipWithError("exiftool is not installed");
+    return;
+  }
+  const std::vector<uint16_t>& p = Picture();
+  double peak = 0.0;
+  for (auto _ : state) {
+    bench::ResetPeakRss();
+    const double before = bench::StatusMiB("VmRSS:");
+    const bool written = testsupport::WriteFresh(Temp("result_master.tiff"), p.data(), 100, false, nullptr,
+                                                 bench::kPictureWidth, bench::kPictureHeight, master, nullptr)
+                             .bWritten;
+    peak = std::max(peak, bench::StatusMiB("VmHWM:") - before);
+    if (!written) {
+      state.SkipWithError("not written");
+      break;
+    }
+  }
+  state.counters["peak_MiB"] = peak;
+  state.SetLabel(LoadLabel());
+}
 void BM_WriterJpeg(benchmark::State& state) { WriteResult(state, "result.jpg", 95); }
 
 // The picture in vips' own format, made once.
@@ -307,6 +365,27 @@ QString VipsPicture(const QString& vips) {
 void BM_VipsTiffsave(benchmark::State& state) {
   RunPeer(state, "vips", [](const QString& vips) {
     return QStringList{QStringLiteral("tiffsave"), VipsPicture(vips), Temp("vips.tif")};
+  });
+}
+
+// The picture with the master photo's metadata in vips' own format, made
+// once: exiftool copies them into the TIFF, vips keeps them.
+QString VipsPictureWithMetadata(const QString& vips) {
+  const QString v = Temp("picture_meta.v"), tiff = Temp("picture_meta.tif");
+  if (QFile::exists(v)) return v;
+  QFile::remove(tiff);
+  const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+  if (MasterPhoto().isEmpty() || exiftool.isEmpty() || !QFile::copy(PictureTiff(), tiff) ||
+      !Run(exiftool, {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-tagsFromFile"),
+                      MasterPhoto(), QStringLiteral("-all:all"), tiff}) ||
+      !Run(vips, {QStringLiteral("copy"), tiff, v}))
+    return {};
+  return v;
+}
+
+void BM_VipsTiffsaveWithMetadata(benchmark::State& state) {
+  RunPeer(state, "vips", [](const QString& vips) {
+    return QStringList{QStringLiteral("tiffsave"), VipsPictureWithMetadata(vips), Temp("vips_meta.tif")};
   });
 }
 
@@ -332,6 +411,8 @@ BENCHMARK(BM_ProjectSaveStored)->Apply(Timed);
 BENCHMARK(BM_ProjectLoadStored)->Apply(Timed);
 BENCHMARK(BM_WriterTiff16)->Apply(Timed);
 BENCHMARK(BM_VipsTiffsave)->Apply(Timed);
+BENCHMARK(BM_WriterTiff16WithMaster)->Apply(Timed);
+BENCHMARK(BM_VipsTiffsaveWithMetadata)->Apply(Timed);
 BENCHMARK(BM_WriterJpeg)->Apply(Timed);
 BENCHMARK(BM_VipsJpegsave)->Apply(Timed);
 
@@ -344,7 +425,8 @@ int main(int argc, char** argv) {
   if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
   for (const char* name : {"picture.tif", "picture.v", "sidefiles.raw", "sidefiles.zst", "sidefiles.out",
-                           "result.tiff", "result.jpg", "vips.tif", "vips.jpg"})
+                           "result.tiff", "result.jpg", "vips.tif", "vips.jpg", "master.jpg", "master.icc",
+                           "result_master.tiff", "picture_meta.tif", "picture_meta.v", "vips_meta.tif"})
     QFile::remove(Temp(name));
   removeDir(SplitProjectPath(kProject).dataFolder);
   QFile::remove(kProject);

@@ -834,9 +834,18 @@ bool CommitBytes(const QString& path, const uint8_t* data, size_t size, QString*
 
 }  // namespace
 
-bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,
-                              const CMasterMetadata& master, const SResultFacts& facts, QString* why,
-                              int* errorNumber, std::vector<SLeftOutMetadata>* leftOutOut) {
+namespace {
+
+// CommitResultWithMetadata, or with `into` the written bytes handed back
+// instead of committed (`path` then names the result in the log only).
+bool WriteResultMetadata(const QString& path, int format, const uint8_t* data, size_t size,
+                         const CMasterMetadata& master, const SResultFacts& facts, QString* why, int* errorNumber,
+                         std::vector<SLeftOutMetadata>* leftOutOut, QByteArray* into) {
+  auto CommitBytes = [into](const QString& target, const uint8_t* bytes, size_t n, QString* reason, int* number) {
+    if (!into) return ::CommitBytes(target, bytes, n, reason, number);
+    *into = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(n));
+    return true;
+  };
   if (!data || size == 0) {
     if (why) *why = QStringLiteral("nothing to write");
     return false;
@@ -928,6 +937,23 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
   io.munmap();
   io.close();
   return finish(ok);
+}
+
+}  // namespace
+
+bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,
+                              const CMasterMetadata& master, const SResultFacts& facts, QString* why,
+                              int* errorNumber, std::vector<SLeftOutMetadata>* leftOut) {
+  return WriteResultMetadata(path, format, data, size, master, facts, why, errorNumber, leftOut, nullptr);
+}
+
+bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
+                      const SResultFacts& facts, QByteArray* out, QString* why,
+                      std::vector<SLeftOutMetadata>* leftOut) {
+  if (!out) return false;
+  out->clear();
+  return WriteResultMetadata(path, FIF_TIFF, data, size, master, facts, why, nullptr, leftOut, out) &&
+         !out->isEmpty();
 }
 
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path) {

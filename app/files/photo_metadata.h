@@ -103,6 +103,14 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
                               const CMasterMetadata& master, const SResultFacts& facts, QString* why = nullptr,
                               int* errorNumber = nullptr, std::vector<SLeftOutMetadata>* leftOut = nullptr);
 
+// The same for a TIFF (`data`, its encoder's file) whose bytes are handed
+// back in `out` instead of committed, for a writer that puts the metadata's
+// directories into a file of its own (files/tiff_writer.h); `path` names the
+// result in the log. False, with why, when nothing came back.
+bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
+                      const SResultFacts& facts, QByteArray* out, QString* why = nullptr,
+                      std::vector<SLeftOutMetadata>* leftOut = nullptr);
+
 // The TIFF's EXIF as the file holds it, into the image library's bitmap of
 // it: the rational and signed-rational tags of the image directory get the
 // file's own values (the library's, read through libtiff as floats, are

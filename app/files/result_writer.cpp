@@ -1,6 +1,7 @@
 #include "files/result_writer.h"
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -131,26 +132,70 @@ STiffPixels FloatBitmapRows(FIBITMAP* bitmap) {
   return p;
 }
 
-// Writes a TIFF through the TIFF encoder; a failure goes to the log. With a
-// master the file is made in memory first, for its metadata to be added;
-// a file too large for that (classic TIFF's 4 GB, or the memory) is written
-// with its profile and resolution only.
+// The master's metadata as a TIFF result carries them, for the writer to
+// put beside the streamed pixels: exiv2 writes them, kind by kind as for
+// every result, into a stand-in TIFF of one pixel of the result's layout;
+// its first directory's tags (but the stand-in's pixel tags) and its other
+// directories, where they stand, become the result's. What is left out is
+// kept with the master. False, with why, when nothing came back.
+bool TiffMetadataOf(const QString& target, const SResultMaster& master, const STiffPixels& pixels,
+                    const SResultFacts& facts, STiffMetadata* out, QString* why) {
+  STiffPixels one;
+  one.width = one.height = 1;
+  one.channels = pixels.channels;
+  one.bitsPerSample = pixels.bitsPerSample;
+  const std::vector<uint8_t> zero(16, 0);
+  one.row = [&zero](int, void*) -> const void* { return zero.data(); };
+  QByteArray standIn;
+  if (!EncodeTiff(one, nullptr, TIFF_NONE, &standIn, why)) return false;
+  std::vector<SLeftOutMetadata> leftOut;
+  const bool ok = TiffWithMetadata(target, reinterpret_cast<const uint8_t*>(standIn.constData()),
+                                   size_t(standIn.size()), master.metadata, facts, &out->block, why, &leftOut);
+  master.leftOut.insert(master.leftOut.end(), leftOut.begin(), leftOut.end());
+  if (!ok) return false;
+  out->tags.clear();
+  try {
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(out->block.constData()),
+                                           long(out->block.size()));
+    image->readMetadata();
+    for (const Exiv2::Exifdatum& datum : image->exifData()) {
+      if (datum.groupName() != "Image" || TiffWriterOwnsTag(datum.tag())) continue;
+      STiffTag t;
+      t.tag = datum.tag();
+      t.type = uint16_t(datum.typeId());
+      t.count = uint32_t(datum.count());
+      t.value.resize(qsizetype(datum.size()));
+      if (!t.value.isEmpty()) datum.copy(reinterpret_cast<Exiv2::byte*>(t.value.data()), Exiv2::littleEndian);
+      out->tags.push_back(std::move(t));
+    }
+  } catch (const std::exception& e) {
+    *why = QString::fromUtf8(e.what());
+    return false;
+  }
+  return true;
+}
+
+// Writes a TIFF through the TIFF encoder, its rows streamed into the
+// temporary sibling; a failure goes to the log. With a master its metadata
+// are written into the same file (files/tiff_writer.h); a file too large
+// for classic TIFF's 4 GB is written with its profile and resolution only.
 bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* carrier, int flags, const SResultMaster* master,
               int* errorNumber) {
   pixels.progress = [](float share) { ProgressSetValue(kStep, 0.5f + 0.5f * share); };
   QString why;
+  STiffMetadata photo;
+  bool withPhoto = false;
   if (master && master->bRead) {
     if (TiffNeedsBigTiff(pixels)) {
       Print(QStringLiteral("Metadata left out of %1: exiv2 writes no BigTIFF").arg(target));
     } else {
-      QByteArray file;
-      if (EncodeTiff(pixels, carrier, flags, &file, &why))
-        return Commit(target, FIF_TIFF, reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()),
-                      master, FactsOf(carrier, pixels.width, pixels.height), errorNumber);
-      Print(QStringLiteral("Metadata left out of %1: %2").arg(target, why));
+      withPhoto =
+          TiffMetadataOf(target, *master, pixels, FactsOf(carrier, pixels.width, pixels.height), &photo, &why);
+      if (!withPhoto) Print(QStringLiteral("Metadata left out of %1: %2").arg(target, why));
     }
   }
-  const bool ok = WriteTiffReplacing(target, pixels, carrier, flags, &why, errorNumber);
+  const bool ok =
+      WriteTiffReplacing(target, pixels, carrier, flags, &why, errorNumber, withPhoto ? &photo : nullptr);
   if (!ok) Log(QStringLiteral("TIFF not written: ") + why);
   return ok;
 }

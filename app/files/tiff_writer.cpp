@@ -184,14 +184,174 @@ constexpr double kBigTiffBytes = 3.9e9;
 
 double PixelBytes(const STiffPixels& p) { return double(p.width) * p.height * p.channels * (p.bitsPerSample / 8); }
 
+// Element i of a little-endian TIFF value as a number.
+double TagNumber(const STiffTag& t, uint32_t i) {
+  const auto* d = reinterpret_cast<const uint8_t*>(t.value.constData());
+  auto u = [&](size_t at, int bytes) {
+    uint64_t v = 0;
+    for (int b = bytes - 1; b >= 0; --b) v = v << 8 | d[at + size_t(b)];
+    return v;
+  };
+  switch (t.type) {
+    case TIFF_BYTE:
+    case TIFF_ASCII:
+    case TIFF_UNDEFINED: return double(d[i]);
+    case TIFF_SBYTE: return double(int8_t(d[i]));
+    case TIFF_SHORT: return double(u(size_t(i) * 2, 2));
+    case TIFF_SSHORT: return double(int16_t(u(size_t(i) * 2, 2)));
+    case TIFF_LONG:
+    case TIFF_IFD: return double(u(size_t(i) * 4, 4));
+    case TIFF_SLONG: return double(int32_t(u(size_t(i) * 4, 4)));
+    case TIFF_RATIONAL: {
+      const uint64_t den = u(size_t(i) * 8 + 4, 4);
+      return den ? double(u(size_t(i) * 8, 4)) / double(den) : 0.0;
+    }
+    case TIFF_SRATIONAL: {
+      const auto den = int32_t(u(size_t(i) * 8 + 4, 4));
+      return den ? double(int32_t(u(size_t(i) * 8, 4))) / double(den) : 0.0;
+    }
+    case TIFF_FLOAT: {
+      const auto bits = uint32_t(u(size_t(i) * 4, 4));
+      float f = 0.0f;
+      std::memcpy(&f, &bits, 4);
+      return double(f);
+    }
+    case TIFF_DOUBLE: {
+      const uint64_t bits = u(size_t(i) * 8, 8);
+      double f = 0.0;
+      std::memcpy(&f, &bits, 8);
+      return f;
+    }
+    case TIFF_LONG8:
+    case TIFF_IFD8: return double(u(size_t(i) * 8, 8));
+    case TIFF_SLONG8: return double(int64_t(u(size_t(i) * 8, 8)));
+    default: return 0.0;
+  }
+}
+
+size_t TypeBytes(uint16_t type) {
+  switch (type) {
+    case TIFF_BYTE:
+    case TIFF_ASCII:
+    case TIFF_SBYTE:
+    case TIFF_UNDEFINED: return 1;
+    case TIFF_SHORT:
+    case TIFF_SSHORT: return 2;
+    case TIFF_LONG:
+    case TIFF_SLONG:
+    case TIFF_FLOAT:
+    case TIFF_IFD: return 4;
+    case TIFF_RATIONAL:
+    case TIFF_SRATIONAL:
+    case TIFF_DOUBLE:
+    case TIFF_LONG8:
+    case TIFF_SLONG8:
+    case TIFF_IFD8: return 8;
+    default: return 0;
+  }
+}
+
+// The tag's values in libtiff's storage for the field: `size` bytes an
+// element, floating for its rationals and floats.
+std::vector<uint8_t> TagStorage(const STiffTag& t, const TIFFField* field, uint32_t count) {
+  const int size = TIFFFieldSetGetSize(field);
+  const TIFFDataType type = TIFFFieldDataType(field);
+  const bool floating =
+      type == TIFF_RATIONAL || type == TIFF_SRATIONAL || type == TIFF_FLOAT || type == TIFF_DOUBLE;
+  std::vector<uint8_t> out(size_t(count) * size_t(std::max(size, 1)));
+  if (size == 1) {
+    std::memcpy(out.data(), t.value.constData(), std::min(out.size(), size_t(t.value.size())));
+    return out;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    const double v = TagNumber(t, i);
+    uint8_t* at = out.data() + size_t(i) * size_t(size);
+    if (floating && size == 4) {
+      const auto f = float(v);
+      std::memcpy(at, &f, 4);
+    } else if (floating && size == 8) {
+      std::memcpy(at, &v, 8);
+    } else if (size == 2) {
+      const auto w = uint16_t(int64_t(v));
+      std::memcpy(at, &w, 2);
+    } else if (size == 4) {
+      const auto w = uint32_t(int64_t(v));
+      std::memcpy(at, &w, 4);
+    } else if (size == 8) {
+      const auto w = uint64_t(int64_t(v));
+      std::memcpy(at, &w, 8);
+    }
+  }
+  return out;
+}
+
+// Sets one tag of the photo's image directory through libtiff: a field it
+// knows in the storage it keeps, any other as a field of the tag's own type
+// and count.
+bool SetPhotoTag(TIFF* tif, const STiffTag& t) {
+  const size_t bytes = TypeBytes(t.type);
+  if (bytes == 0 || t.count == 0 || size_t(t.value.size()) < bytes * t.count) return false;
+  const TIFFField* field = TIFFFindField(tif, t.tag, TIFF_ANY);
+  if (!field) {
+    static char name[] = "PhotoTag";
+    const TIFFFieldInfo info{t.tag, TIFF_VARIABLE2, TIFF_VARIABLE2, TIFFDataType(t.type), FIELD_CUSTOM, 1, 1,
+                             name};
+    if (TIFFMergeFieldInfo(tif, &info, 1) != 0) return false;
+    field = TIFFFindField(tif, t.tag, TIFFDataType(t.type));
+    if (!field) return false;
+  }
+  if (TIFFFieldDataType(field) == TIFF_ASCII) {
+    QByteArray text = t.value.left(qsizetype(t.count));
+    if (!text.endsWith('\0')) text.append('\0');
+    return TIFFFieldPassCount(field) ? TIFFSetField(tif, t.tag, uint32_t(text.size()), text.constData()) == 1
+                                     : TIFFSetField(tif, t.tag, text.constData()) == 1;
+  }
+  const int size = TIFFFieldSetGetSize(field);
+  // Byte fields take the value's bytes whatever its type says (an IPTC
+  // block declared as LONG).
+  const uint32_t count = size == 1 ? uint32_t(t.value.size()) : t.count;
+  std::vector<uint8_t> storage = TagStorage(t, field, count);
+  if (TIFFFieldPassCount(field)) {
+    return TIFFFieldSetGetCountSize(field) == 2
+               ? TIFFSetField(tif, t.tag, int(std::min<uint32_t>(count, 65535)), storage.data()) == 1
+               : TIFFSetField(tif, t.tag, count, storage.data()) == 1;
+  }
+  if (TIFFFieldWriteCount(field) > 1 || TIFFFieldWriteCount(field) < 0) {
+    if (TIFFFieldWriteCount(field) > 1 && count < uint32_t(TIFFFieldWriteCount(field))) return false;
+    return TIFFSetField(tif, t.tag, storage.data()) == 1;
+  }
+  const TIFFDataType type = TIFFFieldDataType(field);
+  if (type == TIFF_RATIONAL || type == TIFF_SRATIONAL || type == TIFF_FLOAT || type == TIFF_DOUBLE)
+    return TIFFSetField(tif, t.tag, TagNumber(t, 0)) == 1;
+  switch (size) {
+    case 2: return TIFFSetField(tif, t.tag, int(int64_t(TagNumber(t, 0)))) == 1;
+    case 4: return TIFFSetField(tif, t.tag, uint32_t(int64_t(TagNumber(t, 0)))) == 1;
+    case 8: return TIFFSetField(tif, t.tag, uint64_t(int64_t(TagNumber(t, 0)))) == 1;
+    default: return false;
+  }
+}
+
 // Encodes the file into the device: the pixels, then the thumbnail as a
-// reduced-resolution sub-image.
-bool Encode(SDevice& device, const char* name, const STiffPixels& p, FIBITMAP* metadata, int flags) {
+// reduced-resolution sub-image. With a photo's metadata its block comes
+// first and its tags join the image directory.
+bool Encode(SDevice& device, const char* name, const STiffPixels& p, FIBITMAP* metadata, int flags,
+            const STiffMetadata* photo = nullptr) {
+  const bool big = PixelBytes(p) > kBigTiffBytes;
+  if (photo && !photo->block.isEmpty()) {
+    // The block's own header is written over by the file's, which names
+    // the image directory at the end.
+    if (big || photo->block.size() < 8 || !photo->block.startsWith("II*")) {
+      device.error = QStringLiteral("the metadata block is not a little-endian TIFF");
+      return false;
+    }
+    if (WriteProc(&device, const_cast<char*>(photo->block.constData()), tmsize_t(photo->block.size())) < 0)
+      return false;
+  }
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, ErrorHandler, &device);
   TIFFOpenOptionsSetWarningHandlerExtR(options, WarningHandler, &device);
-  TIFF* tif = TIFFClientOpenExt(name, PixelBytes(p) > kBigTiffBytes ? "w8m" : "wm", &device, NoRead, WriteProc,
-                                SeekProc, CloseProc, SizeProc, NoMap, NoUnmap, options);
+  TIFF* tif = TIFFClientOpenExt(name, big ? "w8ml" : "wml", &device, NoRead, WriteProc, SeekProc, CloseProc,
+                                SizeProc, NoMap, NoUnmap, options);
   TIFFOpenOptionsFree(options);
   if (!tif) {
     if (device.error.isEmpty()) device.error = QStringLiteral("TIFF open failed");
@@ -211,6 +371,11 @@ bool Encode(SDevice& device, const char* name, const STiffPixels& p, FIBITMAP* m
     uint64_t placeholder = 0;
     TIFFSetField(tif, TIFFTAG_SUBIFD, 1, &placeholder);
   }
+  if (photo)
+    for (const STiffTag& t : photo->tags)
+      if (!TiffWriterOwnsTag(t.tag) && !SetPhotoTag(tif, t))
+        std::printf("TIFF tag %u (type %u, %u values) left out\n", unsigned(t.tag), unsigned(t.type),
+                    unsigned(t.count));
   bool ok = WriteImage(tif, p, CompressionOf(flags), false) && TIFFWriteDirectory(tif);
   if (ok && !thumb.empty()) {
     STiffPixels small;
@@ -237,6 +402,46 @@ bool PixelsAreWritable(const STiffPixels& p) {
 
 bool TiffNeedsBigTiff(const STiffPixels& pixels) { return PixelBytes(pixels) > kBigTiffBytes; }
 
+bool TiffWriterOwnsTag(uint16_t tag) {
+  switch (tag) {
+    case TIFFTAG_SUBFILETYPE:
+    case TIFFTAG_OSUBFILETYPE:
+    case TIFFTAG_IMAGEWIDTH:
+    case TIFFTAG_IMAGELENGTH:
+    case TIFFTAG_BITSPERSAMPLE:
+    case TIFFTAG_COMPRESSION:
+    case TIFFTAG_PHOTOMETRIC:
+    case TIFFTAG_FILLORDER:
+    case TIFFTAG_STRIPOFFSETS:
+    case TIFFTAG_ORIENTATION:
+    case TIFFTAG_SAMPLESPERPIXEL:
+    case TIFFTAG_ROWSPERSTRIP:
+    case TIFFTAG_STRIPBYTECOUNTS:
+    case TIFFTAG_MINSAMPLEVALUE:
+    case TIFFTAG_MAXSAMPLEVALUE:
+    case TIFFTAG_XRESOLUTION:
+    case TIFFTAG_YRESOLUTION:
+    case TIFFTAG_PLANARCONFIG:
+    case TIFFTAG_RESOLUTIONUNIT:
+    case TIFFTAG_PREDICTOR:
+    case TIFFTAG_COLORMAP:
+    case TIFFTAG_TILEWIDTH:
+    case TIFFTAG_TILELENGTH:
+    case TIFFTAG_TILEOFFSETS:
+    case TIFFTAG_TILEBYTECOUNTS:
+    case TIFFTAG_SUBIFD:
+    case TIFFTAG_EXTRASAMPLES:
+    case TIFFTAG_SAMPLEFORMAT:
+    case TIFFTAG_SMINSAMPLEVALUE:
+    case TIFFTAG_SMAXSAMPLEVALUE:
+    case TIFFTAG_JPEGTABLES:
+    case TIFFTAG_YCBCRSUBSAMPLING:
+    case TIFFTAG_YCBCRPOSITIONING:
+    case TIFFTAG_ICCPROFILE: return true;
+    default: return false;
+  }
+}
+
 bool EncodeTiff(const STiffPixels& p, FIBITMAP* metadata, int flags, QByteArray* out, QString* error) {
   auto fail = [&](const QString& why) {
     if (error) *error = why;
@@ -259,7 +464,7 @@ bool EncodeTiff(const STiffPixels& p, FIBITMAP* metadata, int flags, QByteArray*
 }
 
 bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* metadata, int flags, QString* error,
-                        int* errorNumber) {
+                        int* errorNumber, const STiffMetadata* photo) {
   CFileCommit file(path);
   auto fail = [&](const QString& why) {
     if (error) *error = why;
@@ -271,7 +476,7 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
   if (!file.open()) return fail(file.errorString());
   SDevice device;
   device.file = &file;
-  if (!Encode(device, QFile::encodeName(path).constData(), p, metadata, flags)) {
+  if (!Encode(device, QFile::encodeName(path).constData(), p, metadata, flags, photo)) {
     const QString why = file.errorString().isEmpty() ? device.error : file.errorString();
     file.cancel();
     return fail(why.isEmpty() ? QStringLiteral("TIFF not written") : why);
