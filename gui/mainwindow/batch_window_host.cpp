@@ -38,11 +38,11 @@ class CWindowBatchHost : public IBatchHost {
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
-    request.raw = m_ws.processing().rawOptions();
+    request.raw = m_ws.stages().processing.rawOptions();
     request.filterMode = m_ws.session().isFilterMode();
     request.videoLoaded = m_ws.session().videoLoaded();
     request.importApplication = m_ws.session().importApplication();
-    request.calculation = m_ws.processing().calculationValues();
+    request.calculation = m_ws.stages().processing.calculationValues();
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
@@ -68,7 +68,7 @@ class CWindowBatchHost : public IBatchHost {
   }
   QString productFolder() const override { return UserFolderPath(); }
   void applyLuminanceWeights() override { ApplyLuminanceWeights(m_ws.settingsStore().values()); }
-  SPPRenderValues renderValues() const override { return m_ws.processing().renderValues(); }
+  SPPRenderValues renderValues() const override { return m_ws.stages().processing.renderValues(); }
   void prepareShow() override {
     m_ws.content().ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.

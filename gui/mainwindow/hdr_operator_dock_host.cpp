@@ -18,9 +18,9 @@
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
   explicit CWindowHDRDockHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
-  void recalculateDeGhosting() override { m_ws.processing().recalculateDeGhosting(true); }
-  void clearWeightAdjustMaps() override { m_ws.processing().clearWeightAdjustMaps(true); }
-  void recalculateIfLoaded() override { m_ws.processing().recalculateIfLoaded(); }
+  void recalculateDeGhosting() override { m_ws.stages().processing.recalculateDeGhosting(true); }
+  void clearWeightAdjustMaps() override { m_ws.stages().processing.clearWeightAdjustMaps(true); }
+  void recalculateIfLoaded() override { m_ws.stages().processing.recalculateIfLoaded(); }
   void saveDepthMap() override { m_ws.exportController().saveDepthMap(); }
   void sendResultToHostApplication() override { m_ws.exportController().sendResultToHostApplication(); }
   void exitProgram() override { m_ws.window().close(); }
@@ -51,7 +51,7 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
     if (m_views.preview) m_views.preview->restoreZoomAndScroll();
   }
   const uint16_t* hdrImage(int* width, int* height) override {
-    return m_ws.processing().resultImageData(width, height);
+    return m_ws.stages().display.resultImageData(width, height);
   }
 
  private:

@@ -18,7 +18,7 @@ class CWindowHistoryHost : public IHistoryHost {
   explicit CWindowHistoryHost(CWorkspace& workspace) : m_ws(workspace) {}
   ISeriesLink* series() const override { return m_ws.series(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.processing().currentImageData(width, height);
+    return m_ws.stages().display.currentImageData(width, height);
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
     return m_ws.exportController().saveRequest(path);

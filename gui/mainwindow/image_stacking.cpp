@@ -149,6 +149,7 @@ class CImageStacking {
                  const QString& imageFilter)
       : m_w(parts.parent),
         m_dialogs(parts.dialogs),
+        m_display(parts.display),
         m_processing(parts.processing),
         m_exports(parts.exports),
         m_pOptionsWindow(options),
@@ -172,6 +173,7 @@ class CImageStacking {
 
   QWidget& m_w;
   CWindowSettings& m_dialogs;
+  IDisplayStage& m_display;
   CProcessingController& m_processing;
   CExportController& m_exports;
   COptionsWindowBase* m_pOptionsWindow;
@@ -278,7 +280,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     // run cancelled later leaves the engine's own.
     float weights[3] = {};
     MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
-    CProgressLinkScope scope(m_progress, 1, m_processing.progressDelay());
+    CProgressLinkScope scope(m_progress, 1, m_display.progressDelay());
     frames = MeasureStackSharpness(list, StackThreadCount(), m_bOrientation, title);
     MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
   }
@@ -400,7 +402,7 @@ QString CImageStacking::run() {
   if (!askReuse()) return {};
   m_iType = askFrameType();
   if (m_iType < 0) return {};
-  m_processing.installExposureHost();
+  m_display.installExposureHost();
   const SRawDevelopmentOptions raw = m_processing.rawOptions();
   m_iQuality = raw.alignmentQuality;
   m_bOrientation = raw.orientation;
@@ -427,7 +429,7 @@ QString CImageStacking::run() {
   MP_UI_SetLogging(1);
   SStackSums sums;
   {
-    CProgressLinkScope scope(m_progress, 1, m_processing.progressDelay());
+    CProgressLinkScope scope(m_progress, 1, m_display.progressDelay());
     sums = StackFrames(list, s, TrTitle("Bildsequenz Stapeln"));
   }
   return saveResults(sums);

@@ -11,6 +11,7 @@
 
 class CExportController;
 class CProcessingController;
+class IDisplayStage;
 class CWindowSettings;
 class COptionsWindowBase;
 class IProgressLink;
@@ -21,6 +22,7 @@ class QWidget;
 struct SStackingParts {
   QWidget& parent;
   CWindowSettings& dialogs;
+  IDisplayStage& display;
   CProcessingController& processing;
   CExportController& exports;
 };

@@ -3,28 +3,28 @@
 #include <QAction>
 
 #include "files/sr_render_options.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/display_stage.h"
 #include "mainwindow/window_actions.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "windows/common/window_views.h"
 
-CImageStage::CImageStage(CProcessingController& processing, IOpenWork& work, const SWindowViews& views,
+CImageStage::CImageStage(IDisplayStage& display, IOpenWork& work, const SWindowViews& views,
                          const SWindowActions& actions)
-    : m_processing(processing), m_work(work), m_views(views), m_actions(actions) {}
+    : m_display(display), m_work(work), m_views(views), m_actions(actions) {}
 
 CImageStage::~CImageStage() = default;
 
 uint16_t* CImageStage::resultImageData(int* width, int* height) const {
-  return m_processing.resultImageData(width, height);
+  return m_display.resultImageData(width, height);
 }
 
 uint16_t* CImageStage::finishedImageData(int* width, int* height) const {
-  return m_processing.postProcessingImageData(width, height);
+  return m_display.postProcessingImageData(width, height);
 }
 
-SWorkingImage CImageStage::workingImage() const { return m_processing.workingImage(); }
+SWorkingImage CImageStage::workingImage() const { return m_display.workingImage(); }
 
-bool CImageStage::seriesStageShown() const { return m_processing.seriesStageShown(); }
+bool CImageStage::seriesStageShown() const { return m_display.seriesStageShown(); }
 
 bool CImageStage::previewModeOn() const { return m_work.runtime().m_bPreviewMode; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // CImageStage: the workspace's side of IImageStage for the export and open
-// controllers: the pictures the processing controller shows, the preview
+// controllers: the pictures the display stage shows, the preview
 // and its mode, the presets dock's tile previews, the enlargement's render
 // settings (the super-resolution panel's, or a test's) and its compare
 // window.
@@ -9,15 +9,14 @@
 
 #include "mainwindow/main_window_shell.h"
 
-class CProcessingController;
+class IDisplayStage;
 class ISuperResolutionOptions;
 struct SWindowActions;
 struct SWindowViews;
 
 class CImageStage : public IImageStage {
  public:
-  CImageStage(CProcessingController& processing, IOpenWork& work, const SWindowViews& views,
-              const SWindowActions& actions);
+  CImageStage(IDisplayStage& display, IOpenWork& work, const SWindowViews& views, const SWindowActions& actions);
   ~CImageStage() override;
 
   uint16_t* resultImageData(int* width, int* height) const override;
@@ -35,7 +34,7 @@ class CImageStage : public IImageStage {
   void setRenderOptions(std::unique_ptr<ISuperResolutionOptions> options);
 
  private:
-  CProcessingController& m_processing;
+  IDisplayStage& m_display;
   IOpenWork& m_work;
   const SWindowViews& m_views;
   const SWindowActions& m_actions;

@@ -16,7 +16,7 @@ void COpenTools::syncOperatorDock() { m_ws.views().operatorDock->syncFromRawDeve
 
 CRawDevelopmentWindowBase* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
 
-SSeriesCalculation COpenTools::seriesCalculation() const { return m_ws.processing().calculationValues(); }
+SSeriesCalculation COpenTools::seriesCalculation() const { return m_ws.stages().processing.calculationValues(); }
 
 void COpenTools::runRawDevelopment() {
   CRawDevelopmentWindowBase* window = m_ws.views().rawDevelopment;
@@ -25,8 +25,9 @@ void COpenTools::runRawDevelopment() {
 }
 
 QString COpenTools::runImageStacking() {
-  return RunImageStacking({m_ws.window(), m_ws.dialogs(), m_ws.processing(), m_ws.exportController()},
-                          m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
+  return RunImageStacking(
+      {m_ws.window(), m_ws.dialogs(), m_ws.stages().display, m_ws.stages().processing, m_ws.exportController()},
+      m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
 }
 
 CBatchWindowBase* COpenTools::batchWindow() { return m_ws.views().batch; }

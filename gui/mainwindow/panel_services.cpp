@@ -76,13 +76,13 @@ class CWindowPanelServices : public IPPPanelServices {
     return CMainWindowPresetsHost(m_ws).runBrowser(previews, run.names, run.iPreselected);
   }
   const uint16_t* getCurrentImageData(int* width, int* height) override {
-    return m_ws.processing().currentImageData(width, height);
+    return m_ws.stages().display.currentImageData(width, height);
   }
   const uint16_t* getPostProcessingImageData(int* width, int* height) override {
-    return m_ws.processing().postProcessingImageData(width, height);
+    return m_ws.stages().display.postProcessingImageData(width, height);
   }
   const uint16_t* getHDRImageData(int* width, int* height) override {
-    return m_ws.processing().resultImageData(width, height);
+    return m_ws.stages().display.resultImageData(width, height);
   }
   QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
@@ -135,7 +135,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   bool openRawModule() override {
     if (!m_views.rawModule || !m_actions.rawModule || !m_actions.rawModule->isEnabled()) return false;
-    m_ws.processing().runRawModule();
+    m_ws.stages().processing.runRawModule();
     return true;
   }
   void setUndo() override { m_ws.undo().setUndo(); }
@@ -145,7 +145,9 @@ class CWindowPanelServices : public IPPPanelServices {
   CExposureSeries* exposureSeries() const override {
     return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr;
   }
-  void recalculateHDR(bool updateDisplay) override { m_ws.processing().recalculateHDR(updateDisplay, false); }
+  void recalculateHDR(bool updateDisplay) override {
+    m_ws.stages().processing.recalculateHDR(updateDisplay, false);
+  }
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_ws.series()) return false;
@@ -243,7 +245,7 @@ class CWindowSRPanelHost : public ISRPanelHost {
   explicit CWindowSRPanelHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
   bool hasSeries() const override { return m_ws.series() != nullptr; }
   void currentImageSize(int* width, int* height) const override {
-    m_ws.processing().currentImageData(width, height);
+    m_ws.stages().display.currentImageData(width, height);
   }
   int sourceDpi() const override {
     const CExposure* master = MasterWithResolution(m_ws.series());
@@ -261,7 +263,7 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void previewZoomUpdated() override {
     if (m_views.preview) m_views.preview->sliderValueUpdated();
   }
-  void openCrop() override { m_ws.processing().cropFromWindow(); }
+  void openCrop() override { m_ws.stages().processing.cropFromWindow(); }
   void saveResult() override { m_ws.exportController().saveResult(QString(), false); }
   void batchProcessing() override { m_ws.open().batchProcessing(); }
   // The training images: the window's image dialog, the file's size and its

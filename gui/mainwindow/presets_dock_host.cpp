@@ -31,7 +31,7 @@ bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   source->iHeight = series->previewHeight();
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
-  source->values = m_ws.processing().renderValues();
+  source->values = m_ws.stages().processing.renderValues();
   return true;
 }
 
@@ -64,11 +64,11 @@ void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
 }
 
 const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {
-  return m_ws.processing().currentImageData(width, height);
+  return m_ws.stages().display.currentImageData(width, height);
 }
 
 const uint16_t* CMainWindowPresetsHost::masterImage(int* width, int* height) const {
-  return m_ws.processing().masterImageData(width, height);
+  return m_ws.stages().display.masterImageData(width, height);
 }
 
 QString CMainWindowPresetsHost::cameraModel() const {

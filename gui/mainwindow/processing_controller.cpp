@@ -72,13 +72,14 @@ void CProcessingController::releaseNesting() {
   if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->startPreviewTimer(20);
 }
 
-CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                                             IOpenTools& tools, const SProcessingPeers& peers,
-                                             const SWindowViews& views, const SWindowActions& actions,
-                                             const COptionsStore* settings, SAppServices& app,
-                                             const GUI::SGuiServices& gui)
+CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell,
+                                             IDisplayStage& display, IOpenWork& work, IOpenTools& tools,
+                                             const SProcessingPeers& peers, const SWindowViews& views,
+                                             const SWindowActions& actions, const COptionsStore* settings,
+                                             SAppServices& app, const GUI::SGuiServices& gui)
     : m_common(common),
       m_shell(shell),
+      m_display(display),
       m_work(work),
       m_tools(tools),
       m_peers(peers),
@@ -91,290 +92,6 @@ CProcessingController::CProcessingController(IControllerHost& common, IMainWindo
 CProcessingController::~CProcessingController() = default;
 
 // --- Working image and stage ---------------------------------------------------------------
-
-bool CProcessingController::seriesStageShown() const {
-  return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_common.dialogParent());
-}
-
-bool CProcessingController::postProcessingShown() const {
-  return series() && !seriesStageShown() && m_pCurrentChain;
-}
-
-int CProcessingController::workingWidth() const {
-  if (!series()) return 0;
-  return runtime().m_bPreviewMode ? series()->previewWidth() : series()->width();
-}
-
-int CProcessingController::workingHeight() const {
-  if (!series()) return 0;
-  return runtime().m_bPreviewMode ? series()->previewHeight() : series()->height();
-}
-
-uint16_t* CProcessingController::workingBuffer() const {
-  if (!series()) return nullptr;
-  return runtime().m_bPreviewMode ? series()->previewRgb48() : series()->rgb48();
-}
-
-SWorkingImage CProcessingController::workingImage() const {
-  return {workingBuffer(), workingWidth(), workingHeight()};
-}
-
-unsigned CProcessingController::progressDelay() const {
-  if (!series()) return 0;
-  const float mp = float(workingWidth()) * float(workingHeight()) / 1000000.0f;
-  return mp > MP_UI_GetPreviewMegapixels() ? 0u : 500u;
-}
-
-// --- Image accessors ----------------------------------------------------------------------
-
-uint16_t* CProcessingController::currentImageData(int* width, int* height) const {
-  *width = *height = 0;
-  if (!series()) return nullptr;
-  *width = workingWidth();
-  *height = workingHeight();
-  if (!seriesStageShown()) return CPostProcessing::GetImageBuffer();
-  return workingBuffer();
-}
-
-uint16_t* CProcessingController::resultImageData(int* width, int* height) const {
-  *width = *height = 0;
-  if (!series()) return nullptr;
-  *width = workingWidth();
-  *height = workingHeight();
-  return workingBuffer();
-}
-
-uint16_t* CProcessingController::masterImageData(int* width, int* height) const {
-  *width = *height = 0;
-  if (!series()) return nullptr;
-  *width = workingWidth();
-  *height = workingHeight();
-  const CExposure* master = series()->master();
-  if (!master) return nullptr;
-  return runtime().m_bPreviewMode ? master->m_pPreviewRGB48 : master->m_pRGB48;
-}
-
-uint16_t* CProcessingController::postProcessingImageData(int* width, int* height) const {
-  *width = *height = 0;
-  if (!postProcessingShown()) return nullptr;
-  CPostProcessing::GetImageBufferSize(width, height);
-  return CPostProcessing::GetImageBuffer();
-}
-
-void CProcessingController::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width,
-                                                   int height) {
-  if (!buffer || width <= 0 || height <= 0) return;
-  pixmap = QPixmap::fromImage(ScaleRGB48ToPixmap(buffer, width, height, width, height));
-}
-
-QPixmap CProcessingController::swapPixmap() const {
-  QPixmap pm;
-  if (!series()) return pm;
-  int w = 0, h = 0;
-  const uint16_t* buffer =
-      m_actions.postProcessing->isChecked() ? resultImageData(&w, &h) : masterImageData(&w, &h);
-  setPixmapFromImageData(pm, buffer, w, h);
-  return pm;
-}
-
-QPixmap CProcessingController::displayedPixmap() const {
-  QPixmap pm;
-  if (!m_actions.postProcessing->isChecked()) {
-    if (m_pSelectedExposure) {
-      return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->GetPixmap(0, 0)
-                                                          : m_pSelectedExposure->GetWeightMapPixmap(0, 0));
-    }
-    if (series() && m_views.exposureDock) {
-      int w = 0, h = 0;
-      const uint16_t* buffer = resultImageData(&w, &h);
-      setPixmapFromImageData(pm, buffer, w, h);
-    }
-    return pm;
-  }
-  int w = 0, h = 0;
-  const uint16_t* buffer = postProcessingImageData(&w, &h);
-  setPixmapFromImageData(pm, buffer, w, h);
-  return pm;
-}
-
-// --- Histograms ---------------------------------------------------------------------------
-
-bool CProcessingController::histogramOption(int index) const {
-  QCheckBox* const boxes[] = {m_views.histogramDock->m_pLuminanceCheckBox, m_views.histogramDock->m_pRedCheckBox,
-                              m_views.histogramDock->m_pGreenCheckBox, m_views.histogramDock->m_pBlueCheckBox,
-                              m_views.histogramDock->m_pCumulativeCheckBox};
-  return boxes[index]->isChecked();
-}
-
-// The large and the small (tool-bar icon) histogram of an exposure, or of
-// the post-processing result buffer without one.
-void CProcessingController::renderHistograms(IExposure* exposure, int width, int height, bool intoDock) {
-  const bool o[5] = {histogramOption(0), histogramOption(1), histogramOption(2), histogramOption(3),
-                     histogramOption(4)};
-  if (width < 1 || height < 1) {
-    width = HDRHistogramDockWidget::HistogramSize().width() * 2;
-    height = HDRHistogramDockWidget::HistogramSize().height() * 2;
-  }
-  auto render = [&](int w, int h) {
-    if (exposure) return exposure->GetDisplayPixmap(w, h, o[0], o[1], o[2], o[3], o[4]);
-    int iw = 0, ih = 0;
-    CPostProcessing::GetImageBufferSize(&iw, &ih);
-    return RenderRGB48ToPixmap(CPostProcessing::GetImageBuffer(), iw, ih, w, h, o[0], o[1], o[2], o[3], o[4]);
-  };
-  const QImage large = render(width, height);
-  const QImage small = render(32, 28);
-  if (!large.isNull()) {
-    if (intoDock) m_views.histogramDock->setHistogramPixmap(QPixmap::fromImage(large));
-    else m_views.preview->setPreviewPixmap(QPixmap::fromImage(large));
-  }
-  if (!small.isNull()) m_actions.showHistogram->setIcon(QIcon(QPixmap::fromImage(small)));
-}
-
-void CProcessingController::refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height,
-                                             bool intoDock) {
-  if (exposure) renderHistograms(exposure, width, height, intoDock);
-  else if (fromPostProcessing) renderHistograms(nullptr, width, height, intoDock);
-}
-
-void CProcessingController::refreshHistogramOfSeries(int width, int height, bool intoDock) {
-  if (!series() || series()->exposureCount() == 0) return;
-  renderHistograms(&series()->exposureSeries(), width, height, intoDock);
-}
-
-void CProcessingController::updateHistogram() {
-  if (!series()) return;
-  const QSize size = m_views.histogramDock->shownHistogramSize();
-  if (seriesStageShown()) {
-    if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
-    else refreshHistogramOfSeries(size.width(), size.height(), true);
-  } else if (m_pCurrentChain) {
-    refreshHistogram(nullptr, true, size.width(), size.height(), true);
-  } else {
-    return;
-  }
-  if (m_views.preview->histogramShown()) showHistogram();
-}
-
-void CProcessingController::showHistogram() {
-  if (!series()) return;
-  if (seriesStageShown()) {
-    if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, 0, 0, false);
-    else refreshHistogramOfSeries(0, 0, false);
-    m_views.preview->setFitPending(true);
-  } else if (m_pCurrentChain) {
-    refreshHistogram(nullptr, true, workingWidth(), workingHeight(), false);
-    m_views.preview->setFitPending(true);
-  }
-}
-
-// --- Display ------------------------------------------------------------------------------
-
-void CProcessingController::showResultImage() {
-  if (series()) {
-    m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
-    m_views.exifDock->showExposure(series()->master());
-    const QSize size = m_views.histogramDock->shownHistogramSize();
-    refreshHistogramOfSeries(size.width(), size.height(), true);
-    m_pSelectedExposure = nullptr;
-  }
-  m_views.exposureDock->resetLabelHighlights();
-  if (m_views.presetsDock->isVisible()) m_views.presetsDock->resetLabelHighlights();
-}
-
-void CProcessingController::updateExposureDock() {
-  if (m_views.exposureDock && series()) m_views.exposureDock->resetCurrentIndex(series());
-}
-
-void CProcessingController::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
-  const double t = MP_GetTicks();
-  QAction* const actions[] = {m_actions.rawModule,
-                              m_actions.saveResultImage,
-                              m_actions.printResultImage,
-                              m_actions.clipboardResultImage,
-                              m_actions.sendResultImageToLumora,
-                              m_actions.sendResultImageTo,
-                              m_actions.postProcessing,
-                              m_actions.editExposureLatitude,
-                              m_actions.showExif,
-                              m_actions.showHistogram,
-                              m_actions.showHistogramMenu,
-                              m_actions.showFullscreen};
-  if (!series() || series()->exposureCount() == 0) {
-    m_views.preview->clearImage();
-    m_views.exposureDock->setExposureSeries(nullptr, dockFlag);
-    m_views.exposureDock->resetLabelHighlights();
-    for (QAction* a : actions) a->setEnabled(false);
-    m_actions.showHistogram->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
-  } else {
-    const QSize size = m_views.histogramDock->shownHistogramSize();
-    if (!showSelected || !m_pSelectedExposure) {
-      if (updatePreview) {
-        m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
-        refreshHistogramOfSeries(size.width(), size.height(), true);
-      }
-      m_pSelectedExposure = nullptr;
-      m_views.exposureDock->resetLabelHighlights();
-    } else if (m_bSelectedExposureColour) {
-      if (updatePreview)
-        m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
-    } else if (updatePreview) {
-      m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
-      refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
-    }
-    m_views.exposureDock->setExposureSeries(series(), dockFlag);
-    for (QAction* a : actions) a->setEnabled(true);
-  }
-  MainWindowLog(QStringLiteral("updateExposureDisplay(): ") + QString::number(MP_GetElapsedMs(t)) +
-                QStringLiteral(" ms"));
-}
-
-void CProcessingController::updateDockWidgets(unsigned mode) {
-  if (!m_views.exposureDock || !m_views.operatorDock || !m_views.presetsDock || !m_views.postProcessingDock)
-    return;
-  QDockWidget* const docks[] = {m_views.exposureDock, m_views.operatorDock, m_views.presetsDock,
-                                m_views.postProcessingDock};
-  bool blocked[4];
-  for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
-  const bool exposureStage = mode == 1 || mode == 2;
-  const bool ppStage = mode == 3 || mode == 4;
-  m_views.exposureDock->setVisible(exposureStage);
-  m_views.operatorDock->setVisible(exposureStage);
-  m_views.presetsDock->setVisible(ppStage);
-  m_views.postProcessingDock->setVisible(ppStage);
-  if (mode == 2) m_views.operatorDock->raise();
-  m_views.presetsDock->setActiveTitle(mode == 3);
-  if (mode == 3) m_views.presetsDock->raise();
-  m_views.postProcessingDock->setActiveTitle(mode == 4);
-  if (mode == 4) m_views.postProcessingDock->raise();
-  m_actions.postProcessing->setChecked(ppStage);
-  if (m_actions.editExposureLatitude) m_actions.editExposureLatitude->setChecked(exposureStage);
-  for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
-  m_views.operatorDock->updateDynamicsLabel();
-  if (m_views.preview) m_views.preview->setStatusBarShown(SettingsOf(m_pSettings).statusBar);
-}
-
-void CProcessingController::refreshCompareDock() {
-  if ((m_views.operatorDock->isVisible() || m_views.postProcessingDock->isVisible()) && m_views.compareDock &&
-      m_views.compareDock->UpdateIfVisible())
-    MainWindowLog(QStringLiteral("m_views.compareDock->Refresh()"));
-}
-
-void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
-  if (exposure) {
-    if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
-      showResultImage();
-    } else {
-      m_views.preview->setPreviewPixmap(
-          QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
-      const QSize size = m_views.histogramDock->shownHistogramSize();
-      refreshHistogram(exposure, false, size.width(), size.height(), true);
-      m_pSelectedExposure = exposure;
-      m_bSelectedExposureColour = colour;
-      m_views.exifDock->showExposure(exposure);
-    }
-  }
-  updateDockWidgets(1);
-}
 
 // --- Post-processing ----------------------------------------------------------------------
 
@@ -422,15 +139,10 @@ SPPRenderValues CProcessingController::renderValues() const {
   return v;
 }
 
-void CProcessingController::showPostProcessingResult(bool alternate) {
-  const QImage image = CPostProcessing::ImageBufferToPixmap(true, alternate);
-  if (!image.isNull()) m_views.preview->setPreviewPixmap(QPixmap::fromImage(image));
-}
-
 void CProcessingController::updateCurrentPostProcessing() {
   CNestingGuard guard(*this);
-  CPostProcessing* chain = m_pCurrentChain;
-  if (!chain || !series() || !workingBuffer() || !m_views.preview) return;
+  CPostProcessing* chain = m_display.currentChain();
+  if (!chain || !series() || !m_display.workingImage().buffer || !m_views.preview) return;
   // Asked again while a chain runs (events processed by its progress
   // reports): the pipeline would refuse, so the newest request is kept and
   // runs once the running update has finished.
@@ -439,7 +151,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     return;
   }
   const bool keep = MP_UI_GetKeepBuffers() != 0;
-  if (!keep) updateDockWidgets(4);
+  if (!keep) m_display.updateDockWidgets(4);
   if (!runtime().m_bRealTimeMode) {
     m_views.preview->finishChange(true);
     if (m_views.presetsDock->selectedTile() && !chain->m_bSliderPressed)
@@ -447,12 +159,13 @@ void CProcessingController::updateCurrentPostProcessing() {
     return;
   }
   const int fullW = series()->width(), fullH = series()->height();
-  const int w = workingWidth(), h = workingHeight();
+  const SWorkingImage image = m_display.workingImage();
+  const int w = image.width, h = image.height;
   if (MP_UI_GetRealtimePreviewRunning() == 0 && m_views.presetsDock->selectedTile()) {
     HDRPresetGroupBox* tile = m_views.presetsDock->selectedTile();
     if ((chain->m_bChanged || chain->m_bRecalcRequested) && !keep) {
       const QSize label = m_views.presetsDock->tileLabelSize();
-      if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, label.width(), label.height(), true)) {
+      if (CPostProcessing::AllocImageBuffer(image.buffer, w, h, label.width(), label.height(), true)) {
         chain->Process(renderValues(), fullW, fullH, true);
         m_views.presetsDock->updateTilePreview(tile);
       }
@@ -463,7 +176,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     SPPRunResult result;
     bool ran = false;
     auto render = [&] {
-      if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, w, h, false)) {
+      if (CPostProcessing::AllocImageBuffer(image.buffer, w, h, w, h, false)) {
         result = chain->Process(renderValues(), fullW, fullH, false);
         ran = true;
       }
@@ -471,7 +184,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     if (keep) {
       render();
     } else {
-      CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
+      CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), m_display.progressDelay());
       openPostProcessingScope(scope.progress());
       render();
     }
@@ -484,28 +197,27 @@ void CProcessingController::updateCurrentPostProcessing() {
     }
     if (ran && refresh) {
       m_dLastPreviewRefresh = MP_GetTicks();
-      showPostProcessingResult(false);
+      m_display.showPostProcessingResult(false);
     }
     if (!keep) {
-      const QSize size = m_views.histogramDock->shownHistogramSize();
-      refreshHistogram(nullptr, true, size.width(), size.height(), true);
+      m_display.refreshChainHistogram();
     }
   }
   if (!keep) {
-    refreshCompareDock();
+    m_display.refreshCompareDock();
     if (m_views.geometryPainter) m_views.geometryPainter->UpdateIfVisible();
   }
   chain->m_bSliderPressed = false;
   if (m_bUpdatePending && !CPostProcessing::IsProcessing()) {
     m_bUpdatePending = false;
-    if (m_pCurrentChain) m_pCurrentChain->m_bChanged = true;
+    if (m_display.currentChain()) m_display.currentChain()->m_bChanged = true;
     updateCurrentPostProcessing();
   }
 }
 
 void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
   CNestingGuard guard(*this);
-  if (chain && series() && workingBuffer()) {
+  if (chain && series() && m_display.workingImage().buffer) {
     const bool preview = tileOnly || runtime().m_bPreviewMode;
     const int w = preview ? series()->previewWidth() : series()->width();
     const int h = preview ? series()->previewHeight() : series()->height();
@@ -524,20 +236,19 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
     }
     if (!skipToEnd) {
       m_views.postProcessingDock->SetPostProcessing(chain);
-      if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
+      if (chain != m_display.currentChain() || chain->m_bRecalcRequested) {
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(renderValues(), fullW, fullH, tileOnly);
-          showPostProcessingResult(tileOnly);
-          const QSize size = m_views.histogramDock->shownHistogramSize();
-          refreshHistogram(nullptr, true, size.width(), size.height(), true);
+          m_display.showPostProcessingResult(tileOnly);
+          m_display.refreshChainHistogram();
         }
       }
       m_views.presetsDock->resetCalculatedStates();
       m_views.presetsDock->selectTile(tile);
-      m_pCurrentChain = chain;
+      m_display.setCurrentChain(chain);
       m_views.postProcessingDock->ResetSRZoomPreset();
-      refreshCompareDock();
-      if (!tileOnly && m_views.preview->histogramShown()) showPostProcessingResult(false);
+      m_display.refreshCompareDock();
+      if (!tileOnly && m_views.preview->histogramShown()) m_display.showPostProcessingResult(false);
       chain->m_bRecalcRequested = false;
     }
   }
@@ -546,10 +257,10 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
 
 void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile) {
   CNestingGuard guard(*this);
-  updateDockWidgets(3);
+  m_display.updateDockWidgets(3);
   m_views.preview->finishChange(false);
   if (!chain) return;
-  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), m_display.progressDelay());
   openPostProcessingScope(scope.progress());
   if (!runtime().m_bRealTimeMode) chain->m_bRecalcRequested = true;
   updatePostProcessing(chain, tile, false);
@@ -563,30 +274,30 @@ void CProcessingController::operatorUpdated(bool forced) {
       if (runtime().m_bRealTimeMode) {
         bool ok = false;
         {
-          CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+          CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
           ok = series()->CalculateHDR(forced, true);
         }
-        if (ok) updateExposureDisplay(!m_bSelectedExposureColour, true, true);
+        if (ok) m_display.updateExposureDisplay(!m_display.selectedExposureColour(), true, true);
       } else {
         m_views.preview->finishChange(true);
       }
     }
   }
-  updateDockWidgets(2);
+  m_display.updateDockWidgets(2);
 }
 
 void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   if (!series()) return;
   handSeriesValues(series()->exposureSeries());
   if (!MP_UI_GetKeepBuffers()) {
-    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
     series()->CalculateHDR(true, skipPreviewPass);
   } else {
     series()->CalculateHDR(true, skipPreviewPass);
   }
   if (updateDisplay) {
-    updateExposureDisplay(false, true, false);
-    updateDockWidgets(1);
+    m_display.updateExposureDisplay(false, true, false);
+    m_display.updateDockWidgets(1);
   }
 }
 
@@ -595,26 +306,26 @@ void CProcessingController::previewModeToggled(bool previewMode) {
   runtime().m_bPreviewMode = previewMode;
   SetExposurePreviewMode(previewMode);
   if (!series() || series()->exposureCount() == 0) return;
-  const bool pp = m_pCurrentChain && !seriesStageShown();
+  const bool pp = m_display.currentChain() && !m_display.seriesStageShown();
   {
-    CProgressLinkScope scope(m_common.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), pp ? 1 + postProcessingSteps() : 1, m_display.progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
     if (pp) {
       openPostProcessingScope(scope.progress());
-      if (CPostProcessing::AllocImageBuffer(workingBuffer(), workingWidth(), workingHeight(), workingWidth(),
-                                            workingHeight(), false))
-        m_pCurrentChain->Process(renderValues(), series()->width(), series()->height(), false);
-      refreshCompareDock();
+      const SWorkingImage image = m_display.workingImage();
+      if (CPostProcessing::AllocImageBuffer(image.buffer, image.width, image.height, image.width, image.height,
+                                            false))
+        m_display.currentChain()->Process(renderValues(), series()->width(), series()->height(), false);
+      m_display.refreshCompareDock();
       m_views.postProcessingDock->ResetSRZoomPreset();
     }
   }
   if (pp) {
-    showPostProcessingResult(false);
-    const QSize size = m_views.histogramDock->shownHistogramSize();
-    refreshHistogram(nullptr, true, size.width(), size.height(), true);
+    m_display.showPostProcessingResult(false);
+    m_display.refreshChainHistogram();
   } else {
-    updateExposureDisplay(true, true, true);
+    m_display.updateExposureDisplay(true, true, true);
   }
   m_views.preview->finishChange(false);
   m_views.preview->actualSizeClicked();
@@ -629,13 +340,13 @@ void CProcessingController::realTimeModeToggled(bool realTime) {
 }
 
 void CProcessingController::refreshClicked() {
-  if (postProcessingShown()) {
+  if (m_display.postProcessingShown()) {
     const bool was = runtime().m_bRealTimeMode;
     runtime().m_bRealTimeMode = true;
-    m_pCurrentChain->m_bRecalcRequested = true;
+    m_display.currentChain()->m_bRecalcRequested = true;
     updateCurrentPostProcessing();
     runtime().m_bRealTimeMode = was;
-    if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
+    if (m_display.currentChain()) m_display.currentChain()->m_bRecalcRequested = false;
   }
   m_views.preview->setChangePending(false);
   m_views.preview->finishChange(false);
@@ -644,39 +355,40 @@ void CProcessingController::refreshClicked() {
 // The shown chain rendered again after a display or geometry change, with
 // the selected preset tile.
 void CProcessingController::renderShownChainAgain() {
-  m_pCurrentChain->m_bRecalcRequested = true;
+  m_display.currentChain()->m_bRecalcRequested = true;
   updateCurrentPostProcessing();
-  if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
+  if (m_display.currentChain()) m_display.currentChain()->m_bRecalcRequested = false;
   m_views.presetsDock->updatePreviews(true);
   m_views.preview->finishChange(false);
 }
 
 void CProcessingController::showLimitsClicked() {
   if (!series()) return;
-  updateExposureDisplay(true, seriesStageShown(), false);
-  if (postProcessingShown()) renderShownChainAgain();
+  m_display.updateExposureDisplay(true, m_display.seriesStageShown(), false);
+  if (m_display.postProcessingShown()) renderShownChainAgain();
 }
 
 void CProcessingController::showHeatmapClicked() {
   if (!series()) return;
   {
-    CProgressLinkScope scope(m_common.progress(), 1, progressDelay() / 2);
+    CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay() / 2);
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
   }
-  updateExposureDisplay(true, seriesStageShown() || m_actions.showFullscreen->isChecked(), true);
+  m_display.updateExposureDisplay(true, m_display.seriesStageShown() || m_actions.showFullscreen->isChecked(),
+                                  true);
 }
 
 void CProcessingController::geometryClicked() {
   if (!series()) return;
   m_views.cropWindow->Reset(true, false);
   {
-    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(true, false);
   }
-  updateExposureDisplay(true, seriesStageShown(), true);
-  if (postProcessingShown()) renderShownChainAgain();
+  m_display.updateExposureDisplay(true, m_display.seriesStageShown(), true);
+  if (m_display.postProcessingShown()) renderShownChainAgain();
 }
 
 SRawDevelopmentOptions CProcessingController::rawOptions() const {
@@ -707,7 +419,7 @@ bool CProcessingController::createSeriesIfNeeded() {
       result = m_views.rawDevelopment->isConfirmed();
     }
     m_views.operatorDock->syncFromRawDevelopmentWindow();
-    installExposureHost();
+    m_display.installExposureHost();
     m_work.setSeries(CreateSeriesLink());
   }
   std::vector<float> rows(11 * 256);
@@ -719,37 +431,37 @@ bool CProcessingController::createSeriesIfNeeded() {
 
 void CProcessingController::postProcessing(bool uncheckedByAction) {
   if (uncheckedByAction) {
-    updateDockWidgets(3);
+    m_display.updateDockWidgets(3);
     m_actions.postProcessing->setChecked(true);
     return;
   }
   MP_UI_SetExposureEditMode(0);
   m_views.preview->showBorderPixelButton();
-  if (!runtime().m_bRealTimeMode && seriesStageShown()) refreshClicked();
-  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
+  if (!runtime().m_bRealTimeMode && m_display.seriesStageShown()) refreshClicked();
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), m_display.progressDelay());
   openPostProcessingScope(scope.progress());
   m_views.presetsDock->updatePreviews(true);
   m_views.preview->finishChange(false);
   if (series()) m_views.exifDock->showExposure(series()->master());
-  updateDockWidgets(3);
-  refreshCompareDock();
+  m_display.updateDockWidgets(3);
+  m_display.refreshCompareDock();
 }
 
 void CProcessingController::editExposureLatitude() {
   MP_UI_SetExposureEditMode(1);
   m_views.preview->hideBorderPixelButton();
-  updateExposureDisplay(false, true, false);
-  if (!seriesStageShown()) showResultImage();
-  m_pCurrentChain = nullptr;
-  updateDockWidgets(1);
-  refreshCompareDock();
+  m_display.updateExposureDisplay(false, true, false);
+  if (!m_display.seriesStageShown()) m_display.showResultImage();
+  m_display.setCurrentChain(nullptr);
+  m_display.updateDockWidgets(1);
+  m_display.refreshCompareDock();
 }
 
 void CProcessingController::editWeightMaps() {
   MP_UI_SetExposureEditMode(1);
   m_views.preview->hideBorderPixelButton();
-  updateExposureDisplay(false, true, false);
-  refreshCompareDock();
+  m_display.updateExposureDisplay(false, true, false);
+  m_display.refreshCompareDock();
 }
 
 // --- The windows the stage runs -----------------------------------------------------------
@@ -763,17 +475,17 @@ void CProcessingController::runOptionsWindow() {
     // A lowered undo limit holds at once, not from the next level on.
     m_peers.undo.ensureUndoSpace(false);
     {
-      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
       series()->HasCalculationStateChanged(true);
       series()->CalculateHDR(false, true);
     }
-    if (seriesStageShown()) {
-      updateExposureDisplay(true, true, false);
-      if (!MP_UI_GetKeepBuffers()) updateDockWidgets(2);
-    } else if (CPostProcessing* chain = currentChain()) {
+    if (m_display.seriesStageShown()) {
+      m_display.updateExposureDisplay(true, true, false);
+      if (!MP_UI_GetKeepBuffers()) m_display.updateDockWidgets(2);
+    } else if (CPostProcessing* chain = m_display.currentChain()) {
       chain->m_bRecalcRequested = true;
       updateCurrentPostProcessing();
-      currentChain()->m_bRecalcRequested = false;
+      m_display.currentChain()->m_bRecalcRequested = false;
       m_views.preview->finishChange(false);
     }
   }
@@ -794,7 +506,7 @@ void CProcessingController::resetCalculationSettings() {
   } else if (series()) {
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
-    updateExposureDisplay(true, true, false);
+    m_display.updateExposureDisplay(true, true, false);
   }
 }
 
@@ -880,8 +592,8 @@ void CProcessingController::closeProjectWithoutAsking() {
 void CProcessingController::seriesExposuresRemoved() {
   if (!series()) return;
   series()->CalculateHDR(true, false);
-  updateExposureDisplay(false, true, false);
-  updateDockWidgets(1);
+  m_display.updateExposureDisplay(false, true, false);
+  m_display.updateDockWidgets(1);
 }
 
 // --- Loading, reset and the state after loading -------------------------------------------
@@ -966,7 +678,7 @@ void CProcessingController::showEmptyWindow(CStepLog& step) {
   m_actions.getUndo->setEnabled(false);
   m_actions.timelineWindow->setEnabled(false);
   m_shell.rebuildToolBar(false);
-  updateDockWidgets(0);
+  m_display.updateDockWidgets(0);
   step("updateDockWidgets(eNONE)");
   m_views.infoDock->setSizeLocked(false);
   m_views.infoDock->hide();
@@ -1005,8 +717,8 @@ bool CProcessingController::resetProject() {
   step("FreeAllTextures()");
   m_views.exposureDock->resetCurrentIndex(series());
   step("ClearAllSelectedExposureDockStates()");
-  m_pSelectedExposure = nullptr;
-  m_pCurrentChain = nullptr;
+  m_display.forgetSelectedExposure();
+  m_display.setCurrentChain(nullptr);
   m_work.setSeries(nullptr);
   step("SAFE_DELETE(m_pExposureSeries)");
   editExposureLatitude();
@@ -1028,7 +740,7 @@ bool CProcessingController::resetProject() {
 void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postProcessingStage) {
   const bool E = fromProject && !postProcessingStage;
   MP_UI_SetExposureEditMode(0);
-  updateExposureDisplay(false, true, false);
+  m_display.updateExposureDisplay(false, true, false);
   m_views.exifDock->showExposure(series() ? series()->master() : nullptr);
   m_views.exposureDock->setVisible(E);
   m_views.operatorDock->setVisible(E);
@@ -1038,7 +750,7 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
   m_views.postProcessingDock->setVisible(!E);
   m_views.preview->setVisible(true);
   m_views.imageToolBar->setVisible(true);
-  m_pCurrentChain = nullptr;
+  m_display.setCurrentChain(nullptr);
   m_views.preview->hidePreviewModeButton();
   if (series() && series()->HasCalculationStateChanged(true)) m_views.preview->finishChange(false);
   m_views.exposureDock->scrollToTop();
@@ -1052,58 +764,9 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
   m_actions.timelineWindow->setEnabled(true);
   m_shell.rebuildToolBar(true);
   m_peers.textures.ensureSystemTexturesLoaded();
-  if (E) updateDockWidgets(1);
+  if (E) m_display.updateDockWidgets(1);
   else postProcessing(false);
   m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
-}
-
-// --- The window's side of the series ------------------------------------------------------
-
-namespace {
-
-// What the series tells the window; a series the batch thread calculates
-// touches no window.
-class CWindowExposureHost : public IExposureHost {
- public:
-  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, CProcessingController& processing,
-                      SAppServices& app)
-      : m_common(common), m_shell(shell), m_processing(processing), m_app(app) {
-    m_app.pExposureHost = this;
-  }
-  ~CWindowExposureHost() override {
-    if (m_app.pExposureHost == this) m_app.pExposureHost = nullptr;
-  }
-  // After every calculation: the timeline's selection goes from the third
-  // calculation on, and the title follows the series.
-  void onSeriesCalculation() override {
-    if (!OnGuiThread()) return;
-    if (++m_iCalculations >= 3) m_shell.deselectTimeline();
-    m_shell.updateWindowTitle();
-  }
-  void refreshCompareDock() override {
-    if (OnGuiThread()) m_processing.refreshCompareDock();
-  }
-  // The usage counter keeps the largest value; counted on the GUI thread.
-  void reportLargestImageLoaded(int64_t pixels) override {
-    if (OnGuiThread())
-      m_common.countUse(QStringLiteral("m_iLargestImageLoaded"), int(std::min<int64_t>(pixels, INT_MAX)));
-  }
-
- private:
-  static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
-  IControllerHost& m_common;
-  IMainWindowShell& m_shell;
-  CProcessingController& m_processing;
-  SAppServices& m_app;
-  int m_iCalculations = 0;
-};
-
-}  // namespace
-
-void CProcessingController::installExposureHost() {
-  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, *this, m_app);
-  SetExposurePreviewMode(runtime().m_bPreviewMode);
-  SetExposureRealTimeMode(runtime().m_bRealTimeMode);
 }
 
 // --- Exposure list operations -------------------------------------------------------------
@@ -1114,17 +777,17 @@ void CProcessingController::activateExposure(CExposure* exposure, bool active) {
     exposure->Active = active;
     recalculateAfterExposureChange(false, true, false);
   }
-  updateDockWidgets(1);
+  m_display.updateDockWidgets(1);
 }
 
 void CProcessingController::recalculateAfterExposureChange(bool showSelected, bool updatePreview, bool dockFlag) {
   if (runtime().m_bRealTimeMode) {
     bool ok = false;
     {
-      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
       ok = series()->CalculateHDR(false, true);
     }
-    if (ok) updateExposureDisplay(showSelected, updatePreview, dockFlag);
+    if (ok) m_display.updateExposureDisplay(showSelected, updatePreview, dockFlag);
   } else {
     m_views.preview->finishChange(true);
   }
@@ -1138,7 +801,7 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
     handSeriesValues(series);
     {
       int steps = 1;
-      unsigned delay = progressDelay();
+      unsigned delay = m_display.progressDelay();
       if (fromFile) {
         const SRawDevelopmentOptions& o = series.Request().raw;
         const bool align = o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails);
@@ -1152,24 +815,24 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
         series.CalculateHDR(false, true);
       }
     }
-    updateExposureDisplay(series.Count() == count, true, false);
+    m_display.updateExposureDisplay(series.Count() == count, true, false);
     if (!runtime().m_bRealTimeMode && series.Count() != count) m_views.preview->finishChange(true);
   }
-  updateDockWidgets(1);
+  m_display.updateDockWidgets(1);
 }
 
 void CProcessingController::deleteExposure(CExposure* exposure) {
   if (exposure && series()) {
-    if (m_pSelectedExposure == exposure) m_pSelectedExposure = nullptr;
+    if (m_display.selectedExposure() == exposure) m_display.forgetSelectedExposure();
     {
-      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
       series()->exposureSeries().RemoveExposure(exposure, true, false);
     }
-    updateExposureDisplay(false, true, false);
+    m_display.updateExposureDisplay(false, true, false);
     m_views.exifDock->showExposure(series()->master());
     m_views.preview->finishChange(false);
   }
-  updateDockWidgets(1);
+  m_display.updateDockWidgets(1);
 }
 
 void CProcessingController::globalWeightChanged(CExposure* exposure, float weight) {
@@ -1182,19 +845,19 @@ void CProcessingController::globalWeightChanged(CExposure* exposure, float weigh
     exposure->GlobalWeight = weight;
     if (series()->HasCalculationStateChanged(false)) recalculateAfterExposureChange(true, true, true);
   }
-  updateDockWidgets(1);
+  m_display.updateDockWidgets(1);
 }
 
 void CProcessingController::synExposureValueChanged(CExposure* exposure, float value) {
   if (!exposure || !series() || value == exposure->ExposureValue) {
-    updateDockWidgets(1);
+    m_display.updateDockWidgets(1);
     return;
   }
   CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   series.StoreCalculationState();
   bool ok = false;
   {
-    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
     if (exposure->Synthetic) {
       if (series.m_pMaster) exposure->MakeSynthetic(series.m_pMaster, value);
     } else {
@@ -1203,18 +866,18 @@ void CProcessingController::synExposureValueChanged(CExposure* exposure, float v
     }
     if (runtime().m_bRealTimeMode) ok = series.CalculateHDR(false, true);
   }
-  if (!runtime().m_bRealTimeMode || ok) updateExposureDisplay(true, true, true);
-  if (m_pSelectedExposure) updateHistogram();
+  if (!runtime().m_bRealTimeMode || ok) m_display.updateExposureDisplay(true, true, true);
+  if (m_display.selectedExposure()) m_display.updateHistogram();
   if (!runtime().m_bRealTimeMode) m_views.preview->finishChange(true);
-  updateDockWidgets(1);
+  m_display.updateDockWidgets(1);
 }
 
 // --- Series actions of the exposure dock ---------------------------------------------------
 
 void CProcessingController::seriesListChanged() {
   geometryClicked();
-  updateExposureDisplay(false, true, false);
-  updateDockWidgets(1);
+  m_display.updateExposureDisplay(false, true, false);
+  m_display.updateDockWidgets(1);
 }
 
 void CProcessingController::reverseExposureOrder() {
@@ -1479,10 +1142,10 @@ void CProcessingController::analyseExposureSeries() {
     m_views.preview->togglePreviewMode();
   } else if (series()) {
     {
-      CProgressLinkScope scope(m_common.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : m_display.progressDelay());
       series()->CalculateHDR(true, false);
     }
-    updateExposureDisplay(false, true, false);
-    updateDockWidgets(1);
+    m_display.updateExposureDisplay(false, true, false);
+    m_display.updateDockWidgets(1);
   }
 }

@@ -1,14 +1,13 @@
 #pragma once
-// CProcessingController: the main window's processing and display. It
-// recalculates the series when an exposure, the operator or a mode changes,
-// runs the post-processing chains of the presets and the expert dock, shows
-// the result or a selected exposure with its histograms and switches the
-// dock groups of the two stages. It applies the exposure dock's series
-// actions and the preview's geometry buttons, analyses the series, crops and
-// develops it, resets the project and sets the window up after a load, and
-// hands the windows' values down to the series and takes its notifications
-// (IExposureHost). It reaches the
-// window only through the interfaces it receives.
+// CProcessingController: the main window's processing. It recalculates the
+// series when an exposure, the operator or a mode changes, runs the
+// post-processing chains of the presets and the expert dock, applies the
+// exposure dock's series actions and the preview's geometry buttons,
+// analyses the series, crops and develops it, resets the project and sets
+// the window up after a load, and hands the windows' values down to the
+// series. What is shown of it goes through the display stage
+// (IDisplayStage). It reaches the window only through the interfaces it
+// receives.
 
 #include <QPixmap>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "mainwindow/content_catalogue.h"
+#include "mainwindow/display_stage.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/start_page_controller.h"
@@ -82,9 +82,10 @@ class CProcessingController : public ISeriesStage {
   // `views` and `actions`: filled by the workspace as it builds them (the
   // controller reads them only once they are); `settings`: null for a fresh
   // program's settings.
-  CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IOpenTools& tools,
-                        const SProcessingPeers& peers, const SWindowViews& views, const SWindowActions& actions,
-                        const COptionsStore* settings, SAppServices& app, const GUI::SGuiServices& gui);
+  CProcessingController(IControllerHost& common, IMainWindowShell& shell, IDisplayStage& display, IOpenWork& work,
+                        IOpenTools& tools, const SProcessingPeers& peers, const SWindowViews& views,
+                        const SWindowActions& actions, const COptionsStore* settings, SAppServices& app,
+                        const GUI::SGuiServices& gui);
   ~CProcessingController() override;
 
   // ISeriesStage
@@ -93,7 +94,7 @@ class CProcessingController : public ISeriesStage {
   void closeProjectWithoutAsking() override;
   void seriesPixelsChanged() override { geometryClicked(); }
   void seriesExposuresRemoved() override;
-  void readyExposureHost() override { installExposureHost(); }
+  void readyExposureHost() override { m_display.installExposureHost(); }
 
   // --- The windows the stage runs -----------------------------------------------------------
   // The options window: after an apply the series and the shown chain are
@@ -131,51 +132,10 @@ class CProcessingController : public ISeriesStage {
   unsigned nestingDepth() const { return m_uNesting; }
   void releaseNesting();
 
-  // --- Stage and working image -------------------------------------------------------------
-  // The exposure dock is shown: the series stage is on display.
-  bool seriesStageShown() const;
-  // The post-processing result is on display: a series, the exposure dock
-  // hidden and a chain current.
-  bool postProcessingShown() const;
-  // The series' image at the working size (the preview size in preview mode).
-  SWorkingImage workingImage() const;
-  // No delay for large images (above the preview megapixels), 500 ms else.
-  unsigned progressDelay() const;
   // GUI thread: the render recipe's values as the dock, the tool windows and
   // the options stand now; every render of a chain (previews, the result,
   // the preset tiles and the batch) runs with such a value.
   SPPRenderValues renderValues() const;
-  // The chain shown or last rendered; null after a reset or a return to the series stage.
-  CPostProcessing* currentChain() const { return m_pCurrentChain; }
-  void forgetCurrentChain() { m_pCurrentChain = nullptr; }
-  // The exposure shown instead of the result (null: the result), in colour
-  // or as its weight map.
-  CExposure* selectedExposure() const { return m_pSelectedExposure; }
-  bool selectedExposureColour() const { return m_bSelectedExposureColour; }
-
-  // --- Image accessors (borrowed pointers, valid until the series changes) ---------------------
-  uint16_t* currentImageData(int* width, int* height) const;
-  uint16_t* resultImageData(int* width, int* height) const;
-  uint16_t* masterImageData(int* width, int* height) const;
-  uint16_t* postProcessingImageData(int* width, int* height) const;
-  QPixmap swapPixmap() const;
-  QPixmap displayedPixmap() const;
-  static void setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
-
-  // --- Histograms and display ----------------------------------------------------------------
-  void refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height, bool intoDock);
-  void refreshHistogramOfSeries(int width, int height, bool intoDock);
-  void updateHistogram();
-  void showHistogram();
-  void showResultImage();
-  void updateExposureDock();
-  void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
-  // 0 nothing, 1 exposure dock, 2 operator dock, 3 presets, 4 expert dock.
-  void updateDockWidgets(unsigned mode);
-  void refreshCompareDock();
-  // The exposure in colour or as its weight map; the same view again
-  // returns to the result.
-  void displayExposure(CExposure* exposure, bool colour);
 
   // --- Recalculation and post-processing -----------------------------------------------------
   // What a series' preparation and calculations take from the RAW import
@@ -209,8 +169,6 @@ class CProcessingController : public ISeriesStage {
   // shown of it; false when the user kept the work.
   bool resetProject();
   void updateActionsAfterLoad(bool fromProject, bool postProcessingStage);
-  // What the series tells the windows (its notifications), installed once.
-  void installExposureHost();
 
   // --- Exposures and series operations --------------------------------------------------------
   void activateExposure(CExposure* exposure, bool active);
@@ -239,14 +197,8 @@ class CProcessingController : public ISeriesStage {
  private:
   ISeriesLink* series() const { return m_work.currentSeries(); }
   SRuntimeSettings& runtime() const { return m_work.runtime(); }
-  int workingWidth() const;
-  int workingHeight() const;
-  uint16_t* workingBuffer() const;
-  bool histogramOption(int index) const;
-  void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
   void openPostProcessingScope(IProgressLink& progress);
   int postProcessingSteps() const;
-  void showPostProcessingResult(bool alternate);
   void renderShownChainAgain();
   // After a change to the series' exposures: in real-time mode the HDR image
   // is recalculated and shown (display flags as for updateExposureDisplay),
@@ -264,6 +216,7 @@ class CProcessingController : public ISeriesStage {
 
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  IDisplayStage& m_display;
   IOpenWork& m_work;
   IOpenTools& m_tools;
   SProcessingPeers m_peers;
@@ -272,10 +225,6 @@ class CProcessingController : public ISeriesStage {
   const COptionsStore* m_pSettings;
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
-  std::unique_ptr<IExposureHost> m_pExposureHost;
-  CPostProcessing* m_pCurrentChain = nullptr;
-  CExposure* m_pSelectedExposure = nullptr;
-  bool m_bSelectedExposureColour = false;
   // A post-processing update asked for while a chain was running; it runs
   // once when the running update ends.
   bool m_bUpdatePending = false;

@@ -40,9 +40,9 @@ class CWindowProjectFiles : public IProjectFiles {
 class CWindowProjectHost : public IProjectHost {
  public:
   explicit CWindowProjectHost(CWorkspace& workspace) : m_ws(workspace) {}
-  unsigned progressWindowDelay() const override { return m_ws.processing().progressDelay(); }
+  unsigned progressWindowDelay() const override { return m_ws.stages().display.progressDelay(); }
   ISeriesLink* series() const override { return m_ws.series(); }
-  bool closeCurrentWork() override { return m_ws.processing().newProject(); }
+  bool closeCurrentWork() override { return m_ws.stages().processing.newProject(); }
   ISeriesLink& replaceSeries() override {
     m_ws.session().setSeries(CreateSeriesLink());
     return *m_ws.series();
@@ -52,12 +52,12 @@ class CWindowProjectHost : public IProjectHost {
     CHDROperatorDockBase* dock = m_ws.views().operatorDock;
     dock->getOperatorParameters(rows);
     series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
-    m_ws.processing().handSeriesValues(series.exposureSeries());
+    m_ws.stages().processing.handSeriesValues(series.exposureSeries());
   }
-  void closeEmptyProject() override { m_ws.processing().newProject(); }
+  void closeEmptyProject() override { m_ws.stages().processing.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     m_ws.session().markStartHandled();
-    m_ws.processing().updateActionsAfterLoad(true, postProcessingStage);
+    m_ws.stages().processing.updateActionsAfterLoad(true, postProcessingStage);
     m_ws.actions().saveProject->setEnabled(false);
     m_ws.undo().recoverUndoLevels(dataFolder);
   }
@@ -66,7 +66,7 @@ class CWindowProjectHost : public IProjectHost {
     m_ws.window().updateWindowTitle();
   }
   bool isExampleProject() const override { return m_ws.session().exampleProjectOpen(); }
-  bool exposureStageShown() const override { return m_ws.processing().seriesStageShown(); }
+  bool exposureStageShown() const override { return m_ws.stages().display.seriesStageShown(); }
   bool videoLoaded(QString* path) const override {
     *path = m_ws.session().videoPath();
     return m_ws.session().videoLoaded();

@@ -22,7 +22,7 @@ class CWindowUndoHost : public IUndoHost {
   CTimelineDockBase& timeline() override { return *m_ws.views().timelineDock; }
   bool hasSeries() const override { return m_ws.series() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.processing().currentImageData(width, height);
+    return m_ws.stages().display.currentImageData(width, height);
   }
   void hoverPreviewSize(int* width, int* height) const override { HoverPreviewSize(width, height); }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
@@ -37,7 +37,7 @@ class CWindowUndoHost : public IUndoHost {
   void setProjectUnsaved(bool unsaved) override { m_ws.actions().saveProject->setEnabled(unsaved); }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {
-    m_ws.session().keepHandOverAround([this] { m_ws.processing().newProject(); });
+    m_ws.session().keepHandOverAround([this] { m_ws.stages().processing.newProject(); });
   }
   void pausePreviews() override { m_pause.pause(); }
   void resumePreviews() override { m_pause.resume(); }

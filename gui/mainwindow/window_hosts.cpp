@@ -88,7 +88,7 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
  public:
   explicit CWindowColorModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
   const uint16_t* postProcessingImage(int* width, int* height) override {
-    return m_ws.processing().postProcessingImageData(width, height);
+    return m_ws.stages().display.postProcessingImageData(width, height);
   }
   void saveMask(int width, int height, const uint16_t* mask) override {
     m_ws.exportController().saveMaskImage(width, height, mask);
@@ -109,7 +109,9 @@ class CWindowRawModuleHost : public IRawModuleHost {
  public:
   explicit CWindowRawModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
   CExposureSeries* series() const override { return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr; }
-  void develop(SRawModuleData::ValueBlock values) override { m_ws.processing().rawDevelopExposureSeries(values); }
+  void develop(SRawModuleData::ValueBlock values) override {
+    m_ws.stages().processing.rawDevelopExposureSeries(values);
+  }
   void fillProtectMasks(QComboBox* list) override {
     if (m_ws.views().postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
@@ -173,7 +175,7 @@ class CWindowAIMaskHost : public IAIMaskHost {
                      {TrMasks(t[2]), TrMasks(t[3]), TrMasks(t[4])}, 180, 300, 1);
   }
   const uint16_t* engineSource(int* width, int* height) override {
-    return m_ws.processing().resultImageData(width, height);
+    return m_ws.stages().display.resultImageData(width, height);
   }
   // The mask program runs to its end with its argument list, no shell.
   int run(const QString& program, const QStringList& arguments) override {
@@ -181,12 +183,12 @@ class CWindowAIMaskHost : public IAIMaskHost {
   }
   const uint16_t* externalSource(int* width, int* height) override {
     int pw = 0, ph = 0;
-    if (const uint16_t* pp = m_ws.processing().postProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
+    if (const uint16_t* pp = m_ws.stages().display.postProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
       *width = pw;
       *height = ph;
       return pp;
     }
-    return m_ws.processing().resultImageData(width, height);
+    return m_ws.stages().display.resultImageData(width, height);
   }
   void showFailure(int code) override {
     GUI::Information(
@@ -238,7 +240,7 @@ class CWindowPainterLinks : public ISePa_ProgramLinks {
     m_ws.content().createGradientImage(index, mask, width, height, mode);
   }
   int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) override {
-    return m_ws.processing().copyDepthMapFromFocusFusion(width, height, mask);
+    return m_ws.stages().processing.copyDepthMapFromFocusFusion(width, height, mask);
   }
   QString selectMaskImageFile(QString& folder, bool remember) override {
     return m_ws.dialogs().selectMaskImageFile(folder, remember);
@@ -265,7 +267,7 @@ class CWindowToolServices : public IToolServices {
   QString statisticPage() const override { return m_children.statisticPage(); }
   ISeriesLink* series() const override { return m_ws.series(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.processing().currentImageData(width, height);
+    return m_ws.stages().display.currentImageData(width, height);
   }
   QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
   std::unique_ptr<IDialogFolderHost> dialogFolders() override {
@@ -279,7 +281,7 @@ class CWindowToolServices : public IToolServices {
       QAction* stage = m_ws.actions().postProcessing;
       const bool postProcessing = stage && stage->isChecked();
       const bool gamma = m_ws.settingsStore().values().gammaView;
-      CProcessingController& p = m_ws.processing();
+      IDisplayStage& p = m_ws.stages().display;
       if (postProcessing) {
         images.pBefore = p.resultImageData(&images.iBeforeWidth, &images.iBeforeHeight);
         images.pAfter = p.postProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);

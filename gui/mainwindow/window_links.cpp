@@ -69,14 +69,16 @@ void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
 
 // --- The preview's owner -----------------------------------------------------------------------
 
-void CPreviewOwner::previewModeToggled(bool previewMode) { m_ws.processing().previewModeToggled(previewMode); }
-void CPreviewOwner::OnImageCrop() { m_ws.processing().cropFromWindow(); }
-void CPreviewOwner::Mirror() { m_ws.processing().mirror(); }
-void CPreviewOwner::Flip() { m_ws.processing().flip(); }
-void CPreviewOwner::RotateLeft() { m_ws.processing().rotateLeft(); }
-void CPreviewOwner::RotateRight() { m_ws.processing().rotateRight(); }
-QPixmap CPreviewOwner::getSwapPixmap() { return m_ws.processing().swapPixmap(); }
-QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.processing().displayedPixmap(); }
+void CPreviewOwner::previewModeToggled(bool previewMode) {
+  m_ws.stages().processing.previewModeToggled(previewMode);
+}
+void CPreviewOwner::OnImageCrop() { m_ws.stages().processing.cropFromWindow(); }
+void CPreviewOwner::Mirror() { m_ws.stages().processing.mirror(); }
+void CPreviewOwner::Flip() { m_ws.stages().processing.flip(); }
+void CPreviewOwner::RotateLeft() { m_ws.stages().processing.rotateLeft(); }
+void CPreviewOwner::RotateRight() { m_ws.stages().processing.rotateRight(); }
+QPixmap CPreviewOwner::getSwapPixmap() { return m_ws.stages().display.swapPixmap(); }
+QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.stages().display.displayedPixmap(); }
 
 void CPreviewOwner::previewChangeFinished() {
   m_ws.actions().saveProject->setEnabled(true);

@@ -27,6 +27,7 @@
 #include "mainwindow/children.h"
 #include "mainwindow/content_catalogue.h"
 #include "mainwindow/controller_host.h"
+#include "mainwindow/display_stage.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/history_controller.h"
 #include "mainwindow/image_stage.h"
@@ -117,7 +118,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pDialogs = std::make_unique<CWindowSettings>(*m_pWindow, m_sUserFolder, m_sHomeFolder, *m_pSettings, m_views,
                                                  *m_pSession, [this] { return m_pStartPage->homepageUrl(); });
   m_pContent = std::make_unique<CContentCatalogue>(*m_pHost, *m_pDialogs, m_views,
-                                                   [this] { return m_pProcessing->progressDelay(); });
+                                                   [this] { return m_pDisplay->progressDelay(); });
   SAppServices& app = AppServices();
   const GUI::SGuiServices& gui = GUI::GuiServices();
   m_pProjectHost = CreateWindowProjectHost(*this);
@@ -129,11 +130,14 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pStartPageHost = CreateWindowStartPageHost(*this, *m_pChildren);
   m_pStartPage = std::make_unique<CStartPageController>(app, gui, *m_pHost, *m_pStartPageHost);
   m_pOpenTools = std::make_unique<COpenTools>(*this);
+  m_pDisplay = std::make_unique<CDisplayStage>(*m_pHost, *m_pWindow, *m_pSession, SDisplayViews::Of(m_views),
+                                               m_actions, m_pSettings, app);
   m_pProcessing =
-      std::make_unique<CProcessingController>(*m_pHost, *m_pWindow, *m_pSession, *m_pOpenTools,
+      std::make_unique<CProcessingController>(*m_pHost, *m_pWindow, *m_pDisplay, *m_pSession, *m_pOpenTools,
                                               SProcessingPeers{*m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
                                               m_views, m_actions, m_pSettings, app, gui);
-  m_pStage = std::make_unique<CImageStage>(*m_pProcessing, *m_pSession, m_views, m_actions);
+  m_pStages = std::make_unique<SProcessingStages>(SProcessingStages{*m_pDisplay, *m_pProcessing});
+  m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_pOpen = std::make_unique<COpenController>(
       *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
@@ -223,7 +227,7 @@ CWorkspace::~CWorkspace() {
   // of their signals may reach a part meanwhile.
   for (QObject* child : m_pWindow->findChildren<QObject*>())
     QObject::disconnect(child, nullptr, m_pWindow.get(), nullptr);
-  m_pProcessing->forgetCurrentChain();
+  m_pDisplay->setCurrentChain(nullptr);
   SAppServices& app = AppServices();
   m_pSession->setSeries(nullptr);
   if (app.pMainWindow == m_pPostProcessingLink.get()) app.pMainWindow = m_pPrevious->mainWindow;
@@ -266,7 +270,7 @@ void CWorkspace::createDocks() {
   // A stage's dock that becomes visible shows its stage's docks.
   auto stageDock = [this, window](QDockWidget* dock, unsigned mode) {
     QObject::connect(dock, &QDockWidget::visibilityChanged, window, [this, mode](bool visible) {
-      if (visible) m_pProcessing->updateDockWidgets(mode);
+      if (visible) m_pDisplay->updateDockWidgets(mode);
     });
   };
   timed("createExposureDock", [&] {
@@ -275,6 +279,7 @@ void CWorkspace::createDocks() {
     stageDock(dock, 1);
     HDRExposureGroupBox* box = dock->m_pExposureGroupBox;
     CProcessingController& p = *m_pProcessing;
+    CDisplayStage& d = *m_pDisplay;
     QObject::connect(box, &HDRExposureGroupBox::activateExposure, window,
                      [&p](CExposure* e, bool active) { p.activateExposure(e, active); });
     QObject::connect(box, &HDRExposureGroupBox::syntheticExposure, window,
@@ -282,9 +287,9 @@ void CWorkspace::createDocks() {
     QObject::connect(box, &HDRExposureGroupBox::deleteExposure, window,
                      [&p](CExposure* e) { p.deleteExposure(e); });
     QObject::connect(box, &HDRExposureGroupBox::displayExposureColour, window,
-                     [&p](CExposure* e) { p.displayExposure(e, true); });
+                     [&d](CExposure* e) { d.displayExposure(e, true); });
     QObject::connect(box, &HDRExposureGroupBox::displayExposureWeightmap, window,
-                     [&p](CExposure* e) { p.displayExposure(e, false); });
+                     [&d](CExposure* e) { d.displayExposure(e, false); });
     QObject::connect(box, &HDRExposureGroupBox::globalWeightChanged, window,
                      [&p](CExposure* e, float weight) { p.globalWeightChanged(e, weight); });
     QObject::connect(box, &HDRExposureGroupBox::synExposureValueChanged, window,
@@ -316,9 +321,9 @@ void CWorkspace::createDocks() {
   timed("createHistogramDock", [&] {
     m_views.histogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), window), "m_pHistogramDock");
     QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::updateHistogram, window,
-                     [this] { m_pProcessing->updateHistogram(); });
+                     [this] { m_pDisplay->updateHistogram(); });
     QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::showHistogram, window,
-                     [this] { m_pProcessing->showHistogram(); });
+                     [this] { m_pDisplay->showHistogram(); });
     QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::closeClicked, window, [this] {
       m_actions.showHistogram->setChecked(false);
       m_actions.showHistogramMenu->setChecked(false);

@@ -20,6 +20,8 @@
 #include "windows/common/window_views.h"
 
 class CContentCatalogue;
+class CDisplayStage;
+class IDisplayStage;
 class CControllerHost;
 class CExportController;
 class CHistoryController;
@@ -56,6 +58,12 @@ class CPostProcessingLink;
 class CPreviewOwner;
 class CMainWindowLink;
 
+// The stages of the processing, by the interfaces their callers use.
+struct SProcessingStages {
+  IDisplayStage& display;
+  CProcessingController& processing;
+};
+
 class CWorkspace {
  public:
   // startPaths: the start's file arguments (empty without arguments).
@@ -87,8 +95,8 @@ class CWorkspace {
   QString operatingSystemText() const { return m_sOperatingSystem; }
   QString openCLDeviceText() const { return m_sOpenCLDevice; }
 
-  // The seven controllers.
-  CProcessingController& processing() const { return *m_pProcessing; }
+  // The seven controllers; the processing in its stages.
+  const SProcessingStages& stages() const { return *m_pStages; }
   COpenController& open() const { return *m_pOpen; }
   CExportController& exportController() const { return *m_pExport; }
   CProjectController& project() const { return *m_pProject; }
@@ -147,7 +155,9 @@ class CWorkspace {
   std::unique_ptr<CContentCatalogue> m_pContent;
   std::unique_ptr<IUsageStatistic> m_pStatistic;
   // The controllers and the hosts that serve them.
+  std::unique_ptr<CDisplayStage> m_pDisplay;
   std::unique_ptr<CProcessingController> m_pProcessing;
+  std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;
   std::unique_ptr<IHistoryHost> m_pHistoryHost;

@@ -209,7 +209,7 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     if (!OpenThroughMenu(w, user, photo)) return;
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
-    if (!WaitFor([&] { return w.workspace().processing().currentChain() == t->m_pPostProcessing; },
+    if (!WaitFor([&] { return w.workspace().stages().display.currentChain() == t->m_pPostProcessing; },
                  QStringLiteral("the batch's preset applies to ") + photo))
       return;
     CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));

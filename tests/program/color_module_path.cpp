@@ -46,7 +46,7 @@ QString Project() { return Work(QStringLiteral("patch.vexoProject")); }
 // The post-processed preview's colour at a fraction of the image (8 bits).
 bool PreviewAt(HDRMainWindow& w, QPointF at, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
   const uint16_t* p = image + (size_t(y) * pw + x) * 3;

@@ -45,7 +45,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
+  WaitFor([&] { return w.workspace().stages().display.currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the tile's preset becomes the current one"));
 
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));

@@ -43,7 +43,7 @@ QString Photo() { return Work(QStringLiteral("bands.png")); }
 // The post-processing result as it stands (RGB48), empty without one.
 std::vector<uint16_t> Result(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&width, &height);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&width, &height);
   if (!image || width < 1 || height < 1) return {};
   return std::vector<uint16_t>(image, image + size_t(width) * size_t(height) * 3);
 }
@@ -52,7 +52,7 @@ std::vector<uint16_t> Result(HDRMainWindow& w) {
 // each side; -1 when their sizes differ.
 double Difference(HDRMainWindow& w, const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, bool edges) {
   int width = 0, height = 0;
-  w.workspace().processing().postProcessingImageData(&width, &height);
+  w.workspace().stages().display.postProcessingImageData(&width, &height);
   if (a.empty() || a.size() != b.size() || a.size() != size_t(width) * size_t(height) * 3) return -1.0;
   double sum = 0.0;
   size_t n = 0;

@@ -41,7 +41,7 @@ QString Seen() { return Work(QStringLiteral("seen.txt")); }
 
 bool PreviewAt(HDRMainWindow& w, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const uint16_t* p = image + (size_t(int(kAt.y() * ph)) * pw + int(kAt.x() * pw)) * 3;
   *colour = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

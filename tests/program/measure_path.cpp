@@ -90,7 +90,7 @@ CUser::Step Measure() {
 void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   int pw = 0, ph = 0;
-  if (!WaitFor([&] { return w.workspace().processing().postProcessingImageData(&pw, &ph) != nullptr; },
+  if (!WaitFor([&] { return w.workspace().stages().display.postProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));

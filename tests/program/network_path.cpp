@@ -48,7 +48,7 @@ HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
 // The mean of the post-processed preview's channels at a few places.
 bool PreviewMean(HDRMainWindow& w, double* mean) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!image || pw < 8 || ph < 8) return false;
   double sum = 0.0;
   int n = 0;

@@ -263,7 +263,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-            w.workspace().processing().currentChain() == tile->m_pPostProcessing,
+            w.workspace().stages().display.currentChain() == tile->m_pPostProcessing,
         QStringLiteral("the unsaved change is gone"));
   Shot(QStringLiteral("work_kept"));
 
@@ -566,7 +566,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
   CSRPanel* panel = Panel(w);
   if (!panel) return;
   int pw = 0, ph = 0;
-  if (!WaitFor([&] { return w.workspace().processing().postProcessingImageData(&pw, &ph) != nullptr; },
+  if (!WaitFor([&] { return w.workspace().stages().display.postProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
   const int tw = panel->m_pSRDestWidthSpinBox->value(), th = panel->m_pSRDestHeightSpinBox->value();
@@ -583,7 +583,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
                                                          .arg(th));
   Check(saved.depth() == 64,
         QStringLiteral("the PNG is not 16 bits a channel (%1 bits a pixel)").arg(saved.depth()));
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!Check(image != nullptr, QStringLiteral("the preview has gone"))) return;
   for (const QPointF at : {QPointF(0.2, 0.2), QPointF(0.8, 0.3), QPointF(0.5, 0.5), QPointF(0.3, 0.8)}) {
     const uint16_t* p = image + (size_t(at.y() * (ph - 1)) * pw + size_t(at.x() * (pw - 1))) * 3;

@@ -26,7 +26,7 @@ namespace userpath {
 // as fractions of its size; -1 while there is none.
 inline int PostProcessedPreviewAt(HDRMainWindow& w, QPointF at) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return -1;
   const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
   const uint16_t* p = image + (size_t(y) * pw + x) * 3;

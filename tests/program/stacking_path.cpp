@@ -133,7 +133,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the link in the temporary folder's place or what it leads to changed"));
 
   int width = 0, height = 0;
-  const uint16_t* shown = w.workspace().processing().currentImageData(&width, &height);
+  const uint16_t* shown = w.workspace().stages().display.currentImageData(&width, &height);
   if (!Check(shown && width == kWidth && height == kHeight,
              QStringLiteral("the preview shows %1 x %2, not the stacked %3 x %4")
                  .arg(width)
@@ -141,7 +141,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
                  .arg(kWidth)
                  .arg(kHeight)))
     return;
-  const QPixmap displayed = w.workspace().processing().displayedPixmap();
+  const QPixmap displayed = w.workspace().stages().display.displayedPixmap();
   Check(!displayed.isNull() && std::abs(displayed.width() * kHeight - displayed.height() * kWidth) <= kWidth,
         QStringLiteral("the preview's picture is %1 x %2").arg(displayed.width()).arg(displayed.height()));
   const double stacked =

@@ -43,7 +43,7 @@ QString Project() { return Work(QStringLiteral("dusty.vexoProject")); }
 // The red level at the spot's centre in the post-processing result (0..255).
 int ResultAtSpot(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&width, &height);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&width, &height);
   if (!image || width < 1 || height < 1) return -1;
   const int x = int(kSpot.x() * width), y = int(kSpot.y() * height);
   return image[(size_t(y) * width + x) * 3] >> 8;

@@ -368,7 +368,7 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
   QString where = QStringLiteral("no post-processed preview");
   auto compare = [&] {
     int pw = 0, ph = 0;
-    const uint16_t* preview = w.workspace().processing().postProcessingImageData(&pw, &ph);
+    const uint16_t* preview = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
     if (!preview || pw < kCells || ph < kCells || rw < kCells || rh < kCells) return false;
     worst = 0;
     for (int cy = 0; cy < kCells; ++cy)
@@ -785,7 +785,7 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.workspace().processing().currentChain(); },
+  if (!WaitFor([&] { return dock->isVisible() && w.workspace().stages().display.currentChain(); },
                QStringLiteral("the post-processing dock")))
     return nullptr;
   // The expert mode, from the project, shows the chain and the pages.
@@ -918,7 +918,7 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
                QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
     return false;
   if (!Click(tile->m_pLabel)) return false;
-  return WaitFor([&] { return w.workspace().processing().currentChain() == tile->m_pPostProcessing; },
+  return WaitFor([&] { return w.workspace().stages().display.currentChain() == tile->m_pPostProcessing; },
                  QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
                  20000);
 }
@@ -943,7 +943,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
       [&] {
-        const CPostProcessing* chain = w.workspace().processing().currentChain();
+        const CPostProcessing* chain = w.workspace().stages().display.currentChain();
         if (chain != tile->m_pPostProcessing) return false;
         for (const SPPOperator& op : chain->m_vOperators)
           if (op.uiKernelHash == hash) return true;

@@ -54,7 +54,7 @@ QString Describe(const QColor& c) {
 
 bool PreviewHue(HDRMainWindow& w, EHue hue, QColor* seen) {
   int pw = 0, ph = 0;
-  const uint16_t* image = w.workspace().processing().postProcessingImageData(&pw, &ph);
+  const uint16_t* image = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const uint16_t* p = image + (size_t(ph / 2) * size_t(pw) + size_t(pw / 2)) * 3;
   *seen = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

@@ -81,7 +81,7 @@ SMean ImageMean(const QImage& picture) {
 
 // The picture the main window's preview shows.
 bool ShownMean(HDRMainWindow& w, SMean* mean) {
-  const QPixmap shown = w.workspace().processing().displayedPixmap();
+  const QPixmap shown = w.workspace().stages().display.displayedPixmap();
   if (shown.isNull()) return false;
   *mean = ImageMean(shown.toImage());
   return true;

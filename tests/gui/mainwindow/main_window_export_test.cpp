@@ -547,7 +547,7 @@ TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   EXPECT_EQ(prompt.asked().size(), asked);
   // The batch thread's render and save: the enlargement is written.
   int sw = 0, sh = 0;
-  uint16_t* source = w.workspace().processing().resultImageData(&sw, &sh);
+  uint16_t* source = w.workspace().stages().display.resultImageData(&sw, &sh);
   const QString rendered = workPath(QStringLiteral("batch.tiff"));
   w.workspace().exportController().renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
   EXPECT_TRUE(QFile::exists(rendered));

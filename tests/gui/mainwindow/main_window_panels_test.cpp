@@ -63,7 +63,7 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
   EXPECT_EQ(s.exposureSeries(), &w.workspace().series()->exposureSeries());
   int sw = 0, sh = 0, ww = 0, wh = 0;
   const uint16_t* shown = s.getCurrentImageData(&sw, &sh);
-  EXPECT_EQ(shown, w.workspace().processing().currentImageData(&ww, &wh));
+  EXPECT_EQ(shown, w.workspace().stages().display.currentImageData(&ww, &wh));
   EXPECT_EQ(sw, 64);
   EXPECT_EQ(sh, 48);
   for (const bool on : {true, false}) {
@@ -153,7 +153,7 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
   panel.SRZoomSliderChanged();
   panel.m_pSRQualityAliasButton[3]->click();
   int width = 0, height = 0;
-  const uint16_t* image = w.workspace().processing().currentImageData(&width, &height);
+  const uint16_t* image = w.workspace().stages().display.currentImageData(&width, &height);
   ASSERT_NE(image, nullptr);
   std::vector<uint16_t> source(image, image + size_t(width) * height * 3);
   SRZoomArgs args{};

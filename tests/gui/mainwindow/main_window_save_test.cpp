@@ -107,10 +107,11 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(series->previewRgb48(), series->previewWidth(),
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));
-    EXPECT_EQ(
-        int(chain->Process(w.workspace().processing().renderValues(), series->width(), series->height(), true)
-                .eStatus),
-        int(EPPRunStatus::Completed))
+    EXPECT_EQ(int(chain
+                      ->Process(w.workspace().stages().processing.renderValues(), series->width(),
+                                series->height(), true)
+                      .eStatus),
+              int(EPPRunStatus::Completed))
         << how;
   }
   EXPECT_EQ(errorPrompts(), 0);

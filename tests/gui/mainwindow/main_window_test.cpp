@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(w.workspace().processing().currentChain(), nullptr);
+  EXPECT_NE(w.workspace().stages().display.currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   int pw = 0, ph = 0;
-  EXPECT_NE(w.workspace().processing().postProcessingImageData(&pw, &ph), nullptr);
+  EXPECT_NE(w.workspace().stages().display.postProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
   EXPECT_EQ(ph, 48);
 }
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, DockGroupModes) {
   };
   for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
                         SCase{3, false, true, true}, SCase{4, false, true, true}}) {
-    w.workspace().processing().updateDockWidgets(c.mode);
+    w.workspace().stages().display.updateDockWidgets(c.mode);
     EXPECT_EQ(winlookup::ExposureDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::OperatorDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::PresetsDock(w)->isVisible(), c.presets) << c.mode;
@@ -252,7 +252,7 @@ class NestingScope : public testsupport::CFreshProgressScope {
   void Message(const SMessage&) override {
     if (window && !bFired) {
       bFired = true;
-      window->workspace().processing().updateCurrentPostProcessing();
+      window->workspace().stages().processing.updateCurrentPostProcessing();
     }
   }
   HDRMainWindow* window = nullptr;
@@ -263,34 +263,34 @@ TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  ASSERT_NE(w.workspace().processing().currentChain(), nullptr);
+  ASSERT_NE(w.workspace().stages().display.currentChain(), nullptr);
   NestingScope scope;
   scope.window = &w;
   m_app.services.pProgressScope = &scope;
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
-  w.workspace().processing().currentChain()->m_bChanged = true;
-  w.workspace().processing().updateCurrentPostProcessing();
+  w.workspace().stages().display.currentChain()->m_bChanged = true;
+  w.workspace().stages().processing.updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
   EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
   EXPECT_EQ(kids->presets->iStarts - starts, 1);
   EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(w.workspace().processing().nestingDepth(), 0u);
+  EXPECT_EQ(w.workspace().stages().processing.nestingDepth(), 0u);
 }
 
 TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().processing().realTimeModeToggled(false);
+  w.workspace().stages().processing.realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
-  w.workspace().processing().currentChain()->m_bChanged = true;
-  w.workspace().processing().updateCurrentPostProcessing();
+  w.workspace().stages().display.currentChain()->m_bChanged = true;
+  w.workspace().stages().processing.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  w.workspace().processing().refreshClicked();
+  w.workspace().stages().processing.refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   EXPECT_FALSE(w.workspace().session().runtime().m_bRealTimeMode);
 }
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   MP_UI_SetLogging(1);
   log.clear();
-  ASSERT_TRUE(w.workspace().processing().resetProject());
+  ASSERT_TRUE(w.workspace().stages().processing.resetProject());
   static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
   QStringList steps;
   for (const QString& l : log) {
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
   // Without a series only the windows close.
   log.clear();
-  ASSERT_TRUE(w.workspace().processing().resetProject());
+  ASSERT_TRUE(w.workspace().stages().processing.resetProject());
   EXPECT_EQ(log.size(), 4);
 }
 
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().processing().newProject());
+  EXPECT_FALSE(w.workspace().stages().processing.newProject());
   EXPECT_NE(w.workspace().series(), nullptr);
 }
 
@@ -541,20 +541,20 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   HDRMainWindow& w = build();
   w.show();
   int ww = -1, hh = -1;
-  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 0);
-  EXPECT_TRUE(w.workspace().processing().swapPixmap().isNull());
+  EXPECT_TRUE(w.workspace().stages().display.swapPixmap().isNull());
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  EXPECT_EQ(w.workspace().processing().resultImageData(&ww, &hh), w.workspace().series()->rgb48());
-  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
-  EXPECT_NE(w.workspace().processing().masterImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(w.workspace().stages().display.resultImageData(&ww, &hh), w.workspace().series()->rgb48());
+  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
+  EXPECT_NE(w.workspace().stages().display.masterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
-  w.workspace().processing().editExposureLatitude();
+  w.workspace().stages().processing.editExposureLatitude();
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_EQ(w.workspace().processing().currentImageData(&ww, &hh), w.workspace().series()->rgb48());
-  EXPECT_EQ(w.workspace().processing().postProcessingImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), w.workspace().series()->rgb48());
+  EXPECT_EQ(w.workspace().stages().display.postProcessingImageData(&ww, &hh), nullptr);
   QPixmap kept(3, 3);
-  CProcessingController::setPixmapFromImageData(kept, w.workspace().series()->rgb48(), 0, 48);
+  CDisplayStage::setPixmapFromImageData(kept, w.workspace().series()->rgb48(), 0, 48);
   EXPECT_EQ(kept.size(), QSize(3, 3));
 }
 
@@ -698,20 +698,20 @@ namespace {
 TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   HDRMainWindow& w = build();
   w.show();
-  w.workspace().processing().updateExposureDisplay(false, true,
-                                                   false);  // nothing loaded: the image actions are off
+  w.workspace().stages().display.updateExposureDisplay(false, true,
+                                                       false);  // nothing loaded: the image actions are off
   EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().processing().editExposureLatitude();
+  w.workspace().stages().processing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
-  w.workspace().processing().displayExposure(e, true);
-  EXPECT_EQ(w.workspace().processing().selectedExposure(), e);
-  EXPECT_TRUE(w.workspace().processing().selectedExposureColour());
-  w.workspace().processing().displayExposure(e, false);
-  EXPECT_FALSE(w.workspace().processing().selectedExposureColour());
-  w.workspace().processing().displayExposure(e, false);  // the same view again: back to the HDR image
-  EXPECT_EQ(w.workspace().processing().selectedExposure(), nullptr);
+  w.workspace().stages().display.displayExposure(e, true);
+  EXPECT_EQ(w.workspace().stages().display.selectedExposure(), e);
+  EXPECT_TRUE(w.workspace().stages().display.selectedExposureColour());
+  w.workspace().stages().display.displayExposure(e, false);
+  EXPECT_FALSE(w.workspace().stages().display.selectedExposureColour());
+  w.workspace().stages().display.displayExposure(e, false);  // the same view again: back to the HDR image
+  EXPECT_EQ(w.workspace().stages().display.selectedExposure(), nullptr);
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isChecked());
 }

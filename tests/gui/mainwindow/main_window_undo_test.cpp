@@ -217,7 +217,7 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.workspace().undo().undoFolder(i)));
-  w.workspace().processing().newProject();
+  w.workspace().stages().processing.newProject();
   ASSERT_EQ(w.workspace().undo().undoLevel(), -1);
   w.workspace().project().openProject(project);
   ASSERT_NE(w.workspace().series(), nullptr);
@@ -280,7 +280,7 @@ TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
       undo->set([](SOptionsValues& v) { v.undoAmountIndex = 0; });  // 1 level
       undo->options->applied = applied;
     });
-    w.workspace().processing().runOptionsWindow();
+    w.workspace().stages().processing.runOptionsWindow();
     // Closed without an apply, the window changed nothing yet.
     EXPECT_EQ(w.workspace().undo().undoLevel(), applied ? 0 : 2) << applied;
   }

@@ -1,133 +1,41 @@
 // The processing controller on a fake window with the docks' fresh-program
-// interfaces, built with the project and undo controllers it calls:
-// the series actions recalculate and leave the right exposures active, the
-// geometry buttons transform the series and rotations are refused in filter
-// mode, the crop bounds are widened to the minimum, an exposure shown twice
-// returns to the result, nested updates restart the tile previews once, and
-// a project reset forgets the series unless the user keeps the work.
+// interfaces, built with the project and undo controllers and the display
+// stage it calls: the series actions recalculate and leave the right
+// exposures active, the geometry buttons transform the series and rotations
+// are refused in filter mode, the crop bounds are widened to the minimum,
+// nested updates restart the tile previews once, and a project reset forgets
+// the series unless the user keeps the work.
 
-#include <QAction>
-#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "fake_shell.h"
-#include "mainwindow/children.h"
-#include "windows/exposure/exposure_dock.h"
-#include "windows/preview/image_preview.h"
 #include "mainwindow/processing_controller.h"
-#include "mainwindow/project_controller.h"
-#include "mainwindow/undo_controller.h"
-#include "windows/sidedocks/side_docks.h"
-#include "controller_fakes.h"
-#include "controller_fixture.h"
-#include "series/exposure_series.h"
-#include "windows/common/child_window.h"
-#include "support/fresh_gui_hosts.h"
+#include "stage_fixture.h"
 
 using namespace mwtest;
 
 namespace {
 
-// A post-processing dock without panels, as a fresh program has.
-class CPanellessDock : public CPostProcessingDockBase {
- public:
-  using CPostProcessingDockBase::CPostProcessingDockBase;
-  void SetExportButtonsVisible(QString, QString) override {}
-  void SetPostProcessingIntensity(float) override {}
-};
-
-class ProcessingControllerTest : public ControllerTest {
+class ProcessingControllerTest : public StageTest {
  protected:
   void SetUp() override {
-    ControllerTest::SetUp();
-    QWidget* w = &shell.widget;
-    SWindowViews& v = views;
-    v.exposureDock =
-        new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
-    v.operatorDock = new CHDROperatorDockBase(QStringLiteral("HDR"), w);
-    v.exifDock = new CExifDockBase(QStringLiteral("Exif"), w);
-    v.histogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
-    v.presetsDock = new CPresetsDockBase(QStringLiteral("Voreinstellungen"), w);
-    v.postProcessingDock = new CPanellessDock(QStringLiteral("Expertenmodus"), w);
-    v.infoDock = new HDRInfoDockWidget(QStringLiteral("Info"), w);
-    v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
-    v.compareDock = new CCompareDockBase(w);
-    v.timelineDock = new CTimelineDockBase(QStringLiteral("Zeitleiste"), w);
-    v.rawDevelopment = new CRawDevelopmentWindowBase(w);
-    v.cropWindow = new CCropWindowBase(w);
-    v.imageToolBar = new QToolBar(w);
-    v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
-    v.controlledWindows = {new testsupport::CFreshOptionsWindow(w)};
-    v.modules = {v.cropWindow};
-    SWindowActions& p = actions;
-    for (QAction** a : {&p.rawModule,
-                        &p.saveResultImage,
-                        &p.printResultImage,
-                        &p.clipboardResultImage,
-                        &p.sendResultImageToLumora,
-                        &p.sendResultImageTo,
-                        &p.postProcessing,
-                        &p.editExposureLatitude,
-                        &p.showExif,
-                        &p.showHistogram,
-                        &p.showHistogramMenu,
-                        &p.showFullscreen,
-                        &p.saveProject,
-                        &p.saveProjectAs,
-                        &p.setUndo,
-                        &p.getUndo,
-                        &p.timelineWindow,
-                        &p.frameColor,
-                        &p.info,
-                        &p.compareWindow}) {
-      *a = new QAction(w);
-      (*a)->setCheckable(true);
-    }
-    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell,
+    StageTest::SetUp();
+    controller = std::make_unique<CProcessingController>(shell, shell, *display, shell, shell,
                                                          SProcessingPeers{project, undo, shell, shell}, views,
                                                          actions, nullptr, m_app.services, m_gui.services);
-    shell.series.reset();
   }
   void TearDown() override {
     controller.reset();
-    shell.series.reset();
-    ControllerTest::TearDown();
+    StageTest::TearDown();
   }
-
-  // A photo of w x h and `count - 1` synthetic exposures of it, adopted as
-  // the loader does.
-  void openSeries(int count, int w = 48, int h = 32) {
-    auto series = CreateSeriesLink();
-    QString error;
-    ASSERT_TRUE(series->openImage(photo(w, h), &error)) << error.toStdString();
-    CExposureSeries& s = series->exposureSeries();
-    for (int i = 1; i < count; ++i) {
-      auto* e = new CExposure;
-      ASSERT_TRUE(e->MakeSynthetic(s.m_pMaster, float(i)));
-      s.m_vExposures.push_back(e);
-    }
-    shell.series = std::move(series);
+  void adoptOpenedSeries() override {
     controller->createSeriesIfNeeded();
     controller->updateActionsAfterLoad(true, false);
   }
-  std::vector<bool> activeFlags() const {
-    std::vector<bool> flags;
-    for (int i = 0; i < shell.series->exposureCount(); ++i) flags.push_back(shell.series->exposure(i)->Active);
-    return flags;
-  }
 
-  testsupport::CFreshPreviewOwner owner;
-  FakeShell shell;
-  FakeProjectHost projectHost;
-  FakeUndoHost undoHost{projectHost};
-  CProjectController project{m_app.services, m_gui.services, projectHost, projectHost};
-  CUndoController undo{m_app.services, m_gui.services, undoHost, undoHost, project};
-  SWindowViews views;
-  SWindowActions actions;
   std::unique_ptr<CProcessingController> controller;
 };
 
@@ -221,20 +129,6 @@ TEST_F(ProcessingControllerTest, CropBoundsAreWidenedToTheMinimum) {
   }
 }
 
-TEST_F(ProcessingControllerTest, AnExposureShownTwiceReturnsToTheResult) {
-  openSeries(2);
-  CExposure* e = shell.series->exposure(1);
-  ASSERT_NE(e, nullptr);
-  controller->displayExposure(e, true);
-  EXPECT_EQ(controller->selectedExposure(), e);
-  EXPECT_TRUE(controller->selectedExposureColour());
-  controller->displayExposure(e, false);
-  EXPECT_EQ(controller->selectedExposure(), e);
-  EXPECT_FALSE(controller->selectedExposureColour());
-  controller->displayExposure(e, false);
-  EXPECT_EQ(controller->selectedExposure(), nullptr);
-}
-
 TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
   CPresetsDockBase* presets = views.presetsDock;
   presets->startPreviewTimer(1000);
@@ -268,8 +162,8 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   shell.bKeepWork = false;
   EXPECT_TRUE(controller->resetProject());
   EXPECT_EQ(shell.series, nullptr);
-  EXPECT_EQ(controller->currentChain(), nullptr);
-  EXPECT_EQ(controller->selectedExposure(), nullptr);
+  EXPECT_EQ(display->currentChain(), nullptr);
+  EXPECT_EQ(display->selectedExposure(), nullptr);
   EXPECT_EQ(shell.iHandOverForgotten, 1);
   // The project's file and the undo levels are forgotten.
   EXPECT_TRUE(project.projectPath().isEmpty());

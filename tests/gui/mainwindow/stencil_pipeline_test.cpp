@@ -72,7 +72,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return resultAtSpot(w) > 100; }, 10000)) << resultAtSpot(w);
-  const SPPRenderValues recipe = w.workspace().processing().renderValues();
+  const SPPRenderValues recipe = w.workspace().stages().processing.renderValues();
   ASSERT_NE(recipe.window.stencils, nullptr);
   EXPECT_EQ(recipe.window.stencils->iCount, 1);
 

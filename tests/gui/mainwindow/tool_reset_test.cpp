@@ -125,7 +125,7 @@ std::vector<SResetCase> Cases() {
 // The post-processed preview's pixels (RGB48), empty without one.
 std::vector<uint16_t> Preview(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* data = w.workspace().processing().postProcessingImageData(&width, &height);
+  const uint16_t* data = w.workspace().stages().display.postProcessingImageData(&width, &height);
   if (!data) return {};
   return std::vector<uint16_t>(data, data + size_t(width) * size_t(height) * 3);
 }
@@ -177,7 +177,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
         ASSERT_TRUE(window->isVisible());
       }
       if (newProject) {
-        ASSERT_TRUE(w.workspace().processing().newProject());
+        ASSERT_TRUE(w.workspace().stages().processing.newProject());
         EXPECT_EQ(w.workspace().series(), nullptr);
       } else {
         ASSERT_TRUE(w.workspace().open().loadImage(other));
