@@ -21,6 +21,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/window_actions.h"
 #include "mainwindow/window_links.h"
@@ -135,7 +136,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   bool openRawModule() override {
     if (!m_views.rawModule || !m_actions.rawModule || !m_actions.rawModule->isEnabled()) return false;
-    m_ws.stages().processing.runRawModule();
+    m_ws.stages().toolRuns.runRawModule();
     return true;
   }
   void setUndo() override { m_ws.undo().setUndo(); }
@@ -263,7 +264,7 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void previewZoomUpdated() override {
     if (m_views.preview) m_views.preview->sliderValueUpdated();
   }
-  void openCrop() override { m_ws.stages().processing.cropFromWindow(); }
+  void openCrop() override { m_ws.stages().toolRuns.cropFromWindow(); }
   void saveResult() override { m_ws.exportController().saveResult(QString(), false); }
   void batchProcessing() override { m_ws.open().batchProcessing(); }
   // The training images: the window's image dialog, the file's size and its

@@ -59,13 +59,10 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 }  // namespace
 
-CProcessingController::CNestingGuard::CNestingGuard(CProcessingController& controller) : m_controller(controller) {
-  CPresetsDockBase* presets = m_controller.m_views.presetsDock;
-  if (m_controller.m_uNesting == 0 && presets) presets->stopPreviewTimer();
-  ++m_controller.m_uNesting;
+void CProcessingController::enterNesting() {
+  if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->stopPreviewTimer();
+  ++m_uNesting;
 }
-
-CProcessingController::CNestingGuard::~CNestingGuard() { m_controller.releaseNesting(); }
 
 void CProcessingController::releaseNesting() {
   if (m_uNesting > 0) --m_uNesting;
@@ -462,113 +459,6 @@ void CProcessingController::editWeightMaps() {
   m_views.preview->hideBorderPixelButton();
   m_display.updateExposureDisplay(false, true, false);
   m_display.refreshCompareDock();
-}
-
-// --- The windows the stage runs -----------------------------------------------------------
-
-void CProcessingController::runOptionsWindow() {
-  m_common.countUse(QStringLiteral("m_iOptionsOpened"), 1);
-  const bool pp = m_actions.postProcessing->isChecked();
-  if (series() && pp) m_views.presetsDock->stopPreviewTimer();
-  m_views.options->Show();
-  if (series() && m_views.options->wasApplied()) {
-    // A lowered undo limit holds at once, not from the next level on.
-    m_peers.undo.ensureUndoSpace(false);
-    {
-      CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
-      series()->HasCalculationStateChanged(true);
-      series()->CalculateHDR(false, true);
-    }
-    if (m_display.seriesStageShown()) {
-      m_display.updateExposureDisplay(true, true, false);
-      if (!MP_UI_GetKeepBuffers()) m_display.updateDockWidgets(2);
-    } else if (CPostProcessing* chain = m_display.currentChain()) {
-      chain->m_bRecalcRequested = true;
-      updateCurrentPostProcessing();
-      m_display.currentChain()->m_bRecalcRequested = false;
-      m_views.preview->finishChange(false);
-    }
-  }
-  if (series() && pp) m_views.presetsDock->updatePreviews(true);
-}
-
-void CProcessingController::resetCalculationSettings() {
-  if (SettingsOf(m_pSettings).autoSafeBox &&
-      !m_common.ask(Tr("Berechnungseinstellungen zurücksetzen"),
-                    Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
-    return;
-  const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  m_views.rawDevelopment->resetToDefaults();
-  m_views.options->resetAndApply(0, 0, 1, 0, 0, 0);
-  if (pp) {
-    m_views.presetsDock->updatePreviews(true);
-  } else if (series()) {
-    series()->HasCalculationStateChanged(true);
-    series()->CalculateHDR(false, true);
-    m_display.updateExposureDisplay(true, true, false);
-  }
-}
-
-void CProcessingController::cropFromWindow() {
-  if (m_common.refuseInFilterMode(0)) return;
-  m_common.countUse(QStringLiteral("m_iOriginalImageCropOpened"), 1);
-  const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  const SCropResult result = m_views.cropWindow->ShowCrop(1);
-  if (result.bLeftWithoutCrop) {
-    if (pp) m_views.presetsDock->updatePreviews(true);
-    return;
-  }
-  {
-    CProgressLinkScope scope(m_common.progress(), 1, 0);
-    IProgressLink& progress = scope.progress();
-    progress.addStep(24, false);
-    progress.setTitle(Tr("Bilddaten werden zugeschnitten"));
-    progress.setValue(24, 0.0f);
-    progress.setValue(24, 0.01f);
-    cropSeriesFromCropData(&result.crop);
-    progress.setValue(24, 1.0f);
-  }
-  geometryClicked();
-}
-
-void CProcessingController::runRawModule() {
-  // The automatic undo level comes first: it is kept even when the window is cancelled.
-  if (SettingsOf(m_pSettings).autoUndoRAW) m_peers.undo.setUndo();
-  m_common.countUse(QStringLiteral("m_iRawWindowOpened"), 1);
-  MP_ClearBuffer();
-  m_views.preview->saveZoomAndScroll();
-  const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  if (m_views.rawModule) m_views.rawModule->ShowOnSeries();
-  m_views.preview->restoreZoomAndScroll();
-  if (pp) m_views.presetsDock->updatePreviews(true);
-}
-
-void CProcessingController::runPresetCombine() {
-  CNestingGuard guard(*this);
-  if (m_views.presetCombine) m_views.presetCombine->Show();
-}
-
-int CProcessingController::copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) {
-  if (!mask || width < 1 || height < 1) return -2;
-  if (!m_common.ask(Tr("Tiefenkarte"), Tr("Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?"), true))
-    return AI_MASK_CANCELLED;
-  int dw = 0, dh = 0;
-  const uint16_t* depth = series() ? series()->getDepthMap(&dw, &dh) : nullptr;
-  if (!depth || dw < 1 || dh < 1) return -2;
-  // The depth map is grey in all three channels; its green one is taken.
-  std::vector<uint16_t> scaled;
-  try {
-    scaled.resize(size_t(width) * size_t(height) * 3);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
-  MP_MT_zoomPictureRect(float(width), float(height), float(width), float(dw), float(dh), 0.0f, 0.0f, float(dw),
-                        float(dh), depth, scaled.data());
-  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) mask[i] = scaled[i * 3 + 1];
-  return 0;
 }
 
 // --- Adopting a loaded series ---------------------------------------------------------------

@@ -77,7 +77,37 @@ struct SProcessingPeers {
   const IStartPageText& startPage;
 };
 
-class CProcessingController : public ISeriesStage {
+// What the other stages ask of the post-processing.
+class IPostProcessingStage {
+ public:
+  virtual ~IPostProcessingStage() = default;
+  // An update of the chains begins: the presets dock's preview timer stops
+  // when the outermost one begins.
+  virtual void enterNesting() = 0;
+  // It ends: the timer restarts 20 ms after the outermost one.
+  virtual void releaseNesting() = 0;
+  // Updates in progress (the presets dock's preview timer runs only at 0).
+  virtual unsigned nestingDepth() const = 0;
+  virtual void updateCurrentPostProcessing() = 0;
+  // The series recalculated after a change of its pixels or geometry, and shown again.
+  virtual void geometryClicked() = 0;
+  // Crops the series to the crop data (pixel bounds widened to the minimum).
+  virtual void cropSeriesFromCropData(const SCropData* crop) = 0;
+
+  // Brackets a post-processing update.
+  class CNestingGuard {
+   public:
+    explicit CNestingGuard(IPostProcessingStage& stage) : m_stage(stage) { m_stage.enterNesting(); }
+    ~CNestingGuard() { m_stage.releaseNesting(); }
+    CNestingGuard(const CNestingGuard&) = delete;
+    CNestingGuard& operator=(const CNestingGuard&) = delete;
+
+   private:
+    IPostProcessingStage& m_stage;
+  };
+};
+
+class CProcessingController : public ISeriesStage, public IPostProcessingStage {
  public:
   // `views` and `actions`: filled by the workspace as it builds them (the
   // controller reads them only once they are); `settings`: null for a fresh
@@ -96,41 +126,13 @@ class CProcessingController : public ISeriesStage {
   void seriesExposuresRemoved() override;
   void readyExposureHost() override { m_display.installExposureHost(); }
 
-  // --- The windows the stage runs -----------------------------------------------------------
-  // The options window: after an apply the series and the shown chain are
-  // recalculated; the tile previews pause around it.
-  void runOptionsWindow();
-  // The calculation settings of the options and the RAW development reset
-  // (after asking when the security questions are on), then recalculated.
-  void resetCalculationSettings();
-  // The crop window on the series (refused in filter mode), then the crop.
-  void cropFromWindow();
-  // The RAW adjustment window on the series (an undo level first when the
-  // options say so).
-  void runRawModule();
-  // The presets dock's combine window, inside one post-processing update.
-  void runPresetCombine();
-  // The focus fusion's depth map scaled into the mask after asking: 0, -11
-  // when declined, -2 when there is none.
-  int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask);
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
 
-  // Brackets a post-processing update: the presets dock's preview timer stops
-  // when the outermost update begins and restarts 20 ms after it ends.
-  class CNestingGuard {
-   public:
-    explicit CNestingGuard(CProcessingController& controller);
-    ~CNestingGuard();
-    CNestingGuard(const CNestingGuard&) = delete;
-    CNestingGuard& operator=(const CNestingGuard&) = delete;
-
-   private:
-    CProcessingController& m_controller;
-  };
-  // Updates in progress (the presets dock's preview timer runs only at 0).
-  unsigned nestingDepth() const { return m_uNesting; }
-  void releaseNesting();
+  // IPostProcessingStage
+  void enterNesting() override;
+  void releaseNesting() override;
+  unsigned nestingDepth() const override { return m_uNesting; }
 
   // GUI thread: the render recipe's values as the dock, the tool windows and
   // the options stand now; every render of a chain (previews, the result,
@@ -147,7 +149,7 @@ class CProcessingController : public ISeriesStage {
   bool createSeriesIfNeeded();
   void recalculateHDR(bool updateDisplay, bool skipPreviewPass);
   void operatorUpdated(bool forced);
-  void updateCurrentPostProcessing();
+  void updateCurrentPostProcessing() override;
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
   void previewModeToggled(bool previewMode);
@@ -155,7 +157,7 @@ class CProcessingController : public ISeriesStage {
   void refreshClicked();
   void showLimitsClicked();
   void showHeatmapClicked();
-  void geometryClicked();
+  void geometryClicked() override;
   // The post-processing stage; `uncheckedByAction`: the stage's action was
   // clicked while on, which keeps the stage.
   void postProcessing(bool uncheckedByAction);
@@ -191,7 +193,7 @@ class CProcessingController : public ISeriesStage {
   // The crop data as pixel bounds of the series (x1, y1 exclusive): 0; -9
   // when a side was below 32 pixels (widened to 32); -2 without data or series.
   int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1);
-  void cropSeriesFromCropData(const SCropData* crop);
+  void cropSeriesFromCropData(const SCropData* crop) override;
   void analyseExposureSeries();
 
  private:

@@ -18,6 +18,7 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_actions.h"
 #include "mainwindow/window_boxes.h"
@@ -240,7 +241,7 @@ class CWindowPainterLinks : public ISePa_ProgramLinks {
     m_ws.content().createGradientImage(index, mask, width, height, mode);
   }
   int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) override {
-    return m_ws.stages().processing.copyDepthMapFromFocusFusion(width, height, mask);
+    return m_ws.stages().toolRuns.copyDepthMapFromFocusFusion(width, height, mask);
   }
   QString selectMaskImageFile(QString& folder, bool remember) override {
     return m_ws.dialogs().selectMaskImageFile(folder, remember);

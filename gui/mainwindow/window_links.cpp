@@ -12,6 +12,7 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
@@ -72,7 +73,7 @@ void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
 void CPreviewOwner::previewModeToggled(bool previewMode) {
   m_ws.stages().processing.previewModeToggled(previewMode);
 }
-void CPreviewOwner::OnImageCrop() { m_ws.stages().processing.cropFromWindow(); }
+void CPreviewOwner::OnImageCrop() { m_ws.stages().toolRuns.cropFromWindow(); }
 void CPreviewOwner::Mirror() { m_ws.stages().processing.mirror(); }
 void CPreviewOwner::Flip() { m_ws.stages().processing.flip(); }
 void CPreviewOwner::RotateLeft() { m_ws.stages().processing.rotateLeft(); }

@@ -38,6 +38,7 @@
 #include "mainwindow/processing_controller.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/start_page_controller.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/window_hosts.h"
 #include "mainwindow/window_links.h"
@@ -136,7 +137,10 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
       std::make_unique<CProcessingController>(*m_pHost, *m_pWindow, *m_pDisplay, *m_pSession, *m_pOpenTools,
                                               SProcessingPeers{*m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
                                               m_views, m_actions, m_pSettings, app, gui);
-  m_pStages = std::make_unique<SProcessingStages>(SProcessingStages{*m_pDisplay, *m_pProcessing});
+  m_pToolRuns = std::make_unique<CToolWindowRuns>(*m_pHost, *m_pSession,
+                                                  SToolRunPeers{*m_pDisplay, *m_pProcessing, *m_pUndo},
+                                                  SToolRunViews::Of(m_views), m_actions, m_pSettings);
+  m_pStages = std::make_unique<SProcessingStages>(SProcessingStages{*m_pDisplay, *m_pProcessing, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_pOpen = std::make_unique<COpenController>(
@@ -341,7 +345,7 @@ void CWorkspace::createDocks() {
         Placed(m_pChildren->createPresetsDock(window, Tr("Voreinstellungen")), "m_pPresetsDockWidget");
     stageDock(m_views.presetsDock, 3);
     QObject::connect(m_views.presetsDock, &CPresetsDockBase::combineClicked, window,
-                     [this] { m_pProcessing->runPresetCombine(); });
+                     [this] { m_pToolRuns->runPresetCombine(); });
     QObject::connect(m_views.presetsDock,
                      qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
                      window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
@@ -476,7 +480,7 @@ void CWorkspace::connectActions() {
   on(a.setUndo, [this] { m_pUndo->setUndo(); });
   on(a.getUndo, [this] { m_pUndo->getUndo(); });
   // The stages and their windows.
-  on(a.rawModule, [this] { m_pProcessing->runRawModule(); });
+  on(a.rawModule, [this] { m_pToolRuns->runRawModule(); });
   on(a.editExposureLatitude, [this] { m_pProcessing->editExposureLatitude(); });
   on(a.postProcessing, [this] { m_pProcessing->postProcessing(!m_actions.postProcessing->isChecked()); });
   on(a.rawDevelopment, [this] { m_pOpenTools->runRawDevelopment(); });
@@ -484,9 +488,9 @@ void CWorkspace::connectActions() {
     m_pWindow->restoreDefaultWindowState();
     m_pStartPage->resetWelcomeSwitch();
   });
-  on(a.properties, [this] { m_pProcessing->runOptionsWindow(); });
+  on(a.properties, [this] { m_pToolRuns->runOptionsWindow(); });
   on(a.resetInterface, [this] { m_pWindow->resetInterfaceSettings(); });
-  on(a.resetCalcSettings, [this] { m_pProcessing->resetCalculationSettings(); });
+  on(a.resetCalcSettings, [this] { m_pToolRuns->resetCalculationSettings(); });
   on(a.batchProcessing, [this] { m_pOpen->batchProcessing(); });
   // The links and the update check.
   on(a.homepage, [this] { m_pStartPage->openHomepage(); });

@@ -21,7 +21,9 @@
 
 class CContentCatalogue;
 class CDisplayStage;
+class CToolWindowRuns;
 class IDisplayStage;
+class IToolWindowRuns;
 class CControllerHost;
 class CExportController;
 class CHistoryController;
@@ -62,6 +64,7 @@ class CMainWindowLink;
 struct SProcessingStages {
   IDisplayStage& display;
   CProcessingController& processing;
+  IToolWindowRuns& toolRuns;
 };
 
 class CWorkspace {
@@ -157,6 +160,7 @@ class CWorkspace {
   // The controllers and the hosts that serve them.
   std::unique_ptr<CDisplayStage> m_pDisplay;
   std::unique_ptr<CProcessingController> m_pProcessing;
+  std::unique_ptr<CToolWindowRuns> m_pToolRuns;
   std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;

@@ -198,11 +198,11 @@ class FocusFusionDepthMap : public mwtest::MainWindowTest {};
 TEST_F(FocusFusionDepthMap, ItAsksFirstAndWithoutADepthMapLeavesTheMask) {
   HDRMainWindow& w = build();
   std::vector<uint16_t> mask(size_t(20) * 10, 5);
-  EXPECT_EQ(w.workspace().stages().processing.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
+  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
   prompt.queueNo();
-  EXPECT_EQ(w.workspace().stages().processing.copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
+  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
   prompt.queueYes();
-  EXPECT_EQ(w.workspace().stages().processing.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
+  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
   EXPECT_EQ(mask[7], 5);
 }
 

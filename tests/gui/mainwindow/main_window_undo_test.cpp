@@ -280,7 +280,7 @@ TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
       undo->set([](SOptionsValues& v) { v.undoAmountIndex = 0; });  // 1 level
       undo->options->applied = applied;
     });
-    w.workspace().stages().processing.runOptionsWindow();
+    w.workspace().stages().toolRuns.runOptionsWindow();
     // Closed without an apply, the window changed nothing yet.
     EXPECT_EQ(w.workspace().undo().undoLevel(), applied ? 0 : 2) << applied;
   }

@@ -15,6 +15,7 @@
 #include "mainwindow/open_controller.h"
 #include "mainwindow/open_tools.h"
 #include "mainwindow/processing_controller.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/undo_controller.h"

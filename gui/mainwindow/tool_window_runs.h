@@ -1,0 +1,91 @@
+#pragma once
+// CToolWindowRuns: the tool windows run on the series from the menus, the
+// docks and the preview: the options window, the calculation settings'
+// reset, the crop window, the RAW adjustment window, the presets dock's
+// combine window and the focus fusion's depth map for a mask. Around each
+// the tile previews pause; what follows is the stages' work.
+
+#include <cstdint>
+
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/window_actions.h"
+
+class CChildWindow;
+class COptionsStore;
+class COptionsWindowBase;
+class CCropWindowBase;
+class CPresetsDockBase;
+class CRawDevelopmentWindowBase;
+class HDRImagePreview;
+class IDisplayStage;
+class IPostProcessingStage;
+class IRawModule;
+class IUndoLevels;
+struct SWindowViews;
+
+// What the menus, the docks and the window hosts run.
+class IToolWindowRuns {
+ public:
+  virtual ~IToolWindowRuns() = default;
+  // The options window: after an apply the series and the shown chain are
+  // recalculated; the tile previews pause around it.
+  virtual void runOptionsWindow() = 0;
+  // The calculation settings of the options and the RAW development reset
+  // (after asking when the security questions are on), then recalculated.
+  virtual void resetCalculationSettings() = 0;
+  // The crop window on the series (refused in filter mode), then the crop.
+  virtual void cropFromWindow() = 0;
+  // The RAW adjustment window on the series (an undo level first when the
+  // options say so).
+  virtual void runRawModule() = 0;
+  // The presets dock's combine window, inside one post-processing update.
+  virtual void runPresetCombine() = 0;
+  // The focus fusion's depth map scaled into the mask after asking: 0, -11
+  // when declined, -2 when there is none.
+  virtual int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) = 0;
+};
+
+// The views the runs read, as the workspace fills them.
+struct SToolRunViews {
+  CPresetsDockBase* const& presetsDock;
+  HDRImagePreview* const& preview;
+  COptionsWindowBase* const& options;
+  CRawDevelopmentWindowBase* const& rawDevelopment;
+  CCropWindowBase* const& cropWindow;
+  IRawModule* const& rawModule;
+  CChildWindow* const& presetCombine;
+  static SToolRunViews Of(const SWindowViews& views);
+};
+
+// The stages and the controller the runs hand their results to.
+struct SToolRunPeers {
+  IDisplayStage& display;
+  IPostProcessingStage& processing;
+  IUndoLevels& undo;
+};
+
+class CToolWindowRuns : public IToolWindowRuns {
+ public:
+  // `settings`: null for a fresh program's settings.
+  CToolWindowRuns(IControllerHost& common, IOpenWork& work, const SToolRunPeers& peers, const SToolRunViews& views,
+                  const SWindowActions& actions, const COptionsStore* settings);
+  CToolWindowRuns(const CToolWindowRuns&) = delete;
+  CToolWindowRuns& operator=(const CToolWindowRuns&) = delete;
+
+  void runOptionsWindow() override;
+  void resetCalculationSettings() override;
+  void cropFromWindow() override;
+  void runRawModule() override;
+  void runPresetCombine() override;
+  int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) override;
+
+ private:
+  ISeriesLink* series() const { return m_work.currentSeries(); }
+
+  IControllerHost& m_common;
+  IOpenWork& m_work;
+  SToolRunPeers m_peers;
+  SToolRunViews m_views;
+  const SWindowActions& m_actions;
+  const COptionsStore* m_pSettings;
+};

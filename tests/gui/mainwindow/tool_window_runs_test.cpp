@@ -1,0 +1,117 @@
+// The tool-window runs on a fake window, with a recording post-processing
+// stage: the crop window's answer is cropped and recalculated, left alone
+// when the user leaves it and refused in filter mode; the presets' combine
+// window runs inside one update; the depth map is copied only after the
+// user's yes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "mainwindow/processing_controller.h"
+#include "mainwindow/tool_window_runs.h"
+#include "stage_fixture.h"
+#include "windows/aimasks/ai_masks.h"
+#include "windows/crop/crop.h"
+
+using namespace mwtest;
+
+namespace {
+
+// The post-processing stage as the runs see it: it records their calls.
+class RecordingPostProcessing : public IPostProcessingStage {
+ public:
+  void enterNesting() override {
+    ++iEntered;
+    ++uDepth;
+  }
+  void releaseNesting() override { --uDepth; }
+  unsigned nestingDepth() const override { return uDepth; }
+  void updateCurrentPostProcessing() override { ++iUpdates; }
+  void geometryClicked() override { ++iGeometry; }
+  void cropSeriesFromCropData(const SCropData* crop) override { crops.push_back(crop ? *crop : SCropData()); }
+  int iEntered = 0, iUpdates = 0, iGeometry = 0;
+  unsigned uDepth = 0;
+  std::vector<SCropData> crops;
+};
+
+// A crop window answering as its user did.
+class AnsweringCropWindow : public CCropWindowBase {
+ public:
+  using CCropWindowBase::CCropWindowBase;
+  SCropResult ShowCrop(int) override {
+    ++iShown;
+    return answer;
+  }
+  SCropResult answer;
+  int iShown = 0;
+};
+
+class ToolWindowRunsTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    crop = new AnsweringCropWindow(&shell.widget);
+    views.cropWindow = crop;
+    runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{*display, processing, shell},
+                                             SToolRunViews::Of(views), actions, nullptr);
+  }
+  void TearDown() override {
+    runs.reset();
+    StageTest::TearDown();
+  }
+  RecordingPostProcessing processing;
+  AnsweringCropWindow* crop = nullptr;
+  std::unique_ptr<CToolWindowRuns> runs;
+};
+
+TEST_F(ToolWindowRunsTest, TheCropWindowsAnswerIsCroppedAndRecalculated) {
+  SCropData chosen;
+  chosen.fLeft = 0.25f;
+  const struct {
+    const char* name;
+    bool filterMode, leftWithoutCrop;
+    int shown, crops, geometry;
+  } cases[] = {
+      {"a chosen rectangle", false, false, 1, 1, 1},
+      {"left without cropping", false, true, 1, 0, 0},
+      {"refused in filter mode", true, false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    processing = RecordingPostProcessing();
+    crop->iShown = 0;
+    crop->answer.bLeftWithoutCrop = c.leftWithoutCrop;
+    crop->answer.crop = chosen;
+    shell.bFilter = c.filterMode;
+    runs->cropFromWindow();
+    EXPECT_EQ(crop->iShown, c.shown);
+    ASSERT_EQ(int(processing.crops.size()), c.crops);
+    if (c.crops) {
+      EXPECT_EQ(processing.crops.front().fLeft, 0.25f);
+    }
+    EXPECT_EQ(processing.iGeometry, c.geometry);
+  }
+  EXPECT_EQ(shell.refusals, std::vector<int>{0});
+}
+
+TEST_F(ToolWindowRunsTest, ThePresetCombineRunsInsideOneUpdate) {
+  runs->runPresetCombine();
+  EXPECT_EQ(processing.iEntered, 1);
+  EXPECT_EQ(processing.nestingDepth(), 0u);
+}
+
+TEST_F(ToolWindowRunsTest, TheDepthMapIsCopiedOnlyAfterTheUsersYes) {
+  std::vector<uint16_t> mask(20 * 10, 7);
+  // Nothing to copy into: nothing asked.
+  EXPECT_EQ(runs->copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
+  EXPECT_EQ(runs->copyDepthMapFromFocusFusion(0, 10, mask.data()), -2);
+  EXPECT_TRUE(shell.boxes.isEmpty());
+  // The fake user declines: the mask stays.
+  EXPECT_EQ(runs->copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
+  EXPECT_EQ(shell.boxes.size(), 1);
+  EXPECT_EQ(mask.front(), 7);
+}
+
+}  // namespace
