@@ -1,4 +1,5 @@
 #include "files/header_checks.h"
+#include "files/metadata_layout.h"
 #include "files/raw_preview.h"
 #include "files/tiff_memory.h"
 
@@ -624,6 +625,8 @@ uint64_t TiffMetadataBytes(const uint8_t* d, size_t n) {
     if (type == 0 || type >= std::size(kTypeBytes)) continue;
     const uint64_t bytes = uint64_t(u32(e + 4)) * kTypeBytes[type];
     if (bytes > 4 && (u32(e + 8) > n || bytes > n - u32(e + 8))) continue;  // not in the file: not read
+    // Blocks beyond these are left out of the decode (LoadTiffBitmap).
+    if (bytes > (tag == 34675 ? kProfileLimit : kMetadataKindLimit)) continue;
     kept = SaturatedSum(kept, bytes);
   }
   return kept;

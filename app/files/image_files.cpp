@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "files/header_checks.h"
 #include "files/iptc_block.h"
 #include "files/jpeg_reader.h"
+#include "files/metadata_layout.h"
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "image/image_stats.h"
@@ -272,11 +274,30 @@ constexpr uint16_t kHiddenIptcTag = 0x83BC;
 constexpr uint16_t kSubDirectories = 0x014A;
 // A larger IPTC block is left out.
 constexpr quint64 kMaxIptcBytes = quint64(16) << 20;
+// Blocks of the first directory far larger than cameras and editors write
+// (the limits the metadata of results keeps to): the library would read and
+// copy each whole, a few times over. They are left out of its reading, the
+// entry renamed and its count made 0.
+struct SOversizeBlock {
+  uint16_t tag, renamed;
+  quint64 limit;
+  const char* what;
+};
+constexpr SOversizeBlock kOversizeBlocks[] = {
+    {34675, 34676, kProfileLimit, "colour profile"},
+    {700, 701, kMetadataKindLimit, "XMP packet"},
+    {34377, 34378, kMetadataKindLimit, "image resource block"},
+    {37724, 37725, kMetadataKindLimit, "layer data"},
+};
 
 struct STiffHiddenEntries {
   bool little = true;
   // The file offset of each renamed tag number, and the number read there.
   std::vector<std::pair<qint64, uint16_t>> tags;
+  // The file offsets of count fields read as 0, and their widths.
+  std::vector<std::pair<qint64, int>> zeroed;
+  // What was left out, for the log.
+  QStringList leftOut;
   // Whether the first directory has an IPTC block, and where it lies in
   // the file (-1 where that cannot be read).
   bool iptc = false;
@@ -333,6 +354,12 @@ STiffHiddenEntries HiddenTiffEntries(const std::function<QByteArray(qint64, qint
       const bool inlined = size > 0 && values <= quint64(fieldBytes) / size;
       if (tag == kExifPointer) out.tags.push_back({entriesAt + at, kHiddenExifPointer});
       if (tag == kIptcTag) out.tags.push_back({entriesAt + at, kHiddenIptcTag});
+      for (const SOversizeBlock& block : kOversizeBlocks)
+        if (level == 0 && tag == block.tag && size > 0 && values > block.limit / size) {
+          out.tags.push_back({entriesAt + at, block.renamed});
+          out.zeroed.push_back({entriesAt + at + 4, fieldBytes});
+          out.leftOut << QStringLiteral("%1 of %2 bytes").arg(QLatin1String(block.what)).arg(values * size);
+        }
       if (tag == kIptcTag && level == 0 && !out.iptc) {
         // libtiff reads the first of two.
         out.iptc = true;
@@ -374,6 +401,9 @@ unsigned ReadHidden(void* buffer, unsigned size, unsigned count, fi_handle handl
     for (qint64 i = std::max(from, at); i < std::min(from + got, at + 2); ++i)
       static_cast<uint8_t*>(buffer)[i - from] = tag[i - at];
   }
+  for (const auto& [at, width] : h->hidden->zeroed)
+    for (qint64 i = std::max(from, at); i < std::min(from + got, at + width); ++i)
+      static_cast<uint8_t*>(buffer)[i - from] = 0;
   return unsigned(got / qint64(size));
 }
 unsigned WriteNothing(void*, unsigned, unsigned, fi_handle) { return 0; }
@@ -387,8 +417,10 @@ long TellHidden(fi_handle handle) { return long(static_cast<SHiddenEntriesFile*>
 // The renamed entries, which the library lists among the image directory's
 // tags, go again.
 FIBITMAP* WithoutHiddenEntries(FIBITMAP* bitmap) {
-  for (const uint16_t renamed : {kHiddenExifPointer, kHiddenIptcTag})
-    if (FITAG* tag = bitmap ? FindBitmapTag(bitmap, FIMD_EXIF_MAIN, renamed) : nullptr)
+  std::vector<uint16_t> renamed{kHiddenExifPointer, kHiddenIptcTag};
+  for (const SOversizeBlock& block : kOversizeBlocks) renamed.push_back(block.renamed);
+  for (const uint16_t number : renamed)
+    if (FITAG* tag = bitmap ? FindBitmapTag(bitmap, FIMD_EXIF_MAIN, number) : nullptr)
       FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, QByteArray(FreeImage_GetTagKey(tag)).constData(), nullptr);
   return bitmap;
 }
@@ -408,6 +440,10 @@ FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
   FreeImageIO io{ReadHidden, WriteNothing, SeekHidden, TellHidden};
   FIBITMAP* bitmap =
       file.seek(0) ? WithoutHiddenEntries(FreeImage_LoadFromHandle(FIF_TIFF, &io, &handle, flags)) : nullptr;
+  if (MP_UI_GetLogging())
+    for (const QString& block : hidden.leftOut)
+      std::printf("%s of %s left out of the decode: far beyond what cameras and editors write\n",
+                  block.toUtf8().constData(), Native(path).constData());
   if (bitmap && hidden.iptc) {
     const QByteArray block =
         hidden.iptcAt >= 0 && file.seek(hidden.iptcAt) ? file.read(hidden.iptcBytes) : QByteArray();

@@ -443,3 +443,36 @@ TEST_F(ImageFilesTest, BmpsWithLaterHeadersOpen) {
   EXPECT_EQ(LoadImageToFiBitmap(Path("coded.bmp"), nullptr, &refusal), nullptr);
   EXPECT_TRUE(refusal.contains(QStringLiteral("PNG"))) << refusal.toStdString();
 }
+
+// A TIFF's colour profile far beyond what cameras and editors write is left
+// out of the decode (the library would read and copy it whole, a few times
+// over) and does not count in the working set; one of a size photos carry
+// stays with the picture.
+TEST_F(ImageFilesTest, AFarTooLargeTiffProfileIsLeftOutOfTheDecode) {
+  const struct {
+    const char* name;
+    qsizetype bytes;
+    bool kept;
+  } cases[] = {{"usual.tif", qsizetype(1) << 20, true}, {"huge.tif", (qsizetype(33) << 20), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray profile(c.bytes, '\x22');
+    FIBITMAP* picture = FreeImage_Allocate(64, 48, 24);
+    FreeImage_CreateICCProfile(picture, const_cast<char*>(profile.constData()), long(profile.size()));
+    ASSERT_TRUE(freeImageSave(FIF_TIFF, picture, Path(c.name), TIFF_NONE));
+    FreeImage_Unload(picture);
+    SImageHeaderSize size;
+    ASSERT_TRUE(ReadImageHeaderSize(FIF_TIFF, Path(c.name), &size));
+    EXPECT_EQ(size.metadataBytes >= uint64_t(c.bytes), c.kept);
+    FIBITMAP* read = LoadImageToFiBitmap(Path(c.name), nullptr);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(read), 64u);
+    const FIICCPROFILE* attached = FreeImage_GetICCProfile(read);
+    EXPECT_EQ(attached && attached->size == long(c.bytes), c.kept);
+    if (!c.kept) {
+      EXPECT_TRUE(!attached || attached->size == 0);
+      EXPECT_EQ(FindBitmapTag(read, FIMD_EXIF_MAIN, 34676), nullptr);
+    }
+    FreeImage_Unload(read);
+  }
+}
