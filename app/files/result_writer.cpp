@@ -153,6 +153,11 @@ bool TiffMetadataOf(const QString& target, const SResultMaster& master, const ST
                                    size_t(standIn.size()), master.metadata, facts, &out->block, why, &leftOut);
   master.leftOut.insert(master.leftOut.end(), leftOut.begin(), leftOut.end());
   if (!ok) return false;
+  // The writer's header takes the place of the block's: the same byte order.
+  if (!out->block.startsWith(QByteArray("II*\0", 4))) {
+    *why = QStringLiteral("exiv2 changed the byte order");
+    return false;
+  }
   out->tags.clear();
   try {
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(out->block.constData()),
