@@ -33,6 +33,7 @@
 #include "mainwindow/main_window.h"
 #include "postprocessing/sr_panel.h"
 #include "program/user_driver.h"
+#include "windows/exif/exif_dock.h"
 #include "support/camera_jpeg.h"
 
 namespace {
@@ -175,6 +176,18 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     return;
   }
   if (session == 4) {
+    // Ansicht › "Exif" lists the WebP's camera.
+    auto* dock = w.findChild<HDRExifDockwidget*>(QStringLiteral("m_pExifDock"));
+    if (!Check(dock != nullptr, QStringLiteral("the program has no EXIF dock"))) return;
+    ClickMenu(w, "showExifAct");
+    if (!WaitFor([&] { return dock->isVisible() && OnScreen(dock->window()); },
+                 QStringLiteral("the EXIF dock shows"), 30000))
+      return;
+    Shot(QStringLiteral("webp_exif"));
+    Check(dock->m_pBrowsers[0]->toPlainText().contains(QLatin1String("VexoCam")),
+          QStringLiteral("the EXIF dock does not list the WebP's camera: ") + dock->m_pBrowsers[0]->toPlainText());
+    ClickMenu(w, "showExifAct");
+    WaitFor([&] { return !dock->isVisible(); }, QStringLiteral("the EXIF dock closes"), 10000);
     const QString result = Work(QStringLiteral("webp180.jpg"));
     if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result)) return;
     const QStringList lines = TagLines(result, QStringLiteral("XResolution"));
