@@ -445,7 +445,17 @@ struct CMasterMetadata::SData {
       exif.add(datum);
     }
     iptc = image.iptcData();
-    const std::string& packet = image.xmpPacket();
+    std::string packet = image.xmpPacket();
+    // A TIFF's packet is known only as exiv2 parsed it: one it could not
+    // parse is taken from its tag, to be checked (and named) here.
+    if (packet.empty()) {
+      const auto tag = image.exifData().findKey(Exiv2::ExifKey("Exif.Image.XMLPacket"));
+      if (tag != image.exifData().end() && tag->size() > 0) {
+        std::vector<Exiv2::byte> raw(size_t(tag->size()));
+        tag->copy(raw.data(), Exiv2::invalidByteOrder);
+        packet.assign(raw.begin(), raw.end());
+      }
+    }
     if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp)) {
       leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
     } else if (!packet.empty()) {

@@ -82,19 +82,22 @@ bool HDRProgressThread::ShowedError() const { return m_pWindow && maxLevel() >= 
 void HDRProgressThread::Finish() {
   if (!m_bActive || m_bClosed) return;
   m_bClosed = true;
-  bool error = false;
+  // An error, or warnings to keep in view, wait for the user.
+  bool waits = false;
   if (m_pWindow) {
     // Messages still queued to the window count for its level.
     QCoreApplication::sendPostedEvents(m_pWindow->object(), QEvent::MetaCall);
-    error = m_pWindow->maxLevel() >= unsigned(kProgressLevelError);
+    const unsigned level = m_pWindow->maxLevel();
+    waits =
+        level >= unsigned(kProgressLevelError) || (m_bKeepWarnings && level >= unsigned(kProgressLevelWarning));
   }
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_bFinished = true;
-    m_bErrorWait = error;
+    m_bErrorWait = waits;
     m_waitCondition.notify_all();
   }
-  if (error) {
+  if (waits) {
     // Outside the lock: the notice is a report that processes events, and
     // the continue button takes the lock.
     m_pWindow->showError();

@@ -29,7 +29,8 @@ class IProgressWindow {
   virtual void attach(HDRProgressThread* scope) = 0;
   // The highest message level the window has received.
   virtual unsigned maxLevel() const = 0;
-  // Shows the log, the error notice and the continue button.
+  // Shows the log, the continue button and a notice: of the error, or of
+  // the warnings above it when the scope was asked to keep them in view.
   virtual void showError() = 0;
   // The window as the receiver of the queued signals.
   virtual QObject* object() = 0;
@@ -70,9 +71,13 @@ class HDRProgressThread : public QThread, public IProgressScope {
   void Message(const SMessage& message) override;
   void AddStep(uint32_t stepId, bool closeSteps) override;
   void SetTitle(const QString& text) override;
-  // Closes the scope: blocks while an error waits for "Continue".
+  // Closes the scope: blocks while an error waits for "Continue" (and
+  // warnings, after KeepWarningsInView).
   void Finish() override;
   bool ShowedError() const override;
+  // Warnings the user must read (what a save left out): when the scope
+  // closes after one, its window waits for "Continue" as after an error.
+  void KeepWarningsInView() { m_bKeepWarnings = true; }
 
  signals:
   void showWindow();
@@ -102,6 +107,7 @@ class HDRProgressThread : public QThread, public IProgressScope {
   std::mutex m_mutex;
   bool m_bFinished = false;
   bool m_bErrorWait = false;
+  bool m_bKeepWarnings = false;
   unsigned m_iDelayMs = 0;
   std::condition_variable m_waitCondition;
   IProgressWindow* m_pWindow = nullptr;

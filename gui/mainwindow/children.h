@@ -84,6 +84,9 @@ class IProgressLink {
   // True when the scope closed last showed an error to the user in its
   // progress window's log (so the caller need not report it again).
   virtual bool errorReported() const = 0;
+  // The open scope's window, when it closes after warnings, keeps them in
+  // view until the user continues (as after an error).
+  virtual void keepWarningsInView() = 0;
 };
 
 // The process-wide preview-mode and real-time flags and the locale.

@@ -1048,6 +1048,9 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
       renderAndWrite(args, requestFor, &outcome, "Super-Resolution berechnen");
   SResultWriteOutcome written{true, QString(), QString()};
   if (writeScope) written = pending ? pending->Finish() : outcome;
+  // What of the photo's metadata the file goes without stays in the
+  // window that reports the save until the user has read it.
+  if (writeScope && written.bWritten && !written.leftOut.isEmpty()) m_common.progress().keepWarningsInView();
   writeScope.reset();
   if (renderFailed) {
     m_common.reportError(Tr("Fehler"), Tr("Nicht genug Arbeitsspeicher vorhanden."));

@@ -38,4 +38,12 @@ void CProgressWindowLink::close() {
 
 void CProgressWindowLink::finish() { ProgressFinish(); }
 
+void CProgressWindowLink::keepWarningsInView() {
+  if (m_vScopes.empty()) return;
+  // The scope whose window shows this scope's reports (see close).
+  HDRProgressThread* scope = m_vScopes.back().get();
+  if (!scope->isActive()) scope = dynamic_cast<HDRProgressThread*>(ActiveProgressScope());
+  if (scope) scope->KeepWarningsInView();
+}
+
 bool CProgressWindowLink::isActive() const { return ActiveProgressScope() != nullptr; }

@@ -29,6 +29,7 @@ class CProgressWindowLink : public IProgressLink {
   void finish() override;
   bool isActive() const override;
   bool errorReported() const override { return m_bErrorReported; }
+  void keepWarningsInView() override;
 
  private:
   std::vector<std::unique_ptr<HDRProgressThread>> m_vScopes;

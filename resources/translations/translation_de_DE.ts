@@ -15555,6 +15555,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
         <translation>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>Nicht in die Ergebnisse übernommen:</source>
+        <translation>Nicht in die Ergebnisse übernommen:</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -18532,6 +18536,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Sekunde</source>
         <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Hinweise im Protokoll: lesen oder fortfahren</source>
+        <translation>Hinweise im Protokoll: lesen oder fortfahren</translation>
     </message>
 </context>
 <context>

@@ -15555,6 +15555,10 @@ The sharpness of every frame is listed in %9</translation>
         <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
         <translation>The source file %1 is kept; the result is saved as %2.</translation>
     </message>
+    <message>
+        <source>Nicht in die Ergebnisse übernommen:</source>
+        <translation>Not taken into the results:</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -18532,6 +18536,10 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Sekunde</source>
         <translation>second</translation>
+    </message>
+    <message>
+        <source>Hinweise im Protokoll: lesen oder fortfahren</source>
+        <translation>Notes in the log: read them or continue</translation>
     </message>
 </context>
 <context>

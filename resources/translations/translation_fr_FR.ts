@@ -15555,6 +15555,10 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Die Quelldatei %1 bleibt erhalten, das Ergebnis wird als %2 gespeichert.</source>
         <translation>Le fichier source %1 est conservé ; le résultat est enregistré sous %2.</translation>
     </message>
+    <message>
+        <source>Nicht in die Ergebnisse übernommen:</source>
+        <translation>Non repris dans les résultats :</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -18532,6 +18536,10 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Sekunde</source>
         <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Hinweise im Protokoll: lesen oder fortfahren</source>
+        <translation>Remarques dans le journal : les lire ou continuer</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ class CFreshProgressLink : public IProgressLink {
   void finish() override {}
   bool isActive() const override { return false; }
   bool errorReported() const override { return false; }
+  void keepWarningsInView() override {}
 };
 
 // Nothing is written or read.

@@ -668,13 +668,17 @@ void HDRBatchProcessThread::processSeries() {
           w.m_runTimes.writeMs += MP_GetElapsedMs(stage);
           const QString path = folder + name;
           auto settle = [&w, outcome, path, folder] {
-            if (outcome->bWritten) w.m_writtenThisRun.insert(path);
-            else
+            if (outcome->bWritten) {
+              w.m_writtenThisRun.insert(path);
+              for (const QString& text : outcome->leftOut)
+                if (!w.m_leftOutThisRun.contains(text)) w.m_leftOutThisRun << text;
+            } else {
               ProgressSetText(kStep,
                               ThreadTr("Dateifehler") + QStringLiteral(": ") + path +
                                   (outcome->strReason.isEmpty() ? WhyNotWritten(folder)
                                                                 : QStringLiteral(" - ") + outcome->strReason),
                               kProgressLevelError);
+            }
           };
           if (pending) {
             // Encoded and written beside the next series; what follows waits.
@@ -716,6 +720,11 @@ void HDRBatchProcessThread::processSeries() {
   if (processed > 0)
     ProgressSetText(kStep, ThreadTr("%1 von %2 Ergebnissen gespeichert").arg(written).arg(total),
                     written < processed ? kProgressLevelError : kProgressLevelWarning);
+  // What the results go without of their photos' metadata, each once.
+  if (!w.m_leftOutThisRun.isEmpty()) {
+    ProgressSetText(kStep, ThreadTr("Nicht in die Ergebnisse übernommen:"), kProgressLevelWarning);
+    for (const QString& text : w.m_leftOutThisRun) ProgressSetText(kStep, text, kProgressLevelWarning);
+  }
 }
 
 // --- Window -------------------------------------------------------------------------------
@@ -1980,6 +1989,7 @@ void HDRBatchWindow::startBatch() {
   m_runValues = batchRecipe();
   m_runRequest = m_pHost->seriesRequest();
   m_writtenThisRun.clear();
+  m_leftOutThisRun.clear();
   m_runTimes = {};
   m_pProcessThread = new HDRBatchProcessThread(this);
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,

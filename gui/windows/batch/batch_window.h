@@ -510,6 +510,8 @@ class HDRBatchWindow : public CBatchWindowBase {
   QString m_strRunKernel;
   std::vector<float> m_vRunRows;
   QSet<QString> m_writtenThisRun;
+  // The texts of the metadata kinds the run's results left out, each once.
+  QStringList m_leftOutThisRun;
   // The worker's request for the result buffer and the GUI thread's answer.
   // They travel in the window, not as call arguments, so that the blocking
   // call reads nothing on the waiting worker's stack.

@@ -273,9 +273,13 @@ void HDRProgressWindow::receiveMessage(const SMessage& message, f32 overallProgr
 void HDRProgressWindow::showError() {
   m_pWaitIcon->hide();
   m_pContinueButton->show();
-  if (ProgressGateOpen() && !MP_UI_GetKeepBuffers())
-    ProgressSendMessage(0, Tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), kProgressLevelError,
-                        -1.0f);
+  // An error, or the warnings the scope keeps in view (what a save left out).
+  if (ProgressGateOpen() && !MP_UI_GetKeepBuffers()) {
+    if (m_uiMaxLevel >= unsigned(kProgressLevelError))
+      ProgressSendMessage(0, Tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), kProgressLevelError,
+                          -1.0f);
+    else ProgressSendMessage(0, Tr("Hinweise im Protokoll: lesen oder fortfahren"), kProgressLevelWarning, -1.0f);
+  }
   m_pLog->show();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

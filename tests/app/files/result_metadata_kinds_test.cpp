@@ -364,6 +364,7 @@ TEST_F(ResultMetadataKinds, ADamagedKindIsLeftOutAloneFromEveryResult) {
   } cases[] = {
       {"xmp_not_xml.jpg", EFault::eXmpNotXml, EMetadataKind::eXmp, ELeftOutWhy::eDamaged},
       {"xmp_not_xml.png", EFault::eXmpNotXml, EMetadataKind::eXmp, ELeftOutWhy::eDamaged},
+      {"xmp_not_xml.tif", EFault::eXmpNotXml, EMetadataKind::eXmp, ELeftOutWhy::eDamaged},
       {"maker_note.jpg", EFault::eMakerNote, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged},
       {"maker_note.png", EFault::eMakerNote, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged},
       {"grey_profile.jpg", EFault::eGreyProfile, EMetadataKind::eProfile, ELeftOutWhy::eNotRgb},
