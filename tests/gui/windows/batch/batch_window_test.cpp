@@ -3,6 +3,7 @@
 // run, the fusion-only results and the re-sorting run.
 
 #include <FreeImage.h>
+#include <lcms2.h>
 
 #include <QCheckBox>
 #include <QDialog>
@@ -41,6 +42,7 @@
 #include "progress/progress_scope.h"
 #include "series/exposure_series.h"
 #include "services/app_services.h"
+#include "support/exiftool.h"
 #include "support/fresh_gui_hosts.h"
 #include "util/folder_access.h"
 
@@ -943,4 +945,50 @@ TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
   const size_t n = size_t(full.m_iPreviewWidth) * size_t(full.m_iPreviewHeight) * 3;
   for (size_t i = 0; i < n; ++i) sum += std::abs(int(fast->m_pPreviewRGB48[i]) - int(full.m_pPreviewRGB48[i]));
   EXPECT_LE(sum / double(n), 2.5 * 256);
+}
+
+// What the results left out of their photos' metadata (here each photo's
+// grey profile, sound but not RGB) is listed once at the end of the run,
+// under its summary line, whether the files are written at once or beside
+// the next series.
+TEST_F(BatchWindow, TheRunsEndListsWhatItsResultsLeftOutOfTheirPhotosOnce) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+  cmsFreeToneCurve(gamma);
+  const QString profile = dir.path() + QStringLiteral("/grey.icc");
+  ASSERT_TRUE(grey && cmsSaveProfileToFile(grey, QFile::encodeName(profile).constData()));
+  cmsCloseProfile(grey);
+  QStringList photos;
+  for (int i = 1; i <= 2; ++i) {
+    photos << source + QStringLiteral("/IMG_%1.jpg").arg(i);
+    WriteJpeg(photos.back(), i);
+  }
+  ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                              QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                          QStringLiteral("-ICC_Profile<=") + profile}
+                                  << photos),
+            0);
+  for (const bool defer : {false, true}) {
+    SCOPED_TRACE(defer ? "beside the next series" : "at once");
+    CRecordingProgressWindow::Lines().clear();
+    for (const QString& f : outputs()) QFile::remove(target + QLatin1Char('/') + f);
+    HDRBatchWindow& w = open(false, 0, [defer](CHost& h) { h.deferWrites = defer; });
+    scan(w);
+    run(w);
+    EXPECT_EQ(outputs().size(), 2);
+    QStringList lines;
+    for (const auto& [line, level] : CRecordingProgressWindow::Lines()) lines << line;
+    const qsizetype heading = lines.indexOf(QStringLiteral("Nicht in die Ergebnisse übernommen:"));
+    ASSERT_GE(heading, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral("Nicht in die Ergebnisse übernommen:")), 1);
+    EXPECT_TRUE(lines.value(heading - 1).contains(QLatin1String("Ergebnissen gespeichert")));
+    const QStringList summary = lines.mid(heading + 1);
+    for (const QString& photo : photos) {
+      const QString text = LeftOutMetadataText({EMetadataKind::eProfile, ELeftOutWhy::eNotRgb, {}}, photo);
+      EXPECT_EQ(summary.count(text), 1) << text.toStdString();
+    }
+    EXPECT_EQ(summary.size(), photos.size());
+    window.reset();
+  }
 }
