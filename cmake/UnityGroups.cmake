@@ -577,7 +577,7 @@ vexo_unity_group(vexo_gui_mainwindow_tests 1
   gui/mainwindow/pp_dock_xvfb_test.cpp
   gui/mainwindow/presets_xvfb_test.cpp
   gui/mainwindow/preview_docks_test.cpp
-  gui/mainwindow/processing_controller_test.cpp
+  gui/mainwindow/post_processing_stage_test.cpp
   gui/mainwindow/project_controller_test.cpp
   gui/mainwindow/raw_development_shell_test.cpp
   gui/mainwindow/series_actions_test.cpp

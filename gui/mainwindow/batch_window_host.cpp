@@ -17,7 +17,7 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/window_hosts.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "files/result_writer.h"
@@ -38,11 +38,11 @@ class CWindowBatchHost : public IBatchHost {
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
-    request.raw = m_ws.stages().processing.rawOptions();
+    request.raw = m_ws.stages().postProcessing.rawOptions();
     request.filterMode = m_ws.session().isFilterMode();
     request.videoLoaded = m_ws.session().videoLoaded();
     request.importApplication = m_ws.session().importApplication();
-    request.calculation = m_ws.stages().processing.calculationValues();
+    request.calculation = m_ws.stages().postProcessing.calculationValues();
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
@@ -68,7 +68,7 @@ class CWindowBatchHost : public IBatchHost {
   }
   QString productFolder() const override { return UserFolderPath(); }
   void applyLuminanceWeights() override { ApplyLuminanceWeights(m_ws.settingsStore().values()); }
-  SPPRenderValues renderValues() const override { return m_ws.stages().processing.renderValues(); }
+  SPPRenderValues renderValues() const override { return m_ws.stages().postProcessing.renderValues(); }
   void prepareShow() override {
     m_ws.content().ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.

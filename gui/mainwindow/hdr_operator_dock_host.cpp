@@ -5,7 +5,8 @@
 #include "windows/preview/image_preview.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_hosts.h"
 #include "mainwindow/work_session.h"
@@ -18,9 +19,9 @@
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
   explicit CWindowHDRDockHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
-  void recalculateDeGhosting() override { m_ws.stages().processing.recalculateDeGhosting(true); }
-  void clearWeightAdjustMaps() override { m_ws.stages().processing.clearWeightAdjustMaps(true); }
-  void recalculateIfLoaded() override { m_ws.stages().processing.recalculateIfLoaded(); }
+  void recalculateDeGhosting() override { m_ws.stages().series.recalculateDeGhosting(true); }
+  void clearWeightAdjustMaps() override { m_ws.stages().series.clearWeightAdjustMaps(true); }
+  void recalculateIfLoaded() override { m_ws.stages().series.recalculateIfLoaded(); }
   void saveDepthMap() override { m_ws.exportController().saveDepthMap(); }
   void sendResultToHostApplication() override { m_ws.exportController().sendResultToHostApplication(); }
   void exitProgram() override { m_ws.window().close(); }

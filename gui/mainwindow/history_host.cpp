@@ -7,7 +7,7 @@
 #include "mainwindow/export_controller.h"
 #include "mainwindow/history_controller.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/workspace.h"
 #include "windows/presets/presets.h"
 

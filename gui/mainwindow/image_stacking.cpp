@@ -29,7 +29,7 @@
 #include "mainwindow/export_controller.h"
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/file_dialogs.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/window_settings.h"
 #include "stacking/stack_run.h"
@@ -174,7 +174,7 @@ class CImageStacking {
   QWidget& m_w;
   CWindowSettings& m_dialogs;
   IDisplayStage& m_display;
-  CProcessingController& m_processing;
+  IPostProcessingStage& m_processing;
   CExportController& m_exports;
   COptionsWindowBase* m_pOptionsWindow;
   IProgressLink& m_progress;

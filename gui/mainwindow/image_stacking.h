@@ -10,7 +10,7 @@
 #include <QString>
 
 class CExportController;
-class CProcessingController;
+class IPostProcessingStage;
 class IDisplayStage;
 class CWindowSettings;
 class COptionsWindowBase;
@@ -23,7 +23,7 @@ struct SStackingParts {
   QWidget& parent;
   CWindowSettings& dialogs;
   IDisplayStage& display;
-  CProcessingController& processing;
+  IPostProcessingStage& processing;
   CExportController& exports;
 };
 

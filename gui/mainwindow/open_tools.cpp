@@ -4,7 +4,7 @@
 #include "mainwindow/image_stacking.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_log.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "series/open_request.h"
@@ -16,7 +16,9 @@ void COpenTools::syncOperatorDock() { m_ws.views().operatorDock->syncFromRawDeve
 
 CRawDevelopmentWindowBase* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
 
-SSeriesCalculation COpenTools::seriesCalculation() const { return m_ws.stages().processing.calculationValues(); }
+SSeriesCalculation COpenTools::seriesCalculation() const {
+  return m_ws.stages().postProcessing.calculationValues();
+}
 
 void COpenTools::runRawDevelopment() {
   CRawDevelopmentWindowBase* window = m_ws.views().rawDevelopment;
@@ -25,9 +27,9 @@ void COpenTools::runRawDevelopment() {
 }
 
 QString COpenTools::runImageStacking() {
-  return RunImageStacking(
-      {m_ws.window(), m_ws.dialogs(), m_ws.stages().display, m_ws.stages().processing, m_ws.exportController()},
-      m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
+  return RunImageStacking({m_ws.window(), m_ws.dialogs(), m_ws.stages().display, m_ws.stages().postProcessing,
+                           m_ws.exportController()},
+                          m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
 }
 
 CBatchWindowBase* COpenTools::batchWindow() { return m_ws.views().batch; }

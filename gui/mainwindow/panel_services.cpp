@@ -20,7 +20,7 @@
 #include "mainwindow/export_controller.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/window_actions.h"
@@ -147,7 +147,7 @@ class CWindowPanelServices : public IPPPanelServices {
     return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr;
   }
   void recalculateHDR(bool updateDisplay) override {
-    m_ws.stages().processing.recalculateHDR(updateDisplay, false);
+    m_ws.stages().postProcessing.recalculateHDR(updateDisplay, false);
   }
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {

@@ -15,7 +15,7 @@
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
 #include "options/options_store.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
@@ -31,7 +31,7 @@ bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   source->iHeight = series->previewHeight();
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
-  source->values = m_ws.stages().processing.renderValues();
+  source->values = m_ws.stages().postProcessing.renderValues();
   return true;
 }
 

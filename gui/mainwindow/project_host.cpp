@@ -8,7 +8,8 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/file_dialogs.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
@@ -42,7 +43,7 @@ class CWindowProjectHost : public IProjectHost {
   explicit CWindowProjectHost(CWorkspace& workspace) : m_ws(workspace) {}
   unsigned progressWindowDelay() const override { return m_ws.stages().display.progressDelay(); }
   ISeriesLink* series() const override { return m_ws.series(); }
-  bool closeCurrentWork() override { return m_ws.stages().processing.newProject(); }
+  bool closeCurrentWork() override { return m_ws.stages().series.newProject(); }
   ISeriesLink& replaceSeries() override {
     m_ws.session().setSeries(CreateSeriesLink());
     return *m_ws.series();
@@ -52,12 +53,12 @@ class CWindowProjectHost : public IProjectHost {
     CHDROperatorDockBase* dock = m_ws.views().operatorDock;
     dock->getOperatorParameters(rows);
     series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
-    m_ws.stages().processing.handSeriesValues(series.exposureSeries());
+    m_ws.stages().postProcessing.handSeriesValues(series.exposureSeries());
   }
-  void closeEmptyProject() override { m_ws.stages().processing.newProject(); }
+  void closeEmptyProject() override { m_ws.stages().series.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     m_ws.session().markStartHandled();
-    m_ws.stages().processing.updateActionsAfterLoad(true, postProcessingStage);
+    m_ws.stages().series.updateActionsAfterLoad(true, postProcessingStage);
     m_ws.actions().saveProject->setEnabled(false);
     m_ws.undo().recoverUndoLevels(dataFolder);
   }

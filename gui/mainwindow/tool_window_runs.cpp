@@ -11,7 +11,8 @@
 #include "core/parameters.h"
 #include "image/resample.h"
 #include "mainwindow/display_stage.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/undo_controller.h"
 #include "options/options_store.h"
 #include "postprocessing/post_processing.h"
@@ -100,7 +101,7 @@ void CToolWindowRuns::cropFromWindow() {
     progress.setTitle(Tr("Bilddaten werden zugeschnitten"));
     progress.setValue(24, 0.0f);
     progress.setValue(24, 0.01f);
-    m_peers.processing.cropSeriesFromCropData(&result.crop);
+    m_peers.series.cropSeriesFromCropData(&result.crop);
     progress.setValue(24, 1.0f);
   }
   m_peers.processing.geometryClicked();

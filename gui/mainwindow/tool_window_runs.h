@@ -20,6 +20,7 @@ class HDRImagePreview;
 class IDisplayStage;
 class IPostProcessingStage;
 class IRawModule;
+class ISeriesCropping;
 class IUndoLevels;
 struct SWindowViews;
 
@@ -61,6 +62,7 @@ struct SToolRunViews {
 struct SToolRunPeers {
   IDisplayStage& display;
   IPostProcessingStage& processing;
+  ISeriesCropping& series;
   IUndoLevels& undo;
 };
 

@@ -7,7 +7,8 @@
 
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/export_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
@@ -37,7 +38,7 @@ class CWindowUndoHost : public IUndoHost {
   void setProjectUnsaved(bool unsaved) override { m_ws.actions().saveProject->setEnabled(unsaved); }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {
-    m_ws.session().keepHandOverAround([this] { m_ws.stages().processing.newProject(); });
+    m_ws.session().keepHandOverAround([this] { m_ws.stages().series.newProject(); });
   }
   void pausePreviews() override { m_pause.pause(); }
   void resumePreviews() override { m_pause.resume(); }

@@ -17,7 +17,9 @@
 #include "mainwindow/export_controller.h"
 #include "mainwindow/history_controller.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
+#include "mainwindow/start_page_controller.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_actions.h"
@@ -111,7 +113,7 @@ class CWindowRawModuleHost : public IRawModuleHost {
   explicit CWindowRawModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
   CExposureSeries* series() const override { return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr; }
   void develop(SRawModuleData::ValueBlock values) override {
-    m_ws.stages().processing.rawDevelopExposureSeries(values);
+    m_ws.stages().series.rawDevelopExposureSeries(values);
   }
   void fillProtectMasks(QComboBox* list) override {
     if (m_ws.views().postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);

@@ -11,7 +11,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"
@@ -71,13 +72,13 @@ void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
 // --- The preview's owner -----------------------------------------------------------------------
 
 void CPreviewOwner::previewModeToggled(bool previewMode) {
-  m_ws.stages().processing.previewModeToggled(previewMode);
+  m_ws.stages().postProcessing.previewModeToggled(previewMode);
 }
 void CPreviewOwner::OnImageCrop() { m_ws.stages().toolRuns.cropFromWindow(); }
-void CPreviewOwner::Mirror() { m_ws.stages().processing.mirror(); }
-void CPreviewOwner::Flip() { m_ws.stages().processing.flip(); }
-void CPreviewOwner::RotateLeft() { m_ws.stages().processing.rotateLeft(); }
-void CPreviewOwner::RotateRight() { m_ws.stages().processing.rotateRight(); }
+void CPreviewOwner::Mirror() { m_ws.stages().series.mirror(); }
+void CPreviewOwner::Flip() { m_ws.stages().series.flip(); }
+void CPreviewOwner::RotateLeft() { m_ws.stages().series.rotateLeft(); }
+void CPreviewOwner::RotateRight() { m_ws.stages().series.rotateRight(); }
 QPixmap CPreviewOwner::getSwapPixmap() { return m_ws.stages().display.swapPixmap(); }
 QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.stages().display.displayedPixmap(); }
 

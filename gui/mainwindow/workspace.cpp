@@ -35,8 +35,9 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/open_tools.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
+#include "mainwindow/series_stage.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
@@ -133,19 +134,23 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pOpenTools = std::make_unique<COpenTools>(*this);
   m_pDisplay = std::make_unique<CDisplayStage>(*m_pHost, *m_pWindow, *m_pSession, SDisplayViews::Of(m_views),
                                                m_actions, m_pSettings, app);
-  m_pProcessing =
-      std::make_unique<CProcessingController>(*m_pHost, *m_pWindow, *m_pDisplay, *m_pSession, *m_pOpenTools,
-                                              SProcessingPeers{*m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
-                                              m_views, m_actions, m_pSettings, app, gui);
-  m_pToolRuns = std::make_unique<CToolWindowRuns>(*m_pHost, *m_pSession,
-                                                  SToolRunPeers{*m_pDisplay, *m_pProcessing, *m_pUndo},
-                                                  SToolRunViews::Of(m_views), m_actions, m_pSettings);
-  m_pStages = std::make_unique<SProcessingStages>(SProcessingStages{*m_pDisplay, *m_pProcessing, *m_pToolRuns});
+  m_pPostProcessing =
+      std::make_unique<CPostProcessingStage>(*m_pHost, *m_pDisplay, *m_pSession, *m_pOpenTools,
+                                             SPostProcessingViews::Of(m_views), m_actions, m_pSettings, app);
+  m_pSeries = std::make_unique<CSeriesStage>(
+      *m_pHost, *m_pWindow, *m_pSession,
+      SSeriesStagePeers{*m_pDisplay, *m_pPostProcessing, *m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
+      SSeriesViews::Of(m_views), m_actions, m_pSettings, gui);
+  m_pToolRuns = std::make_unique<CToolWindowRuns>(
+      *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pUndo},
+      SToolRunViews::Of(m_views), m_actions, m_pSettings);
+  m_pStages = std::make_unique<SProcessingStages>(
+      SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_pOpen = std::make_unique<COpenController>(
       *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
-      COpenController::SPeers{*m_pProcessing, *m_pUndo, *m_pHistory, *m_pContent}, gui);
+      COpenController::SPeers{*m_pSeries, *m_pUndo, *m_pHistory, *m_pContent}, gui);
   m_pProjectFiles = m_pChildren->createProjectFiles();
   if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
 
@@ -282,7 +287,7 @@ void CWorkspace::createDocks() {
     m_views.exposureDock = Placed(dock, "m_pExposureSeriesDock");
     stageDock(dock, 1);
     HDRExposureGroupBox* box = dock->m_pExposureGroupBox;
-    CProcessingController& p = *m_pProcessing;
+    CSeriesStage& p = *m_pSeries;
     CDisplayStage& d = *m_pDisplay;
     QObject::connect(box, &HDRExposureGroupBox::activateExposure, window,
                      [&p](CExposure* e, bool active) { p.activateExposure(e, active); });
@@ -313,9 +318,9 @@ void CWorkspace::createDocks() {
         Placed(m_pChildren->createHDROperatorDock(window, Tr("HDR Algorithmen")), "m_pHDROperatorDock");
     stageDock(m_views.operatorDock, 2);
     QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdated, window,
-                     [this] { m_pProcessing->operatorUpdated(false); });
+                     [this] { m_pPostProcessing->operatorUpdated(false); });
     QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdatedForced, window,
-                     [this] { m_pProcessing->operatorUpdated(true); });
+                     [this] { m_pPostProcessing->operatorUpdated(true); });
   });
   timed("createExifDock", [&] {
     m_views.exifDock = Placed(m_pChildren->createExifDock(window, Tr("Exif-Informationen")), "m_pExifDock");
@@ -349,19 +354,19 @@ void CWorkspace::createDocks() {
     QObject::connect(m_views.presetsDock,
                      qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
                      window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
-                       m_pProcessing->updatePostProcessing(chain, tile);
+                       m_pPostProcessing->updatePostProcessing(chain, tile);
                      });
     QObject::connect(
         m_views.presetsDock,
         qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&CPresetsDockBase::updatePostProcessing), window,
         [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
-          m_pProcessing->updatePostProcessing(chain, tile, tileOnly);
+          m_pPostProcessing->updatePostProcessing(chain, tile, tileOnly);
         });
   });
   stageDock(m_views.postProcessingDock, 4);
   QObject::connect(
       m_views.postProcessingDock, &CPostProcessingDockBase::updateCurrentPostProcessing, window,
-      [this] { m_pProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
+      [this] { m_pPostProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
   timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
   timed("createInfoDock", [&] {
     m_views.infoDock = new HDRInfoDockWidget(Tr("Informationen"), window);
@@ -431,7 +436,7 @@ void CWorkspace::createPreview() {
   PositionPickerContext().pMainPreviewLabel = m_views.preview->m_pPreviewLabel;
   m_views.preview->hide();
   m_views.imageToolBar->hide();
-  CProcessingController& p = *m_pProcessing;
+  CPostProcessingStage& p = *m_pPostProcessing;
   QObject::connect(m_views.preview, &HDRImagePreview::showLimitsClicked, window, [&p] { p.showLimitsClicked(); });
   QObject::connect(m_views.preview, &HDRImagePreview::showHeatmapClicked, window,
                    [&p] { p.showHeatmapClicked(); });
@@ -466,7 +471,7 @@ void CWorkspace::connectActions() {
     QObject::connect(action, &QAction::triggered, context, [work = std::move(work)] { work(); });
   };
   // Files and projects.
-  on(a.newProject, [this] { m_pProcessing->newProjectFromAction(); });
+  on(a.newProject, [this] { m_pSeries->newProjectFromAction(); });
   on(a.openProject, [this] { m_pProject->openProjectFromAction(QString()); });
   on(a.example1, [this] { openExampleProject(1); });
   on(a.example2, [this] { openExampleProject(2); });
@@ -481,8 +486,8 @@ void CWorkspace::connectActions() {
   on(a.getUndo, [this] { m_pUndo->getUndo(); });
   // The stages and their windows.
   on(a.rawModule, [this] { m_pToolRuns->runRawModule(); });
-  on(a.editExposureLatitude, [this] { m_pProcessing->editExposureLatitude(); });
-  on(a.postProcessing, [this] { m_pProcessing->postProcessing(!m_actions.postProcessing->isChecked()); });
+  on(a.editExposureLatitude, [this] { m_pPostProcessing->editExposureLatitude(); });
+  on(a.postProcessing, [this] { m_pPostProcessing->postProcessing(!m_actions.postProcessing->isChecked()); });
   on(a.rawDevelopment, [this] { m_pOpenTools->runRawDevelopment(); });
   on(a.restoreDefaultWindowState, [this] {
     m_pWindow->restoreDefaultWindowState();

@@ -21,6 +21,8 @@
 
 class CContentCatalogue;
 class CDisplayStage;
+class CSeriesStage;
+class ISeriesOperations;
 class CToolWindowRuns;
 class IDisplayStage;
 class IToolWindowRuns;
@@ -33,7 +35,8 @@ class CMessageTarget;
 class COpenController;
 class COpenTools;
 class COptionsStore;
-class CProcessingController;
+class CPostProcessingStage;
+class IPostProcessingStage;
 class CProjectController;
 class CStartPageController;
 class CUndoController;
@@ -63,7 +66,8 @@ class CMainWindowLink;
 // The stages of the processing, by the interfaces their callers use.
 struct SProcessingStages {
   IDisplayStage& display;
-  CProcessingController& processing;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
   IToolWindowRuns& toolRuns;
 };
 
@@ -159,7 +163,8 @@ class CWorkspace {
   std::unique_ptr<IUsageStatistic> m_pStatistic;
   // The controllers and the hosts that serve them.
   std::unique_ptr<CDisplayStage> m_pDisplay;
-  std::unique_ptr<CProcessingController> m_pProcessing;
+  std::unique_ptr<CPostProcessingStage> m_pPostProcessing;
+  std::unique_ptr<CSeriesStage> m_pSeries;
   std::unique_ptr<CToolWindowRuns> m_pToolRuns;
   std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<IProjectHost> m_pProjectHost;

@@ -14,7 +14,7 @@
 #include "windows/preview/image_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/series_link.h"

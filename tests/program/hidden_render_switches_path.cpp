@@ -19,7 +19,7 @@
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/workspace.h"
 #include "options/options_store.h"
 #include "options_steps.h"

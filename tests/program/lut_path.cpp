@@ -18,7 +18,7 @@
 #include "kit/pushbutton.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
 #include "postprocessing/panel_lut.h"

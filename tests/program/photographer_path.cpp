@@ -48,7 +48,7 @@
 #include "windows/exif/exif_dock.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/open_controller.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
 #include "windows/presets/presets_dock.h"

@@ -14,7 +14,7 @@
 
 #include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/workspace.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"

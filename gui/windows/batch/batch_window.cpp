@@ -919,9 +919,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pSizeComboBox->setFixedSize(W, H);
   row->addWidget(m_pSizeComboBox);
 
-  m_pProcessingGroupBox = new QGroupBox(WindowTr("Verarbeitung"), this);
-  auto* processing = new QVBoxLayout(m_pProcessingGroupBox);
-  column->addWidget(m_pProcessingGroupBox);
+  m_pPostProcessingGroupBox = new QGroupBox(WindowTr("Verarbeitung"), this);
+  auto* processing = new QVBoxLayout(m_pPostProcessingGroupBox);
+  column->addWidget(m_pPostProcessingGroupBox);
   row = Row(processing);
   row->addWidget(Caption(WindowTr("HDR Vorbereitung vexo:"), this));
   m_pPrepareButton = new QPushButton(this);
@@ -1097,7 +1097,7 @@ void HDRBatchWindow::setBrowserMode(int mode) {
   const bool browser = mode != 0;
   setWindowTitle(WindowTr(browser ? "Bilddaten-Browser" : "Stapelverarbeitung"));
   m_pSourcePathLineEdit->setFixedWidth(browser ? 927 + 150 * (t.a + t.b) : 350 + 75 * (t.a + t.b));
-  m_pProcessingGroupBox->setVisible(!browser);
+  m_pPostProcessingGroupBox->setVisible(!browser);
   m_pTargetGroupBox->setVisible(!browser);
   m_pStatusLabel->show();
   m_pDefaultButton->setVisible(!browser);
@@ -1652,7 +1652,7 @@ void HDRBatchWindow::updateResortControls() {
     w->setVisible(r);
   m_pTargetFormatLabel->setVisible(!r);
   m_pFormatComboBox->setVisible(!r);
-  m_pProcessingGroupBox->setVisible(m_iBrowserMode == 0 && !r);
+  m_pPostProcessingGroupBox->setVisible(m_iBrowserMode == 0 && !r);
 }
 
 void HDRBatchWindow::resortOnlyClicked() {

@@ -354,7 +354,7 @@ class HDRBatchWindow : public CBatchWindowBase {
   VecSExp m_OpenSeries;
   QGroupBox* m_pSourceGroupBox = nullptr;
   QGroupBox* m_pFileFilterGroupBox = nullptr;
-  QGroupBox* m_pProcessingGroupBox = nullptr;
+  QGroupBox* m_pPostProcessingGroupBox = nullptr;
   QGroupBox* m_pTargetGroupBox = nullptr;
   QCheckBox* m_pRecursiveCheckBox = nullptr;
   GUI::CLineEdit* m_pSourcePathLineEdit = nullptr;

@@ -519,6 +519,6 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
                                                QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_EQ(w.workspace().project().projectPath(), example);
   EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
-  EXPECT_TRUE(w.workspace().stages().processing.resetProject());
+  EXPECT_TRUE(w.workspace().stages().series.resetProject());
   EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
 }

@@ -275,7 +275,7 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  ASSERT_TRUE(w.workspace().stages().processing.newProject());
+  ASSERT_TRUE(w.workspace().stages().series.newProject());
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));

@@ -11,7 +11,7 @@
 
 #include <cerrno>
 
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "app/project/write_limit.h"
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
@@ -108,7 +108,7 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));
     EXPECT_EQ(int(chain
-                      ->Process(w.workspace().stages().processing.renderValues(), series->width(),
+                      ->Process(w.workspace().stages().postProcessing.renderValues(), series->width(),
                                 series->height(), true)
                       .eStatus),
               int(EPPRunStatus::Completed))

@@ -252,7 +252,7 @@ class NestingScope : public testsupport::CFreshProgressScope {
   void Message(const SMessage&) override {
     if (window && !bFired) {
       bFired = true;
-      window->workspace().stages().processing.updateCurrentPostProcessing();
+      window->workspace().stages().postProcessing.updateCurrentPostProcessing();
     }
   }
   HDRMainWindow* window = nullptr;
@@ -270,27 +270,27 @@ TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
   w.workspace().stages().display.currentChain()->m_bChanged = true;
-  w.workspace().stages().processing.updateCurrentPostProcessing();
+  w.workspace().stages().postProcessing.updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
   EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
   EXPECT_EQ(kids->presets->iStarts - starts, 1);
   EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(w.workspace().stages().processing.nestingDepth(), 0u);
+  EXPECT_EQ(w.workspace().stages().postProcessing.nestingDepth(), 0u);
 }
 
 TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().processing.realTimeModeToggled(false);
+  w.workspace().stages().postProcessing.realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
   w.workspace().stages().display.currentChain()->m_bChanged = true;
-  w.workspace().stages().processing.updateCurrentPostProcessing();
+  w.workspace().stages().postProcessing.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  w.workspace().stages().processing.refreshClicked();
+  w.workspace().stages().postProcessing.refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   EXPECT_FALSE(w.workspace().session().runtime().m_bRealTimeMode);
 }
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   MP_UI_SetLogging(1);
   log.clear();
-  ASSERT_TRUE(w.workspace().stages().processing.resetProject());
+  ASSERT_TRUE(w.workspace().stages().series.resetProject());
   static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
   QStringList steps;
   for (const QString& l : log) {
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
   // Without a series only the windows close.
   log.clear();
-  ASSERT_TRUE(w.workspace().stages().processing.resetProject());
+  ASSERT_TRUE(w.workspace().stages().series.resetProject());
   EXPECT_EQ(log.size(), 4);
 }
 
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().stages().processing.newProject());
+  EXPECT_FALSE(w.workspace().stages().series.newProject());
   EXPECT_NE(w.workspace().series(), nullptr);
 }
 
@@ -549,7 +549,7 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
   EXPECT_NE(w.workspace().stages().display.masterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
-  w.workspace().stages().processing.editExposureLatitude();
+  w.workspace().stages().postProcessing.editExposureLatitude();
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), w.workspace().series()->rgb48());
   EXPECT_EQ(w.workspace().stages().display.postProcessingImageData(&ww, &hh), nullptr);
@@ -703,7 +703,7 @@ TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().processing.editExposureLatitude();
+  w.workspace().stages().postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
   w.workspace().stages().display.displayExposure(e, true);
   EXPECT_EQ(w.workspace().stages().display.selectedExposure(), e);

@@ -217,7 +217,7 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.workspace().undo().undoFolder(i)));
-  w.workspace().stages().processing.newProject();
+  w.workspace().stages().series.newProject();
   ASSERT_EQ(w.workspace().undo().undoLevel(), -1);
   w.workspace().project().openProject(project);
   ASSERT_NE(w.workspace().series(), nullptr);

@@ -84,7 +84,7 @@ TEST_F(RawDevelopmentShell, WithShowAlwaysOnANewSeriesWaitsForTheWindowAndClosin
   });
   EXPECT_TRUE(w.workspace().open().loadImage(photo()));
   EXPECT_NE(w.workspace().series(), nullptr);
-  ASSERT_TRUE(w.workspace().stages().processing.newProject());
+  ASSERT_TRUE(w.workspace().stages().series.newProject());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // closed without continuing
   EXPECT_FALSE(w.workspace().open().loadImage(photo()));
   testing::internal::GetCapturedStdout();

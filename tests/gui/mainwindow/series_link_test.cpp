@@ -17,7 +17,7 @@
 #include "kit/pushbutton.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().stages().processing.editExposureLatitude();
+  w.workspace().stages().postProcessing.editExposureLatitude();
   const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().processing.editExposureLatitude();
+  w.workspace().stages().postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
   dock->ResetPresetToIndex(0);
   e->GlobalWeight = 0.2f;
@@ -208,14 +208,14 @@ TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
   HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   dock->m_pWeightPresetComboBox->setCurrentIndex(1);  // equal: 0.5
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().processing.editExposureLatitude();
+  w.workspace().stages().postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
   ASSERT_NE(e, nullptr);
   EXPECT_FLOAT_EQ(e->GlobalWeight, 0.5f);
   dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
   const float byLuminance = e->GlobalWeight;
   EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
-  w.workspace().stages().processing.mirror();
+  w.workspace().stages().series.mirror();
   ASSERT_EQ(w.workspace().series()->exposure(0), e);
   EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
   EXPECT_EQ(w.workspace().series()->exposureSeries().Request().calculation.weightPreset, 2);

@@ -21,6 +21,7 @@
 #include "series/exposure_series.h"
 #include "support/fresh_gui_hosts.h"
 #include "windows/common/child_window.h"
+#include "windows/common/window_views.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
 #include "windows/sidedocks/side_docks.h"

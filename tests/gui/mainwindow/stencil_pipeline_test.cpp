@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
 #include "postprocessing/panel_tools.h"
@@ -72,7 +72,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return resultAtSpot(w) > 100; }, 10000)) << resultAtSpot(w);
-  const SPPRenderValues recipe = w.workspace().stages().processing.renderValues();
+  const SPPRenderValues recipe = w.workspace().stages().postProcessing.renderValues();
   ASSERT_NE(recipe.window.stencils, nullptr);
   EXPECT_EQ(recipe.window.stencils->iCount, 1);
 

@@ -177,7 +177,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
         ASSERT_TRUE(window->isVisible());
       }
       if (newProject) {
-        ASSERT_TRUE(w.workspace().stages().processing.newProject());
+        ASSERT_TRUE(w.workspace().stages().series.newProject());
         EXPECT_EQ(w.workspace().series(), nullptr);
       } else {
         ASSERT_TRUE(w.workspace().open().loadImage(other));

@@ -1,5 +1,5 @@
 // The tool-window runs on a fake window, with a recording post-processing
-// stage: the crop window's answer is cropped and recalculated, left alone
+// stage and series: the crop window's answer is cropped and recalculated, left alone
 // when the user leaves it and refused in filter mode; the presets' combine
 // window runs inside one update; the depth map is copied only after the
 // user's yes.
@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
+#include "series/open_request.h"
+#include "services/exposure_host.h"
 #include "mainwindow/tool_window_runs.h"
 #include "stage_fixture.h"
 #include "windows/aimasks/ai_masks.h"
@@ -30,9 +33,27 @@ class RecordingPostProcessing : public IPostProcessingStage {
   unsigned nestingDepth() const override { return uDepth; }
   void updateCurrentPostProcessing() override { ++iUpdates; }
   void geometryClicked() override { ++iGeometry; }
-  void cropSeriesFromCropData(const SCropData* crop) override { crops.push_back(crop ? *crop : SCropData()); }
+  void operatorUpdated(bool) override {}
+  bool createSeriesIfNeeded() override { return true; }
+  void handSeriesValues(CExposureSeries&) const override {}
+  void postProcessing(bool) override {}
+  void editExposureLatitude() override {}
+  void recalculateHDR(bool, bool) override {}
+  void previewModeToggled(bool) override {}
+  void realTimeModeToggled(bool) override {}
+  void refreshClicked() override {}
+  SPPRenderValues renderValues() const override { return {}; }
+  SRawDevelopmentOptions rawOptions() const override { return {}; }
+  SSeriesCalculation calculationValues() const override { return {}; }
   int iEntered = 0, iUpdates = 0, iGeometry = 0;
   unsigned uDepth = 0;
+};
+
+// The series as the crop's run sees it: it records the crops.
+class RecordingCropping : public ISeriesCropping {
+ public:
+  int cropRectFromCropData(const SCropData*, int*, int*, int*, int*) override { return -2; }
+  void cropSeriesFromCropData(const SCropData* crop) override { crops.push_back(crop ? *crop : SCropData()); }
   std::vector<SCropData> crops;
 };
 
@@ -54,7 +75,7 @@ class ToolWindowRunsTest : public StageTest {
     StageTest::SetUp();
     crop = new AnsweringCropWindow(&shell.widget);
     views.cropWindow = crop;
-    runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{*display, processing, shell},
+    runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{*display, processing, cropping, shell},
                                              SToolRunViews::Of(views), actions, nullptr);
   }
   void TearDown() override {
@@ -62,6 +83,7 @@ class ToolWindowRunsTest : public StageTest {
     StageTest::TearDown();
   }
   RecordingPostProcessing processing;
+  RecordingCropping cropping;
   AnsweringCropWindow* crop = nullptr;
   std::unique_ptr<CToolWindowRuns> runs;
 };
@@ -81,15 +103,16 @@ TEST_F(ToolWindowRunsTest, TheCropWindowsAnswerIsCroppedAndRecalculated) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     processing = RecordingPostProcessing();
+    cropping.crops.clear();
     crop->iShown = 0;
     crop->answer.bLeftWithoutCrop = c.leftWithoutCrop;
     crop->answer.crop = chosen;
     shell.bFilter = c.filterMode;
     runs->cropFromWindow();
     EXPECT_EQ(crop->iShown, c.shown);
-    ASSERT_EQ(int(processing.crops.size()), c.crops);
+    ASSERT_EQ(int(cropping.crops.size()), c.crops);
     if (c.crops) {
-      EXPECT_EQ(processing.crops.front().fLeft, 0.25f);
+      EXPECT_EQ(cropping.crops.front().fLeft, 0.25f);
     }
     EXPECT_EQ(processing.iGeometry, c.geometry);
   }

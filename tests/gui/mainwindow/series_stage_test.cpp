@@ -1,10 +1,10 @@
-// The processing controller on a fake window with the docks' fresh-program
-// interfaces, built with the project and undo controllers and the display
-// stage it calls: the series actions recalculate and leave the right
-// exposures active, the geometry buttons transform the series and rotations
-// are refused in filter mode, the crop bounds are widened to the minimum,
-// nested updates restart the tile previews once, and a project reset forgets
-// the series unless the user keeps the work.
+// The series stage on a fake window with the docks' fresh-program
+// interfaces, built with the project and undo controllers, the display and
+// the post-processing stage it calls: the series actions recalculate and
+// leave the right exposures active, the geometry buttons transform the
+// series and rotations are refused in filter mode, the crop bounds are
+// widened to the minimum, and a project reset forgets the series unless the
+// user keeps the work.
 
 #include <gtest/gtest.h>
 
@@ -12,54 +12,58 @@
 #include <memory>
 #include <vector>
 
-#include "mainwindow/processing_controller.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_stage.h"
 #include "stage_fixture.h"
+#include "windows/crop/crop.h"
 
 using namespace mwtest;
 
 namespace {
 
-class ProcessingControllerTest : public StageTest {
+class SeriesStageTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    controller = std::make_unique<CProcessingController>(shell, shell, *display, shell, shell,
-                                                         SProcessingPeers{project, undo, shell, shell}, views,
-                                                         actions, nullptr, m_app.services, m_gui.services);
+    processing = std::make_unique<CPostProcessingStage>(
+        shell, *display, shell, shell, SPostProcessingViews::Of(views), actions, nullptr, m_app.services);
+    stage = std::make_unique<CSeriesStage>(shell, shell, shell,
+                                           SSeriesStagePeers{*display, *processing, project, undo, shell, shell},
+                                           SSeriesViews::Of(views), actions, nullptr, m_gui.services);
   }
   void TearDown() override {
-    controller.reset();
+    stage.reset();
+    processing.reset();
     StageTest::TearDown();
   }
   void adoptOpenedSeries() override {
-    controller->createSeriesIfNeeded();
-    controller->updateActionsAfterLoad(true, false);
+    processing->createSeriesIfNeeded();
+    stage->updateActionsAfterLoad(true, false);
   }
 
-  std::unique_ptr<CProcessingController> controller;
+  std::unique_ptr<CPostProcessingStage> processing;
+  std::unique_ptr<CSeriesStage> stage;
 };
 
-TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposures) {
+TEST_F(SeriesStageTest, SeriesActionsRecalculateAndSetTheActiveExposures) {
   openSeries(5);
   ASSERT_EQ(shell.series->exposureCount(), 5);
   CExposure* first = shell.series->exposure(0);
   CExposure* last = shell.series->exposure(4);
-  controller->reverseExposureOrder();
+  stage->reverseExposureOrder();
   EXPECT_EQ(shell.series->exposure(0), last);
   EXPECT_EQ(shell.series->exposure(4), first);
 
   const struct {
     const char* name;
-    std::function<void(CProcessingController&)> act;
+    std::function<void(CSeriesStage&)> act;
     std::vector<bool> active;
   } cases[] = {
-      {"every second", [](CProcessingController& c) { c.skipImages(2); }, {true, false, true, false, true}},
-      {"every third", [](CProcessingController& c) { c.skipImages(3); }, {true, false, false, true, false}},
-      {"a step below one keeps all",
-       [](CProcessingController& c) { c.skipImages(0); },
-       {true, true, true, true, true}},
+      {"every second", [](CSeriesStage& c) { c.skipImages(2); }, {true, false, true, false, true}},
+      {"every third", [](CSeriesStage& c) { c.skipImages(3); }, {true, false, false, true, false}},
+      {"a step below one keeps all", [](CSeriesStage& c) { c.skipImages(0); }, {true, true, true, true, true}},
       {"all again",
-       [](CProcessingController& c) {
+       [](CSeriesStage& c) {
          c.skipImages(5);
          c.activateAllExposures();
        },
@@ -67,44 +71,44 @@ TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposure
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.act(*controller);
+    c.act(*stage);
     EXPECT_EQ(activeFlags(), c.active);
     // The series stage stays on display with its actions enabled.
     EXPECT_TRUE(actions.saveResultImage->isEnabled());
   }
 }
 
-TEST_F(ProcessingControllerTest, GeometryButtonsTransformAndRotationsAreRefusedInFilterMode) {
+TEST_F(SeriesStageTest, GeometryButtonsTransformAndRotationsAreRefusedInFilterMode) {
   openSeries(1, 48, 32);
-  controller->rotateLeft();
+  stage->rotateLeft();
   EXPECT_EQ(shell.series->width(), 32);
   EXPECT_EQ(shell.series->height(), 48);
-  controller->mirror();
+  stage->mirror();
   EXPECT_EQ(shell.counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
   EXPECT_EQ(shell.counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
   shell.bFilter = true;
-  controller->rotateRight();
-  controller->flip();
+  stage->rotateRight();
+  stage->flip();
   // The rotation is refused with the image-size box; mirroring keeps the size and runs.
   EXPECT_EQ(shell.refusals, std::vector<int>{0});
   EXPECT_EQ(shell.series->width(), 32);
   EXPECT_EQ(shell.counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
   EXPECT_EQ(shell.counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
   // "Neues Projekt" is refused too, and the series stays.
-  EXPECT_FALSE(controller->newProjectFromAction());
+  EXPECT_FALSE(stage->newProjectFromAction());
   EXPECT_EQ(shell.refusals, (std::vector<int>{0, 1}));
   EXPECT_NE(shell.series, nullptr);
 }
 
-TEST_F(ProcessingControllerTest, CropBoundsAreWidenedToTheMinimum) {
+TEST_F(SeriesStageTest, CropBoundsAreWidenedToTheMinimum) {
   SCropData crop;
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   // Without a series: the minimum rectangle and -2.
-  EXPECT_EQ(controller->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), -2);
+  EXPECT_EQ(stage->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), -2);
   EXPECT_EQ(x1 - x0, 32);
   EXPECT_EQ(y1 - y0, 32);
   openSeries(1, 100, 80);
-  EXPECT_EQ(controller->cropRectFromCropData(nullptr, &x0, &x1, &y0, &y1), -2);
+  EXPECT_EQ(stage->cropRectFromCropData(nullptr, &x0, &x1, &y0, &y1), -2);
   const struct {
     const char* name;
     float left, right, top, bottom;
@@ -121,7 +125,7 @@ TEST_F(ProcessingControllerTest, CropBoundsAreWidenedToTheMinimum) {
     crop.fRight = c.right;
     crop.fTop = c.top;
     crop.fBottom = c.bottom;
-    EXPECT_EQ(controller->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result);
+    EXPECT_EQ(stage->cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result);
     EXPECT_EQ(x0, c.x0);
     EXPECT_EQ(x1, c.x1);
     EXPECT_EQ(y0, c.y0);
@@ -129,23 +133,7 @@ TEST_F(ProcessingControllerTest, CropBoundsAreWidenedToTheMinimum) {
   }
 }
 
-TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
-  CPresetsDockBase* presets = views.presetsDock;
-  presets->startPreviewTimer(1000);
-  {
-    CProcessingController::CNestingGuard outer(*controller);
-    EXPECT_FALSE(presets->isPreviewTimerActive());
-    {
-      CProcessingController::CNestingGuard inner(*controller);
-      EXPECT_EQ(controller->nestingDepth(), 2u);
-    }
-    EXPECT_FALSE(presets->isPreviewTimerActive());
-  }
-  EXPECT_EQ(controller->nestingDepth(), 0u);
-  EXPECT_TRUE(presets->isPreviewTimerActive());
-}
-
-TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
+TEST_F(SeriesStageTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   openSeries(2);
   actions.saveProject->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
@@ -153,14 +141,14 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   project.setProjectPath(path);
   undo.incrementChangeCounter();
   shell.bKeepWork = true;
-  EXPECT_FALSE(controller->resetProject());
+  EXPECT_FALSE(stage->resetProject());
   EXPECT_EQ(shell.iWorkAsked, 1);
   EXPECT_NE(shell.series, nullptr);
   EXPECT_EQ(project.projectPath(), path);
   EXPECT_EQ(undo.changeCounter(), 1);
 
   shell.bKeepWork = false;
-  EXPECT_TRUE(controller->resetProject());
+  EXPECT_TRUE(stage->resetProject());
   EXPECT_EQ(shell.series, nullptr);
   EXPECT_EQ(display->currentChain(), nullptr);
   EXPECT_EQ(display->selectedExposure(), nullptr);
@@ -175,7 +163,7 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
     EXPECT_FALSE(a->isEnabled());
   EXPECT_EQ(views.startInfoDock->m_strInfoText, shell.strStartPage);
   // Without a series the reset asks nothing.
-  EXPECT_TRUE(controller->resetProject());
+  EXPECT_TRUE(stage->resetProject());
   EXPECT_EQ(shell.iWorkAsked, 2);
 }
 

@@ -1,0 +1,209 @@
+#pragma once
+// CSeriesStage: the exposure series as the user works on it. It applies the
+// exposure dock's exposure and series actions and the preview's geometry
+// buttons, re-ghosts, develops, crops and analyses the series, adopts a
+// loaded one and sets the window up after a load, and resets the project.
+// What follows a change (the recalculation, the chains) is the
+// post-processing stage's; what is shown, the display's.
+
+#include <memory>
+#include <vector>
+
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/window_actions.h"
+#include "series/raw_value_block.h"
+
+class QToolBar;
+class CChildWindow;
+class CExposure;
+class CExposureSeries;
+class COptionsStore;
+class CCompareDockBase;
+class CCropWindowBase;
+class CExifDockBase;
+class CHDROperatorDockBase;
+class CPostProcessingDockBase;
+class CPresetsDockBase;
+class CTimelineDockBase;
+class HDRExposureDockWidget;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class IDisplayStage;
+class IPostProcessingStage;
+class IProjectFile;
+class IStartPageText;
+class ISystemTextures;
+class IUndoLevels;
+struct SCropData;
+struct SSeriesAnalysis;
+struct SWindowViews;
+enum class EAnalysisAction;
+namespace GUI {
+struct SGuiServices;
+}
+
+// What the opening asks of the stage.
+class ISeriesStage {
+ public:
+  virtual ~ISeriesStage() = default;
+  // A loaded series becomes the workspace's (the current one is gone by
+  // then): the start is handled, the docks, actions and title follow.
+  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // Closes the current project as "Neues Projekt" does: false when the user refused.
+  virtual bool closeProject() = 0;
+  // The same without the question (a batch window's empty pick).
+  virtual void closeProjectWithoutAsking() = 0;
+  // The series' pixels changed: its result and display follow.
+  virtual void seriesPixelsChanged() = 0;
+  // Exposures left the series: it is recalculated and shown again.
+  virtual void seriesExposuresRemoved() = 0;
+  // The series' notifications reach the workspace from here on.
+  virtual void readyExposureHost() = 0;
+};
+
+// What the crop window's run asks of the series.
+class ISeriesCropping {
+ public:
+  virtual ~ISeriesCropping() = default;
+  // The crop data as pixel bounds of the series (x1, y1 exclusive): 0; -9
+  // when a side was below 32 pixels (widened to 32); -2 without data or series.
+  virtual int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) = 0;
+  // The series cropped to those bounds (a warning when they were widened).
+  virtual void cropSeriesFromCropData(const SCropData* crop) = 0;
+};
+
+// What the docks, the preview, the window hosts and the menus ask of the series.
+class ISeriesOperations : public ISeriesCropping {
+ public:
+  // "Neues Projekt": the reset with the compare dock locked around it.
+  virtual bool newProject() = 0;
+  // The same from the menu: refused in filter mode.
+  virtual bool newProjectFromAction() = 0;
+  // Closes the tool windows and, with a series, forgets it and everything
+  // shown of it; false when the user kept the work.
+  virtual bool resetProject() = 0;
+  virtual void updateActionsAfterLoad(bool fromProject, bool postProcessingStage) = 0;
+  virtual void activateExposure(CExposure* exposure, bool active) = 0;
+  virtual void syntheticExposure(CExposure* exposure) = 0;
+  virtual void deleteExposure(CExposure* exposure) = 0;
+  virtual void globalWeightChanged(CExposure* exposure, float weight) = 0;
+  virtual void synExposureValueChanged(CExposure* exposure, float value) = 0;
+  virtual void reverseExposureOrder() = 0;
+  virtual void skipImages(int n) = 0;
+  virtual void activateAllExposures() = 0;
+  // The preview's geometry buttons; rotations are refused in filter mode.
+  virtual void mirror() = 0;
+  virtual void flip() = 0;
+  virtual void rotateLeft() = 0;
+  virtual void rotateRight() = 0;
+  virtual void recalculateDeGhosting(bool recalculate) = 0;
+  virtual void clearWeightAdjustMaps(bool recalculate) = 0;
+  virtual void recalculateIfLoaded() = 0;
+  virtual void rawDevelopExposureSeries(SRawModuleData::ValueBlock values) = 0;
+  virtual void analyseExposureSeries() = 0;
+};
+
+// The views the series stage reads, as the workspace fills them.
+struct SSeriesViews {
+  HDRExposureDockWidget* const& exposureDock;
+  CHDROperatorDockBase* const& operatorDock;
+  CExifDockBase* const& exifDock;
+  HDRHistogramDockWidget* const& histogramDock;
+  CPresetsDockBase* const& presetsDock;
+  CPostProcessingDockBase* const& postProcessingDock;
+  HDRInfoDockWidget* const& infoDock;
+  HDRInfoDockWidget* const& startInfoDock;
+  CCompareDockBase* const& compareDock;
+  CTimelineDockBase* const& timelineDock;
+  HDRImagePreview* const& preview;
+  QToolBar* const& imageToolBar;
+  CCropWindowBase* const& cropWindow;
+  // What a reset does to the tool windows (rejected, closed when shown,
+  // closed always, told to forget the series).
+  const std::vector<CChildWindow*>& dialogs;
+  const std::vector<CChildWindow*>& controlledWindows;
+  const std::vector<CChildWindow*>& modules;
+  const std::vector<CChildWindow*>& seriesViews;
+  static SSeriesViews Of(const SWindowViews& views);
+};
+
+// The stages and controllers the series stage calls.
+struct SSeriesStagePeers {
+  IDisplayStage& display;
+  IPostProcessingStage& processing;
+  IProjectFile& project;
+  IUndoLevels& undo;
+  ISystemTextures& textures;
+  const IStartPageText& startPage;
+};
+
+class CSeriesStage : public ISeriesStage, public ISeriesOperations {
+ public:
+  // `settings`: null for a fresh program's settings.
+  CSeriesStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, const SSeriesStagePeers& peers,
+               const SSeriesViews& views, const SWindowActions& actions, const COptionsStore* settings,
+               const GUI::SGuiServices& gui);
+  ~CSeriesStage() override;
+  CSeriesStage(const CSeriesStage&) = delete;
+  CSeriesStage& operator=(const CSeriesStage&) = delete;
+
+  // ISeriesStage
+  void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
+  bool closeProject() override { return newProject(); }
+  void closeProjectWithoutAsking() override;
+  void seriesPixelsChanged() override;
+  void seriesExposuresRemoved() override;
+  void readyExposureHost() override;
+
+  // ISeriesOperations
+  int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) override;
+  void cropSeriesFromCropData(const SCropData* crop) override;
+  bool newProject() override;
+  bool newProjectFromAction() override;
+  bool resetProject() override;
+  void updateActionsAfterLoad(bool fromProject, bool postProcessingStage) override;
+  void activateExposure(CExposure* exposure, bool active) override;
+  void syntheticExposure(CExposure* exposure) override;
+  void deleteExposure(CExposure* exposure) override;
+  void globalWeightChanged(CExposure* exposure, float weight) override;
+  void synExposureValueChanged(CExposure* exposure, float value) override;
+  void reverseExposureOrder() override;
+  void skipImages(int n) override;
+  void activateAllExposures() override;
+  void mirror() override;
+  void flip() override;
+  void rotateLeft() override;
+  void rotateRight() override;
+  void recalculateDeGhosting(bool recalculate) override;
+  void clearWeightAdjustMaps(bool recalculate) override;
+  void recalculateIfLoaded() override;
+  void rawDevelopExposureSeries(SRawModuleData::ValueBlock values) override;
+  void analyseExposureSeries() override;
+
+ private:
+  ISeriesLink* series() const { return m_work.currentSeries(); }
+  SRuntimeSettings& runtime() const { return m_work.runtime(); }
+  // After a change to the series' exposures: in real-time mode the HDR image
+  // is recalculated and shown (display flags as for updateExposureDisplay),
+  // otherwise the preview only finishes its change.
+  void recalculateAfterExposureChange(bool showSelected, bool updatePreview, bool dockFlag);
+  void seriesListChanged();
+  void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
+                       int (CExposureSeries::*operation)());
+  EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
+  void closeToolWindows();
+  void resetToolWindows();
+  // The reset's timing lines in the log.
+  class CStepLog;
+  void showEmptyWindow(CStepLog& step);
+
+  IControllerHost& m_common;
+  IMainWindowShell& m_shell;
+  IOpenWork& m_work;
+  SSeriesStagePeers m_peers;
+  SSeriesViews m_views;
+  const SWindowActions& m_actions;
+  const COptionsStore* m_pSettings;
+  const GUI::SGuiServices& m_gui;
+};
