@@ -245,6 +245,8 @@ CWorkspace::~CWorkspace() {
   if (gui.pMainWindow == m_pWindowLink.get()) gui.pMainWindow = m_pPrevious->gui.pMainWindow;
   if (gui.pOptions == m_pOptionsLink.get()) gui.pOptions = m_pPrevious->gui.pOptions;
   if (gui.pInfoDock == m_views.infoDock) gui.pInfoDock = m_pPrevious->gui.pInfoDock;
+  // The statistic goes before the host and the window that count into it.
+  m_pHost->setStatistic(nullptr);
 }
 
 ISeriesLink* CWorkspace::series() const { return m_pSession ? m_pSession->currentSeries() : nullptr; }

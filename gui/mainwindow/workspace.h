@@ -145,11 +145,14 @@ class CWorkspace {
   void startDownloads();
   void runBatchWindow(int mode, bool hidePresets);
 
-  // Declared in the order of their construction; destroyed in the reverse.
+  // Declared in the order of their construction; destroyed in the reverse,
+  // so nothing outlives what it holds a reference to.
   std::unique_ptr<CMainWindowChildren> m_pChildren;
   std::unique_ptr<COptionsStore> m_pOwnSettings;
   COptionsStore* m_pSettings = nullptr;
   QString m_sUserFolder, m_sHomeFolder, m_sOperatingSystem, m_sOpenCLDevice;
+  struct SPrevious;
+  std::unique_ptr<SPrevious> m_pPrevious;
   SWindowViews m_views;
   SWindowActions m_actions;
   std::vector<SToolRow> m_toolRows;
@@ -160,13 +163,7 @@ class CWorkspace {
   std::unique_ptr<CWorkSession> m_pSession;
   std::unique_ptr<CWindowSettings> m_pDialogs;
   std::unique_ptr<CContentCatalogue> m_pContent;
-  std::unique_ptr<IUsageStatistic> m_pStatistic;
   // The controllers and the hosts that serve them.
-  std::unique_ptr<CDisplayStage> m_pDisplay;
-  std::unique_ptr<CPostProcessingStage> m_pPostProcessing;
-  std::unique_ptr<CSeriesStage> m_pSeries;
-  std::unique_ptr<CToolWindowRuns> m_pToolRuns;
-  std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;
   std::unique_ptr<IHistoryHost> m_pHistoryHost;
@@ -175,22 +172,28 @@ class CWorkspace {
   std::unique_ptr<CUndoController> m_pUndo;
   std::unique_ptr<IStartPageHost> m_pStartPageHost;
   std::unique_ptr<CStartPageController> m_pStartPage;
-  std::unique_ptr<CImageStage> m_pStage;
   std::unique_ptr<COpenTools> m_pOpenTools;
+  // The processing's stages, each built after the peers it holds.
+  std::unique_ptr<CDisplayStage> m_pDisplay;
+  std::unique_ptr<CPostProcessingStage> m_pPostProcessing;
+  std::unique_ptr<CSeriesStage> m_pSeries;
+  std::unique_ptr<CToolWindowRuns> m_pToolRuns;
+  std::unique_ptr<SProcessingStages> m_pStages;
+  std::unique_ptr<CImageStage> m_pStage;
   std::unique_ptr<CExportController> m_pExport;
   std::unique_ptr<COpenController> m_pOpen;
   std::unique_ptr<IProjectFiles> m_pProjectFiles;
+  // The app and kit contexts' links to the workspace.
+  GUI::SGuiServices* m_pGuiServices = nullptr;
+  std::unique_ptr<CMainWindowLink> m_pWindowLink;
+  std::unique_ptr<CPostProcessingLink> m_pPostProcessingLink;
+  std::unique_ptr<GUI::IOptionsLink> m_pOptionsLink;
+  std::unique_ptr<CPreviewOwner> m_pPreviewOwner;
+  // Built by the start's steps.
+  std::unique_ptr<IUsageStatistic> m_pStatistic;
   std::unique_ptr<IToolServices> m_pToolServices;
   std::unique_ptr<IDownloads> m_pDownloads;
-  // The app and kit contexts' links to the workspace, and what they held before.
-  std::unique_ptr<CPostProcessingLink> m_pPostProcessingLink;
-  std::unique_ptr<CMainWindowLink> m_pWindowLink;
-  std::unique_ptr<CPreviewOwner> m_pPreviewOwner;
-  std::unique_ptr<GUI::IOptionsLink> m_pOptionsLink;
-  GUI::SGuiServices* m_pGuiServices = nullptr;
   bool m_bBatchInfoPending = true;
-  struct SPrevious;
-  std::unique_ptr<SPrevious> m_pPrevious;
 };
 
 // The presets dock's tile previews paused around a host's long work while
