@@ -2,24 +2,31 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace GUI {
 namespace {
@@ -27,6 +34,9 @@ namespace {
 constexpr const char* kPlanName = "screen_fit_plan";
 constexpr const char* kFitFrame = "vexo_screen_fit_frame";
 constexpr const char* kRefits = "vexo_screen_fit_refits";
+// Set while a window that opens is to be centred on the window it belongs to.
+constexpr const char* kCentre = "vexo_screen_fit_centre";
+constexpr const char* kCentreRefits = "vexo_screen_fit_centre_refits";
 // Fits after a show that the window's own changes or the window manager's
 // moves ask for.
 constexpr int kMostRefits = 4;
@@ -36,6 +46,8 @@ constexpr int kTightSpacing = 3;
 // What a view that scrolls its own content keeps of its minimum size.
 constexpr int kViewFloorWidth = 120;
 constexpr int kViewFloorHeight = 80;
+// What a field held at a fixed width keeps of it.
+constexpr int kFieldFloorWidth = 100;
 
 // No window manager's frame is wider than this on any side (a title bar
 // of a large font included).
@@ -199,6 +211,40 @@ void LoosenViews(QWidget& window, const QSize& room) {
   }
 }
 
+// The minimum size of what the window shows: its content's, once that
+// scrolls.
+QSize ContentMinimum(QWidget& window, bool scrolls) {
+  auto* content = scrolls ? window.findChild<QWidget*>(QStringLiteral("screen_fit_content")) : nullptr;
+  if (!content || !content->layout()) return MinimumOf(window);
+  content->layout()->invalidate();
+  content->layout()->activate();
+  return content->layout()->totalMinimumSize();
+}
+
+// Step 4b, for fields held at a fixed width (a folder's path, a list of
+// choices) on a window still too wide: they give up what the room lacks,
+// down to a floor; a line edit scrolls its text, a list elides its choice.
+// Fields of one width (rows of one column) narrow together, the widest
+// first, until the window is narrow enough: narrower fields keep their
+// width where the wider ones were enough. Fields the window hides now
+// narrow with those of their width: another mode of the window shows
+// them. Room is left for a scroll bar: a window that is, or once its frame
+// is known turns, too high as well scrolls down, not to the side.
+void NarrowFields(QWidget& window, bool scrolls, const QSize& room) {
+  std::map<int, QList<QWidget*>> byWidth;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && w->window() == &window &&
+        w->minimumWidth() == w->maximumWidth() && w->minimumWidth() > kFieldFloorWidth &&
+        !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+      byWidth[w->minimumWidth()] << w;
+  const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kTightMargin + 12;
+  for (auto it = byWidth.rbegin(); it != byWidth.rend(); ++it) {
+    const int excess = ContentMinimum(window, scrolls).width() + bar - room.width();
+    if (excess <= 0) return;
+    for (QWidget* field : it->second) field->setFixedWidth(std::max(kFieldFloorWidth, it->first - excess));
+  }
+}
+
 bool IsPanel(const CFitPlan::SGroup& g, QLayoutItem* item) {
   for (const CScreenFit::SPanel& p : g.panels)
     if ((p.widget && item->widget() == p.widget) || (p.layout && item->layout() == p.layout)) return true;
@@ -297,15 +343,22 @@ void KeepRowOutOfTabs(QWidget& window, CFitPlan& plan, CFitPlan::SGroup& g, QTab
 void Rearrange(QWidget& window, CFitPlan& plan, const QSize& room) {
   for (CFitPlan::SGroup& g : plan.groups) {
     if (!g.box || g.tabbed) continue;
-    const int before = Overflow(MinimumOf(window), room);
+    const QSize minimum = MinimumOf(window);
+    const int before = Overflow(minimum, room);
     if (before == 0) return;
     if (!g.turned && g.arrange != CScreenFit::EArrange::eTabs) {
+      const int wideBefore = std::max(0, minimum.width() - room.width());
       Turn(g, true);
-      const int after = Overflow(MinimumOf(window), room);
+      const QSize turned = MinimumOf(window);
+      const int after = Overflow(turned, room);
       if (after == 0) return;
-      // Stacked is kept when it helps and tabs are not allowed.
+      // Stacked is kept when it helps and tabs are not allowed, and when it
+      // makes the window narrower than the room lacks: content that scrolls
+      // down keeps each row's end (a folder's button) in view, content
+      // wider than the window cuts it off.
       if (g.arrange == CScreenFit::EArrange::eStack) {
-        if (after >= before) Turn(g, false);
+        const bool narrower = wideBefore > 0 && std::max(0, turned.width() - room.width()) < wideBefore;
+        if (after >= before && !narrower) Turn(g, false);
         continue;
       }
       Turn(g, false);
@@ -366,6 +419,17 @@ void Scroll(QWidget& window, CFitPlan& plan) {
   plan.scrolls = true;
 }
 
+// The window a dialog belongs to: its parent's window, else the window
+// the user works in; none when neither is on the screen. A main window
+// belongs to none, nor does a dock the user floats (it stays where the
+// user drags it).
+QWidget* OwnerOf(QWidget& window) {
+  if (qobject_cast<QMainWindow*>(&window) || qobject_cast<QDockWidget*>(&window)) return nullptr;
+  QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
+  if (!owner || owner == &window || !owner->isVisible() || owner->isMinimized()) return nullptr;
+  return owner;
+}
+
 // The minimum size of the declared action row, or nothing.
 QSize RowMinimum(CFitPlan& plan) {
   if (plan.rowWidget) return plan.rowWidget->minimumSizeHint().expandedTo(plan.rowWidget->minimumSize());
@@ -387,7 +451,11 @@ QSize Arrange(QWidget& window, QSize room) {
   if (!own) return window.size().boundedTo(room);
   // Its size as it began to scroll: a size adjustment to the content while
   // the scroll area was still being shown may have shrunk it.
-  if (plan.scrolls) return plan.scrolledSize.boundedTo(room);
+  if (plan.scrolls) {
+    // A field another mode of the window widened narrows again.
+    NarrowFields(window, true, room);
+    return plan.scrolledSize.boundedTo(room);
+  }
   // The size the window takes where the room allows: its layout's when the
   // layout holds it (or held it before step 1), its own otherwise.
   const QSize wants = layoutFixed || plan.relaxed ? own->totalSizeHint() : window.size();
@@ -405,6 +473,7 @@ QSize Arrange(QWidget& window, QSize room) {
   }
   if (!Within(MinimumOf(window), room)) LoosenViews(window, room);
   if (!Within(MinimumOf(window), room)) Rearrange(window, plan, room);
+  if (!Within(MinimumOf(window), room)) NarrowFields(window, false, room);
   if (!Within(MinimumOf(window), room)) {
     Scroll(window, plan);
     plan.scrolledSize = wants.expandedTo(QSize(RowMinimum(plan).width() + 2 * kTightMargin, 0));
@@ -466,14 +535,29 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       if (Fittable(*w)) {
         w->setProperty(kRefits, 0);
-        // A message box sizes itself, and a dialog centres itself, in their
-        // own show handling, after this: a box is placed after it.
+        w->setProperty(kCentreRefits, 0);
+        // A window that belongs to another opens centred on it, unless the
+        // program placed it itself.
+        const bool centre = !event->spontaneous() && !w->testAttribute(Qt::WA_Moved) && OwnerOf(*w);
+        w->setProperty(kCentre, centre);
+        // A message box sizes itself in its own show handling, after this:
+        // it is placed after it.
         if (!qobject_cast<QMessageBox*>(w)) Fit(*w);
         // Once more after the window's own show handling, which may size
-        // it (a message box does) and place it (centred on its parent).
+        // it (a message box does). A window being centred stays so until
+        // it is on the screen where the fit put it (a window manager may
+        // place it first).
         QTimer::singleShot(0, w, [w] {
           if (w->isVisible()) Fit(*w);
         });
+      }
+      break;
+    // The place the fit gave is no place of the program's: the next show
+    // centres the window again.
+    case QEvent::Hide:
+      if (w->property(kCentre).toBool()) {
+        w->setProperty(kCentre, false);
+        w->setAttribute(Qt::WA_Moved, false);
       }
       break;
     // The window manager puts its frame around a window after it is shown
@@ -488,6 +572,12 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::WindowActivate:
       if (w->isVisible() && Fittable(*w) && w->windowHandle() && !w->isMaximized() && !w->isFullScreen()) {
+        if (w->property(kCentre).toBool() && w->property(kCentreRefits).toInt() < kMostRefits) {
+          w->setProperty(kCentreRefits, w->property(kCentreRefits).toInt() + 1);
+          QTimer::singleShot(0, w, [w] {
+            if (w->isVisible()) Fit(*w);
+          });
+        }
         if (FrameOf(*w) != w->property(kFitFrame).value<QMargins>()) {
           Fit(*w);
           break;
@@ -562,17 +652,38 @@ void CScreenFit::Fit(QWidget& window) {
   // elsewhere than the widget asked for.
   QWindow* handle = window.windowHandle() && window.windowHandle()->handle() ? window.windowHandle() : nullptr;
   const QRect placed = handle ? handle->geometry() : window.geometry();
-  const QPoint was = placed.topLeft() - QPoint(reported.left(), reported.top());
+  const QPoint now = placed.topLeft() - QPoint(reported.left(), reported.top());
+  QPoint was = now;
+  // A window that opens centred on its owner: its frame's centre on the
+  // owner's frame's centre.
+  const QWidget* owner = window.property(kCentre).toBool() ? OwnerOf(window) : nullptr;
+  if (owner) {
+    const QRect of = owner->windowHandle() ? owner->windowHandle()->frameGeometry() : owner->frameGeometry();
+    was = of.center() - QPoint((size.width() + frame.left() + frame.right()) / 2,
+                               (size.height() + frame.top() + frame.bottom()) / 2);
+  }
   const QPoint at(
       std::max(available.left(), std::min(was.x(), available.left() + available.width() - frameWidth)),
       std::max(available.top(), std::min(was.y(), available.top() + available.height() - frameHeight)));
   // Placed by the window's own rectangle: a move of the frame position is
   // lost while Qt still counts the frame as nothing.
-  if (at != was) {
+  if (at != now) {
+    // A move of the fit's own is no place the program chose: the window
+    // opens centred again next time (a window being centred keeps the mark
+    // through its own show handling, which would place it otherwise).
+    const bool programPlaced = window.testAttribute(Qt::WA_Moved);
     const QRect target(at + QPoint(reported.left(), reported.top()), size);
     // A widget that counts itself there already would not ask again.
     if (handle && window.geometry() == target) handle->setGeometry(target);
     else window.setGeometry(target);
+    // A window not yet on the screen may keep its window system's place:
+    // both say the same.
+    if (owner && handle && handle->geometry() != target) handle->setGeometry(target);
+    if (!owner) window.setAttribute(Qt::WA_Moved, programPlaced);
+  } else if (owner && handle && handle->isExposed()) {
+    // On the screen where it belongs: centred.
+    window.setProperty(kCentre, false);
+    window.setAttribute(Qt::WA_Moved, false);
   }
 }
 

@@ -13,12 +13,17 @@
 //     areas) give up the part of their minimum size the screen lacks;
 //  4. the panels it declared (AddPanels) are stacked (side by side ones one
 //     above the other, or the other way) or shown as tabs (its action row
-//     stays out of them, below the tabs);
+//     stays out of them, below the tabs); then fields held at a fixed
+//     width (line edits, lists of choices) on a window still too wide give
+//     up what the room lacks, down to a floor;
 //  5. what still does not fit scrolls, except the action row it declared
 //     (SetActionRow: OK, Cancel, Apply, Start, Close), which stays below
 //     the scroll area, always in view.
 // A message box or question is never rearranged: it takes the size its text
 // and buttons need (long text wraps within the screen) and is moved in.
+// A window that belongs to another (a dialog, a message box: its parent's
+// window, else the active one) opens centred on that window, within the
+// screen, each time it opens, unless the program placed it itself.
 // The frame is the one the window manager reported for the window; before
 // it did (the first show), the largest frame seen on the windows before it,
 // and the window is fitted again once its own frame is known.

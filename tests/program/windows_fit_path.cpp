@@ -15,6 +15,14 @@
 // the 1920 x 1080 screen at 1 runs in French. The check itself is tried on a
 // message box held collapsed: it must find it out.
 //
+// The batch window's and the image-data browser's folder buttons ("...")
+// are in view as well, and the colour module's "Save layers" and "Load
+// layers" whole (here in French, in English and German by colour_buttons_*).
+// The compare window, the save dialog, the error box that refuses an
+// unknown ending, the print dialog, the batch notice and the discard
+// question each open centred on the window they belong to, within the
+// screen.
+//
 // Every window and box is listed with its size, whether its content scrolls
 // and how many of its action buttons are in view. Under a window manager
 // (VEXO_XVFB_WM) the frame the X server reports for a window is checked
@@ -27,6 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +44,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,15 +54,20 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "gui/mainwindow/window_lookup.h"
 #include "kit/messagebox.h"
+#include "kit/pushbutton.h"
 #include "kit/screen_fit.h"
 #include "mainwindow/main_window.h"
+#include "postprocessing/panel_tools.h"
 #include "postprocessing/post_processing.h"
+#include "postprocessing/pp_dock.h"
 #include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
 
@@ -219,6 +235,51 @@ bool CheckInView(QWidget& window, const QString& what) {
   return fits;
 }
 
+// The window's frame as the window system tells it now.
+QRect FrameNow(const QWidget& window) {
+  return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+// Why the dialog does not lie centred on the window it belongs to, or
+// nothing: its frame's centre lies within the dialog's margin (its frame's
+// widest side, a pixel of rounding either way) of the owner's frame's
+// centre, or where a centred frame would leave the screen, of the nearest
+// place inside it.
+QString OffCentre(const QWidget& dialog, const QWidget& owner) {
+  if (!dialog.screen()) return QStringLiteral("no screen");
+  const QRect frame = FrameNow(dialog), of = FrameNow(owner);
+  const QMargins m = dialog.windowHandle() ? dialog.windowHandle()->frameMargins() : QMargins();
+  const int margin = std::max({m.left(), m.top(), m.right(), m.bottom(), 0}) + 2;
+  QRect centred(QPoint(0, 0), frame.size());
+  centred.moveCenter(of.center());
+  const QRect screen = dialog.screen()->availableGeometry();
+  centred.moveLeft(std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - centred.width())));
+  centred.moveTop(std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - centred.height())));
+  const QPoint off = frame.center() - centred.center();
+  if (std::abs(off.x()) <= margin && std::abs(off.y()) <= margin) return {};
+  return QStringLiteral("its frame %1 lies %2, %3 off centred on its window's %4 (margin %5)")
+      .arg(Text(frame))
+      .arg(off.x())
+      .arg(off.y())
+      .arg(Text(of))
+      .arg(margin);
+}
+
+// The dialog, once on the screen, lies centred on its window.
+bool CheckCentred(QWidget& dialog, const QWidget& owner, const QString& what) {
+  const bool centred = QTest::qWaitFor(
+      [&] {
+        return dialog.isVisible() && dialog.windowHandle() && dialog.windowHandle()->isExposed() &&
+               OffCentre(dialog, owner).isEmpty();
+      },
+      5000);
+  std::printf("dialog %-32s frame %s over its window's %s\n", qPrintable(what), qPrintable(Text(FrameNow(dialog))),
+              qPrintable(Text(FrameNow(owner))));
+  std::fflush(stdout);
+  return Check(centred,
+               what + QStringLiteral(" does not open centred on its window: ") + OffCentre(dialog, owner));
+}
+
 // Clicks the button where the screen shows it, through its window, as the
 // user's mouse does; only a button in view is clicked.
 void ClickWhereShown(QAbstractButton* button, const QString& what) {
@@ -278,6 +339,111 @@ QStringList ControlsOutside(QWidget& window, int* controls) {
       outside << QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), NameOf(*w)) + ' ' + why;
   }
   return outside;
+}
+
+// The window's folder buttons ("...") it shows are in view without
+// scrolling, each at the end of its folder's row.
+void CheckFolderButtons(QWidget& window, const QString& what) {
+  QList<QAbstractButton*> folders;
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (b->text() == QLatin1String("...") && b->isVisibleTo(&window)) folders << b;
+  QStringList out;
+  // Once the window's layout has settled.
+  const bool inView = QTest::qWaitFor(
+      [&] {
+        out.clear();
+        for (QAbstractButton* b : folders)
+          if (QString why = OutOfView(b); !why.isEmpty()) out << why;
+        return out.isEmpty();
+      },
+      5000);
+  std::printf("window %-34s %d of %d folder buttons in view\n", qPrintable(what), int(folders.size() - out.size()),
+              int(folders.size()));
+  Check(!folders.isEmpty(), what + QStringLiteral(" shows no folder button"));
+  Check(inView, what + QStringLiteral(": a folder button is out of view, ") + out.join(QStringLiteral("; ")));
+}
+
+// The colour module's "Save layers" and "Load layers" show whole, in view
+// of the layer list that holds them.
+void CheckColourButtons(QWidget& window) {
+  for (const char* name : {"cm_save_layers", "cm_load_layers"}) {
+    auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (!Check(b != nullptr, QStringLiteral("the colour module has no button %1").arg(QLatin1String(name))))
+      continue;
+    const QString why = OutOfView(b);
+    std::printf("colour module button \"%s\": %s\n", qPrintable(b->text()),
+                why.isEmpty() ? "whole" : qPrintable(why));
+    Check(why.isEmpty(), QStringLiteral("the colour module's \"%1\" is cut: %2").arg(b->text(), why));
+  }
+}
+
+// Datei › Ergebnisbild speichern...: the compare window and the save
+// dialog open centred on the main window, the refusal of an unknown ending
+// centred on the save dialog; Escape ends the dialog without a save. Datei
+// › Ergebnisbild drucken...: the print dialog opens centred on the main
+// window; Escape ends it.
+void CheckDialogsCentred(HDRMainWindow& w, CUser& user) {
+  user.expect(QStringLiteral("compare window"), [&w](QWidget* compare) {
+    CheckCentred(*compare, w, QStringLiteral("compare window"));
+    Shot(QStringLiteral("compare_window_placed"));
+    AcceptCompare()(compare);
+  });
+  user.expect(QStringLiteral("save dialog"), [&w](QWidget* modal) {
+    QFileDialog* dialog = ExpectSaveDialog(modal);
+    if (!dialog) return;
+    CheckCentred(*dialog, w, QStringLiteral("save dialog"));
+    Shot(QStringLiteral("save_dialog_placed"));
+    auto seen = std::make_shared<bool>(false);
+    QPointer<QFileDialog> owner(dialog);
+    AnswerModalWhenShown([seen, owner](QWidget* shown) {
+      auto* box = qobject_cast<QMessageBox*>(shown);
+      if (!box || !owner) return false;
+      *seen = true;
+      CheckCentred(*box, *owner, QStringLiteral("unknown ending refusal"));
+      Shot(QStringLiteral("refusal_placed"));
+      for (QAbstractButton* b : box->buttons())
+        if (b->isVisible()) {
+          ClickWhereShown(b, QStringLiteral("the refusal's Ok"));
+          break;
+        }
+      return true;
+    });
+    // The name typed into the name field, then Return.
+    const QString name = Work(QStringLiteral("placed.zzz"));
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!Check(edit != nullptr && QTest::qWaitForWindowActive(dialog, 30000),
+               QStringLiteral("the save dialog has no name field to type into"))) {
+      dialog->reject();
+      return;
+    }
+    // The folder list arriving can clear a name typed meanwhile: typed again.
+    for (int attempt = 0; attempt < 4 && edit->text() != name; ++attempt) {
+      if (!(Click(edit) && Key(edit, Qt::Key_A, Qt::ControlModifier) && Type(edit, name))) break;
+      (void)QTest::qWaitFor([&] { return edit->text() != name; }, 150);
+    }
+    if (QWidget* list = QApplication::activePopupWidget()) Key(list, Qt::Key_Escape);
+    Key(edit, Qt::Key_Return);
+    WaitFor([seen] { return *seen; }, QStringLiteral("the refusal of an unknown ending"), 10000);
+    if (!WaitFor([&] { return QApplication::activeModalWidget() == dialog; },
+                 QStringLiteral("the save dialog takes the keys again"), 10000)) {
+      // The failure is checked: what is left open is closed.
+      if (QWidget* left = QApplication::activeModalWidget(); left && left != dialog) left->close();
+    }
+    Key(dialog, Qt::Key_Escape);
+    WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("Escape ends the save dialog"), 10000);
+  });
+  ClickMenu(w, "saveResultImageAct");
+  user.checkDone(QStringLiteral("Datei › Ergebnisbild speichern..."));
+  Check(!QFileInfo::exists(Work(QStringLiteral("placed.zzz"))), QStringLiteral("the refused name was written"));
+
+  user.expect(QStringLiteral("print dialog"), [&w](QWidget* dialog) {
+    CheckCentred(*dialog, w, QStringLiteral("print dialog"));
+    Shot(QStringLiteral("print_dialog_placed"));
+    Key(dialog, Qt::Key_Escape);
+    WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("Escape ends the print dialog"), 10000);
+  });
+  ClickMenu(w, "printResultImageAct");
+  user.checkDone(QStringLiteral("Datei › Ergebnisbild drucken..."));
 }
 
 // Bearbeiten › Raw Adjust Window: every control of the window lies inside
@@ -361,6 +527,7 @@ CUser::Step AnswerShown(const QString& what, const QString& text, const QString&
       return;
     }
     CheckInView(*box, what);
+    if (HDRMainWindow* main = MainWindow()) CheckCentred(*box, *main, what);
     Shot(what);
     Check(box->text() == text, QStringLiteral("%1 reads \"%2\"").arg(what, box->text()));
     QAbstractButton* b = ButtonOf(*box, button);
@@ -459,6 +626,12 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
             [&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); },
             name + QStringLiteral(" is shown"), 20000)) {
       CheckInView(*window, name);
+      if (name == QLatin1String("color_adjust_window") &&
+          !window->findChild<QScrollArea*>(QStringLiteral("screen_fit_scroll")))
+        CheckColourButtons(*window);
+      // The batch window (the image-data browser is the same window in
+      // another mode): its source and target folders' buttons.
+      if (name == QLatin1String("batch_window")) CheckFolderButtons(*window, name);
       // A window laid out for the screen keeps every button it had.
       int lost = 0;
       for (const QPointer<QAbstractButton>& b : buttons) lost += (!b || !window->isAncestorOf(b)) ? 1 : 0;
@@ -470,9 +643,22 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QApplication::processEvents();
   }
 
-  // The batch window as the image-data browser, opened as a user opens it.
+  CheckDialogsCentred(w, user);
+
+  // Datei › Bilddaten-Browser...: the photo's unsaved work is given up
+  // first (the discard question answered by its visible "Yes"), then the
+  // batch window opens as the image-data browser.
+  const QString question = MainTr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+  user.expect(QStringLiteral("discard question before the browser"),
+              AnswerShown(QStringLiteral("discard question before the browser"), question, MainTr("Ja")));
   user.expect(QStringLiteral("the image-data browser"), [&](QWidget* browser) {
+    if (!Check(browser->objectName() == QLatin1String("batch_window"),
+               QStringLiteral("the image-data browser expected, got %1").arg(NameOf(*browser)))) {
+      browser->close();
+      return;
+    }
     CheckInView(*browser, QStringLiteral("image-data browser"));
+    CheckFolderButtons(*browser, QStringLiteral("image-data browser"));
     Shot(QStringLiteral("image_browser"));
     browser->close();
   });
@@ -485,12 +671,24 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
               AnswerShown(QStringLiteral("batch notice"),
                           MainTr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), MainTr("Weiter")));
   user.expect(QStringLiteral("batch window"), [&](QWidget* batch) {
+    if (!Check(batch->objectName() == QLatin1String("batch_window"),
+               QStringLiteral("the batch window expected, got %1").arg(NameOf(*batch)))) {
+      batch->close();
+      return;
+    }
     CheckInView(*batch, QStringLiteral("batch window"));
+    CheckFolderButtons(*batch, QStringLiteral("batch window"));
     Shot(QStringLiteral("batch_window_opened"));
     batch->close();
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
+
+  // The photo again, through Datei › open, and a preset on it: the work
+  // the user is asked about when quitting.
+  if (OpenThroughMenu(w, user, Photo()) && presets &&
+      WaitFor([&] { return presets->m_pPresetGroupBoxes.size() > 1; }, QStringLiteral("the presets dock's tiles")))
+    ApplyPresetTile(w, presets->m_pPresetGroupBoxes[1]->m_pPostProcessing->m_strDisplayName);
 }
 
 // Datei › Beenden with the unsaved preset: the discard question's visible
@@ -513,6 +711,53 @@ void Quit(HDRMainWindow& w, CUser& user, int) {
               AnswerShown(QStringLiteral("discard question again"), question, MainTr("Ja")));
   ClickMenu(w, "exitAct");
 }
+
+// The colour module in English and German on the full HD screen at 1 (the
+// walk above sees it in French): "Save layers" and "Load layers" whole.
+QStringList ColourArguments(const char* locale) {
+  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+  QSettings(QDir::homePath() + QStringLiteral("/Vexo/language.ini"), QSettings::IniFormat)
+      .setValue(QStringLiteral("locale"), QLatin1String(locale));
+  return Arguments(QStringLiteral("colour_buttons"));
+}
+
+// The post-processing dock's colour-module button opens the window as a
+// user opens it; its Close ends it.
+void ColourButtons(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
+  CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
+  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
+    return;
+  if (!tools->m_pColorModuleOpenButton->isVisible()) {
+    QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
+    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) Click(toggle);
+    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
+            QStringLiteral("the colour-module section shows"), 5000);
+  }
+  user.expect(QStringLiteral("colour module"), [](QWidget* module) {
+    if (!Check(module->objectName() == QLatin1String("color_adjust_window"),
+               QStringLiteral("the colour module expected, got %1").arg(NameOf(*module)))) {
+      module->close();
+      return;
+    }
+    WaitShown(module, QStringLiteral("the colour module"));
+    CheckInView(*module, QStringLiteral("color_adjust_window"));
+    CheckColourButtons(*module);
+    Shot(QStringLiteral("colour_module"));
+    auto* close = module->findChild<QAbstractButton*>(QStringLiteral("cm_close"));
+    if (Check(close != nullptr, QStringLiteral("the colour module has no Close")))
+      ClickWhereShown(close, QStringLiteral("the colour module's Close"));
+    if (module->isVisible()) module->close();
+  });
+  ClickInScrollArea(tools->m_pColorModuleOpenButton);
+  user.checkDone(QStringLiteral("the colour-module button"));
+}
+
+VEXO_USER_PATH({QStringLiteral("colour_buttons_en"), [](int) { return ColourArguments("en_GB"); }, &ColourButtons,
+                nullptr});
+VEXO_USER_PATH({QStringLiteral("colour_buttons_de"), [](int) { return ColourArguments("de_DE"); }, &ColourButtons,
+                nullptr});
 
 // One scenario per screen setup, so each keeps its screenshots apart.
 VEXO_USER_PATH({QStringLiteral("windows_fit_1"), [](int) { return Arguments(QStringLiteral("windows_fit_1")); },

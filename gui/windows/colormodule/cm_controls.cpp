@@ -72,6 +72,9 @@ CColorControls::CColorControls(CColorModule* module) : CScrollArea(module), m_pC
   box->addStretch();
   setWidget(inner);
   setWidgetResizable(true);
+  // The list is never lower than its buttons with no layer: they show
+  // whole, not cut by the sections above it.
+  setMinimumHeight(box->totalMinimumSize().height() + 2 * frameWidth());
   connect(m_pAddButton, &QPushButton::clicked, this, &CColorControls::OnAddLayer);
   connect(m_pSaveButton, &QPushButton::clicked, this, &CColorControls::OnSaveLayerSettings);
   connect(m_pLoadButton, &QPushButton::clicked, this, &CColorControls::OnLoadLayerSettings);

@@ -3,11 +3,16 @@
 // margins shrink, views give up minimum size, declared panels stack or
 // become tabs; what still does not fit scrolls, the declared action row
 // below it in view. A message box is never rearranged: it keeps the size its
-// text and buttons need. One past an edge moves in, one that fits stays.
+// text and buttons need. One past an edge moves in, one that fits stays. A
+// window that belongs to another opens centred on it, every time it opens,
+// unless the program placed it; the action row never goes into a tab;
+// fields held at a fixed width narrow before the window scrolls sideways.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -265,6 +270,143 @@ TEST_F(ScreenFit, AWindowPastTheEdgeMovesInAndOneThatFitsStays) {
   EXPECT_EQ(inside.findChild<QScrollArea*>(), nullptr);
   EXPECT_EQ(inside.pos(), screen.topLeft() + QPoint(20, 20));
   EXPECT_EQ(column->contentsMargins(), QMargins(11, 11, 11, 11)) << "a window that fits keeps its margins";
+}
+
+TEST_F(ScreenFit, ADialogOpensCentredOnItsWindowEachTimeUnlessTheProgramPlacedIt) {
+  const QRect screen = available();
+  QWidget owner;
+  owner.setGeometry(QRect(screen.topLeft() + QPoint(40, 30), QSize(screen.width() / 2, screen.height() / 2)));
+  ShowAndSettle(owner);
+  const QPoint centre = owner.frameGeometry().center();
+  auto centred = [&](const QWidget& w) { return (w.frameGeometry().center() - centre).manhattanLength() <= 2; };
+  QDialog dialog(&owner);
+  dialog.setFixedSize(200, 120);
+  ShowAndSettle(dialog);
+  EXPECT_TRUE(centred(dialog)) << "at " << dialog.x() << "," << dialog.y();
+  // The user moves it away, partly past the screen's corner; it opens
+  // centred again, not moved in at the corner.
+  dialog.windowHandle()->setPosition(screen.topLeft() - QPoint(50, 50));
+  dialog.hide();
+  ShowAndSettle(dialog);
+  EXPECT_TRUE(centred(dialog)) << "the second time at " << dialog.x() << "," << dialog.y();
+  dialog.hide();
+  // A box over the dialog: centred on the dialog.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Title"), QStringLiteral("A short notice."),
+                  QMessageBox::Ok, &owner);
+  ShowAndSettle(box);
+  EXPECT_TRUE(centred(box)) << "the box at " << box.x() << "," << box.y();
+  box.hide();
+  // A window the program placed stays where it put it.
+  QDialog placed(&owner);
+  placed.setFixedSize(200, 120);
+  placed.move(screen.topLeft() + QPoint(5, 5));
+  ShowAndSettle(placed);
+  EXPECT_EQ(placed.pos(), screen.topLeft() + QPoint(5, 5));
+}
+
+TEST_F(ScreenFit, TheActionRowStaysOutOfTabsBelowThem) {
+  const QSize screen = available().size();
+  QDialog dialog;
+  auto* column = new QVBoxLayout(&dialog);
+  auto* sideBySide = new QHBoxLayout();
+  column->addLayout(sideBySide);
+  auto* left = new QLabel(QStringLiteral("left"), &dialog);
+  left->setFixedSize(screen.width() * 3 / 5, screen.height() * 3 / 5);
+  sideBySide->addWidget(left);
+  auto* right = new QVBoxLayout();
+  sideBySide->addLayout(right);
+  auto* settings = new QLabel(QStringLiteral("settings"), &dialog);
+  settings->setFixedSize(screen.width() * 3 / 5, screen.height() * 3 / 5);
+  right->addWidget(settings);
+  auto* actions = new QWidget(&dialog);
+  auto* row = new QHBoxLayout(actions);
+  auto* apply = new QPushButton(QStringLiteral("Apply"), actions);
+  row->addWidget(apply);
+  right->addWidget(actions);
+  CScreenFit::SetActionRow(dialog, actions);
+  CScreenFit::AddPanels(dialog, sideBySide,
+                        {{left, nullptr, QStringLiteral("Picture")}, {nullptr, right, QStringLiteral("Settings")}},
+                        CScreenFit::EArrange::eTabs);
+  ShowAndSettle(dialog);
+  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("screen_fit_tabs"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_FALSE(tabs->isAncestorOf(apply));
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(apply)) << "with the tab " << i;
+  }
+}
+
+// Panels that may only stack stay stacked where that leaves the window too
+// high but no longer too wide: it scrolls down, each panel whole across.
+TEST_F(ScreenFit, PanelsThatOnlyStackStayStackedWhereThatEndsTheSidewaysOverflow) {
+  const QSize screen = available().size();
+  QDialog dialog;
+  auto* column = new QVBoxLayout(&dialog);
+  auto* sideBySide = new QHBoxLayout();
+  column->addLayout(sideBySide);
+  // Side by side 1.4 screens wide; stacked 1.6 screens high, which reaches
+  // further past the screen than side by side does.
+  QList<QLabel*> panels;
+  for (const char* name : {"source", "target"}) {
+    auto* panel = new QLabel(QLatin1String(name), &dialog);
+    panel->setFixedSize(screen.width() * 7 / 10, screen.height() * 8 / 10);
+    sideBySide->addWidget(panel);
+    panels << panel;
+  }
+  ASSERT_GT(screen.height() * 6 / 10, screen.width() * 4 / 10) << "the case needs a screen less wide than this";
+  CScreenFit::AddPanels(dialog, sideBySide, {{panels[0], nullptr, {}}, {panels[1], nullptr, {}}},
+                        CScreenFit::EArrange::eStack);
+  ShowAndSettle(dialog);
+  EXPECT_GT(panels[1]->mapTo(&dialog, QPoint(0, 0)).y(), panels[0]->mapTo(&dialog, QPoint(0, 0)).y())
+      << "the panels went back side by side";
+  EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+}
+
+TEST_F(ScreenFit, FixedWidthFieldsNarrowBeforeTheWindowScrollsSideways) {
+  const QSize screen = available().size();
+  QDialog dialog;
+  auto* column = new QVBoxLayout(&dialog);
+  QList<QPushButton*> ends;
+  QList<QWidget*> fields;
+  for (int i = 0; i < 3; ++i) {
+    auto* line = new QHBoxLayout();
+    column->addLayout(line);
+    QWidget* field = i < 2 ? static_cast<QWidget*>(new QLineEdit(&dialog)) : new QComboBox(&dialog);
+    field->setFixedWidth(screen.width() - 40);
+    line->addWidget(field);
+    auto* end = new QPushButton(QStringLiteral("..."), &dialog);
+    end->setFixedWidth(64);
+    line->addWidget(end);
+    ends << end;
+    fields << field;
+  }
+  // The third row belongs to another mode of the window: hidden as it opens.
+  fields[2]->hide();
+  ends[2]->hide();
+  // Too high as well: the content scrolls down, not to the side.
+  auto* tall = new QLabel(QStringLiteral("tall"), &dialog);
+  tall->setFixedSize(100, screen.height() * 3 / 2);
+  column->addWidget(tall);
+  ShowAndSettle(dialog);
+  ASSERT_NE(Scroll(dialog), nullptr);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(InView(ends[i])) << "the end of row " << i << " is out of view";
+  // The other mode shows its row: its end is in view as well.
+  fields[2]->show();
+  ends[2]->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(InView(ends[i])) << "with the hidden row shown, the end of row " << i << " is out of view";
+  // Another mode widens a field again before the window opens once more.
+  dialog.hide();
+  const int kept = fields[1]->width();
+  fields[0]->setFixedWidth(screen.width() + 200);
+  ShowAndSettle(dialog);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(InView(ends[i])) << "opened again, the end of row " << i << " is out of view";
+  EXPECT_EQ(fields[1]->width(), kept) << "a field not in the widest row narrowed with it";
 }
 
 }  // namespace
