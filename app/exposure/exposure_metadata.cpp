@@ -18,6 +18,7 @@
 #include "exposure/exposure_metadata.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 
 namespace {
@@ -114,25 +115,6 @@ bool HeaderHoldsResolution(int fif) {
          fif == FIF_JXR;
 }
 
-// A JPEG header of one 8 x 8 picture, through which the image library reads
-// an EXIF block as it reads a JPEG's.
-const QByteArray& ExifCarrierJpeg() {
-  static const QByteArray jpeg = [] {
-    QByteArray out;
-    FIBITMAP* b = FreeImage_Allocate(8, 8, 24);
-    FIMEMORY* m = FreeImage_OpenMemory();
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    if (b && m && FreeImage_SaveToMemory(FIF_JPEG, b, m, 0) && FreeImage_AcquireMemory(m, &data, &size) &&
-        size > 4)
-      out = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (m) FreeImage_CloseMemory(m);
-    if (b) FreeImage_Unload(b);
-    return out;
-  }();
-  return jpeg;
-}
-
 // The EXIF of a file the image library reads none or only part of (a
 // WebP's EXIF chunk, a PNG's eXIf chunk, a RAW file's first directory
 // beside its camera name), read by exiv2, into the bitmap's EXIF models as
@@ -162,28 +144,9 @@ void AddExifTheLibraryMissed(FIBITMAP* bitmap, const QString& path, bool resolut
     MP_Log("EXIF not read from %s: %s\n", QFile::encodeName(path).constData(), e.what());
     return;
   }
-  const QByteArray& jpeg = ExifCarrierJpeg();
-  const qsizetype payload = qsizetype(block.size()) + 6;
-  if (block.empty() || jpeg.size() < 4 || payload + 2 > 0xFFFF) return;
-  QByteArray file = jpeg.left(2);
-  file.append(char(0xFF)).append(char(0xE1)).append(char((payload + 2) >> 8)).append(char((payload + 2) & 0xFF));
-  file.append("Exif\0\0", 6).append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
-  file.append(jpeg.mid(2));
-  FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(file.data()), DWORD(file.size()));
-  FIBITMAP* read = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
-  if (memory) FreeImage_CloseMemory(memory);
-  if (!read) return;
-  for (const int model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE}) {
-    FITAG* tag = nullptr;
-    FIMETADATA* it = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), read, &tag);
-    if (!it) continue;
-    do {
-      if (FreeImage_GetTagKey(tag))
-        FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, FreeImage_GetTagKey(tag), tag);
-    } while (FreeImage_FindNextMetadata(it, &tag));
-    FreeImage_FindCloseMetadata(it);
-  }
-  FreeImage_Unload(read);
+  AddExifAsTheLibraryReadsIt(
+      bitmap, block.data(), block.size(),
+      {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
 }
 
 }  // namespace

@@ -381,37 +381,50 @@ QString UndecodedImageMessage(const SImageHeaderSize& size) {
       .arg(QString::number(double(pixels) / 1e6, 'f', 1));
 }
 
-bool ReadJpegFrameSize(const uint8_t* d, size_t n, int* width, int* height, int* components) {
-  if (!d || n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+namespace {
+
+// Walks a JPEG's segments before its picture data as the decoder reads
+// them: stray bytes between segments and fill bytes skipped, markers
+// without a length passed over. visit(marker, at, length) gets each
+// segment that has a length (at: its 0xFF) and returns whether to go on;
+// the walk ends at the picture data, the end or a length below 2.
+template <typename Visit>
+void WalkJpegSegments(const uint8_t* d, size_t n, Visit visit) {
   size_t p = 2;
   while (p + 4 <= n) {
-    if (d[p] != 0xFF) {  // stray bytes between segments, as the decoder skips them
+    if (d[p] != 0xFF || d[p + 1] == 0xFF) {
       ++p;
       continue;
     }
     const uint8_t marker = d[p + 1];
-    if (marker == 0xFF) {  // fill byte
-      ++p;
-      continue;
-    }
     if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
       p += 2;
       continue;
     }
-    if (marker == 0xD9 || marker == 0xDA) return false;  // no frame before the picture data
+    if (marker == 0xD9 || marker == 0xDA) return;
     const size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
-    if (length < 2) return false;
+    if (length < 2 || !visit(marker, p, length)) return;
+    p += 2 + length;
+  }
+}
+
+}  // namespace
+
+bool ReadJpegFrameSize(const uint8_t* d, size_t n, int* width, int* height, int* components) {
+  if (!d || n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+  bool found = false;
+  WalkJpegSegments(d, n, [&](uint8_t marker, size_t p, size_t length) {
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
-      if (length < 8 || p + 10 > n) return false;
+    if (!frame) return true;
+    if (length >= 8 && p + 10 <= n) {
       *height = int(d[p + 5]) << 8 | d[p + 6];
       *width = int(d[p + 7]) << 8 | d[p + 8];
       *components = d[p + 9];
-      return true;
+      found = true;
     }
-    p += 2 + length;
-  }
-  return false;
+    return false;
+  });
+  return found;
 }
 
 EImageResolution ReadDeclaredResolution(const uint8_t* d, size_t n) {
@@ -419,32 +432,15 @@ EImageResolution ReadDeclaredResolution(const uint8_t* d, size_t n) {
   if (n >= 4 && d[0] == 0xFF && d[1] == 0xD8) {
     // JPEG: the JFIF segment's density counts only with a unit (1 per inch,
     // 2 per centimetre); units 0 give the aspect alone.
-    size_t p = 2;
-    while (p + 4 <= n) {
-      if (d[p] != 0xFF) {
-        ++p;
-        continue;
-      }
-      const uint8_t marker = d[p + 1];
-      if (marker == 0xFF) {
-        ++p;
-        continue;
-      }
-      if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-        p += 2;
-        continue;
-      }
-      if (marker == 0xD9 || marker == 0xDA) break;
-      const size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
-      if (length < 2) break;
-      if (marker == 0xE0 && length >= 14 && p + 4 + 12 <= n && std::memcmp(d + p + 4, "JFIF\0", 5) == 0) {
-        const uint8_t unit = d[p + 11];
-        const unsigned x = unsigned(d[p + 12]) << 8 | d[p + 13], y = unsigned(d[p + 14]) << 8 | d[p + 15];
-        return (unit == 1 || unit == 2) && x > 0 && y > 0 ? EImageResolution::eDeclared : EImageResolution::eNone;
-      }
-      p += 2 + length;
-    }
-    return EImageResolution::eNone;
+    EImageResolution found = EImageResolution::eNone;
+    WalkJpegSegments(d, n, [&](uint8_t marker, size_t p, size_t length) {
+      if (marker != 0xE0 || length < 14 || p + 4 + 12 > n || std::memcmp(d + p + 4, "JFIF\0", 5) != 0) return true;
+      const uint8_t unit = d[p + 11];
+      const unsigned x = unsigned(d[p + 12]) << 8 | d[p + 13], y = unsigned(d[p + 14]) << 8 | d[p + 15];
+      found = (unit == 1 || unit == 2) && x > 0 && y > 0 ? EImageResolution::eDeclared : EImageResolution::eNone;
+      return false;
+    });
+    return found;
   }
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (n >= 8 && std::memcmp(d, kPng, 8) == 0) {
@@ -484,23 +480,10 @@ uint64_t RowBytes(int width, int bitsPerPixel) {
 // keeps (EXIF and XMP, colour profile, IPTC).
 uint64_t JpegMetadataBytes(const uint8_t* d, size_t n) {
   uint64_t kept = 0;
-  size_t p = 2;
-  while (p + 4 <= n) {
-    if (d[p] != 0xFF || d[p + 1] == 0xFF) {
-      ++p;
-      continue;
-    }
-    const uint8_t marker = d[p + 1];
-    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-      p += 2;
-      continue;
-    }
-    if (marker == 0xD9 || marker == 0xDA) break;
-    const size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
-    if (length < 2) break;
+  WalkJpegSegments(d, n, [&](uint8_t marker, size_t, size_t length) {
     if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) kept += length;
-    p += 2 + length;
-  }
+    return true;
+  });
   return kept;
 }
 

@@ -255,10 +255,10 @@ FIBITMAP* LibraryReadingOfSegment(uint8_t marker, const QByteArray& payload) {
 // The EXIF block as the image library reads it from a JPEG: its models of
 // the EXIF, GPS, interoperability and maker-note directories; null when it
 // does not fit a JPEG segment or is not read.
-FIBITMAP* LibraryReadingOf(const Exiv2::Blob& block) {
-  if (block.empty()) return nullptr;
+FIBITMAP* LibraryReadingOf(const uint8_t* block, size_t size) {
+  if (!block || size == 0) return nullptr;
   QByteArray payload("Exif\0\0", 6);
-  payload.append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+  payload.append(reinterpret_cast<const char*>(block), qsizetype(size));
   return LibraryReadingOfSegment(0xE1, payload);
 }
 
@@ -307,12 +307,9 @@ int Complete(FIBITMAP* bitmap, Exiv2::Image& image) {
     return changed;
   Exiv2::Blob block;
   Exiv2::ExifParser::encode(block, Exiv2::littleEndian, directories);
-  if (FIBITMAP* read = LibraryReadingOf(block)) {
-    for (const int model : {FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE})
-      changed += CopyModel(read, bitmap, model);
-    FreeImage_Unload(read);
-  }
-  return changed;
+  return changed +
+         AddExifAsTheLibraryReadsIt(bitmap, block.data(), block.size(),
+                                    {FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
 }
 
 // exiv2 takes some path forms for a protocol ("http://", "-" for the
@@ -322,6 +319,16 @@ std::string LocalFile(const QString& path) {
 }
 
 }  // namespace
+
+int AddExifAsTheLibraryReadsIt(FIBITMAP* bitmap, const uint8_t* block, size_t size,
+                               std::initializer_list<int> models) {
+  FIBITMAP* read = bitmap ? LibraryReadingOf(block, size) : nullptr;
+  if (!read) return 0;
+  int copied = 0;
+  for (const int model : models) copied += CopyModel(read, bitmap, model);
+  FreeImage_Unload(read);
+  return copied;
+}
 
 QByteArray UsableIccProfile(const QByteArray& bytes, QString* why, bool* notRgb) {
   if (notRgb) *notRgb = false;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,14 @@ bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, con
 // were replaced or added; nothing for an unreadable file.
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path);
 int CompleteTiffExif(FIBITMAP* bitmap, const uint8_t* data, size_t size);
+
+// An EXIF block (its TIFF header and directories) into the image library's
+// bitmap as the library reads it from a JPEG (its keys, descriptions and
+// texts), the given models of it; tags the bitmap has under the same keys
+// are replaced. Returns how many tags came in: none when the block does not
+// fit a JPEG segment or is not read.
+int AddExifAsTheLibraryReadsIt(FIBITMAP* bitmap, const uint8_t* block, size_t size,
+                               std::initializer_list<int> models);
 
 // A TIFF's IPTC block (of its first directory), which the image library is
 // not given (files/image_files.h), into the library's bitmap of it: its IPTC

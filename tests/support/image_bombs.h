@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace imagebombs {
@@ -44,28 +45,46 @@ inline Bytes Encode(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, int flags) {
   return bytes;
 }
 
-// A little-endian TIFF of one strip whose pixels declare `samples` 8-bit
-// samples each (grey and the rest extra samples), with 16 bytes of data.
-inline Bytes SamplesTiff(quint32 width, quint32 height, quint16 samples, quint16 compression) {
-  const struct {
-    quint16 tag, type;
-    quint32 value;
-  } entries[] = {{256, 4, width}, {257, 4, height},  {258, 3, 8},      {259, 3, compression}, {262, 3, 1},
-                 {273, 4, 0},     {277, 3, samples}, {278, 4, height}, {279, 4, 16},          {284, 3, 1}};
-  const quint32 count = quint32(sizeof entries / sizeof entries[0]);
+// One entry of a TIFF directory with one value (type 3 SHORT or 4 LONG).
+struct STiffEntry {
+  quint16 tag, type;
+  quint32 value;
+};
+
+// A little-endian TIFF of one directory of the given entries, in tag order,
+// followed by 16 bytes of data, at which the entry of `dataTag` (a strip's
+// or a tile's offset) points.
+inline Bytes TiffOf(std::initializer_list<STiffEntry> entries, quint16 dataTag) {
+  const quint32 count = quint32(entries.size());
   const quint32 data = 8 + 2 + count * 12 + 4;
   Bytes b("II\x2a\0\x08\0\0\0", 8);
   auto u16 = [&](quint32 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
   auto u32 = [&](quint32 v) { u16(v & 0xFFFF), u16(v >> 16); };
   u16(count);
-  for (const auto& e : entries) {
+  for (const STiffEntry& e : entries) {
     u16(e.tag), u16(e.type), u32(1);
     if (e.type == 3) u16(e.value), u16(0);
-    else u32(e.tag == 273 ? data : e.value);
+    else u32(e.tag == dataTag ? data : e.value);
   }
   u32(0);
   b.append(Bytes(16, '\x80'));
   return b;
+}
+
+// A TIFF of one strip whose pixels declare `samples` 8-bit samples each
+// (grey and the rest extra samples), with 16 bytes of data.
+inline Bytes SamplesTiff(quint32 width, quint32 height, quint16 samples, quint16 compression) {
+  return TiffOf({{256, 4, width},
+                 {257, 4, height},
+                 {258, 3, 8},
+                 {259, 3, compression},
+                 {262, 3, 1},
+                 {273, 4, 0},
+                 {277, 3, samples},
+                 {278, 4, height},
+                 {279, 4, 16},
+                 {284, 3, 1}},
+                273);
 }
 
 struct Bomb {

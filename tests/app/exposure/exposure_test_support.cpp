@@ -76,6 +76,16 @@ FIBITMAP* MakeBitmap(int type, int bpp, int width, int height, ValueFn value) {
   return b;
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 bool Save(FIBITMAP* bitmap, int format, const QString& path, int flags) {
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(path).constData(), flags) != 0;
 }

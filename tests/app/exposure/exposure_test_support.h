@@ -3,6 +3,7 @@
 // per suite, a service context with a recording runner, progress scope and
 // exposure host, and image files written by the tests themselves.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,6 +38,10 @@ std::vector<uint16_t> Picture(int width, int height);
 // (top row first) is value(x, y, channel).
 using ValueFn = double (*)(int x, int y, int channel);
 FIBITMAP* MakeBitmap(int type, int bpp, int width, int height, ValueFn value);
+
+// A file's bytes (empty when it cannot be read), and a file written whole.
+QByteArray ReadAll(const QString& path);
+bool WriteAll(const QString& path, const QByteArray& bytes);
 
 // Saves a bitmap; false when the library cannot write it.
 bool Save(FIBITMAP* bitmap, int format, const QString& path, int flags = 0);

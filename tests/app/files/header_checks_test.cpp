@@ -343,28 +343,20 @@ TEST(ImageSizeLimit, AFileWhoseSizeCannotBeReadIsRefused) {
 
 namespace {
 
-// A little-endian TIFF of width x height 8-bit grey pixels in one tile of
-// tile x tile pixels, with 16 bytes of data.
+// A TIFF of width x height 8-bit grey pixels in one tile of tile x tile
+// pixels, with 16 bytes of data.
 QByteArray TiledTiff(quint32 width, quint32 height, quint32 tile) {
-  const struct {
-    quint16 tag, type;
-    quint32 value;
-  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},    {259, 3, 1}, {262, 3, 1},
-                 {277, 3, 1},     {322, 4, tile},   {323, 4, tile}, {324, 4, 0}, {325, 4, 16}};
-  const quint32 count = quint32(std::size(entries));
-  const quint32 data = 8 + 2 + count * 12 + 4;
-  QByteArray b("II\x2a\0\x08\0\0\0", 8);
-  auto u16 = [&](quint32 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-  auto u32 = [&](quint32 v) { u16(v & 0xFFFF), u16(v >> 16); };
-  u16(count);
-  for (const auto& e : entries) {
-    u16(e.tag), u16(e.type), u32(1);
-    if (e.type == 3) u16(e.value), u16(0);
-    else u32(e.tag == 324 ? data : e.value);
-  }
-  u32(0);
-  b.append(QByteArray(16, '\x80'));
-  return b;
+  return imagebombs::TiffOf({{256, 4, width},
+                             {257, 4, height},
+                             {258, 3, 8},
+                             {259, 3, 1},
+                             {262, 3, 1},
+                             {277, 3, 1},
+                             {322, 4, tile},
+                             {323, 4, tile},
+                             {324, 4, 0},
+                             {325, 4, 16}},
+                            324);
 }
 
 }  // namespace

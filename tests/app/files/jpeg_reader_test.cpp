@@ -23,16 +23,6 @@ namespace {
 
 double Texture(int x, int y, int c) { return double((x * 37 + y * 91 + c * 53 + (x * y) % 29) % 256); }
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // The library's road: accurate decoding, then the bitmap conversion.
 std::vector<uint16_t> LibraryDecode(const QString& path, int* w, int* h) {
   FIBITMAP* b = LoadImageToFiBitmap(path, nullptr);

@@ -40,15 +40,6 @@ namespace {
 double Tone8(int x, int y, int c) { return double((x * 9 + y * 5 + c * 70) % 256); }
 double Tone16(int x, int y, int c) { return Tone8(x, y, c) * 257.0; }
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 void Be16(QByteArray& b, uint32_t v) { b.append(char(v >> 8)).append(char(v)); }
 void Be32(QByteArray& b, uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) b.append(char(v >> s));
