@@ -65,7 +65,7 @@ void BM_SliderToPreview1MP(benchmark::State& state) {
   preview.show();
   bool ok = true;
   double chainMs = 0.0, paintMs = 0.0;
-  QObject::connect(&dock, &CPostProcessingDockBase::updateCurrentPostProcessing, [&] {
+  QObject::connect(&dock, &IPostProcessingDock::updateCurrentPostProcessing, [&] {
     if (!pp.m_bChanged) return;
     double t = MP_GetTicks();
     ok = CPostProcessing::AllocImageBuffer(src.data(), w, h, w, h, false) &&

@@ -86,8 +86,8 @@ class CWindowBatchHost : public IBatchHost {
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
-    CRawDevelopmentWindowBase* raw = m_views.rawDevelopment;
-    return raw && typeid(*raw) != typeid(CRawDevelopmentWindowBase) ? raw : nullptr;
+    IRawDevelopmentWindow* raw = m_views.rawDevelopment;
+    return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
   bool autoAddExtension() const override { return m_ws.settingsStore().values().batchAutoAddExtension; }
   bool recursiveDefault() const override { return m_ws.settingsStore().values().batchRecursive; }

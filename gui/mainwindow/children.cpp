@@ -36,13 +36,16 @@ CWorkspace* CMainWindowChildren::workspaceOf(const QWidget* parent) const {
   return m_pWorkspace && parent && parent == &m_pWorkspace->window() ? m_pWorkspace : nullptr;
 }
 
-CHDROperatorDockBase* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
-  // Without the main window the least form stands in.
+CWorkspace& CMainWindowChildren::windowWorkspace(const QWidget* parent) const {
   CWorkspace* ws = workspaceOf(parent);
-  if (!ws) return new CHDROperatorDockBase(title, parent);
-  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(*ws));
+  if (!ws) qFatal("A dock that calls the program is built on the workspace's window only");
+  return *ws;
 }
-CExifDockBase* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
+
+IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
+  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(windowWorkspace(parent)));
+}
+IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
   if (CWorkspace* ws = workspaceOf(parent))
     dock->setMasterSource([ws]() -> CExposure* {
@@ -51,27 +54,12 @@ CExifDockBase* CMainWindowChildren::createExifDock(QWidget* parent, const QStrin
     });
   return dock;
 }
-CPresetsDockBase* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
-  // Without the main window the least form stands in.
-  CWorkspace* ws = workspaceOf(parent);
-  if (!ws) return new CPresetsDockBase(title, parent);
-  return CreateProgramPresetsDock(parent, title, *ws);
+IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
+  return CreateProgramPresetsDock(parent, title, windowWorkspace(parent));
 }
-namespace {
-// The dock without panels that stands in without the main window: it has
-// no send-back buttons and no intensity slider.
-class CPanellessPostProcessingDock : public CPostProcessingDockBase {
- public:
-  using CPostProcessingDockBase::CPostProcessingDockBase;
-  void SetExportButtonsVisible(QString, QString) override {}
-  void SetPostProcessingIntensity(float) override {}
-};
-}  // namespace
 
-CPostProcessingDockBase* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
-  CWorkspace* ws = workspaceOf(parent);
-  // Without the main window the least form stands in.
-  if (!ws) return new CPanellessPostProcessingDock(title, parent);
+IPostProcessingDock* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
+  CWorkspace* ws = &windowWorkspace(parent);
   // The dock's, its panels' and its enlargement panel's hosts, freed after
   // the dock's own destructor.
   struct SHosts : QObject {
@@ -89,16 +77,16 @@ CPostProcessingDockBase* CMainWindowChildren::createPostProcessingDock(QWidget* 
   hosts->setParent(dock);
   return dock;
 }
-COptionsWindowBase* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
+IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
   return new HDROptionsWindow(parent, settings);
 }
-CRawDevelopmentWindowBase* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
+IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
   if (CWorkspace* ws = workspaceOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*ws));
   return window;
 }
-CWelcomeWindowBase* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
-                                                             const QString& userFolder) {
+IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
+                                                         const QString& userFolder) {
   return new HDRWelcomeWindow(text, userFolder, parent);
 }
 std::vector<SToolRow> CMainWindowChildren::toolRows() const { return ToolRegistry(); }

@@ -117,19 +117,20 @@ class IDownloads {
   virtual QString serverUrl() const = 0;
 };
 
-// Builds every child; each method returns the fresh-program form.
+// Builds every child, the program's own; a test replaces what it records
+// with the least forms of tests/support.
 class CMainWindowChildren {
  public:
   virtual ~CMainWindowChildren();
-  virtual CHDROperatorDockBase* createHDROperatorDock(QWidget* parent, const QString& title);
-  virtual CExifDockBase* createExifDock(QWidget* parent, const QString& title);
-  virtual CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title);
-  virtual CPostProcessingDockBase* createPostProcessingDock(QWidget* parent, const QString& title);
-  virtual COptionsWindowBase* createOptionsWindow(QWidget* parent, COptionsStore& settings);
-  virtual CRawDevelopmentWindowBase* createRawDevelopmentWindow(QWidget* parent);
+  virtual IHDROperatorDock* createHDROperatorDock(QWidget* parent, const QString& title);
+  virtual IExifDock* createExifDock(QWidget* parent, const QString& title);
+  virtual IPresetsDock* createPresetsDock(QWidget* parent, const QString& title);
+  virtual IPostProcessingDock* createPostProcessingDock(QWidget* parent, const QString& title);
+  virtual IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore& settings);
+  virtual IRawDevelopmentWindow* createRawDevelopmentWindow(QWidget* parent);
   // userFolder ends in "/" and holds welcome.ini.
-  virtual CWelcomeWindowBase* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
-                                                  const QString& userFolder);
+  virtual IWelcomeWindow* createWelcomeWindow(QWidget* parent, const QString& welcomeText,
+                                              const QString& userFolder);
   // Every other tool window and the compare and timeline docks: the rows
   // of the program's table (tool_registry.h), in the order they are built.
   virtual std::vector<SToolRow> toolRows() const;
@@ -148,9 +149,11 @@ class CMainWindowChildren {
   void setWorkspace(CWorkspace* workspace) { m_pWorkspace = workspace; }
 
  protected:
-  // The workspace when `parent` is its window, else null (a child built on
-  // its own behaves as on a fresh program without the window).
+  // The workspace when `parent` is its window, else null.
   CWorkspace* workspaceOf(const QWidget* parent) const;
+  // The same for the docks that cannot be built without it: a parent other
+  // than the workspace's window stops the program.
+  CWorkspace& windowWorkspace(const QWidget* parent) const;
   CWorkspace* m_pWorkspace = nullptr;
   CUsageStatistic* m_pStatistic = nullptr;
 };

@@ -20,11 +20,11 @@ class COptionsStore;
 class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
-class CCompareDockBase;
-class CExifDockBase;
-class CHDROperatorDockBase;
-class CPostProcessingDockBase;
-class CPresetsDockBase;
+class ICompareDock;
+class IExifDock;
+class IHDROperatorDock;
+class IPostProcessingDock;
+class IPresetsDock;
 class IExposure;
 class IExposureHost;
 struct SAppServices;
@@ -88,12 +88,12 @@ class IDisplayStage {
 // The views the display reads, as the workspace fills them.
 struct SDisplayViews {
   HDRExposureDockWidget* const& exposureDock;
-  CHDROperatorDockBase* const& operatorDock;
-  CExifDockBase* const& exifDock;
+  IHDROperatorDock* const& operatorDock;
+  IExifDock* const& exifDock;
   HDRHistogramDockWidget* const& histogramDock;
-  CPresetsDockBase* const& presetsDock;
-  CPostProcessingDockBase* const& postProcessingDock;
-  CCompareDockBase* const& compareDock;
+  IPresetsDock* const& presetsDock;
+  IPostProcessingDock* const& postProcessingDock;
+  ICompareDock* const& compareDock;
   HDRImagePreview* const& preview;
   static SDisplayViews Of(const SWindowViews& views);
 };

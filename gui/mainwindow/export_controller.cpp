@@ -158,7 +158,7 @@ void CExportController::sendResultToHostApplication() {
   const bool previewBefore = m_stage.previewModeOn();
   preview->saveZoomAndScroll();
   if (previewBefore) preview->togglePreviewMode();
-  if (COptionsWindowBase* options = m_settings.optionsWindow()) options->setExternalEditorIndex(editor);
+  if (IOptionsWindow* options = m_settings.optionsWindow()) options->setExternalEditorIndex(editor);
   sendResultImageTo();
   if (m_stage.previewModeOn() != previewBefore) preview->togglePreviewMode();
   preview->restoreZoomAndScroll();
@@ -178,7 +178,7 @@ void CExportController::openInExternalEditor(const QStringList& written) {
     m_common.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
     return;
   }
-  COptionsWindowBase* options = m_settings.optionsWindow();
+  IOptionsWindow* options = m_settings.optionsWindow();
   if (!options) return;
   QString program = CurrentEditorProgram(m_settings.settings());
   if (program.isEmpty()) {
@@ -384,7 +384,7 @@ void CExportController::printResultImage() {
   preview->saveZoomAndScroll();
   if (previewWasChecked) preview->togglePreviewMode();
   const bool pp = m_stage.tilePreviewsRunning();
-  CPresetsDockBase* tiles = m_stage.presetTiles();
+  IPresetsDock* tiles = m_stage.presetTiles();
   if (pp && tiles) tiles->stopPreviewTimer();
 
   // The printer's own resolution: the print keeps the result's detail.
@@ -670,7 +670,7 @@ void CExportController::sendResultImageTo() {
     m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
-  COptionsWindowBase* options = m_settings.optionsWindow();
+  IOptionsWindow* options = m_settings.optionsWindow();
   QString program = CurrentEditorProgram(m_settings.settings());
   if (!m_common.filterMode() && program.isEmpty()) {
     if (!options) return;
@@ -693,7 +693,7 @@ void CExportController::sendResultImageToNoAction(int index) {
 }
 
 void CExportController::sendResultImageToNo(int index) {
-  if (COptionsWindowBase* options = m_settings.optionsWindow()) options->setExternalEditorIndex(index);
+  if (IOptionsWindow* options = m_settings.optionsWindow()) options->setExternalEditorIndex(index);
   sendResultImageTo();
 }
 
@@ -980,7 +980,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
       renderFailed = true;
       return std::nullopt;
     }
-    CSRCompareWindowBase* compare = m_stage.compareWindow();
+    ISRCompareWindow* compare = m_stage.compareWindow();
     if (!MP_UI_GetCancelRequest() && fileName.isEmpty() && compare && rendered.image) {
       const QString title =
           Tr("SR Vergleichsansicht") + QStringLiteral(" --- ") + Tr("SR Qualität") + QStringLiteral(":") +

@@ -115,7 +115,7 @@ using LargeArray = std::unique_ptr<T[], SLargeFree<T>>;
 class CEngineRestore {
  public:
   // `alignQuality`: the RAW import options' alignment quality the engine returns to.
-  CEngineRestore(COptionsWindowBase* options, bool armed, int alignQuality)
+  CEngineRestore(IOptionsWindow* options, bool armed, int alignQuality)
       : m_pOptions(options), m_bArmed(armed), m_iAlignQuality(alignQuality) {
     MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
     m_iLogging = MP_UI_GetLogging();
@@ -133,7 +133,7 @@ class CEngineRestore {
   CEngineRestore& operator=(const CEngineRestore&) = delete;
 
  private:
-  COptionsWindowBase* m_pOptions;
+  IOptionsWindow* m_pOptions;
   bool m_bArmed;
   int m_iAlignQuality;
   float m_fWeights[3] = {};
@@ -145,7 +145,7 @@ class CEngineRestore {
 class CImageStacking {
  public:
   // `imageFilter`: the open dialogs' image filter.
-  CImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
+  CImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
                  const QString& imageFilter)
       : m_w(parts.parent),
         m_dialogs(parts.dialogs),
@@ -176,7 +176,7 @@ class CImageStacking {
   IDisplayStage& m_display;
   IPostProcessingStage& m_processing;
   CExportController& m_exports;
-  COptionsWindowBase* m_pOptionsWindow;
+  IOptionsWindow* m_pOptionsWindow;
   IProgressLink& m_progress;
   QString m_sImageFilter;
   CStackingOptions m_options;
@@ -435,7 +435,7 @@ QString CImageStacking::run() {
   return saveResults(sums);
 }
 
-QString RunImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
                          const QString& imageFilter) {
   return CImageStacking(parts, options, progress, imageFilter).run();
 }

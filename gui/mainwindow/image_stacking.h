@@ -13,7 +13,7 @@ class CExportController;
 class IPostProcessingStage;
 class IDisplayStage;
 class CWindowSettings;
-class COptionsWindowBase;
+class IOptionsWindow;
 class IProgressLink;
 class QWidget;
 
@@ -31,5 +31,5 @@ struct SStackingParts {
 // gives them back; `imageFilter` is the file dialog's filter.
 // The disk path of the last stacked image written, or empty when the user
 // cancelled, nothing could be stacked or nothing was written.
-QString RunImageStacking(const SStackingParts& parts, COptionsWindowBase* options, IProgressLink& progress,
+QString RunImageStacking(const SStackingParts& parts, IOptionsWindow* options, IProgressLink& progress,
                          const QString& imageFilter);

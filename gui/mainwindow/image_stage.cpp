@@ -30,7 +30,7 @@ bool CImageStage::previewModeOn() const { return m_work.runtime().m_bPreviewMode
 
 HDRImagePreview* CImageStage::preview() { return m_views.preview; }
 
-CPresetsDockBase* CImageStage::presetTiles() { return m_views.presetsDock; }
+IPresetsDock* CImageStage::presetTiles() { return m_views.presetsDock; }
 
 bool CImageStage::tilePreviewsRunning() const {
   return m_actions.postProcessing && m_actions.postProcessing->isChecked();
@@ -45,7 +45,7 @@ const ISuperResolutionOptions& CImageStage::renderOptions() const {
   return defaults;
 }
 
-CSRCompareWindowBase* CImageStage::compareWindow() { return m_views.srCompare; }
+ISRCompareWindow* CImageStage::compareWindow() { return m_views.srCompare; }
 
 void CImageStage::setRenderOptions(std::unique_ptr<ISuperResolutionOptions> options) {
   m_pOptions = std::move(options);

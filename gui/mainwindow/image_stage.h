@@ -25,10 +25,10 @@ class CImageStage : public IImageStage {
   bool seriesStageShown() const override;
   bool previewModeOn() const override;
   HDRImagePreview* preview() override;
-  CPresetsDockBase* presetTiles() override;
+  IPresetsDock* presetTiles() override;
   bool tilePreviewsRunning() const override;
   const ISuperResolutionOptions& renderOptions() const override;
-  CSRCompareWindowBase* compareWindow() override;
+  ISRCompareWindow* compareWindow() override;
 
   // The render settings a test sets (null: the panel's again).
   void setRenderOptions(std::unique_ptr<ISuperResolutionOptions> options);

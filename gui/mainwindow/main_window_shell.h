@@ -24,11 +24,11 @@
 
 class QWidget;
 class HDRImagePreview;
-class CSRCompareWindowBase;
-class COptionsWindowBase;
-class CPresetsDockBase;
-class CRawDevelopmentWindowBase;
-class CBatchWindowBase;
+class ISRCompareWindow;
+class IOptionsWindow;
+class IPresetsDock;
+class IRawDevelopmentWindow;
+class IBatchWindow;
 struct SResultSaveRequest;
 class ISeriesLink;
 class ISuperResolutionOptions;
@@ -104,17 +104,17 @@ class IImageStage {
   virtual bool previewModeOn() const = 0;
   virtual HDRImagePreview* preview() = 0;
   // The presets dock's tile previews: paused and resumed around long work.
-  virtual CPresetsDockBase* presetTiles() = 0;
+  virtual IPresetsDock* presetTiles() = 0;
   virtual bool tilePreviewsRunning() const = 0;
   virtual const ISuperResolutionOptions& renderOptions() const = 0;
   // The enlargement's compare window, null when the program has none.
-  virtual CSRCompareWindowBase* compareWindow() = 0;
+  virtual ISRCompareWindow* compareWindow() = 0;
 };
 
 class IWindowSettings {
  public:
   virtual ~IWindowSettings() = default;
-  virtual COptionsWindowBase* optionsWindow() const = 0;
+  virtual IOptionsWindow* optionsWindow() const = 0;
   // The program's settings, as the options window last handed them over.
   virtual SOptionsValues settings() const = 0;
   virtual QString lastDialogPath(const QString& key) const = 0;
@@ -132,7 +132,7 @@ class IOpenTools {
   virtual ~IOpenTools() = default;
   // The HDR operator dock takes the RAW development window's values.
   virtual void syncOperatorDock() = 0;
-  virtual CRawDevelopmentWindowBase* rawDevelopmentWindow() = 0;
+  virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
   // What a series' calculations take from the docks (weight preset, master
   // mode, sigmoid), as they stand.
   virtual SSeriesCalculation seriesCalculation() const = 0;
@@ -140,5 +140,5 @@ class IOpenTools {
   // The stacking workflow: the stacked image's path, empty when none was written.
   virtual QString runImageStacking() = 0;
   // The batch window, null when the program has none.
-  virtual CBatchWindowBase* batchWindow() = 0;
+  virtual IBatchWindow* batchWindow() = 0;
 };

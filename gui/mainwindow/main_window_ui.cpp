@@ -217,7 +217,7 @@ void HDRMainWindow::createActions(const std::vector<SToolRow>& rows, const QStri
   }
   m_actions.sendResultImageTo->setMenu(m_pSendToMenu);
   if (m_views.options)
-    connect(m_views.options, &COptionsWindowBase::externalEditorNamesChanged, this,
+    connect(m_views.options, &IOptionsWindow::externalEditorNamesChanged, this,
             &HDRMainWindow::updateSendToActionTexts);
 }
 

@@ -209,7 +209,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
 bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject) {
   // The image preparation asked before a new series exists; cancelled there,
   // the current project closes as a refused series would leave it.
-  CRawDevelopmentWindowBase* development = m_tools.rawDevelopmentWindow();
+  IRawDevelopmentWindow* development = m_tools.rawDevelopmentWindow();
   if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
     m_tools.runRawDevelopment();
     if (!development->isConfirmed()) {
@@ -423,7 +423,7 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
 // --- The batch window ---------------------------------------------------------------------
 
 void COpenController::runBatchWindow(int mode, bool hidePresets) {
-  CBatchWindowBase* batch = m_tools.batchWindow();
+  IBatchWindow* batch = m_tools.batchWindow();
   if (batch) {
     batch->setBrowserMode(mode);
     batch->setPresetSelectorHidden(hidePresets);

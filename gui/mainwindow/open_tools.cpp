@@ -14,14 +14,14 @@
 
 void COpenTools::syncOperatorDock() { m_ws.views().operatorDock->syncFromRawDevelopmentWindow(); }
 
-CRawDevelopmentWindowBase* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
+IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
 
 SSeriesCalculation COpenTools::seriesCalculation() const {
   return m_ws.stages().postProcessing.calculationValues();
 }
 
 void COpenTools::runRawDevelopment() {
-  CRawDevelopmentWindowBase* window = m_ws.views().rawDevelopment;
+  IRawDevelopmentWindow* window = m_ws.views().rawDevelopment;
   window->Show();
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(window->isConfirmed() ? 1 : 0));
 }
@@ -32,4 +32,4 @@ QString COpenTools::runImageStacking() {
                           m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
 }
 
-CBatchWindowBase* COpenTools::batchWindow() { return m_ws.views().batch; }
+IBatchWindow* COpenTools::batchWindow() { return m_ws.views().batch; }

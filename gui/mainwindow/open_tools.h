@@ -14,11 +14,11 @@ class COpenTools : public IOpenTools {
  public:
   explicit COpenTools(CWorkspace& workspace) : m_ws(workspace) {}
   void syncOperatorDock() override;
-  CRawDevelopmentWindowBase* rawDevelopmentWindow() override;
+  IRawDevelopmentWindow* rawDevelopmentWindow() override;
   SSeriesCalculation seriesCalculation() const override;
   void runRawDevelopment() override;
   QString runImageStacking() override;
-  CBatchWindowBase* batchWindow() override;
+  IBatchWindow* batchWindow() override;
 
  private:
   CWorkspace& m_ws;

@@ -51,19 +51,19 @@ class CWindowPanelServices : public IPPPanelServices {
       : m_ws(workspace), m_views(workspace.views()), m_actions(workspace.actions()) {}
 
   void setGreyScaleForAllPresets(float colour, float saturation) override {
-    if (CPresetsDockBase* p = m_views.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
+    if (IPresetsDock* p = m_views.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
   }
   void setFilmTypeForAllPresets(int filmType) override {
-    if (CPresetsDockBase* p = m_views.presetsDock) p->setFilmTypeForAllPresets(filmType);
+    if (IPresetsDock* p = m_views.presetsDock) p->setFilmTypeForAllPresets(filmType);
   }
   void setStructureDetectionForAllPresets(const SStructureDetection& s) override {
-    if (CPresetsDockBase* p = m_views.presetsDock)
+    if (IPresetsDock* p = m_views.presetsDock)
       p->setStructureDetectionForAllPresets(s.iType, s.fSmooth, s.afValues[0], s.afValues[1], s.afValues[2],
                                             s.afValues[3], s.bShow, s.auiColors[0], s.auiColors[1], s.auiColors[2],
                                             s.auiColors[3]);
   }
   void setPresetsIntensity(float relative) override {
-    if (CPresetsDockBase* p = m_views.presetsDock) p->SetPPIntensity(relative);
+    if (IPresetsDock* p = m_views.presetsDock) p->SetPPIntensity(relative);
   }
   bool isPresetsDockVisible() const override { return m_views.presetsDock && m_views.presetsDock->isVisible(); }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
@@ -205,10 +205,10 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
   void reportUsage(const QString& code) override { (void)code; }
   void addToCounter(const QString& counter, int value) override { m_ws.host().countUse(counter, value); }
   void stopPreviewTimer() override {
-    if (CPresetsDockBase* presets = m_views.presetsDock) presets->stopPreviewTimer();
+    if (IPresetsDock* presets = m_views.presetsDock) presets->stopPreviewTimer();
   }
   void updatePreviews(bool onlySelected) override {
-    if (CPresetsDockBase* presets = m_views.presetsDock) presets->updatePreviews(onlySelected);
+    if (IPresetsDock* presets = m_views.presetsDock) presets->updatePreviews(onlySelected);
   }
   bool isPreviewMode() const override { return m_ws.session().runtime().m_bPreviewMode; }
   // Through the preview's button, whose toggle recomputes the image at the
@@ -226,7 +226,7 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
     return selector && slider ? selector->SelectTexture(slider) : -1;
   }
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    CGeometryPainterBase* painter = m_views.geometryPainter;
+    IGeometryPainter* painter = m_views.geometryPainter;
     return painter && painter->Show(picker, name);
   }
 

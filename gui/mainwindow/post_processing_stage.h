@@ -15,13 +15,13 @@
 class CExposureSeries;
 class COptionsStore;
 class CPostProcessing;
-class CCropWindowBase;
-class CExifDockBase;
-class CGeometryPainterBase;
-class CHDROperatorDockBase;
-class CPostProcessingDockBase;
-class CPresetsDockBase;
-class CRawDevelopmentWindowBase;
+class ICropWindow;
+class IExifDock;
+class IGeometryPainter;
+class IHDROperatorDock;
+class IPostProcessingDock;
+class IPresetsDock;
+class IRawDevelopmentWindow;
 class HDRExposureDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
@@ -95,14 +95,14 @@ class IPostProcessingStage {
 // The views the post-processing reads, as the workspace fills them.
 struct SPostProcessingViews {
   HDRExposureDockWidget* const& exposureDock;
-  CHDROperatorDockBase* const& operatorDock;
-  CExifDockBase* const& exifDock;
-  CPresetsDockBase* const& presetsDock;
-  CPostProcessingDockBase* const& postProcessingDock;
+  IHDROperatorDock* const& operatorDock;
+  IExifDock* const& exifDock;
+  IPresetsDock* const& presetsDock;
+  IPostProcessingDock* const& postProcessingDock;
   HDRImagePreview* const& preview;
-  CRawDevelopmentWindowBase* const& rawDevelopment;
-  CCropWindowBase* const& cropWindow;
-  CGeometryPainterBase* const& geometryPainter;
+  IRawDevelopmentWindow* const& rawDevelopment;
+  ICropWindow* const& cropWindow;
+  IGeometryPainter* const& geometryPainter;
   // What a chain's render takes from the painters and the colour module.
   IStencilPainter* const& stencilPainter;
   ISelectivePainter* const& selectivePainter;

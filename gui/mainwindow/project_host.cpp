@@ -50,7 +50,7 @@ class CWindowProjectHost : public IProjectHost {
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    CHDROperatorDockBase* dock = m_ws.views().operatorDock;
+    IHDROperatorDock* dock = m_ws.views().operatorDock;
     dock->getOperatorParameters(rows);
     series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
     m_ws.stages().postProcessing.handSeriesValues(series.exposureSeries());

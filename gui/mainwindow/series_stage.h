@@ -18,13 +18,13 @@ class CChildWindow;
 class CExposure;
 class CExposureSeries;
 class COptionsStore;
-class CCompareDockBase;
-class CCropWindowBase;
-class CExifDockBase;
-class CHDROperatorDockBase;
-class CPostProcessingDockBase;
-class CPresetsDockBase;
-class CTimelineDockBase;
+class ICompareDock;
+class ICropWindow;
+class IExifDock;
+class IHDROperatorDock;
+class IPostProcessingDock;
+class IPresetsDock;
+class ITimelineDock;
 class HDRExposureDockWidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -107,18 +107,18 @@ class ISeriesOperations : public ISeriesCropping {
 // The views the series stage reads, as the workspace fills them.
 struct SSeriesViews {
   HDRExposureDockWidget* const& exposureDock;
-  CHDROperatorDockBase* const& operatorDock;
-  CExifDockBase* const& exifDock;
+  IHDROperatorDock* const& operatorDock;
+  IExifDock* const& exifDock;
   HDRHistogramDockWidget* const& histogramDock;
-  CPresetsDockBase* const& presetsDock;
-  CPostProcessingDockBase* const& postProcessingDock;
+  IPresetsDock* const& presetsDock;
+  IPostProcessingDock* const& postProcessingDock;
   HDRInfoDockWidget* const& infoDock;
   HDRInfoDockWidget* const& startInfoDock;
-  CCompareDockBase* const& compareDock;
-  CTimelineDockBase* const& timelineDock;
+  ICompareDock* const& compareDock;
+  ITimelineDock* const& timelineDock;
   HDRImagePreview* const& preview;
   QToolBar* const& imageToolBar;
-  CCropWindowBase* const& cropWindow;
+  ICropWindow* const& cropWindow;
   // What a reset does to the tool windows (rejected, closed when shown,
   // closed always, told to forget the series).
   const std::vector<CChildWindow*>& dialogs;

@@ -11,7 +11,7 @@
 class IControllerHost;
 class QWidget;
 class FileDownloader;
-class CWelcomeWindowBase;
+class IWelcomeWindow;
 struct SAppServices;
 namespace GUI {
 struct SGuiServices;
@@ -23,7 +23,7 @@ class IStartPageHost {
   enum class ELinkAction { eYoutube, eVideo, eNewsletter };
   virtual ~IStartPageHost() = default;
   virtual QString locale() const = 0;
-  virtual CWelcomeWindowBase* createWelcomeWindow(const QString& welcomeText) = 0;
+  virtual IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) = 0;
   // The homepage entry of the menu, the manual links, the logo button.
   virtual void setHomepageAction(bool enabled, const QString& toolTip) = 0;
   virtual void showLinkAction(ELinkAction action) = 0;
@@ -50,7 +50,7 @@ class CStartPageController : public IStartPageText {
   // The start page shown in the info docks while nothing is open.
   const QString& startPageHtml() const override { return m_sStartPage; }
   const QString& welcomeText() const { return m_sWelcomeText; }
-  CWelcomeWindowBase* welcomeWindow() const { return m_pWelcomeWindow; }
+  IWelcomeWindow* welcomeWindow() const { return m_pWelcomeWindow; }
   // The link table's texts (empty without the table).
   const QString& captionText() const { return m_strCaptionText; }
   const QString& orderLink() const { return m_strOrderLink; }
@@ -100,7 +100,7 @@ class CStartPageController : public IStartPageText {
   const GUI::SGuiServices& m_gui;
   IControllerHost& m_common;
   IStartPageHost& m_host;
-  CWelcomeWindowBase* m_pWelcomeWindow = nullptr;  // the window's child
+  IWelcomeWindow* m_pWelcomeWindow = nullptr;  // the window's child
   bool m_bWelcomeShown = false;
   double m_dInitDoneTicks = 0.0;
   QString m_sStartPage, m_sWelcomeText;

@@ -21,7 +21,7 @@ class CWindowStartPageHost : public IStartPageHost {
   CWindowStartPageHost(CWorkspace& workspace, CMainWindowChildren& children)
       : m_ws(workspace), m_children(children) {}
   QString locale() const override { return m_ws.session().runtime().m_strLocale; }
-  CWelcomeWindowBase* createWelcomeWindow(const QString& welcomeText) override {
+  IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
     return m_children.createWelcomeWindow(&m_ws.window(), welcomeText, m_ws.userFolder());
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {

@@ -12,10 +12,10 @@
 
 class CChildWindow;
 class COptionsStore;
-class COptionsWindowBase;
-class CCropWindowBase;
-class CPresetsDockBase;
-class CRawDevelopmentWindowBase;
+class IOptionsWindow;
+class ICropWindow;
+class IPresetsDock;
+class IRawDevelopmentWindow;
 class HDRImagePreview;
 class IDisplayStage;
 class IPostProcessingStage;
@@ -48,11 +48,11 @@ class IToolWindowRuns {
 
 // The views the runs read, as the workspace fills them.
 struct SToolRunViews {
-  CPresetsDockBase* const& presetsDock;
+  IPresetsDock* const& presetsDock;
   HDRImagePreview* const& preview;
-  COptionsWindowBase* const& options;
-  CRawDevelopmentWindowBase* const& rawDevelopment;
-  CCropWindowBase* const& cropWindow;
+  IOptionsWindow* const& options;
+  IRawDevelopmentWindow* const& rawDevelopment;
+  ICropWindow* const& cropWindow;
   IRawModule* const& rawModule;
   CChildWindow* const& presetCombine;
   static SToolRunViews Of(const SWindowViews& views);

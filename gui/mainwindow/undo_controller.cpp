@@ -73,7 +73,7 @@ void CUndoController::setUndo() {
 
 void CUndoController::getUndo() {
   if (m_iUndoLevel < 0) return;
-  CTimelineDockBase& timeline = m_host.timeline();
+  ITimelineDock& timeline = m_host.timeline();
   timeline.m_bKeepOnClear = true;
   loadUndoLevel(m_iUndoLevel);
   timeline.removeEntry(m_iUndoLevel);
@@ -170,7 +170,7 @@ void CUndoController::loadUndoLevel(int i) {
   const int keptQuery = MP_UI_GetSaveProjectQuery(), keptCompress = MP_UI_GetCompressData();
   MP_UI_SetSaveProjectQuery(0);
   MP_UI_SetCompressData(1);
-  CTimelineDockBase& timeline = m_host.timeline();
+  ITimelineDock& timeline = m_host.timeline();
   const int keptLevel = m_iUndoLevel, keptLast = timeline.m_iLastIndex;
   // The level loads from a temporary folder: the title never names it.
   m_project.holdTitlePath(keptPath);
@@ -262,7 +262,7 @@ void CUndoController::clearUndo() {
 void CUndoController::ensureUndoSpace(bool ask) {
   const double minFree = m_host.minFreeUndoSpaceGB();
   const int maxLevels = m_host.maxUndoLevels();
-  CTimelineDockBase& timeline = m_host.timeline();
+  ITimelineDock& timeline = m_host.timeline();
   const int n = timeline.countEntriesToRemove(maxLevels, minFree);
   if (n <= 0) return;
   if (ask && m_host.securityQueries() &&

@@ -15,7 +15,7 @@
 class IControllerHost;
 class IProgressLink;
 struct SResultSaveRequest;
-class CTimelineDockBase;
+class ITimelineDock;
 class CProjectController;
 struct SAppServices;
 namespace GUI {
@@ -26,7 +26,7 @@ struct SGuiServices;
 class IUndoHost {
  public:
   virtual ~IUndoHost() = default;
-  virtual CTimelineDockBase& timeline() = 0;
+  virtual ITimelineDock& timeline() = 0;
   virtual bool hasSeries() const = 0;
   // The picture shown (RGB48, borrowed) and the size of the hover preview.
   virtual const uint16_t* currentImage(int* width, int* height) const = 0;

@@ -20,7 +20,7 @@ namespace {
 class CWindowUndoHost : public IUndoHost {
  public:
   explicit CWindowUndoHost(CWorkspace& workspace) : m_ws(workspace) {}
-  CTimelineDockBase& timeline() override { return *m_ws.views().timelineDock; }
+  ITimelineDock& timeline() override { return *m_ws.views().timelineDock; }
   bool hasSeries() const override { return m_ws.series() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
     return m_ws.stages().display.currentImageData(width, height);

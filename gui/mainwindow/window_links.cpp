@@ -110,7 +110,7 @@ bool CPreviewOwner::statusSource(SStatus* s) const {
 
 // The preview's zoom changed; the super-resolution panel follows it.
 void CPreviewOwner::previewZoomChanged() {
-  CPostProcessingDockBase* dock = m_ws.views().postProcessingDock;
+  IPostProcessingDock* dock = m_ws.views().postProcessingDock;
   if (!dock) return;
   dock->UpdateSRZoomSlider();
   dock->SRZoomSliderChanged();

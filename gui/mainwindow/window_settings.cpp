@@ -57,7 +57,7 @@ CWindowSettings::CWindowSettings(QWidget& parent, const QString& userFolder, con
   BuildFileFilters(m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter);
 }
 
-COptionsWindowBase* CWindowSettings::optionsWindow() const { return m_views.options; }
+IOptionsWindow* CWindowSettings::optionsWindow() const { return m_views.options; }
 
 SOptionsValues CWindowSettings::settings() const { return m_settings.values(); }
 

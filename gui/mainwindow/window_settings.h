@@ -22,7 +22,7 @@ class CWindowSettings : public IWindowSettings {
                   const SWindowViews& views, const IOpenWork& work, std::function<QString()> homepage);
 
   // IWindowSettings
-  COptionsWindowBase* optionsWindow() const override;
+  IOptionsWindow* optionsWindow() const override;
   SOptionsValues settings() const override;
   QString lastDialogPath(const QString& key) const override;
   void rememberDialogPath(const QString& path, const QString& key, bool isFile) override;

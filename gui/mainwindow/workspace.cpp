@@ -319,14 +319,14 @@ void CWorkspace::createDocks() {
     m_views.operatorDock =
         Placed(m_pChildren->createHDROperatorDock(window, Tr("HDR Algorithmen")), "m_pHDROperatorDock");
     stageDock(m_views.operatorDock, 2);
-    QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdated, window,
+    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdated, window,
                      [this] { m_pPostProcessing->operatorUpdated(false); });
-    QObject::connect(m_views.operatorDock, &CHDROperatorDockBase::operatorUpdatedForced, window,
+    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdatedForced, window,
                      [this] { m_pPostProcessing->operatorUpdated(true); });
   });
   timed("createExifDock", [&] {
     m_views.exifDock = Placed(m_pChildren->createExifDock(window, Tr("Exif-Informationen")), "m_pExifDock");
-    QObject::connect(m_views.exifDock, &CExifDockBase::closeClicked, window,
+    QObject::connect(m_views.exifDock, &IExifDock::closeClicked, window,
                      [this] { m_actions.showExif->setChecked(false); });
   });
   timed("createHistogramDock", [&] {
@@ -351,23 +351,23 @@ void CWorkspace::createDocks() {
     m_views.presetsDock =
         Placed(m_pChildren->createPresetsDock(window, Tr("Voreinstellungen")), "m_pPresetsDockWidget");
     stageDock(m_views.presetsDock, 3);
-    QObject::connect(m_views.presetsDock, &CPresetsDockBase::combineClicked, window,
+    QObject::connect(m_views.presetsDock, &IPresetsDock::combineClicked, window,
                      [this] { m_pToolRuns->runPresetCombine(); });
     QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
                      window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
                        m_pPostProcessing->updatePostProcessing(chain, tile);
                      });
     QObject::connect(
         m_views.presetsDock,
-        qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&CPresetsDockBase::updatePostProcessing), window,
+        qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing), window,
         [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
           m_pPostProcessing->updatePostProcessing(chain, tile, tileOnly);
         });
   });
   stageDock(m_views.postProcessingDock, 4);
   QObject::connect(
-      m_views.postProcessingDock, &CPostProcessingDockBase::updateCurrentPostProcessing, window,
+      m_views.postProcessingDock, &IPostProcessingDock::updateCurrentPostProcessing, window,
       [this] { m_pPostProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
   timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
   timed("createInfoDock", [&] {
@@ -414,9 +414,9 @@ void CWorkspace::createToolWindows() {
     else build();
   }
   m_views.timelineDock->setHost(m_pUndo.get());
-  QObject::connect(m_views.compareDock, &CCompareDockBase::SigClosed, m_pWindow.get(),
+  QObject::connect(m_views.compareDock, &ICompareDock::SigClosed, m_pWindow.get(),
                    [this] { m_actions.compareWindow->setChecked(false); });
-  QObject::connect(m_views.timelineDock, &CTimelineDockBase::SigClosed, m_pWindow.get(),
+  QObject::connect(m_views.timelineDock, &ITimelineDock::SigClosed, m_pWindow.get(),
                    [this] { m_actions.timelineWindow->setChecked(false); });
   m_views.controlledWindows = {m_views.options};
   for (size_t i = 0; i < m_toolRows.size(); ++i) {

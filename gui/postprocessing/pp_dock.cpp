@@ -47,8 +47,7 @@
 #include "runtime/product_info.h"
 #include "services/app_services.h"
 
-CPostProcessingDockBase::CPostProcessingDockBase(const QString& title, QWidget* parent)
-    : HDRDockWidget(title, parent) {}
+IPostProcessingDock::IPostProcessingDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
 IPostProcessingDockHost::~IPostProcessingDockHost() = default;
 
@@ -102,10 +101,7 @@ constexpr SBlendMode kBlendModes[] = {
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags, IPostProcessingDockHost& host,
                                                          IPPPanelServices& services, ISRPanelHost& srHost)
-    : CPostProcessingDockBase(title, parent),
-      m_pHost(&host),
-      m_pPanelServices(&services),
-      m_pSRPanelHost(&srHost) {
+    : IPostProcessingDock(title, parent), m_pHost(&host), m_pPanelServices(&services), m_pSRPanelHost(&srHost) {
   (void)flags;
   GUI::InitKitResources();
   m_strDockTitle = QString();
@@ -252,7 +248,7 @@ void HDRPostProcessingDockWidget::dockTitle(QString& text) {
 }
 
 void HDRPostProcessingDockWidget::SetSettingsFolder(const QString& folder) {
-  CPostProcessingDockBase::SetSettingsFolder(folder);
+  m_strSettingsFolder = folder;
   PositionPickerContext().strUserFolder = folder;
 }
 

@@ -117,7 +117,7 @@ struct SPPDefinitionRecord {
   bool bPano = false;
 };
 
-class HDRPostProcessingDockWidget : public CPostProcessingDockBase,
+class HDRPostProcessingDockWidget : public IPostProcessingDock,
                                     public IPostProcessingDockState,
                                     public IPPCategoryButtons,
                                     public IProject {
@@ -129,7 +129,7 @@ class HDRPostProcessingDockWidget : public CPostProcessingDockBase,
                               IPostProcessingDockHost& host, IPPPanelServices& services, ISRPanelHost& srHost);
   ~HDRPostProcessingDockWidget() override;
 
-  // --- CPostProcessingDockBase ----------------------------------------------------
+  // --- IPostProcessingDock ----------------------------------------------------
   void dockTitle(QString& text) override;
   void SetPostProcessing(CPostProcessing* pp) override;
   void SetSettingsFolder(const QString& folder) override;

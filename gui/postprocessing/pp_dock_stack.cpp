@@ -283,7 +283,6 @@ void HDRPostProcessingDockWidget::FillStackFromRecords() {
 }
 
 void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing* pp) {
-  CPostProcessingDockBase::SetPostProcessing(pp);
   m_strTitle = QCoreApplication::translate("HDRMainWindow", "Expertenmodus") + QStringLiteral(": ") +
                (pp ? pp->GetTranslatedDisplayName() : QString());
   setActiveTitle(false);

@@ -74,7 +74,7 @@ HDROperatorDockWidget* ShowExposureStage(HDRMainWindow& w) {
 void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
   int updates = 0;
   const QMetaObject::Connection counting =
-      QObject::connect(&dock, &CHDROperatorDockBase::operatorUpdated, [&updates] { ++updates; });
+      QObject::connect(&dock, &IHDROperatorDock::operatorUpdated, [&updates] { ++updates; });
   // The engine's scratch buffer goes with every HDR calculation.
   Check(MP_GetScratchBuffer(64) != nullptr, QStringLiteral("no scratch buffer"));
   const qint64 before = winlookup::Preview(w)->m_pPreviewLabel->pixmap().cacheKey();

@@ -158,9 +158,9 @@ class CFreshRawModuleHost : public IRawModuleHost {
 
 // No system or device text, no usage code kept, the engine's timer.
 // An options window that edits nothing: the settings stay as the test sets them.
-class CFreshOptionsWindow : public COptionsWindowBase {
+class CFreshOptionsWindow : public IOptionsWindow {
  public:
-  using COptionsWindowBase::COptionsWindowBase;
+  using IOptionsWindow::IOptionsWindow;
   bool wasApplied() const override { return false; }
   void resetAndApply(int, int, int, int, int, int) override {}
   void setExternalEditorIndex(int) override {}

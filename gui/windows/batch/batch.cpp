@@ -1,3 +1,3 @@
 #include "windows/batch/batch.h"
 
-CBatchWindowBase::CBatchWindowBase(QWidget* parent) : CChildWindow(parent, QStringLiteral("batch_window")) {}
+IBatchWindow::IBatchWindow(QWidget* parent) : CChildWindow(parent, QStringLiteral("batch_window")) {}

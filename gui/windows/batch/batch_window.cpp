@@ -758,7 +758,7 @@ QHBoxLayout* Row(QBoxLayout* into) {
 }  // namespace
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host)
-    : CBatchWindowBase(parent), m_pHost(std::move(host)) {
+    : IBatchWindow(parent), m_pHost(std::move(host)) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -1088,11 +1088,11 @@ HDRBatchWindow::~HDRBatchWindow() {
 
 void HDRBatchWindow::setSourcePath(const QString& path) {
   m_strPendingSourcePath = path;
-  CBatchWindowBase::setSourcePath(path);
+  IBatchWindow::m_strSourcePath = path;
 }
 
 void HDRBatchWindow::setBrowserMode(int mode) {
-  CBatchWindowBase::setBrowserMode(mode);
+  m_iBrowserMode = mode;
   const STiers t = Tiers();
   const bool browser = mode != 0;
   setWindowTitle(WindowTr(browser ? "Bilddaten-Browser" : "Stapelverarbeitung"));
@@ -1108,7 +1108,7 @@ void HDRBatchWindow::setBrowserMode(int mode) {
 }
 
 void HDRBatchWindow::setPresetSelectorHidden(bool hidden) {
-  CBatchWindowBase::setPresetSelectorHidden(hidden);
+  m_bPresetSelectorHidden = hidden;
   m_bFusionOnly = hidden;
   m_pPresetLabel->setVisible(!hidden);
   m_pPresetComboBox->setVisible(!hidden);
@@ -1140,7 +1140,7 @@ void HDRBatchWindow::updateImagesAreaHeight(bool compact) {
 
 void HDRBatchWindow::showEvent(QShowEvent* event) {
   doShowBatchWindowActions();
-  CBatchWindowBase::showEvent(event);
+  IBatchWindow::showEvent(event);
 }
 
 void HDRBatchWindow::doShowBatchWindowActions() {
@@ -1214,7 +1214,7 @@ void HDRBatchWindow::closeEvent(QCloseEvent* event) {
   stopLoadThreads();
   stopPreviewsThread();
   doLeaveBatchWindowActions();
-  CBatchWindowBase::closeEvent(event);
+  IBatchWindow::closeEvent(event);
 }
 
 void HDRBatchWindow::reject() {
@@ -1222,7 +1222,7 @@ void HDRBatchWindow::reject() {
   stopLoadThreads();
   stopPreviewsThread();
   doLeaveBatchWindowActions();
-  CBatchWindowBase::reject();
+  IBatchWindow::reject();
 }
 
 void HDRBatchWindow::done(int result) {
@@ -1233,7 +1233,7 @@ void HDRBatchWindow::done(int result) {
   m_OpenSeries = open;
   MP_UI_SetAnimCount(0.0f);
   SetPreviewMode(false);
-  CBatchWindowBase::done(result);
+  IBatchWindow::done(result);
 }
 
 void HDRBatchWindow::defaultClicked() {
@@ -1868,7 +1868,7 @@ void HDRBatchWindow::rawDevelopmentClosed() {
 bool HDRBatchWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && m_pRawWindow && watched == m_pRawWindow)
     QTimer::singleShot(0, this, &HDRBatchWindow::rawDevelopmentClosed);
-  return CBatchWindowBase::eventFilter(watched, event);
+  return IBatchWindow::eventFilter(watched, event);
 }
 
 // --- Snapshot the worker reads ------------------------------------------------------------

@@ -309,7 +309,7 @@ struct SBatchStageTimes {
   int series = 0;
 };
 
-class HDRBatchWindow : public CBatchWindowBase {
+class HDRBatchWindow : public IBatchWindow {
   Q_OBJECT
   friend class HDRBatchProcessThread;
 
@@ -318,7 +318,7 @@ class HDRBatchWindow : public CBatchWindowBase {
   HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host);
   ~HDRBatchWindow() override;
 
-  // CBatchWindowBase
+  // IBatchWindow
   void setSourcePath(const QString& path) override;
   void setBrowserMode(int mode) override;
   void setPresetSelectorHidden(bool hidden) override;

@@ -5,7 +5,7 @@ CChildWindow::CChildWindow(QWidget* parent, const QString& objectName) : HDRInfo
   setWindowTitle(objectName);
 }
 
-COptionsWindowBase::COptionsWindowBase(QWidget* parent) : CChildWindow(parent, QStringLiteral("options_window")) {}
+IOptionsWindow::IOptionsWindow(QWidget* parent) : CChildWindow(parent, QStringLiteral("options_window")) {}
 
-CWelcomeWindowBase::CWelcomeWindowBase(QWidget* parent, const QString& welcomeText)
+IWelcomeWindow::IWelcomeWindow(QWidget* parent, const QString& welcomeText)
     : CChildWindow(parent, QStringLiteral("m_pWelcomeWindow")), m_strWelcomeText(welcomeText) {}

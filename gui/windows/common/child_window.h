@@ -1,8 +1,8 @@
 #pragma once
-// The base classes (not interfaces) of the tool windows the main window
-// runs, and the actions of the options window. Each default answers as a
-// freshly started program, the stand-in while a window is not built; the
-// windows derive from them.
+// The base of the tool windows the main window runs, and the interfaces of
+// the welcome and options windows: the calls the main window makes, every
+// one pure, so a window that forgets one does not build. The windows derive
+// from them; the least forms tests build stand in tests/support.
 
 #include <QString>
 
@@ -22,22 +22,22 @@ class CChildWindow : public HDRInfoDialog {
 };
 
 // The welcome window; the main window reads its "always show" switch.
-class CWelcomeWindowBase : public CChildWindow {
+class IWelcomeWindow : public CChildWindow {
   Q_OBJECT
  public:
-  CWelcomeWindowBase(QWidget* parent, const QString& welcomeText);
-  virtual void resetShowAlways() {}
-  virtual bool isShowAlwaysChecked() const { return true; }
+  IWelcomeWindow(QWidget* parent, const QString& welcomeText);
+  virtual void resetShowAlways() = 0;
+  virtual bool isShowAlwaysChecked() const = 0;
   QString m_strWelcomeText;
 };
 
 // The options window: the editor of the program's settings. The settings
 // themselves are read from the store it edits (options/options_store.h); the
 // shell calls these actions of the window.
-class COptionsWindowBase : public CChildWindow {
+class IOptionsWindow : public CChildWindow {
   Q_OBJECT
  public:
-  explicit COptionsWindowBase(QWidget* parent);
+  explicit IOptionsWindow(QWidget* parent);
   // Set by every apply of the window, cleared when it is shown.
   virtual bool wasApplied() const = 0;
   // The defaults of the pages whose flag is not 0 (program, export,

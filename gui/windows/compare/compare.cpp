@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-CCompareDockBase::CCompareDockBase(QWidget* parent) : QDockWidget(parent) {}
+ICompareDock::ICompareDock(QWidget* parent) : QDockWidget(parent) {}
 
-void CCompareDockBase::closeEvent(QCloseEvent* event) {
+void ICompareDock::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
 }

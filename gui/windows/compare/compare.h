@@ -1,22 +1,19 @@
 #pragma once
-// The compare dock's base class (not an interface): the calls the main window makes,
-// each answered as on a freshly started program, the stand-in while the
-// window is not built; the window of this folder derives from it.
+// The compare dock's interface: the calls the main window makes, every one
+// pure; the dock of this folder implements it.
 
 #include <QDockWidget>
 
-class CCompareDockBase : public QDockWidget {
+class ICompareDock : public QDockWidget {
   Q_OBJECT
  public:
-  explicit CCompareDockBase(QWidget* parent);
+  explicit ICompareDock(QWidget* parent);
   // True when it refreshed (it does so only while visible).
-  virtual bool UpdateIfVisible() { return false; }
-  virtual void Reset() {}
-  virtual void SetUpdateLocked(bool locked, bool refresh) {
-    m_bLocked = locked;
-    (void)refresh;
-  }
-  virtual void UpdateLayout(bool floating) { (void)floating; }
+  virtual bool UpdateIfVisible() = 0;
+  virtual void Reset() = 0;
+  // Keeps `locked` in m_bLocked.
+  virtual void SetUpdateLocked(bool locked, bool refresh) = 0;
+  virtual void UpdateLayout(bool floating) = 0;
   bool m_bLocked = false;
  Q_SIGNALS:
   void SigClosed();

@@ -29,7 +29,7 @@ QSpacerItem* Spacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpandi
 
 int CCompareDockWidget::SquareSize() { return HDRDockWidget::DockWidth(); }
 
-CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : CCompareDockBase(parent) {
+CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : ICompareDock(parent) {
   if (flags) setWindowFlags(windowFlags() | flags);
   m_strTitle = Tr("Compare Window");
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -216,12 +216,12 @@ void CCompareDockWidget::OnLuminanceMode() {
 void CCompareDockWidget::showEvent(QShowEvent* event) {
   ApplySizeRules();
   OnUpdate();
-  CCompareDockBase::showEvent(event);
+  ICompareDock::showEvent(event);
 }
 
 void CCompareDockWidget::resizeEvent(QResizeEvent* event) {
   OnUpdate();
-  CCompareDockBase::resizeEvent(event);
+  ICompareDock::resizeEvent(event);
 }
 
 SToolRow CompareDockToolRow() {

@@ -16,7 +16,7 @@ namespace GUI {
 class CPushButton;
 }
 
-class CCompareDockWidget : public CCompareDockBase {
+class CCompareDockWidget : public ICompareDock {
   Q_OBJECT
  public:
   explicit CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -1,7 +1,6 @@
 #pragma once
-// The crop window's base class (not an interface): the calls the main window makes,
-// each answered as on a freshly started program, the stand-in while the
-// window is not built; the window of this folder derives from it.
+// The crop window's interface: the calls the main window makes, every one
+// pure; the window of this folder implements it.
 
 #include "files/result_writer.h"
 #include "windows/common/child_window.h"
@@ -15,15 +14,13 @@ struct SCropResult {
   SCropData crop;
 };
 
-class CCropWindowBase : public CChildWindow {
+class ICropWindow : public CChildWindow {
   Q_OBJECT
  public:
-  explicit CCropWindowBase(QWidget* parent);
-  virtual SCropResult ShowCrop(int mode);
-  void Reset() override { Reset(true, false); }
-  virtual void Reset(bool resetData, bool creation) {
-    (void)resetData;
-    (void)creation;
-  }
-  virtual void SetShortcuts(CShortcutManager* manager) { (void)manager; }
+  explicit ICropWindow(QWidget* parent);
+  virtual SCropResult ShowCrop(int mode) = 0;
+  // A project reset is Reset(true, false).
+  using CChildWindow::Reset;
+  virtual void Reset(bool resetData, bool creation) = 0;
+  virtual void SetShortcuts(CShortcutManager* manager) = 0;
 };

@@ -546,7 +546,7 @@ CCropBottomControls::CCropBottomControls(CCropWindow* window)
 
 // --- Window ----------------------------------------------------------------------------------
 
-CCropWindow::CCropWindow(QWidget* parent) : CCropWindowBase(parent) {
+CCropWindow::CCropWindow(QWidget* parent) : ICropWindow(parent) {
   const QRect screen = GetScreenGeometry();
   m_iWidth = int(float(screen.width()) * 0.8f);
   m_iHeight = int(float(screen.height()) * 0.8f);
@@ -823,13 +823,13 @@ void CCropWindow::showEvent(QShowEvent* event) {
   if (m_sCropData.bCrop) m_pCropLabel->m_pSelection->SetRelativeRect(r);
   if (m_iMode == eMODE_IMAGE) m_pSubtitleControls->SetData(m_sCropData);
   m_pTopControls->SetUpAspectRatios();
-  CCropWindowBase::showEvent(event);
+  ICropWindow::showEvent(event);
   OnUpdate(kSelectionChange);
 }
 
 void CCropWindow::hideEvent(QHideEvent* event) {
   m_pCropLabel->setPixmap(QPixmap());
-  CCropWindowBase::hideEvent(event);
+  ICropWindow::hideEvent(event);
 }
 
 bool CCropWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -837,7 +837,7 @@ bool CCropWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;  // neither accepts nor rejects
   }
-  return CCropWindowBase::eventFilter(watched, event);
+  return ICropWindow::eventFilter(watched, event);
 }
 
 SToolRow CropToolRow() {

@@ -140,7 +140,7 @@ class CCropBottomControls : public GUI::CGlobalSectionFrame {
   CCropWindow* m_pCropWindow = nullptr;
 };
 
-class CCropWindow : public CCropWindowBase {
+class CCropWindow : public ICropWindow {
   Q_OBJECT
  public:
   enum EMode { eMODE_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };
@@ -151,6 +151,7 @@ class CCropWindow : public CCropWindowBase {
   // The image on display (RGB48) and its size; null without one.
   void SetImageSource(std::function<const uint16_t*(int*, int*)> source) { m_source = std::move(source); }
   SCropResult ShowCrop(int mode) override;
+  void Reset() override { Reset(true, false); }
   void Reset(bool resetData, bool creation) override;
   void SetAspect(int preset);
   void SetAspect(float width, float height);

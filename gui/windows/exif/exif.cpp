@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-CExifDockBase::CExifDockBase(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
+IExifDock::IExifDock(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {}
 
-void CExifDockBase::closeEvent(QCloseEvent* event) {
+void IExifDock::closeEvent(QCloseEvent* event) {
   Q_EMIT closeClicked();
   HDRDockWidget::closeEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The EXIF dock's base class (not an interface): the calls the main window makes,
-// each answered as on a freshly started program, the stand-in while the
-// window is not built; the window of this folder derives from it.
+// The EXIF dock's interface: the calls the main window makes, every one
+// pure; the dock of this folder implements it.
 
 #include <QString>
 #include "kit/dockwidget.h"
@@ -9,14 +8,12 @@
 
 class CExposure;
 
-class CExifDockBase : public HDRDockWidget {
+class IExifDock : public HDRDockWidget {
   Q_OBJECT
  public:
-  CExifDockBase(const QString& title, QWidget* parent);
-  void dockTitle(QString&) override {}
-  virtual void showExposure(CExposure* exposure) { m_pShown = exposure; }
-  virtual void resetSections() {}
-  CExposure* m_pShown = nullptr;
+  IExifDock(const QString& title, QWidget* parent);
+  virtual void showExposure(CExposure* exposure) = 0;
+  virtual void resetSections() = 0;
  Q_SIGNALS:
   void closeClicked();
 

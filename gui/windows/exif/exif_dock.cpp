@@ -46,7 +46,7 @@ QString MapAddressSetting() {
 const char* const HDRExifDockwidget::kDefaultMapAddress = "https://www.openstreetmap.org/";
 
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : CExifDockBase(title, parent), m_pDesktopOpener(std::make_unique<CDesktopUrlOpener>()) {
+    : IExifDock(title, parent), m_pDesktopOpener(std::make_unique<CDesktopUrlOpener>()) {
   if (flags) setWindowFlags(windowFlags() | flags);
   m_pOpener = m_pDesktopOpener.get();
   m_strMapAddress = MapAddressSetting();
@@ -106,7 +106,6 @@ void HDRExifDockwidget::resetSections() {
 }
 
 void HDRExifDockwidget::showExposure(CExposure* exposure) {
-  CExifDockBase::showExposure(exposure);
   if (!exposure) {
     setWindowTitle(m_strTitle);
     m_bHasExifData = false;
@@ -158,7 +157,7 @@ void HDRExifDockwidget::resizeContent() {
 void HDRExifDockwidget::showEvent(QShowEvent* event) {
   CExposure* m = master();
   m_pGpsButton->setVisible(m && !m->GetGPSLatitudeText().isEmpty() && !m->GetGPSLongitudeText().isEmpty());
-  CExifDockBase::showEvent(event);
+  IExifDock::showEvent(event);
   resizeContent();
   if (!isVisible()) return;
   if (isFloating()) {

@@ -18,7 +18,7 @@ class IUrlOpener;
 class QPushButton;
 class QTextBrowser;
 
-class HDRExifDockwidget : public CExifDockBase {
+class HDRExifDockwidget : public IExifDock {
   Q_OBJECT
  public:
   static constexpr int kSections = 8;
@@ -30,6 +30,8 @@ class HDRExifDockwidget : public CExifDockBase {
 
   void showExposure(CExposure* exposure) override;
   void resetSections() override;
+  // The dock has no information text.
+  void dockTitle(QString&) override {}
 
   // The master exposure of the main window's series, null without a series.
   void setMasterSource(std::function<CExposure*()> source) { m_masterSource = std::move(source); }

@@ -1,4 +1,4 @@
 #include "windows/geometry/geometry.h"
 
-CGeometryPainterBase::CGeometryPainterBase(QWidget* parent)
+IGeometryPainter::IGeometryPainter(QWidget* parent)
     : CChildWindow(parent, QStringLiteral("geometry_painter_window")) {}

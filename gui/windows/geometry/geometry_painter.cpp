@@ -266,7 +266,7 @@ void CGePaBottomControls::OnSelectOther(int next) {
 
 // --- Window ----------------------------------------------------------------------------------
 
-CGeometryPainter::CGeometryPainter(QWidget* parent) : CGeometryPainterBase(parent) {
+CGeometryPainter::CGeometryPainter(QWidget* parent) : IGeometryPainter(parent) {
   const QRect screen = GetScreenGeometry();
   m_szWindow = QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -381,25 +381,25 @@ void CGeometryPainter::showEvent(QShowEvent* event) {
   m_pTimer->start(100);
   OnUpdate();
   setFocus();
-  CGeometryPainterBase::showEvent(event);
+  IGeometryPainter::showEvent(event);
 }
 
 void CGeometryPainter::hideEvent(QHideEvent* event) {
   m_pLabel->SetImageSize(0, 0);
   m_pTimer->stop();
-  CGeometryPainterBase::hideEvent(event);
+  IGeometryPainter::hideEvent(event);
 }
 
 void CGeometryPainter::enterEvent(QEnterEvent* event) {
   m_pLabel->m_bMouseInside = true;
   OnUpdate();
-  CGeometryPainterBase::enterEvent(event);
+  IGeometryPainter::enterEvent(event);
 }
 
 void CGeometryPainter::leaveEvent(QEvent* event) {
   m_pLabel->m_bMouseInside = false;
   if (!frameGeometry().contains(QCursor::pos())) OnUpdate();
-  CGeometryPainterBase::leaveEvent(event);
+  IGeometryPainter::leaveEvent(event);
 }
 
 SToolRow GeometryPainterToolRow() {

@@ -79,7 +79,7 @@ class CGePaBottomControls : public GUI::CGlobalSectionFrame {
   void OnSelectOther(int next);
 };
 
-class CGeometryPainter : public CGeometryPainterBase {
+class CGeometryPainter : public IGeometryPainter {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget* parent);

@@ -161,7 +161,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, const QByteArray& definitions,
                                              std::unique_ptr<IHDROperatorDockHost> host, Qt::WindowFlags flags)
-    : CHDROperatorDockBase(title, parent, flags),
+    : IHDROperatorDock(title, parent, flags),
       m_pHost(std::move(host)),
       m_snapshotRows(size_t(kSlots) * kRowFloats, 0.0f) {
   build(definitions);

@@ -94,7 +94,7 @@ class gradientQLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-class HDROperatorDockWidget : public CHDROperatorDockBase, public IProject {
+class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   Q_OBJECT
 
  public:

@@ -1,7 +1,6 @@
 #pragma once
-// The HDR operator dock's base class (not an interface): the calls the main window and the other windows make,
-// each answered as on a freshly started program, the stand-in while the
-// window is not built; the window of this folder derives from it.
+// The HDR operator dock's interface: the calls the main window and the other
+// windows make, every one pure; the dock of this folder implements it.
 
 #include <QString>
 #include <QStringList>
@@ -19,33 +18,29 @@ struct SDeGhostControls {
 };
 
 // Fusion operators, dynamics and depth map of the series.
-class CHDROperatorDockBase : public HDRDockWidget {
+class IHDROperatorDock : public HDRDockWidget {
   Q_OBJECT
  public:
-  CHDROperatorDockBase(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
-  void dockTitle(QString&) override {}
-  virtual void resetAllOperators() {}
-  virtual QString getCurrentOperatorKernel() const { return QString(); }
-  // 11 rows of 256 floats; the fresh dock's rows are zero.
-  virtual void getOperatorParameters(float* rows) const;
-  virtual void syncFromRawDevelopmentWindow() {}
-  virtual void updateDynamicsLabel() {}
-  virtual void setDefaultHdrPreset() {}
-  virtual void resetDepthMap() {}
+  IHDROperatorDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+  virtual void resetAllOperators() = 0;
+  virtual QString getCurrentOperatorKernel() const = 0;
+  // 11 rows of 256 floats.
+  virtual void getOperatorParameters(float* rows) const = 0;
+  virtual void syncFromRawDevelopmentWindow() = 0;
+  virtual void updateDynamicsLabel() = 0;
+  virtual void setDefaultHdrPreset() = 0;
+  virtual void resetDepthMap() = 0;
   // The export buttons of a hand-over naming its host application and mode.
-  virtual void setExportButtonsVisible(const QString& application, const QString& mode) {
-    (void)application;
-    (void)mode;
-  }
+  virtual void setExportButtonsVisible(const QString& application, const QString& mode) = 0;
   // The dynamics slider's position, 0..1, that the HDR calculation reads.
-  virtual float sigmoidRelativeValue() const { return 0.5f; }
+  virtual float sigmoidRelativeValue() const = 0;
   // The operator list's entries, the current one, and a selection by its
   // text that emits no update (a batch shows the operator of its run).
-  virtual QStringList operatorTexts() const { return {}; }
-  virtual QString currentOperatorText() const { return {}; }
-  virtual void selectOperatorText(const QString& text) { (void)text; }
+  virtual QStringList operatorTexts() const = 0;
+  virtual QString currentOperatorText() const = 0;
+  virtual void selectOperatorText(const QString& text) = 0;
   // None without the dock's controls.
-  virtual std::optional<SDeGhostControls> deGhostControls() const { return std::nullopt; }
+  virtual std::optional<SDeGhostControls> deGhostControls() const = 0;
  Q_SIGNALS:
   void operatorUpdated();
   void operatorUpdatedForced();

@@ -267,7 +267,7 @@ Spec PictureSpec(int width, int height, const char* tip, QLabel** member) {
 QString HDROptionsWindow::OptionsFilePath() { return COptionsFile::DefaultPath(); }
 
 HDROptionsWindow::HDROptionsWindow(QWidget* parent, COptionsStore& settings)
-    : COptionsWindowBase(parent), m_settings(settings) {
+    : IOptionsWindow(parent), m_settings(settings) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              true);
@@ -1283,12 +1283,12 @@ void HDROptionsWindow::showEvent(QShowEvent* event) {
   if (m_pTabWidget->currentIndex() == 0) tabChanged(0);
   else m_pTabWidget->setCurrentIndex(0);
   m_pApplyButton->setEnabled(false);
-  COptionsWindowBase::showEvent(event);
+  IOptionsWindow::showEvent(event);
 }
 
 void HDROptionsWindow::done(int result) {
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_strSavedInfoText);
-  COptionsWindowBase::done(result);
+  IOptionsWindow::done(result);
 }
 
 void HDROptionsWindow::tabChanged(int index) {

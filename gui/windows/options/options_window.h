@@ -39,7 +39,7 @@ class CSettingsOptionsLink final : public GUI::IOptionsLink {
   const COptionsStore& m_settings;
 };
 
-class HDROptionsWindow : public COptionsWindowBase {
+class HDROptionsWindow : public IOptionsWindow {
   Q_OBJECT
 
  public:

@@ -82,8 +82,9 @@ IPresetsHost::~IPresetsHost() = default;
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
                                            IPresetsHost& host)
-    : CPresetsDockBase(title, parent), m_pHost(&host) {
+    : IPresetsDock(title, parent), m_pNeutral(std::make_unique<CPostProcessing>()), m_pHost(&host) {
   (void)flags;
+  m_pNeutral->SetDisplayName(QStringLiteral("Neutral"));
   double mark = MP_GetTicks();
   m_previewTimer.setSingleShot(false);
   m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -314,7 +315,7 @@ void HDRPresetsDockWidget::layoutPresetGroupBoxes() {
 }
 
 void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event) {
-  CPresetsDockBase::resizeEvent(event);
+  IPresetsDock::resizeEvent(event);
   layoutPresetGroupBoxes();
 }
 
@@ -329,7 +330,7 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* event) {
     }
   }
   m_pContentWidget->adjustSize();
-  CPresetsDockBase::showEvent(event);
+  IPresetsDock::showEvent(event);
 }
 
 QString HDRPresetsDockWidget::dockTitle() {
@@ -508,7 +509,7 @@ void HDRPresetsDockWidget::reloadAllPresets() {
 
 CPostProcessing* HDRPresetsDockWidget::selectedPreset() const {
   HDRPresetGroupBox* tile = getSelectedPresetGroupBox();
-  return tile ? tile->m_pPostProcessing : CPresetsDockBase::selectedPreset();
+  return tile ? tile->m_pPostProcessing : m_pNeutral.get();
 }
 
 void HDRPresetsDockWidget::updateTilePreview(HDRPresetGroupBox* tile) {

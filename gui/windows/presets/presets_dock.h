@@ -83,7 +83,7 @@ class IPresetsHost : public IPresetTileHost {
 // picked index.
 int RunVariantBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names, int current);
 
-class HDRPresetsDockWidget : public CPresetsDockBase, public IProject {
+class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   Q_OBJECT
 
  public:
@@ -105,6 +105,7 @@ class HDRPresetsDockWidget : public CPresetsDockBase, public IProject {
   // --- Preview scheduler --------------------------------------------------------------
   void stopPreviewTimer() override;
   void startPreviewTimer(int ms) override;
+  bool isPreviewTimerActive() const override { return m_previewTimer.isActive(); }
   void updatePreviews(bool onlySelected) override;
   void clearAllPreviews() override;
   void reloadAllPresets() override;
@@ -124,7 +125,7 @@ class HDRPresetsDockWidget : public CPresetsDockBase, public IProject {
   static constexpr double kFiringBudgetMs = 50.0;
   int previewInterval() const { return m_previewTimer.interval(); }
 
-  // CPresetsDockBase: what the main window calls.
+  // IPresetsDock: what the main window calls.
   HDRPresetGroupBox* selectedTile() const override { return getSelectedPresetGroupBox(); }
   CPostProcessing* selectedPreset() const override;
   QSize tileLabelSize() const override { return HDRPresetGroupBox::LabelSize(); }
@@ -191,6 +192,9 @@ class HDRPresetsDockWidget : public CPresetsDockBase, public IProject {
   void createOnePreview();
 
  protected:
+  QTimer m_previewTimer;
+  // The chain shown while no tile is selected: no operators.
+  std::unique_ptr<CPostProcessing> m_pNeutral;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -136,7 +136,7 @@ void HDRWhiteBalanceSpinBox::focusInEvent(QFocusEvent* event) {
 // --- Construction ---------------------------------------------------------------------
 
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent, const QString& home)
-    : CRawDevelopmentWindowBase(parent), m_sHome(home.isEmpty() ? QDir::homePath() : home) {
+    : IRawDevelopmentWindow(parent), m_sHome(home.isEmpty() ? QDir::homePath() : home) {
   setObjectName(QStringLiteral("m_pRAWDevelopmentWindow"));
   m_fWhiteBalanceTemperature = -1.0f;
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
@@ -957,12 +957,12 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event) {
                       Tr("HDRRAWDevelopmentWindow Exif-Orientation"));
   m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPanoramaSeries() == 1);
   m_pConfirmButton->setFocus();
-  CRawDevelopmentWindowBase::showEvent(event);
+  IRawDevelopmentWindow::showEvent(event);
 }
 
 void HDRRAWDevelopmentWindow::done(int result) {
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_sSavedInfoText);
-  CRawDevelopmentWindowBase::done(result);
+  IRawDevelopmentWindow::done(result);
   saveSettings(QStringLiteral("rawdev"));
   if (m_pHost) m_pHost->syncOperatorDock();
   options();

@@ -75,7 +75,7 @@ class IRawDevelopmentHost {
   virtual QString selectCalibrationFrame(const QString& title) = 0;
 };
 
-class HDRRAWDevelopmentWindow : public CRawDevelopmentWindowBase {
+class HDRRAWDevelopmentWindow : public IRawDevelopmentWindow {
   Q_OBJECT
 
  public:

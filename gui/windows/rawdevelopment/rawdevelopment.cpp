@@ -1,3 +1,3 @@
 #include "windows/rawdevelopment/rawdevelopment.h"
 
-CRawDevelopmentWindowBase::CRawDevelopmentWindowBase(QWidget* parent) : CChildWindow(parent, QString()) {}
+IRawDevelopmentWindow::IRawDevelopmentWindow(QWidget* parent) : CChildWindow(parent, QString()) {}

@@ -44,15 +44,8 @@ QString FromUtf16(const char16_t* text) { return text ? QString::fromUtf16(text)
 
 }  // namespace
 
-// --- The least form -----------------------------------------------------------------
-
-CSRCompareWindowBase::CSRCompareWindowBase(QWidget* parent)
+ISRCompareWindow::ISRCompareWindow(QWidget* parent)
     : CChildWindow(parent, QStringLiteral("super_resolution_compare_window")) {}
-
-GUI::EDialogResult CSRCompareWindowBase::Show(const SSRCompareData& data) {
-  setWindowTitle(data.pTitle ? QString::fromUtf16(data.pTitle) : QStringLiteral("Compare view"));
-  return GUI::CDialog::Show();
-}
 
 // --- Top controls ---------------------------------------------------------------------
 
@@ -298,7 +291,7 @@ void CSuRe_PageControls::showEvent(QShowEvent* event) {
 
 // --- The window -------------------------------------------------------------------------
 
-CSRCompareWindow::CSRCompareWindow(QWidget* parent) : CSRCompareWindowBase(parent) {
+CSRCompareWindow::CSRCompareWindow(QWidget* parent) : ISRCompareWindow(parent) {
   std::memset(static_cast<void*>(&m_Data), 0, sizeof(m_Data));
   const QRect screen = GetScreenGeometry();
   setFixedSize(int(float(screen.width()) * 0.85f), int(float(screen.height()) * 0.85f));
@@ -374,7 +367,7 @@ void CSRCompareWindow::showEvent(QShowEvent* event) {
   adjustSize();
   m_pImage->Update(eUPD_LAYOUT | eUPD_REQUESTED_CENTER | eUPD_BACKGROUNDS | eUPD_MAIN | eUPD_RADAR);
   m_pTopControls->UpdateControls();
-  CSRCompareWindowBase::showEvent(event);
+  ISRCompareWindow::showEvent(event);
 }
 
 SToolRow SRCompareToolRow() {

@@ -60,15 +60,14 @@ enum ESRCompareUpdate : quint32 {
   eUPD_LOUPE = 128,
 };
 
-// The compare window as the main window holds it. This least form runs as a
-// plain dialog under the request's title.
-class CSRCompareWindowBase : public CChildWindow {
+// The compare window as the main window holds it.
+class ISRCompareWindow : public CChildWindow {
   Q_OBJECT
  public:
-  explicit CSRCompareWindowBase(QWidget* parent);
+  explicit ISRCompareWindow(QWidget* parent);
   using GUI::CDialog::Show;
-  virtual GUI::EDialogResult Show(const SSRCompareData& data);
-  virtual void SetShortcuts(CShortcutManager* manager) { (void)manager; }
+  virtual GUI::EDialogResult Show(const SSRCompareData& data) = 0;
+  virtual void SetShortcuts(CShortcutManager* manager) = 0;
 };
 
 // The top bar: display type, quality, navigator and magnifier controls. It
@@ -142,7 +141,7 @@ class CSuRe_PageControls : public QWidget {
   void showEvent(QShowEvent* event) override;
 };
 
-class CSRCompareWindow : public CSRCompareWindowBase {
+class CSRCompareWindow : public ISRCompareWindow {
   Q_OBJECT
  public:
   explicit CSRCompareWindow(QWidget* parent);

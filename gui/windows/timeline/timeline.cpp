@@ -4,9 +4,9 @@
 
 ITimelineHost::~ITimelineHost() = default;
 
-CTimelineDockBase::CTimelineDockBase(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+ITimelineDock::ITimelineDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
 
-void CTimelineDockBase::closeEvent(QCloseEvent* event) {
+void ITimelineDock::closeEvent(QCloseEvent* event) {
   Q_EMIT SigClosed();
   QDockWidget::closeEvent(event);
 }

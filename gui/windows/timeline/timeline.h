@@ -1,7 +1,6 @@
 #pragma once
-// The timeline dock's base class (not an interface): the calls the main window makes,
-// each answered as on a freshly started program, the stand-in while the
-// window is not built; the window of this folder derives from it.
+// The timeline dock's interface: the calls the main window makes, every one
+// pure; the dock of this folder implements it.
 
 #include <QDockWidget>
 #include <QString>
@@ -12,33 +11,20 @@
 
 // The list of undo points ("temp%d" folders of the user folder), oldest
 // first, and the limits on them.
-class CTimelineDockBase : public QDockWidget {
+class ITimelineDock : public QDockWidget {
   Q_OBJECT
  public:
-  CTimelineDockBase(const QString& title, QWidget* parent);
-  virtual void clear() {}
-  virtual void deselectAll() {}
-  virtual void selectEntry(int index) { (void)index; }
-  // thumbnail: 160 x 120 RGB48 pixels, or null.
-  virtual void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) {
-    (void)thumbnail;
-    (void)title;
-    (void)updateHeaderToo;
-    m_iLastIndex = index;
-  }
-  virtual void removeEntry(int index) { (void)index; }
-  virtual void updateHeader() {}
+  ITimelineDock(const QString& title, QWidget* parent);
+  virtual void clear() = 0;
+  virtual void deselectAll() = 0;
+  virtual void selectEntry(int index) = 0;
+  // thumbnail: 160 x 120 RGB48 pixels, or null. Sets m_iLastIndex.
+  virtual void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) = 0;
+  virtual void removeEntry(int index) = 0;
+  virtual void updateHeader() = 0;
   // -1, or how many of the oldest points must go.
-  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) {
-    (void)maxEntries;
-    (void)minFreeGB;
-    return -1;
-  }
-  virtual void enforceUndoLimits(int maxEntries, double minFreeGB, int expected) {
-    (void)maxEntries;
-    (void)minFreeGB;
-    (void)expected;
-  }
+  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) = 0;
+  virtual void enforceUndoLimits(int maxEntries, double minFreeGB, int expected) = 0;
   void setHost(ITimelineHost* host) { m_pHost = host; }
   int m_iLastIndex = -1;
   // Set before an undo point is loaded: the next clear keeps the entries.

@@ -41,7 +41,7 @@ constexpr int kThumbWidth = 160, kThumbHeight = 120;
 }  // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : CTimelineDockBase(title, parent), m_strBaseTitle(title) {
+    : ITimelineDock(title, parent), m_strBaseTitle(title) {
   setWindowFlags(windowFlags() | flags);
   setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);

@@ -19,7 +19,7 @@ namespace GUI {
 class CPushButton;
 }
 
-class HDRTimelineDockWidget : public CTimelineDockBase {
+class HDRTimelineDockWidget : public ITimelineDock {
   Q_OBJECT
  public:
   HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());

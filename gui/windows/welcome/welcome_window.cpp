@@ -21,7 +21,7 @@ const QString kShowAlways = QStringLiteral("ShowAlways");
 }  // namespace
 
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& pageText, const QString& settingsFolder, QWidget* parent)
-    : CWelcomeWindowBase(parent, pageText), m_strSettingsFolder(settingsFolder) {
+    : IWelcomeWindow(parent, pageText), m_strSettingsFolder(settingsFolder) {
   initLayout(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint,
              false);

@@ -8,7 +8,7 @@ class QCheckBox;
 class QPushButton;
 class QTextBrowser;
 
-class HDRWelcomeWindow : public CWelcomeWindowBase {
+class HDRWelcomeWindow : public IWelcomeWindow {
   Q_OBJECT
 
  public:

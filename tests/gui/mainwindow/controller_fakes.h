@@ -14,6 +14,7 @@
 #include "mainwindow/undo_controller.h"
 #include "controller_fixture.h"
 #include "support/fresh_app_hosts.h"
+#include "support/fresh_windows.h"
 
 namespace mwtest {
 
@@ -96,12 +97,12 @@ class FakeProjectHost : public IProjectHost, public FakeControllerHost {
 };
 
 // The timeline dock telling how many levels must go, and recording it.
-class FakeTimelineDock : public CTimelineDockBase {
+class FakeTimelineDock : public testsupport::CFreshTimelineDock {
  public:
-  FakeTimelineDock() : CTimelineDockBase(QString(), nullptr) {}
+  FakeTimelineDock() : CFreshTimelineDock(QString(), nullptr) {}
   void clear() override { ++iCleared; }
   void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) override {
-    CTimelineDockBase::addEntry(thumbnail, index, title, updateHeaderToo);
+    CFreshTimelineDock::addEntry(thumbnail, index, title, updateHeaderToo);
     added.push_back(index);
     bThumbnail = thumbnail != nullptr;
   }
@@ -129,7 +130,7 @@ class FakeUndoHost : public IUndoHost, public FakeControllerHost {
  public:
   explicit FakeUndoHost(FakeProjectHost& project) : m_project(project) {}
   IProgressLink& progress() override { return m_project.progressLink; }
-  CTimelineDockBase& timeline() override { return timelineDock; }
+  ITimelineDock& timeline() override { return timelineDock; }
   bool hasSeries() const override { return m_project.pSeries != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
     *width = m_project.pSeries ? m_project.pSeries->width() : 0;

@@ -25,19 +25,20 @@
 #include "startup/engine_startup.h"
 #include "support/fresh_mainwindow_hosts.h"
 #include "support/polish_requests.h"
+#include "support/fresh_windows.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace mwtest {
 
 // The presets dock counting its timer restarts.
-class CountingPresetsDock : public CPresetsDockBase {
+class CountingPresetsDock : public testsupport::CFreshPresetsDock {
  public:
-  using CPresetsDockBase::CPresetsDockBase;
+  using CFreshPresetsDock::CFreshPresetsDock;
   void startPreviewTimer(int ms) override {
     ++iStarts;
     iLastInterval = ms;
-    CPresetsDockBase::startPreviewTimer(ms);
+    CFreshPresetsDock::startPreviewTimer(ms);
   }
   int iStarts = 0;
   int iLastInterval = 0;
@@ -83,7 +84,7 @@ class LogLines : public GUI::ILogSink {
 // Children whose recorders the test can reach.
 class TestChildren : public CMainWindowChildren {
  public:
-  CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title) override {
+  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
     presets = new CountingPresetsDock(title, parent);
     return presets;
   }

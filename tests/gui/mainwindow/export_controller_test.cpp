@@ -24,6 +24,7 @@
 #include "windows/presets/presets.h"
 #include "windows/preview/image_preview.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_windows.h"
 
 using namespace mwtest;
 
@@ -171,9 +172,9 @@ TEST_F(ExportControllerTest, ClipboardReceivesThePictureOfThePreview) {
 
 // A save the user stops at the memory question ends without any other
 // effect: the preset tiles' previews, stopped for the save, run again.
-class CRecordingTiles : public CPresetsDockBase {
+class CRecordingTiles : public testsupport::CFreshPresetsDock {
  public:
-  CRecordingTiles() : CPresetsDockBase(QStringLiteral("Presets"), nullptr) {}
+  CRecordingTiles() : CFreshPresetsDock(QStringLiteral("Presets"), nullptr) {}
   void stopPreviewTimer() override { calls << QStringLiteral("stop"); }
   void updatePreviews(bool onlySelected) override { calls << QStringLiteral("update %1").arg(onlySelected); }
   QStringList calls;
@@ -186,7 +187,7 @@ class CRenderNeedsMore : public CFreshSROptions {
 
 class CShellWithTiles : public FakeShell {
  public:
-  CPresetsDockBase* presetTiles() override { return &tiles; }
+  IPresetsDock* presetTiles() override { return &tiles; }
   bool tilePreviewsRunning() const override { return true; }
   const ISuperResolutionOptions& renderOptions() const override { return hungry; }
   CRecordingTiles tiles;

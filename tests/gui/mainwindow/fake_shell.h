@@ -25,6 +25,7 @@
 #include "series/open_request.h"
 #include "support/fresh_app_hosts.h"
 #include "support/fresh_mainwindow_hosts.h"
+#include "support/fresh_windows.h"
 
 namespace mwtest {
 
@@ -64,10 +65,10 @@ class FakeShell : public IControllerHost,
   bool seriesStageShown() const override { return true; }
   bool previewModeOn() const override { return false; }
   HDRImagePreview* preview() override { return pPreview; }
-  CPresetsDockBase* presetTiles() override { return nullptr; }
+  IPresetsDock* presetTiles() override { return nullptr; }
   bool tilePreviewsRunning() const override { return false; }
   const ISuperResolutionOptions& renderOptions() const override { return options; }
-  CSRCompareWindowBase* compareWindow() override { return nullptr; }
+  ISRCompareWindow* compareWindow() override { return nullptr; }
   // The export controller's result "written" for a send-to: a small file,
   // unless the save is to fail.
   void saveResult(const QString& fileName, bool forSendTo) {
@@ -87,7 +88,7 @@ class FakeShell : public IControllerHost,
   void reportError(const QString&, const QString& text) override { errors << text; }
   IProgressLink& progress() override { return progressLink; }
   void countUse(const QString& counter, int value) override { counts[counter] += value; }
-  COptionsWindowBase* optionsWindow() const override { return nullptr; }
+  IOptionsWindow* optionsWindow() const override { return nullptr; }
   SOptionsValues settings() const override { return settingsValues; }
   QString lastDialogPath(const QString&) const override { return QString(); }
   void rememberDialogPath(const QString&, const QString&, bool) override {}
@@ -105,7 +106,7 @@ class FakeShell : public IControllerHost,
   void rememberFileFilter(const QString&, bool) override {}
   void readyExposureHost() override {}
   void syncOperatorDock() override {}
-  CRawDevelopmentWindowBase* rawDevelopmentWindow() override { return &development; }
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
   SSeriesCalculation seriesCalculation() const override { return calculation; }
   void runRawDevelopment() override {}
   void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
@@ -113,7 +114,7 @@ class FakeShell : public IControllerHost,
     ++iAdopted;
   }
   QString runImageStacking() override { return QString(); }
-  CBatchWindowBase* batchWindow() override { return nullptr; }
+  IBatchWindow* batchWindow() override { return nullptr; }
   // IUndoLevels, IHistoryRecord, ISystemTextures
   void keepUndoLevel() override {}
   void setUndo() override {}
@@ -143,9 +144,9 @@ class FakeShell : public IControllerHost,
 
   QWidget widget;
   // The RAW development window's options as a test sets them.
-  class CDevelopment : public CRawDevelopmentWindowBase {
+  class CDevelopment : public testsupport::CFreshRawDevelopmentWindow {
    public:
-    CDevelopment() : CRawDevelopmentWindowBase(nullptr) {}
+    CDevelopment() : CFreshRawDevelopmentWindow(nullptr) {}
     SRawDevelopmentOptions options() const override { return raw; }
     SRawDevelopmentOptions raw;
   } development;

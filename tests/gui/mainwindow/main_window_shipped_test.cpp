@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 
 #include "kit/pushbutton.h"
@@ -179,19 +180,12 @@ TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
 // leaves the list; a stand-in the list does not name fails.
 TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   HDRMainWindow& w = buildProduction();
-  const std::type_index interfaces[] = {typeid(CChildWindow),
-                                        typeid(CHDROperatorDockBase),
-                                        typeid(CExifDockBase),
-                                        typeid(CPresetsDockBase),
-                                        typeid(CCompareDockBase),
-                                        typeid(CTimelineDockBase),
-                                        typeid(CRawDevelopmentWindowBase),
-                                        typeid(CBatchWindowBase),
-                                        typeid(CCropWindowBase),
-                                        typeid(CGeometryPainterBase),
-                                        typeid(CWelcomeWindowBase),
-                                        typeid(COptionsWindowBase),
-                                        typeid(CSRCompareWindowBase)};
+  const std::type_index interfaces[] = {
+      typeid(CChildWindow),          typeid(IHDROperatorDock), typeid(IExifDock),
+      typeid(IPresetsDock),          typeid(ICompareDock),     typeid(ITimelineDock),
+      typeid(IRawDevelopmentWindow), typeid(IBatchWindow),     typeid(ICropWindow),
+      typeid(IGeometryPainter),      typeid(IWelcomeWindow),   typeid(IOptionsWindow),
+      typeid(ISRCompareWindow)};
   QStringList standIns;
   for (QObject* child : w.findChildren<QObject*>()) {
     const std::type_index type = typeid(*child);
@@ -204,6 +198,19 @@ TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   QStringList expected;
   expected.sort();
   EXPECT_EQ(standIns, expected);
+}
+
+// What the main window calls on a window or dock is pure: a window that
+// forgets a call does not build, and nothing answers for it in silence.
+TEST(WindowInterfaces, AreAbstractSoAForgottenOverrideDoesNotBuild) {
+  constexpr bool abstract[] = {std::is_abstract_v<IHDROperatorDock>,      std::is_abstract_v<IExifDock>,
+                               std::is_abstract_v<IPresetsDock>,          std::is_abstract_v<IPostProcessingDock>,
+                               std::is_abstract_v<ICompareDock>,          std::is_abstract_v<ITimelineDock>,
+                               std::is_abstract_v<IRawDevelopmentWindow>, std::is_abstract_v<IBatchWindow>,
+                               std::is_abstract_v<ICropWindow>,           std::is_abstract_v<IGeometryPainter>,
+                               std::is_abstract_v<IWelcomeWindow>,        std::is_abstract_v<IOptionsWindow>,
+                               std::is_abstract_v<ISRCompareWindow>};
+  for (bool a : abstract) EXPECT_TRUE(a);
 }
 
 // No other engine job runs beside the benchmark: while its window is open the

@@ -20,6 +20,7 @@
 #include "progress/progress.h"
 #include "window_lookup.h"
 #include "support/fresh_app_hosts.h"
+#include "support/fresh_windows.h"
 
 namespace mwtest {
 namespace {
@@ -107,11 +108,11 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
 // is the program's).
 class BuiltDocksChildren : public TestChildren {
  public:
-  class Exif : public CExifDockBase {
+  class Exif : public testsupport::CFreshExifDock {
    public:
-    using CExifDockBase::CExifDockBase;
+    using CFreshExifDock::CFreshExifDock;
   };
-  CExifDockBase* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
+  IExifDock* createExifDock(QWidget* parent, const QString& title) override { return new Exif(title, parent); }
 };
 
 TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {

@@ -46,7 +46,7 @@ class UndoChildren : public TestChildren {
     bool wasApplied() const override { return applied; }
     bool applied = false;
   };
-  COptionsWindowBase* createOptionsWindow(QWidget* parent, COptionsStore&) override {
+  IOptionsWindow* createOptionsWindow(QWidget* parent, COptionsStore&) override {
     return options = new COptions(parent);
   }
   COptions* options = nullptr;

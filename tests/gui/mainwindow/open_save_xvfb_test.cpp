@@ -45,7 +45,7 @@ namespace {
 
 class RealFilesChildren : public TestChildren {
  public:
-  CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title) override {
+  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
     return CMainWindowChildren::createPresetsDock(parent, title);
   }
   std::unique_ptr<IProjectFiles> createProjectFiles() override { return nullptr; }

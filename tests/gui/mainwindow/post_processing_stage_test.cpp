@@ -31,7 +31,7 @@ class PostProcessingStageTest : public StageTest {
 };
 
 TEST_F(PostProcessingStageTest, NestedUpdatesRestartTheTilePreviewsOnce) {
-  CPresetsDockBase* presets = views.presetsDock;
+  IPresetsDock* presets = views.presetsDock;
   presets->startPreviewTimer(1000);
   {
     CPostProcessingStage::CNestingGuard outer(*controller);

@@ -22,7 +22,7 @@ namespace {
 
 class RealPresetsChildren : public TestChildren {
  public:
-  CPresetsDockBase* createPresetsDock(QWidget* parent, const QString& title) override {
+  IPresetsDock* createPresetsDock(QWidget* parent, const QString& title) override {
     return CMainWindowChildren::createPresetsDock(parent, title);
   }
 };

@@ -20,6 +20,7 @@
 #include "mainwindow/undo_controller.h"
 #include "series/exposure_series.h"
 #include "support/fresh_gui_hosts.h"
+#include "support/fresh_windows.h"
 #include "windows/common/child_window.h"
 #include "windows/common/window_views.h"
 #include "windows/exposure/exposure_dock.h"
@@ -27,14 +28,6 @@
 #include "windows/sidedocks/side_docks.h"
 
 namespace mwtest {
-
-// A post-processing dock without panels, as a fresh program has.
-class CPanellessDock : public CPostProcessingDockBase {
- public:
-  using CPostProcessingDockBase::CPostProcessingDockBase;
-  void SetExportButtonsVisible(QString, QString) override {}
-  void SetPostProcessingIntensity(float) override {}
-};
 
 class StageTest : public ControllerTest {
  protected:
@@ -44,17 +37,17 @@ class StageTest : public ControllerTest {
     SWindowViews& v = views;
     v.exposureDock =
         new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
-    v.operatorDock = new CHDROperatorDockBase(QStringLiteral("HDR"), w);
-    v.exifDock = new CExifDockBase(QStringLiteral("Exif"), w);
+    v.operatorDock = new testsupport::CFreshHDROperatorDock(QStringLiteral("HDR"), w);
+    v.exifDock = new testsupport::CFreshExifDock(QStringLiteral("Exif"), w);
     v.histogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
-    v.presetsDock = new CPresetsDockBase(QStringLiteral("Voreinstellungen"), w);
-    v.postProcessingDock = new CPanellessDock(QStringLiteral("Expertenmodus"), w);
+    v.presetsDock = new testsupport::CFreshPresetsDock(QStringLiteral("Voreinstellungen"), w);
+    v.postProcessingDock = new testsupport::CPanellessPostProcessingDock(QStringLiteral("Expertenmodus"), w);
     v.infoDock = new HDRInfoDockWidget(QStringLiteral("Info"), w);
     v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
-    v.compareDock = new CCompareDockBase(w);
-    v.timelineDock = new CTimelineDockBase(QStringLiteral("Zeitleiste"), w);
-    v.rawDevelopment = new CRawDevelopmentWindowBase(w);
-    v.cropWindow = new CCropWindowBase(w);
+    v.compareDock = new testsupport::CFreshCompareDock(w);
+    v.timelineDock = new testsupport::CFreshTimelineDock(QStringLiteral("Zeitleiste"), w);
+    v.rawDevelopment = new testsupport::CFreshRawDevelopmentWindow(w);
+    v.cropWindow = new testsupport::CFreshCropWindow(w);
     v.imageToolBar = new QToolBar(w);
     v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
     v.controlledWindows = {new testsupport::CFreshOptionsWindow(w)};

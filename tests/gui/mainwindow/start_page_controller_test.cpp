@@ -18,6 +18,7 @@
 #include "mainwindow/start_page_controller.h"
 #include "controller_fixture.h"
 #include "windows/common/child_window.h"
+#include "support/fresh_windows.h"
 
 namespace mwtest {
 namespace {
@@ -27,8 +28,8 @@ class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
   QWidget* dialogParent() override { return &widget; }
   QString userFolder() const override { return strUserFolder; }
   QString locale() const override { return QStringLiteral("de_DE"); }
-  CWelcomeWindowBase* createWelcomeWindow(const QString& welcomeText) override {
-    welcome = std::make_unique<CWelcomeWindowBase>(&widget, welcomeText);
+  IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
+    welcome = std::make_unique<testsupport::CFreshWelcomeWindow>(&widget, welcomeText);
     return welcome.get();
   }
   void setHomepageAction(bool enabled, const QString& toolTip) override {
@@ -44,7 +45,7 @@ class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
   void openUrl(const QString& address) override { opened << address; }
 
   QWidget widget;
-  std::unique_ptr<CWelcomeWindowBase> welcome;
+  std::unique_ptr<IWelcomeWindow> welcome;
   QString strUserFolder, strHomepageTip, strLogo;
   bool bHomepage = false;
   std::vector<ELinkAction> shownLinks;

@@ -15,6 +15,7 @@
 #include "services/exposure_host.h"
 #include "mainwindow/tool_window_runs.h"
 #include "stage_fixture.h"
+#include "support/fresh_windows.h"
 #include "windows/aimasks/ai_masks.h"
 #include "windows/crop/crop.h"
 
@@ -58,9 +59,9 @@ class RecordingCropping : public ISeriesCropping {
 };
 
 // A crop window answering as its user did.
-class AnsweringCropWindow : public CCropWindowBase {
+class AnsweringCropWindow : public testsupport::CFreshCropWindow {
  public:
-  using CCropWindowBase::CCropWindowBase;
+  using CFreshCropWindow::CFreshCropWindow;
   SCropResult ShowCrop(int) override {
     ++iShown;
     return answer;

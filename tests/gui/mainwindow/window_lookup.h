@@ -37,20 +37,20 @@ inline HDRImagePreview* Preview(const QObject& window) { return Child<HDRImagePr
 inline HDRExposureDockWidget* ExposureDock(const QObject& window) {
   return Child<HDRExposureDockWidget>(window, QStringLiteral("m_pExposureSeriesDock"));
 }
-inline CHDROperatorDockBase* OperatorDock(const QObject& window) {
-  return Child<CHDROperatorDockBase>(window, QStringLiteral("m_pHDROperatorDock"));
+inline IHDROperatorDock* OperatorDock(const QObject& window) {
+  return Child<IHDROperatorDock>(window, QStringLiteral("m_pHDROperatorDock"));
 }
-inline CExifDockBase* ExifDock(const QObject& window) {
-  return Child<CExifDockBase>(window, QStringLiteral("m_pExifDock"));
+inline IExifDock* ExifDock(const QObject& window) {
+  return Child<IExifDock>(window, QStringLiteral("m_pExifDock"));
 }
 inline HDRHistogramDockWidget* HistogramDock(const QObject& window) {
   return Child<HDRHistogramDockWidget>(window, QStringLiteral("m_pHistogramDock"));
 }
-inline CPresetsDockBase* PresetsDock(const QObject& window) {
-  return Child<CPresetsDockBase>(window, QStringLiteral("m_pPresetsDockWidget"));
+inline IPresetsDock* PresetsDock(const QObject& window) {
+  return Child<IPresetsDock>(window, QStringLiteral("m_pPresetsDockWidget"));
 }
-inline CPostProcessingDockBase* PostProcessingDock(const QObject& window) {
-  return Child<CPostProcessingDockBase>(window, QStringLiteral("m_pPostProcessingDockWidget"));
+inline IPostProcessingDock* PostProcessingDock(const QObject& window) {
+  return Child<IPostProcessingDock>(window, QStringLiteral("m_pPostProcessingDockWidget"));
 }
 inline HDRInfoDockWidget* InfoDock(const QObject& window) {
   return Child<HDRInfoDockWidget>(window, QStringLiteral("m_pInfoDockWidget"));
@@ -59,19 +59,19 @@ inline HDRInfoDockWidget* InfoDock(const QObject& window) {
 inline HDRInfoDockWidget* StartInfoDock(const QObject& window) {
   return Child<HDRInfoDockWidget>(window, QStringLiteral("m_pInfoDockWidgetStart"));
 }
-inline CCompareDockBase* CompareDock(const QObject& window) {
-  return Child<CCompareDockBase>(window, QStringLiteral("compare_window"));
+inline ICompareDock* CompareDock(const QObject& window) {
+  return Child<ICompareDock>(window, QStringLiteral("compare_window"));
 }
-inline CTimelineDockBase* TimelineDock(const QObject& window) {
-  return Child<CTimelineDockBase>(window, QStringLiteral("timeline_window"));
+inline ITimelineDock* TimelineDock(const QObject& window) {
+  return Child<ITimelineDock>(window, QStringLiteral("timeline_window"));
 }
-inline CBatchWindowBase* BatchWindow(const QObject& window) { return Child<CBatchWindowBase>(window); }
-inline COptionsWindowBase* OptionsWindow(const QObject& window) { return Child<COptionsWindowBase>(window); }
-inline CRawDevelopmentWindowBase* RawDevelopmentWindow(const QObject& window) {
-  return Child<CRawDevelopmentWindowBase>(window);
+inline IBatchWindow* BatchWindow(const QObject& window) { return Child<IBatchWindow>(window); }
+inline IOptionsWindow* OptionsWindow(const QObject& window) { return Child<IOptionsWindow>(window); }
+inline IRawDevelopmentWindow* RawDevelopmentWindow(const QObject& window) {
+  return Child<IRawDevelopmentWindow>(window);
 }
 inline IRawModule* RawModule(const QObject& window) { return Child<IRawModule>(window); }
-inline CSRCompareWindowBase* SRCompareWindow(const QObject& window) { return Child<CSRCompareWindowBase>(window); }
+inline ISRCompareWindow* SRCompareWindow(const QObject& window) { return Child<ISRCompareWindow>(window); }
 // A tool window by its object name ("Rawformat window", "stencil_painter_window", ...).
 inline CChildWindow* ToolWindow(const QObject& window, const char* name) {
   return Child<CChildWindow>(window, QLatin1String(name));

@@ -151,7 +151,7 @@ class PanelTest : public ::testing::Test {
         std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(),
                                                       host, panelServices ? *panelServices : services, srHost);
     log = QString::fromStdString(testing::internal::GetCapturedStdout());
-    QObject::connect(dock.get(), &CPostProcessingDockBase::updateCurrentPostProcessing, [this] {
+    QObject::connect(dock.get(), &IPostProcessingDock::updateCurrentPostProcessing, [this] {
       ++updates;
       if (dock->m_pCurrentPostProcessing) dock->m_pCurrentPostProcessing->m_bPanelChanged = false;
     });

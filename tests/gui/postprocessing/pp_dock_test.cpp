@@ -76,7 +76,7 @@ class DockTest : public ::testing::Test {
     TestWidgetPtr<HDRPostProcessingDockWidget> dock(new HDRPostProcessingDockWidget(
         QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), host, services, srHost));
     testing::internal::GetCapturedStdout();
-    QObject::connect(dock.get(), &CPostProcessingDockBase::updateCurrentPostProcessing, [this] { ++updates; });
+    QObject::connect(dock.get(), &IPostProcessingDock::updateCurrentPostProcessing, [this] { ++updates; });
     return dock;
   }
 
@@ -351,7 +351,7 @@ TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
   dock->SetPostProcessing(&pp);
   // What the main window's update does with the chain.
   std::vector<uint16_t> shown;
-  QObject::connect(dock.get(), &CPostProcessingDockBase::updateCurrentPostProcessing, [&] {
+  QObject::connect(dock.get(), &IPostProcessingDock::updateCurrentPostProcessing, [&] {
     if (!pp.m_bChanged) return;
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
     pp.Process(DockRecipe(AppServices().postProcessingDock().RenderValues()), W, H, false);
@@ -616,7 +616,7 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   const float multiplier = MP_UI_GetCPULoopStepMultiplier(), exponent = MP_UI_GetKernelExponent();
   const float start = w.vpSlider[0]->relativeValue();
   float during = 1.0f, highest = 0.0f;
-  QObject::connect(dock.get(), &CPostProcessingDockBase::updateCurrentPostProcessing, [&] {
+  QObject::connect(dock.get(), &IPostProcessingDock::updateCurrentPostProcessing, [&] {
     during = std::min(during, MP_UI_GetCPULoopStepMultiplier());
     highest = std::max(highest, pp.m_vOperators[0].vParameters[0].pfValues[0]);
     if (updates == 100) MP_UI_SetPreviewCancelRequest(1);  // Escape

@@ -92,8 +92,8 @@ class HDROperatorDock : public ::testing::Test {
                                                          std::move(counting))
                : std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr, definitions,
                                                          std::move(counting));
-    QObject::connect(dock.get(), &CHDROperatorDockBase::operatorUpdated, [this] { ++updates; });
-    QObject::connect(dock.get(), &CHDROperatorDockBase::operatorUpdatedForced, [this] { ++forced; });
+    QObject::connect(dock.get(), &IHDROperatorDock::operatorUpdated, [this] { ++updates; });
+    QObject::connect(dock.get(), &IHDROperatorDock::operatorUpdatedForced, [this] { ++forced; });
     return *dock;
   }
   std::vector<float> parameters() const {

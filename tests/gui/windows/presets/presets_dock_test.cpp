@@ -166,7 +166,7 @@ TEST_F(PresetsDockTest, AClickAppliesThePresetAndHighlightsTheTile) {
   buildStandard();
   std::vector<std::pair<CPostProcessing*, HDRPresetGroupBox*>> applied;
   QObject::connect(dock.get(),
-                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
+                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
                    [&](CPostProcessing* p, HDRPresetGroupBox* t) { applied.emplace_back(p, t); });
   dock->m_pPresetGroupBoxes[0]->setSelected(true);
   HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[2];
@@ -184,7 +184,7 @@ TEST_F(PresetsDockTest, TheSelectedPreviewComesFirstThenTheFilteredCategory) {
   dock->show();
   std::vector<std::pair<HDRPresetGroupBox*, bool>> rendered;
   QObject::connect(
-      dock.get(), qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&CPresetsDockBase::updatePostProcessing),
+      dock.get(), qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
       [&](CPostProcessing*, HDRPresetGroupBox* t, bool tileOnly) { rendered.emplace_back(t, tileOnly); });
   dock->m_pPresetGroupBoxes[1]->m_bCalculatedState = true;
   dock->updatePreviews(true);
@@ -224,7 +224,7 @@ TEST_F(PresetsDockTest, APreviewTakesNoUserInputAndAStopInsideItDoesNotWait) {
   dock->show();
   int applied = 0;
   QObject::connect(dock.get(),
-                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&CPresetsDockBase::updatePostProcessing),
+                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
                    [&] { ++applied; });
   qint64 stopMs = -1;
   host.onPreview = [&] {
