@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 // The operator area whose family provides the driver.
@@ -36,10 +37,8 @@ struct MP_CatalogueEntry {
 };
 
 inline constexpr std::string_view MP_OPERATOR_PREFIX = "MP_calcPixel";
-inline constexpr int MP_CATALOGUE_SIZE = 392;
-
 // Comments give the 1-based entry number where a new family run starts.
-inline constexpr MP_CatalogueEntry MP_OperatorCatalogue[MP_CATALOGUE_SIZE] = {
+inline constexpr MP_CatalogueEntry MP_OperatorCatalogue[] = {
     // 1
     {"MP_calcPixelCombinedPrePass", MP_OperatorArea::EnhanceDenoise, MP_DriverForm::Common},
     {"MP_calcPixelRAWGeometry", MP_OperatorArea::EnhanceDenoise, MP_DriverForm::Common},
@@ -502,6 +501,9 @@ inline constexpr MP_CatalogueEntry MP_OperatorCatalogue[MP_CATALOGUE_SIZE] = {
     {"MP_calcPixelHDRfocusstackpyramidvar", MP_OperatorArea::HdrFusion, MP_DriverForm::Common},
     {"MP_calcPixelHDRlinBlurHorVer", MP_OperatorArea::HdrFusion, MP_DriverForm::Common},
 };
+
+// The number of entries, taken from the list.
+inline constexpr int MP_CATALOGUE_SIZE = int(std::size(MP_OperatorCatalogue));
 
 // Index (0-based) of the catalogue entry named exactly `name`, or -1.
 int MP_FindCatalogueIndex(std::string_view name);

@@ -6,9 +6,22 @@
 #include <string_view>
 
 #include "core/parameters.h"
+#include "framework/catalogue.h"
 #include "framework/index_guard.h"
 #include "framework/kernel_shape_tables.h"
 #include "mp_params.h"
+
+// Each catalogue name has its radius row or stands among the default-radius
+// operators, never both; the table names nothing else.
+static_assert([] {
+  int rows = 0;
+  for (const MP_CatalogueEntry& e : MP_OperatorCatalogue) {
+    const bool row = MP_RadiusTable.find(e.name) != nullptr;
+    if (row == MP_DefaultRadiusOperators.contains(e.name)) return false;
+    rows += row ? 1 : 0;
+  }
+  return rows == int(MP_RadiusTable.size());
+}());
 
 namespace {
 std::string_view View(const char* name) { return name ? std::string_view(name) : std::string_view(); }

@@ -448,7 +448,14 @@ inline constexpr auto MP_RadiusTable = [] {
       {"MP_calcPixelFastHDRmaxentropy", Fixed(0)},
   });
 }();
-static_assert(MP_RadiusTable.size() == 389);
+// The operators at MP_DEFAULT_OPERATOR_RADIUS: the gradation curves, whose
+// rows hold no radius. Every other catalogue name has a row of its own
+// (kernel_shape.cpp checks it against the catalogue).
+inline constexpr auto MP_DefaultRadiusOperators = MP_MakeNameSet({
+    "MP_calcPixelGradationLagrange",
+    "MP_calcPixelGradationHSLLagrange",
+    "MP_calcPixelGradationHSVLagrange",
+});
 
 // Operators whose loop-step factor is 0.9 (all others 1.0).
 inline constexpr auto MP_ReducedLoopstepOperators = MP_MakeNameSet({

@@ -38,7 +38,7 @@ TEST(Catalogue, HoldsTheUniquePrefixedNamesInOrder) {
     EXPECT_GT(e.name.size(), MP_OPERATOR_PREFIX.size()) << e.name;
     EXPECT_TRUE(seen.insert(e.name).second) << "duplicate " << e.name;
   }
-  EXPECT_EQ(seen.size(), 392u);
+  EXPECT_EQ(seen.size(), size_t(MP_CATALOGUE_SIZE));
   // Spot checks of the order (1-based entry numbers).
   EXPECT_EQ(MP_OperatorCatalogue[0].name, "MP_calcPixelCombinedPrePass");
   EXPECT_EQ(MP_OperatorCatalogue[155].name, "MP_calcPixelSharpen");

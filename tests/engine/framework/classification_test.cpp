@@ -128,16 +128,26 @@ TEST(Classification, NameTables) {
 TEST(Classification, CpuOnlyFollowsTheForceCpuFlags) {
   FlagGuard guard;
   MP_ResetKernelForceCPU();
-  int cpuOnly = 0;
-  for (const auto& e : MP_OperatorCatalogue) cpuOnly += MP_IsCPUOnlyOperator(std::string(e.name).c_str());
-  EXPECT_EQ(cpuOnly, 370);
+  // With no flag set, every catalogue operator without a device kernel is
+  // CPU-only; the kernel tables name catalogue operators, each in one table.
+  int cpuOnly = 0, withKernel = 0;
+  for (const auto& e : MP_OperatorCatalogue) {
+    cpuOnly += MP_IsCPUOnlyOperator(std::string(e.name).c_str());
+    const bool kernel = MP_DeviceOperators.contains(e.name) || MP_MeasuredDeviceOperators.contains(e.name) ||
+                        MP_UnmeasuredDeviceOperators.contains(e.name);
+    withKernel += kernel ? 1 : 0;
+  }
+  EXPECT_EQ(withKernel, int(MP_DeviceOperators.size() + MP_MeasuredDeviceOperators.size() +
+                            MP_UnmeasuredDeviceOperators.size()));
+  EXPECT_GT(withKernel, 0);
+  EXPECT_EQ(cpuOnly, MP_CATALOGUE_SIZE - withKernel);
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelWarp"), 0);
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelDeNoiseLumHD"), 0);
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelDeNoiseLumIterHD"), 1);
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelHDRlinear"), 0);
 
   MP_SetKernelForceCPU("MP_calcPixelDeNoiseLumHD", 1);
-  MP_SetKernelForceCPU("MP_calcPixelSharpen", 0);  // listed among the 370: stays CPU-only
+  MP_SetKernelForceCPU("MP_calcPixelSharpen", 0);  // no device kernel: stays CPU-only
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelDeNoiseLumHD"), 1);
   EXPECT_EQ(MP_IsCPUOnlyOperator("MP_calcPixelSharpen"), 1);
   MP_SetKernelForceCPU("MP_calcPixelHDRsatlig", 1);

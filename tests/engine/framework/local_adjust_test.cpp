@@ -17,6 +17,7 @@
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "framework/operator_args.h"
 #include "framework/catalogue.h"
 #include "operators/families.h"
 #include "mp_types.h"
@@ -271,15 +272,21 @@ TEST(LocalAdjust, GeometryRowIsTheAreasRowOfTheArgumentTable) {
                                                                           {"MP_calcPixelBokehLight", 7}})
     EXPECT_EQ(MP_GetGeometryParameterIndex(name), row) << name;
   EXPECT_EQ(MP_GetGeometryParameterIndex(nullptr), -1);
-  // 356 catalogue operators have areas (the two sub-operators with them),
-  // each in a row 1..10.
+  // Every catalogue operator whose argument table holds areas (the two
+  // sub-operators among them) has them in that row, a row 1..10; the others
+  // have none.
   int withAreas = 0;
-  for (const auto& e : MP_OperatorCatalogue) {
+  for (int i = 0; i < MP_CATALOGUE_SIZE; ++i) {
+    const auto& e = MP_OperatorCatalogue[i];
+    int tableRow = -1;
+    for (const MP_Arg& a : MP_GetOperatorArgsAt(i))
+      if (a.kind == MP_ArgKind::Areas) tableRow = a.row;
     const int row = MP_GetGeometryParameterIndex(std::string(e.name).c_str());
+    EXPECT_EQ(row, tableRow) << e.name;
     if (row < 0) continue;
     ++withAreas;
     EXPECT_GE(row, 1) << e.name;
     EXPECT_LE(row, 10) << e.name;
   }
-  EXPECT_EQ(withAreas, 356);
+  EXPECT_GT(withAreas, 0);
 }

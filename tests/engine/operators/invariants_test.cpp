@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,17 +41,16 @@ using namespace optest;
 
 namespace {
 
-constexpr int kDerived = -2;  // row taken from the geometry-row table
+constexpr int kDerived = -2;  // row taken from the operator's argument table
 
-// What the table knows of an operator. A registered name without an entry
-// gets the block of its argument table and the derived rows; an entry
-// without a block of its own (fill null) gets the argument table's block and
-// is held to doing something under it.
+// What the argument table cannot tell of an operator. A registered name
+// without an entry gets the block and the rows of its argument table; each
+// is held to doing something under its block.
 struct Profile {
   const char* name;
   void (*fill)(MP_Params*) = nullptr;  // a block under which the operator does something
-  int layerRow = kDerived;             // kDerived: the row before the geometry row; -1 none
-  int geometryRow = kDerived;          // kDerived: MP_GetGeometryParameterIndex
+  int layerRow = kDerived;             // kDerived: the table's layer-mode row; -1 none
+  int geometryRow = kDerived;          // kDerived: the table's areas row (MP_GetGeometryParameterIndex)
   bool allocates = false;              // work memory grows with the image: an impossible one fails
   bool shiftedSource = false;          // normalises the source into 0.001..1 first
   bool mayStopShort = false;           // may skip its last progress report
@@ -58,6 +58,8 @@ struct Profile {
   bool sourceWithoutNetwork = true;    // with the slot empty the source comes back
   // Where the operator's work is not on the image: true when it did it.
   bool (*effect)(const std::vector<uint16_t>& src, const std::vector<uint16_t>& out) = nullptr;
+  // Works on the mask planes, not the image: no layer or areas rows apply.
+  bool planesOnly = false;
 };
 
 void KernelBlock(MP_Params* p) {
@@ -529,421 +531,451 @@ void WhiteBalanceBlock(MP_Params* p) {  // a grey point off grey
 // besides setting rows: load a network, install textures, start from fresh
 // mask planes, prepare the kernel geometry or set the block's own settings.
 const Profile kProfiles[] = {
-    {"MP_calcPixelDeNoiseHD", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseUHD", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseU2HD", nullptr, 3, 4, true},
-    {"MP_calcPixelHDSharpen", nullptr, 3, 4, true},
-    {"MP_calcPixelKernelSharpen", nullptr, 7, 8, true, false, true},
-    {"MP_calcPixelKernelRGBSharpen", nullptr, 7, 8, true, false, true},
-    {"MP_calcPixelLocalKernelSharpen", nullptr, 4, 5, true},
-    {"MP_calcPixelColorIntensity", nullptr, 2, 3, false, true},
-    {"MP_calcPixelColorVibrance", nullptr, 2, 3, false, true},
-    {"MP_calcPixelSmartColorVibrance", nullptr, 2, 3, false, true},
-    {"MP_calcPixelGradationLagrange", nullptr, 1, 2},
-    {"MP_calcPixelLogGradationLagrange", nullptr, 1, 2, true},
-    {"MP_calcPixelGradationHSLLagrange", nullptr, 1, 2},
-    {"MP_calcPixelGradationHSVLagrange", nullptr, 1, 2},
-    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},                  // sets the block's own settings
-    {"MP_calcPixelautomaticbwpoint", &AutomaticLevelsBlock, 0, 1},  // sets the block's own settings
-    {"MP_calcPixelmanualbwpoint", nullptr, 2, 3},
-    {"MP_calcPixelManualRGBpoint", nullptr, 6, 7},
-    {"MP_calcPixelSyntheticExposePicture", nullptr, -1, -1},
-    {"MP_calcPixelReExposePicture", nullptr, -1, -1},
-    {"MP_calcPixelColorSpaceConversion", nullptr, -1, -1},
-    {"MP_calcPixelUnderWater", nullptr, 1, 2},
-    {"MP_calcPixelMandelbrot", nullptr, 8, 9},
+    {.name = "MP_calcPixelDeNoiseHD", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseUHD", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseU2HD", .allocates = true},
+    {.name = "MP_calcPixelHDSharpen", .allocates = true},
+    {.name = "MP_calcPixelKernelSharpen", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelKernelRGBSharpen", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelLocalKernelSharpen", .allocates = true},
+    {.name = "MP_calcPixelColorIntensity", .shiftedSource = true},
+    {.name = "MP_calcPixelColorVibrance", .shiftedSource = true},
+    {.name = "MP_calcPixelSmartColorVibrance", .shiftedSource = true},
+    {.name = "MP_calcPixelLogGradationLagrange", .allocates = true},
+    {.name = "MP_calcPixelbwpoint", .fill = &LevelsBlock},                    // sets the block's own settings
+    {.name = "MP_calcPixelautomaticbwpoint", .fill = &AutomaticLevelsBlock},  // sets the block's own settings
     // Basic tools, grain and tonal operators.
-    {"MP_calcPixelBasicTools", nullptr, 4, 5},
-    {"MP_calcPixelSharpen", nullptr, 2, 3},
-    {"MP_calcPixelSubSharpen", nullptr, -1, 2},
-    {"MP_calcPixelHSL", nullptr, 4, 5},
-    {"MP_calcPixelRYBHSL", nullptr, 4, 5},
-    {"MP_calcPixelAdjustHSL", &AdjustHSLBlock, 5, 6},  // no table block changes the test image
-    {"MP_calcPixelHueShift", nullptr, 6, 7},
-    {"MP_calcPixelHueExpose", nullptr, 6, 7},
-    {"MP_calcPixelVignette", nullptr, 5, 6},
-    {"MP_calcPixelCenterLight", nullptr, 4, 5},
-    {"MP_calcPixelpercentbwpoint", nullptr, 3, 4},
-    {"MP_calcPixelWhitebalance", &WhiteBalanceBlock, 1, 2},  // the start grey point changes nothing
-    {"MP_calcPixelAddGrain", nullptr, 3, 4, true},
-    {"MP_calcPixelFractalGrain", nullptr, 4, 5, true},
-    {"MP_calcPixelFractalHSVGrain", nullptr, 4, 5, true},
-    {"MP_calcPixelFractalHSLGrain", nullptr, 4, 5, true},
-    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},     // installs the textures it reads
-    {"MP_calcPixelAnalogHSVGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelAnalogHSLGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelLuminanceContrast", nullptr, 4, 5, true},
-    {"MP_calcPixelSoftAstroDetail", nullptr, 2, 3, true},
-    {"MP_calcPixelSoftContrast", nullptr, 3, 4, true},
-    {"MP_calcPixelSoftDetail", nullptr, 3, 4, true},
-    {"MP_calcPixelSoftContour", nullptr, 3, 4, true},
-    {"MP_calcPixelSoftRGBContrast", nullptr, 3, 4, true},
-    {"MP_calcPixelSoftBorderlight", nullptr, 7, 8, true},
-    {"MP_calcPixelErode", nullptr, 3, 4, true},
-    {"MP_calcPixelDilate", nullptr, 3, 4, true},
-    {"MP_calcPixelDoppler", nullptr, 3, 4, true},
-    {"MP_calcPixelRemoveArtifacts", nullptr, 3, 4, true, false, true},
-    {"MP_calcPixelDitherFS", nullptr, 1, 2, true, false, true},
-    {"MP_calcPixelHighlightRecover", nullptr, 3, 4, true},
-    {"MP_calcPixelHighlightProtect", nullptr, 3, 4},
-    {"MP_calcPixelFocus", nullptr, 3, 4, true},
-    {"MP_calcPixelTiltShift", nullptr, 4, 5, true},
-    {"MP_calcPixelTiltColor", nullptr, 4, 5},
-    {"MP_calcPixelTiltGamma", nullptr, 3, 4},
-    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},   // installs the textures it reads
-    {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelCombinedPrePass", nullptr, -1, -1},
-    {"MP_calcPixelRAWGeometry", nullptr, -1, -1},
-    {"MP_calcPixelDeNoiseMedian", nullptr, 2, 3},
-    {"MP_calcPixelDeNoiseGapfill", nullptr, 4, 5, true},
-    {"MP_calcPixelChromaticAberration", nullptr, 2, 3},
-    {"MP_calcPixelImageSmooth", nullptr, 3, 4},
-    {"MP_calcPixelChannelSmooth", nullptr, 4, 5},
-    {"MP_calcPixelVeilingGlare", nullptr, 3, 4},
-    {"MP_calcPixelDeNoiseMinMax", nullptr, 2, 3, true},
-    {"MP_calcPixelDeNoiseVariance", nullptr, 3, 4},
-    {"MP_calcPixelDeNoiseIterative", nullptr, 4, 5, true},
-    {"MP_calcPixelDeNoiseAverage", nullptr, 2, 3},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr, -1, 2},
-    {"MP_calcPixelGaussSmooth", nullptr, 1, 2},
-    {"MP_calcPixelGaussSaturationSmooth", nullptr, 1, 2},
-    {"MP_calcPixelReduceVignette", nullptr, 2, 3, true},
-    {"MP_calcPixelGaussAura", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseBanding", nullptr, 3, 4},
-    {"MP_calcPixelLocalContrast", nullptr, 3, 4, true},
-    {"MP_calcPixelEnhance", nullptr, 4, 5},
-    {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},  // prepares the kernel geometry
-    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},   // prepares the kernel geometry
-    {"MP_calcPixelArtworkEnhance", nullptr, 2, 3},
-    {"MP_calcPixelGreyscale", nullptr, 6, 7},
-    {"MP_calcPixelColorFilter", nullptr, 3, 4},
-    {"MP_calcPixelOriginalBlend", nullptr, 2, 3},
-    {"MP_calcPixelColorMix", nullptr, 2, 3},
-    {"MP_calcPixelColorTemperature", nullptr, 2, 3},
-    {"MP_calcPixelColorTint", nullptr, 2, 3},
-    {"MP_calcPixelRedEyes", nullptr, 1, 2},
-    {"MP_calcPixelLightShadow", nullptr, 4, 5},
-    {"MP_calcPixelColorLightShadow", nullptr, 2, 3},
-    {"MP_calcPixelExposureValue", nullptr, 2, 3, true},
-    {"MP_calcPixelAdjustLuminance", nullptr, 8, 9},
-    {"MP_calcPixelColorGradation", nullptr, 3, 4},
-    {"MP_calcPixelLogColorGradation", nullptr, 3, 4},
-    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},   // installs the textures it reads
-    {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
-    {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
-    {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
-    {"MP_calcPixelLightTuner", nullptr, 3, 4, true},
-    {"MP_calcPixelAddReflector", nullptr, 2, 3, true},
-    {"MP_calcPixelSoftRelief", nullptr, 6, 7, true},
-    {"MP_calcPixelBleachBypass", nullptr, 3, 4},
-    {"MP_calcPixelDirBlur", nullptr, 3, 4, true},
-    {"MP_calcPixelNegative", nullptr, 0, 1},
-    {"MP_calcPixelWeighedBW", nullptr, 1, 2},
-    {"MP_calcPixelHalfWeighedBW", nullptr, 1, 2},
-    {"MP_calcPixelDynamicLuminance", nullptr, 2, 3},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr, 2, 3, true},
-    {"MP_calcPixelHistogramEqualize", nullptr, 1, 2},
-    {"MP_calcPixelRGBTransform", nullptr, 9, 10},
-    {"MP_calcPixelWeighedRGB", nullptr, 3, 4, true},
-    {"MP_calcPixelSepia", nullptr, 2, 3},
-    {"MP_calcPixelGammaColor", nullptr, 3, 4},
-    {"MP_calcPixelSigmoidColor", nullptr, 6, 7},
-    {"MP_calcPixelColorBalance", nullptr, 3, 4},
-    {"MP_calcPixelColorExchange", nullptr, 3, 4},
-    {"MP_calcPixelColorPalette", nullptr, 8, 9},
-    {"MP_calcPixelHSLColorPalette", nullptr, 8, 9},
-    {"MP_calcPixelHSLLuminancePalette", nullptr, 8, 9},
-    {"MP_calcPixelHSLHuePalette", nullptr, 8, 9},
-    {"MP_calcPixelColorSpectrum", nullptr, 8, 9},
-    {"MP_calcPixelExtendedColorSpectrum", nullptr, 8, 9},
-    {"MP_calcPixelHorBlur", nullptr, 3, 4, true},
-    {"MP_calcPixelVerBlur", nullptr, 3, 4, true},
-    {"MP_calcPixelDirSharpen", nullptr, 3, 4, true},
-    {"MP_calcPixelRadialBlur", nullptr, 2, 3, true},
-    {"MP_calcPixelChromaticZoom", nullptr, 5, 6, true},
-    {"MP_calcPixelSinCity", nullptr, 2, 3},
-    {"MP_calcPixelInvSinCity", nullptr, 2, 3},
-    {"MP_calcPixelBalanceShadowLight", nullptr, 2, 3},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr, 6, 7},
-    {"MP_calcPixelDeNoiseLumHD", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr, 3, 4, true},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr, 4, 5, true},
-    {"MP_calcPixelHDLumSharpen", nullptr, 3, 4, true},
-    {"MP_calcPixelUHDLumSharpen", nullptr, 3, 4, true},
-    {"MP_calcPixelU2HDLumSharpen", nullptr, 3, 4, true},
-    {"MP_calcPixelMaskHDLumSharpen", nullptr, 8, 9, true},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr, 8, 9, true},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr, 8, 9, true},
-    {"MP_calcPixelGradientSharpen", nullptr, 6, 7, true},
-    {"MP_calcPixelRetinex", nullptr, 6, 7, true},
-    {"MP_calcPixelLumRetinex", nullptr, 6, 7, true},
-    {"MP_calcPixelOilpaint", nullptr, 1, 2, true},
-    {"MP_calcPixelTiltFog", &TiltFogBlock, 6, 7},  // installs the textures it reads
+    {.name = "MP_calcPixelAdjustHSL", .fill = &AdjustHSLBlock},        // no table block changes the test image
+    {.name = "MP_calcPixelWhitebalance", .fill = &WhiteBalanceBlock},  // the start grey point changes nothing
+    {.name = "MP_calcPixelAddGrain", .allocates = true},
+    {.name = "MP_calcPixelFractalGrain", .allocates = true},
+    {.name = "MP_calcPixelFractalHSVGrain", .allocates = true},
+    {.name = "MP_calcPixelFractalHSLGrain", .allocates = true},
+    {.name = "MP_calcPixelAnalogGrain",
+     .fill = &AnalogGrainBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelAnalogHSVGrain",
+     .fill = &AnalogGrainBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelAnalogHSLGrain",
+     .fill = &AnalogGrainBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelLuminanceContrast", .allocates = true},
+    {.name = "MP_calcPixelSoftAstroDetail", .allocates = true},
+    {.name = "MP_calcPixelSoftContrast", .allocates = true},
+    {.name = "MP_calcPixelSoftDetail", .allocates = true},
+    {.name = "MP_calcPixelSoftContour", .allocates = true},
+    {.name = "MP_calcPixelSoftRGBContrast", .allocates = true},
+    {.name = "MP_calcPixelSoftBorderlight", .allocates = true},
+    {.name = "MP_calcPixelErode", .allocates = true},
+    {.name = "MP_calcPixelDilate", .allocates = true},
+    {.name = "MP_calcPixelDoppler", .allocates = true},
+    {.name = "MP_calcPixelRemoveArtifacts", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelDitherFS", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelHighlightRecover", .allocates = true},
+    {.name = "MP_calcPixelFocus", .allocates = true},
+    {.name = "MP_calcPixelTiltShift", .allocates = true},
+    {.name = "MP_calcPixelBokehBlur", .fill = &BokehBlock, .allocates = true},   // installs the textures it reads
+    {.name = "MP_calcPixelBokehLight", .fill = &BokehBlock, .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelDeNoiseGapfill", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseMinMax", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseIterative", .allocates = true},
+    {.name = "MP_calcPixelReduceVignette", .allocates = true},
+    {.name = "MP_calcPixelGaussAura", .allocates = true},
+    {.name = "MP_calcPixelLocalContrast", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseColor", .fill = &ColourDenoiseBlock},  // prepares the kernel geometry
+    {.name = "MP_calcPixelColorEnhance", .fill = &ColorEnhanceBlock},   // prepares the kernel geometry
+    {.name = "MP_calcPixelExposureValue", .allocates = true},
+    {.name = "MP_calcPixelColorHarmonic", .fill = &HarmonicBlock},   // installs the textures it reads
+    {.name = "MP_calcPixelColorAHarmonic", .fill = &HarmonicBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelColorBHarmonic", .fill = &HarmonicBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelColorCHarmonic", .fill = &HarmonicBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelLightTuner", .allocates = true},
+    {.name = "MP_calcPixelAddReflector", .allocates = true},
+    {.name = "MP_calcPixelSoftRelief", .allocates = true},
+    {.name = "MP_calcPixelDirBlur", .allocates = true},
+    {.name = "MP_calcPixelDoubleDynamicLuminance", .allocates = true},
+    {.name = "MP_calcPixelWeighedRGB", .allocates = true},
+    {.name = "MP_calcPixelHorBlur", .allocates = true},
+    {.name = "MP_calcPixelVerBlur", .allocates = true},
+    {.name = "MP_calcPixelDirSharpen", .allocates = true},
+    {.name = "MP_calcPixelRadialBlur", .allocates = true},
+    {.name = "MP_calcPixelChromaticZoom", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseLumHD", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseLumUHD", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseLumU2HD", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseLumIterHD", .allocates = true},
+    {.name = "MP_calcPixelHDLumSharpen", .allocates = true},
+    {.name = "MP_calcPixelUHDLumSharpen", .allocates = true},
+    {.name = "MP_calcPixelU2HDLumSharpen", .allocates = true},
+    {.name = "MP_calcPixelMaskHDLumSharpen", .allocates = true},
+    {.name = "MP_calcPixelMaskDeNoiseLumHD", .allocates = true},
+    {.name = "MP_calcPixelMaskDeNoiseArtifactsLumHD", .allocates = true},
+    {.name = "MP_calcPixelGradientSharpen", .allocates = true},
+    {.name = "MP_calcPixelRetinex", .allocates = true},
+    {.name = "MP_calcPixelLumRetinex", .allocates = true},
+    {.name = "MP_calcPixelOilpaint", .allocates = true},
+    {.name = "MP_calcPixelTiltFog", .fill = &TiltFogBlock},  // installs the textures it reads
     // Its last stroke chunk reports s / n < 1 and the plain copy reports nothing.
-    {"MP_calcPixelHatching", nullptr, 4, 5, true, false, true},
-    {"MP_calcPixelAddMicroStructure", &MicroStructureBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},             // installs the textures it reads
-    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},               // installs the textures it reads
-    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},                       // installs the textures it reads
-    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},                 // installs the textures it reads
-    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},                 // installs the textures it reads
-    {"MP_calcPixelWarp", nullptr, 4, 5, true},
-    {"MP_calcPixelPlastics", nullptr, 3, 4, true},
-    {"MP_calcPixelHorizon", nullptr, 3, 4, true},
-    {"MP_calcPixelRotate", nullptr, 4, 5, true},
-    {"MP_calcPixelChromaticMove", nullptr, 5, 6, true},
-    {"MP_calcPixelPosterize", nullptr, 1, 2},
-    {"MP_calcPixelWaxPaint", nullptr, 3, 4, true},
-    {"MP_calcPixelPopart", nullptr, 5, 6, true},
-    {"MP_calcPixelRybPopart", nullptr, 5, 6, true},
-    {"MP_calcPixelPsycho", nullptr, 4, 5, true},
-    {"MP_calcPixelRybPsycho", nullptr, 4, 5, true},
-    {"MP_calcPixelPolygonize", nullptr, 8, 9, true},
-    {"MP_calcPixelTMmeandiff", nullptr, 6, 7, true},
-    {"MP_calcPixelTMmeanlog", nullptr, 6, 7, true},
-    {"MP_calcPixelTMmeanlin", nullptr, 6, 7, true},
-    {"MP_calcPixelTMmeanexp", nullptr, 6, 7, true},
-    {"MP_calcPixelTMfattal", nullptr, 6, 7, true},
-    {"MP_calcPixelTMintense", nullptr, 6, 7, true},
-    {"MP_calcPixelTMgradlum", nullptr, 6, 7, true},
-    {"MP_calcPixelTMconstgradlum", nullptr, 6, 7, true},
-    {"MP_calcPixelTMsigmoid", nullptr, 6, 7, true},
-    {"MP_calcPixelTMlummeangrad", nullptr, 6, 7, true},
-    {"MP_calcPixelHDRaverage", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRentropy", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRmaxentropy", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRabsdist", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRrgbabsdist", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRdistance", nullptr, -1, -1},
-    {"MP_calcPixelFastHDRrgrbgb", nullptr, -1, -1},
-    {"MP_calcPixelHDRdetail", nullptr, -1, -1},
-    {"MP_calcPixelHDRrgbdetail", nullptr, -1, -1},
-    {"MP_calcPixelHDRlinear", nullptr, -1, -1},
-    {"MP_calcPixelHDRlumrgb", nullptr, -1, -1},
-    {"MP_calcPixelHDRloglinear", nullptr, -1, -1},
-    {"MP_calcPixelHDRquadriclinear", nullptr, -1, -1},
-    {"MP_calcPixelHDRsatlig", nullptr, -1, -1},
-    {"MP_calcPixelHDRlumentropy", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpsflum", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpsfrgb", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstacklin", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstacklum", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackmce", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackmse", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackvar", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackrgb", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr, -1, -1},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr, -1, -1},
-    {"MP_calcPixelHDRlinBlurHorVer", nullptr, -1, -1, true},
-    {"MP_calcPixelBalanceChroma", nullptr, 3, 4, true},
-    {"MP_calcPixelLocalContour", nullptr, 3, 4},
-    {"MP_calcPixelColorContrast", nullptr, 3, 4},
-    {"MP_calcPixelColorClouds", nullptr, 3, 4},
-    {"MP_calcPixelDeNoiseFlatten", nullptr, 3, 4},
-    {"MP_calcPixelDeNoiseRecover", nullptr, 3, 4, true},
-    {"MP_calcPixelColorSmooth", &ColourSmoothBlock, 3, 4},  // prepares the kernel geometry
-    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},    // prepares the kernel geometry
-    {"MP_calcPixelLocalWhitebalance", nullptr, 2, 3},
-    {"MP_calcPixelMaskLocalContrast", nullptr, 8, 9, true},
-    {"MP_calcPixelKirlian", nullptr, 8, 9, true},
-    {"MP_calcPixelReflection", nullptr, 4, 5, true},
-    {"MP_calcPixelMoon", &MoonBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelFlash", nullptr, 8, 9, true},
-    {"MP_calcPixelStars", nullptr, 5, 6, true},
-    {"MP_calcPixelDaytime", nullptr, 2, 3},
-    {"MP_calcPixelYeartime", nullptr, 1, 2, true},
-    {"MP_calcPixelLensFlare", nullptr, 7, 8, true},
-    {"MP_calcPixelLensGlow", nullptr, 7, 8, true},
-    {"MP_calcPixelRain", nullptr, 4, 5},
-    {"MP_calcPixelSnow", &SnowBlock, 3, 4},  // installs the textures it reads
-    {"MP_calcPixelRegenbogen", nullptr, 6, 7},
-    {"MP_calcPixelSoftKirlian", nullptr, 3, 4, true},
-    {"MP_calcPixelFluidKirlian", nullptr, 3, 4, true},
-    {"MP_calcPixelPolarLight", nullptr, 6, 7, true},
-    {"MP_calcPixelBWcorrection", nullptr, 8, 9, true},
-    {"MP_calcPixelToneCalibrate", nullptr, 7, 8, true},
-    {"MP_calcPixelAutoRGBTransform", nullptr, 2, 3, true},
-    {"MP_calcPixelPolfilter", nullptr, 3, 4, true},
-    {"MP_calcPixelPastell", nullptr, 3, 4, true},
-    {"MP_calcPixelReduceFog", nullptr, 1, 2, true},
-    {"MP_calcPixelFlattenLuminance", nullptr, 4, 5, true},
-    {"MP_calcPixelVelvetGaussSmooth", nullptr, 5, 6, true},
-    {"MP_calcPixelGradientHDSharpen", nullptr, 5, 6, true},
-    {"MP_calcPixelGradientSoften", nullptr, 5, 6, true},
-    {"MP_calcPixelImageBloom", nullptr, 4, 5, true},
-    {"MP_calcPixelNeonLight", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleButtercream", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleHolga", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleOrton", nullptr, 3, 4, true},
-    {"MP_calcPixelStyleLomo", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleDragan", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleLithPrint", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleInfrared", nullptr, 3, 4, true},
-    {"MP_calcPixelStyleHighKey", nullptr, 5, 6, true},
-    {"MP_calcPixelStyleLowKey", nullptr, 4, 5, true},
-    {"MP_calcPixelStyleCross", nullptr, 6, 7, true},
-    {"MP_calcPixelStyleIndianSummer", nullptr, 5, 6, true},
-    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},              // starts from fresh mask planes
-    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
-    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
-    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},          // starts from fresh mask planes
-    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},               // starts from fresh mask planes
-    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},          // starts from fresh mask planes
-    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
-    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},             // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
-    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},        // starts from fresh mask planes
-    {"MP_calcPixelMaskGradation", &MaskGradationBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
-    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},              // starts from fresh mask planes
-    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},              // starts from fresh mask planes
-    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},    // starts from fresh mask planes
-    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},                 // starts from fresh mask planes
-    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},          // starts from fresh mask planes
-    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},                  // starts from fresh mask planes
-    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},                // starts from fresh mask planes
-    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},           // starts from fresh mask planes
-    // starts from fresh mask planes:
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
-    {"MP_calcPixelOffset", nullptr, 2, 3, true},
-    {"MP_calcPixelTrapez", nullptr, 4, 5, true},
-    {"MP_calcPixelDissolve", nullptr, 3, 4, true},
-    {"MP_calcPixelHorMirror", nullptr, 2, 3, true},
-    {"MP_calcPixelVerMirror", nullptr, 2, 3, true},
-    {"MP_calcPixelPerspective", nullptr, 4, 5, true},
-    {"MP_calcPixelScissor", nullptr, 4, 5, true},
-    {"MP_calcPixelStretch", nullptr, 4, 5, true},
-    {"MP_calcPixelMagnet", nullptr, 4, 5, true},
-    {"MP_calcPixelLensCorrection", nullptr, 2, 3, true},
-    {"MP_calcPixelAirbag", nullptr, 3, 4, true},
-    {"MP_calcPixelGlasStruct", &GeometryWarpGlassBlock, 3, 4, true},  // installs the textures it reads
-    {"MP_calcPixelTwirl", nullptr, 4, 5, true},
-    {"MP_calcPixelWaveDistort", nullptr, 6, 7, true},
-    {"MP_calcPixelAddFrame", nullptr, 2, 3, true},
-    {"MP_calcPixelMotivFrame", nullptr, 7, 8, true},
-    {"MP_calcPixelBorder", nullptr, 3, 4},
-    {"MP_calcPixelBlackWhite", nullptr, 3, 4, true},
-    {"MP_calcPixelColorSolarize", nullptr, 1, 2},
-    {"MP_calcPixelAging", nullptr, 3, 4, true},
-    {"MP_calcPixelSinePlasma", nullptr, 9, 10},
-    {"MP_calcPixelHalftone", nullptr, 3, 4, true},
-    {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelOrnament", nullptr, 8, 9, true},
-    {"MP_calcPixelBubble", nullptr, 3, 4, true},
-    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},   // installs the textures it reads
-    {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},  // installs the textures it reads
-    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},             // installs the textures it reads
-    {"MP_calcPixelC64", nullptr, 1, 2},
-    {"MP_calcPixelFotoMosaik", nullptr, 3, 4, true},
-    {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},  // installs the textures it reads
-    {"MP_calcPixelKaleidoskop", nullptr, 5, 6, true},
-    {"MP_calcPixelPointilize", nullptr, 2, 3, true},
-    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},                  // installs the textures it reads
-    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},                // installs the textures it reads
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},                        // starts from fresh mask planes
-    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},         // installs the textures it reads
-    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},              // installs the textures it reads
-    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},         // installs the textures it reads
-    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},         // installs the textures it reads
-    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},              // installs the textures it reads
-    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},            // installs the textures it reads
-    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},           // installs the textures it reads
-    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},                // installs the textures it reads
-    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},           // installs the textures it reads
-    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},            // installs the textures it reads
-    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},      // installs the textures it reads
-    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},              // installs the textures it reads
-    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},                // installs the textures it reads
-    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},          // installs the textures it reads
-    {"MP_calcPixelStructureProjection", &OverlayProjectionBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},      // installs the textures it reads
-    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
-    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
-    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
-    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},            // installs the textures it reads
-    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},            // installs the textures it reads
-    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},            // installs the textures it reads
-    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},            // installs the textures it reads
-    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},          // installs the textures it reads
-    {"MP_calcPixelFire", nullptr, 8, 9, true},
-    {"MP_calcPixelSmoke", nullptr, 8, 9, true},
-    {"MP_calcPixelPencilPaint", nullptr, 3, 4, true},
-    {"MP_calcPixelColorPencilPaint", nullptr, 3, 4, true},
-    {"MP_calcPixelLightPaint", nullptr, 5, 6, true},
-    {"MP_calcPixelComicPaint", nullptr, 5, 6, true},
+    {.name = "MP_calcPixelHatching", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelAddMicroStructure",
+     .fill = &MicroStructureBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureCoffee",
+     .fill = &CoffeeBlock,
+     .allocates = true},                                                // installs the textures it reads
+    {.name = "MP_calcPixelStructureGradientTone", .fill = &ToneBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureTone", .fill = &ToneBlock},          // installs the textures it reads
+    {.name = "MP_calcPixelStructureDust",
+     .fill = &DustBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureSpot",
+     .fill = &SpotBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelWarp", .allocates = true},
+    {.name = "MP_calcPixelPlastics", .allocates = true},
+    {.name = "MP_calcPixelHorizon", .allocates = true},
+    {.name = "MP_calcPixelRotate", .allocates = true},
+    {.name = "MP_calcPixelChromaticMove", .allocates = true},
+    {.name = "MP_calcPixelWaxPaint", .allocates = true},
+    {.name = "MP_calcPixelPopart", .allocates = true},
+    {.name = "MP_calcPixelRybPopart", .allocates = true},
+    {.name = "MP_calcPixelPsycho", .allocates = true},
+    {.name = "MP_calcPixelRybPsycho", .allocates = true},
+    {.name = "MP_calcPixelPolygonize", .allocates = true},
+    {.name = "MP_calcPixelTMmeandiff", .allocates = true},
+    {.name = "MP_calcPixelTMmeanlog", .allocates = true},
+    {.name = "MP_calcPixelTMmeanlin", .allocates = true},
+    {.name = "MP_calcPixelTMmeanexp", .allocates = true},
+    {.name = "MP_calcPixelTMfattal", .allocates = true},
+    {.name = "MP_calcPixelTMintense", .allocates = true},
+    {.name = "MP_calcPixelTMgradlum", .allocates = true},
+    {.name = "MP_calcPixelTMconstgradlum", .allocates = true},
+    {.name = "MP_calcPixelTMsigmoid", .allocates = true},
+    {.name = "MP_calcPixelTMlummeangrad", .allocates = true},
+    {.name = "MP_calcPixelHDRlinBlurHorVer", .allocates = true},
+    {.name = "MP_calcPixelBalanceChroma", .allocates = true},
+    {.name = "MP_calcPixelDeNoiseRecover", .allocates = true},
+    {.name = "MP_calcPixelColorSmooth", .fill = &ColourSmoothBlock},  // prepares the kernel geometry
+    {.name = "MP_calcPixelSkySmooth", .fill = &ColourSmoothBlock},    // prepares the kernel geometry
+    {.name = "MP_calcPixelMaskLocalContrast", .allocates = true},
+    {.name = "MP_calcPixelKirlian", .allocates = true},
+    {.name = "MP_calcPixelReflection", .allocates = true},
+    {.name = "MP_calcPixelMoon", .fill = &MoonBlock, .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelFlash", .allocates = true},
+    {.name = "MP_calcPixelStars", .allocates = true},
+    {.name = "MP_calcPixelYeartime", .allocates = true},
+    {.name = "MP_calcPixelLensFlare", .allocates = true},
+    {.name = "MP_calcPixelLensGlow", .allocates = true},
+    {.name = "MP_calcPixelSnow", .fill = &SnowBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelSoftKirlian", .allocates = true},
+    {.name = "MP_calcPixelFluidKirlian", .allocates = true},
+    {.name = "MP_calcPixelPolarLight", .allocates = true},
+    {.name = "MP_calcPixelBWcorrection", .allocates = true},
+    {.name = "MP_calcPixelToneCalibrate", .allocates = true},
+    {.name = "MP_calcPixelAutoRGBTransform", .allocates = true},
+    {.name = "MP_calcPixelPolfilter", .allocates = true},
+    {.name = "MP_calcPixelPastell", .allocates = true},
+    {.name = "MP_calcPixelReduceFog", .allocates = true},
+    {.name = "MP_calcPixelFlattenLuminance", .allocates = true},
+    {.name = "MP_calcPixelVelvetGaussSmooth", .allocates = true},
+    {.name = "MP_calcPixelGradientHDSharpen", .allocates = true},
+    {.name = "MP_calcPixelGradientSoften", .allocates = true},
+    {.name = "MP_calcPixelImageBloom", .allocates = true},
+    {.name = "MP_calcPixelNeonLight", .allocates = true},
+    {.name = "MP_calcPixelStyleButtercream", .allocates = true},
+    {.name = "MP_calcPixelStyleHolga", .allocates = true},
+    {.name = "MP_calcPixelStyleOrton", .allocates = true},
+    {.name = "MP_calcPixelStyleLomo", .allocates = true},
+    {.name = "MP_calcPixelStyleDragan", .allocates = true},
+    {.name = "MP_calcPixelStyleLithPrint", .allocates = true},
+    {.name = "MP_calcPixelStyleInfrared", .allocates = true},
+    {.name = "MP_calcPixelStyleHighKey", .allocates = true},
+    {.name = "MP_calcPixelStyleLowKey", .allocates = true},
+    {.name = "MP_calcPixelStyleCross", .allocates = true},
+    {.name = "MP_calcPixelStyleIndianSummer", .allocates = true},
+    // The masks: each block starts from fresh mask planes.
+    {.name = "MP_calcPixelMaskDetail", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskNonDetail", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskLuminance", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskSaturation", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskColor", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskHighlights", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskMidtones", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskShadows", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskChannelR", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskChannelG", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskChannelB", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskMinMax", .fill = &MaskMinMaxBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskGradation", .fill = &MaskGradationBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskArtifacts", .fill = &MaskBlock, .allocates = true, .planesOnly = true},
+    {.name = "MP_calcPixelMaskGradient", .fill = &MaskLineBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskVignette", .fill = &MaskLineBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskExpVignette", .fill = &MaskExpVignetteBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskSkin", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskProtectSkin", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskSky", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskGrass", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskAIDepthmap", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelMaskAISky", .fill = &MaskClassBlock, .planesOnly = true},
+    {.name = "MP_calcPixelOffset", .allocates = true},
+    {.name = "MP_calcPixelTrapez", .allocates = true},
+    {.name = "MP_calcPixelDissolve", .allocates = true},
+    {.name = "MP_calcPixelHorMirror", .allocates = true},
+    {.name = "MP_calcPixelVerMirror", .allocates = true},
+    {.name = "MP_calcPixelPerspective", .allocates = true},
+    {.name = "MP_calcPixelScissor", .allocates = true},
+    {.name = "MP_calcPixelStretch", .allocates = true},
+    {.name = "MP_calcPixelMagnet", .allocates = true},
+    {.name = "MP_calcPixelLensCorrection", .allocates = true},
+    {.name = "MP_calcPixelAirbag", .allocates = true},
+    {.name = "MP_calcPixelGlasStruct",
+     .fill = &GeometryWarpGlassBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelTwirl", .allocates = true},
+    {.name = "MP_calcPixelWaveDistort", .allocates = true},
+    {.name = "MP_calcPixelAddFrame", .allocates = true},
+    {.name = "MP_calcPixelMotivFrame", .allocates = true},
+    {.name = "MP_calcPixelBlackWhite", .allocates = true},
+    {.name = "MP_calcPixelAging", .allocates = true},
+    {.name = "MP_calcPixelHalftone", .allocates = true},
+    {.name = "MP_calcPixelCubify",
+     .fill = &ArtisticCubifyBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelOrnament", .allocates = true},
+    {.name = "MP_calcPixelBubble", .allocates = true},
+    {.name = "MP_calcPixelAirBubbles",
+     .fill = &ArtisticBubbleImagesBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelSoapBubbles",
+     .fill = &ArtisticBubbleImagesBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelFlags",
+     .fill = &ArtisticOverlayBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelFotoMosaik", .allocates = true},
+    {.name = "MP_calcPixelThemeMosaik",
+     .fill = &ArtisticThemeMosaikBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelKaleidoskop", .allocates = true},
+    {.name = "MP_calcPixelPointilize", .allocates = true},
+    {.name = "MP_calcPixelMotiv",
+     .fill = &ArtisticOverlayBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelHWMotiv",
+     .fill = &ArtisticOverlayBlock,
+     .allocates = true},                                                          // installs the textures it reads
+    {.name = "MP_calcPixelStructureLight", .fill = &OverlayLightStructureBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureGlow",
+     .fill = &OverlayGlowBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureFirework",
+     .fill = &OverlayBurstBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureSparkler",
+     .fill = &OverlayBurstBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelLightBorder",
+     .fill = &OverlayBorderBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelFaultExposure",
+     .fill = &OverlayBorderBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureLaser",
+     .fill = &OverlayBorderBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelBokehGlow",
+     .fill = &OverlayBokehBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelBokehHeartGlow",
+     .fill = &OverlayBokehBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelBokehStarGlow",
+     .fill = &OverlayBokehBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureNeonLights",
+     .fill = &OverlayBokehBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelLightWindow",
+     .fill = &OverlayWindowBlock,
+     .allocates = true},                                                         // installs the textures it reads
+    {.name = "MP_calcPixelStructureDouble", .fill = &OverlayDoubleBlock},        // installs the textures it reads
+    {.name = "MP_calcPixelStructureFilmframe", .fill = &OverlayFilmframeBlock},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureProjection",
+     .fill = &OverlayProjectionBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureVignette",
+     .fill = &OverlayVignetteBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureCloth",
+     .fill = &OverlayClothBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureLinen",
+     .fill = &OverlayClothBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureCrack",
+     .fill = &OverlayClothBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureStone",
+     .fill = &OverlayStoneBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructurePaper",
+     .fill = &OverlayPaperBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureMetal",
+     .fill = &OverlayMetalBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructureWave",
+     .fill = &OverlayReliefBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelStructurePuzzle",
+     .fill = &OverlayReliefBlock,
+     .allocates = true},  // installs the textures it reads
+    {.name = "MP_calcPixelFire", .allocates = true},
+    {.name = "MP_calcPixelSmoke", .allocates = true},
+    {.name = "MP_calcPixelPencilPaint", .allocates = true},
+    {.name = "MP_calcPixelColorPencilPaint", .allocates = true},
+    {.name = "MP_calcPixelLightPaint", .allocates = true},
+    {.name = "MP_calcPixelComicPaint", .allocates = true},
     // The ring scan reports after rings 0, 511, ...: the last report may be the base.
-    {"MP_calcPixelPainting", nullptr, 2, 3, true, false, true},
-    {"MP_calcPixelOelbild", nullptr, 4, 5, true},
+    {.name = "MP_calcPixelPainting", .allocates = true, .mayStopShort = true},
+    {.name = "MP_calcPixelOelbild", .allocates = true},
     // The stroke passes report after every fourth pass, below the full scale.
-    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},     // installs the textures it reads
-    {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},  // installs the textures it reads
-    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},                  // installs the textures it reads
+    {.name = "MP_calcPixelPaintbrush",
+     .fill = &PaintBrushBlock,
+     .allocates = true,
+     .mayStopShort = true},  // installs the textures it reads
+    {.name = "MP_calcPixelAquaPaintbrush",
+     .fill = &PaintAquaBlock,
+     .allocates = true,
+     .mayStopShort = true},  // installs the textures it reads
+    {.name = "MP_calcPixelChalkPaint",
+     .fill = &PaintChalkBlock,
+     .allocates = true},  // installs the textures it reads
     // Iterative tone mapping and the mask removal.
-    {"MP_calcPixelTMitercontrast", nullptr, 6, 7, true},
-    {"MP_calcPixelTMiterbrillance", nullptr, 6, 7, true},
-    {"MP_calcPixelMaskRemove", nullptr, -1, -1, false, false, false, -1, true, &FreesTheMaskPlanes},
+    {.name = "MP_calcPixelTMitercontrast", .allocates = true},
+    {.name = "MP_calcPixelTMiterbrillance", .allocates = true},
+    {.name = "MP_calcPixelMaskRemove", .effect = &FreesTheMaskPlanes, .planesOnly = true},
     // AI operators and network steps, each with the test's network in its slot.
-    {"MP_calcPixelAIJpgArtifacts", &AIBlock<30, 0, 1, 2>, 2, 3, false, false, false, 30},  // loads its network
-    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},    // loads its network
-    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},      // loads its network
-    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},      // loads its network
-    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},      // loads its network
-    {"MP_calcPixelAIMicrodetails", &AIBlock<35, 0, 1, 2>, 2, 3, false, false, false, 35},  // loads its network
-    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},       // loads its network
-    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},       // loads its network
-    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},       // loads its network
-    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},       // loads its network
-    {"MP_calcPixelAIColorBalance", &AIBlock<40, 0, 1, 2>, 2, 3, false, false, false, 40},  // loads its network
-    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},      // loads its network
+    {.name = "MP_calcPixelAIJpgArtifacts", .fill = &AIBlock<30, 0, 1, 2>, .slot = 30},  // loads its network
+    {.name = "MP_calcPixelAIDayToNight", .fill = &AIBlock<31, 0, 1, 2>, .slot = 31},    // loads its network
+    {.name = "MP_calcPixelAIOptimize", .fill = &AIBlock<32, 0, 1, 2>, .slot = 32},      // loads its network
+    {.name = "MP_calcPixelAISunlight", .fill = &AIBlock<33, 0, 1, 2>, .slot = 33},      // loads its network
+    {.name = "MP_calcPixelAICompress", .fill = &AIBlock<34, 0, 1, 2>, .slot = 34},      // loads its network
+    {.name = "MP_calcPixelAIMicrodetails", .fill = &AIBlock<35, 0, 1, 2>, .slot = 35},  // loads its network
+    {.name = "MP_calcPixelAISharpen", .fill = &AIBlock<36, 0, 1, 2>, .slot = 36},       // loads its network
+    {.name = "MP_calcPixelAIDenoise", .fill = &AIBlock<37, 0, 1, 2>, .slot = 37},       // loads its network
+    {.name = "MP_calcPixelAIGlamour", .fill = &AIBlock<38, 0, 1, 2>, .slot = 38},       // loads its network
+    {.name = "MP_calcPixelAIDetails", .fill = &AIBlock<39, 0, 1, 2>, .slot = 39},       // loads its network
+    {.name = "MP_calcPixelAIColorBalance", .fill = &AIBlock<40, 0, 1, 2>, .slot = 40},  // loads its network
+    {.name = "MP_calcPixelAIColorAge", .fill = &AIBlock<41, 0, 1, 2>, .slot = 41},      // loads its network
     // Micro-detail sharpening and the HDR weights below: the network reports
     // over half the operator's share of progress.
-    {"MP_calcPixelAIMDSharpen", &AIBlock<50, 1, 2, 3>, 3, 4, false, false, true, 50},  // loads its network
+    {.name = "MP_calcPixelAIMDSharpen",
+     .fill = &AIBlock<50, 1, 2, 3>,
+     .mayStopShort = true,
+     .slot = 50},  // loads its network
     // Denoise below strength 0.25 mixes the source with the first model's result.
-    {"MP_calcPixelDeNoiseAIQ1", &AIBlock<0, 0, 1, 2, 20>, 2, 3, false, false, false, 0},  // loads its network
-    {"MP_calcPixelDeNoiseAIQ2", &AIBlock<1, 0, 1, 2, 20>, 2, 3, false, false, false, 1},  // loads its network
-    {"MP_calcPixelDeNoiseAIQ3", &AIBlock<2, 0, 1, 2, 20>, 2, 3, false, false, false, 2},  // loads its network
-    {"MP_calcPixelDeNoiseAIQ4", &AIBlock<3, 0, 1, 2, 20>, 2, 3, false, false, false, 3},  // loads its network
-    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},   // loads its network
+    {.name = "MP_calcPixelDeNoiseAIQ1", .fill = &AIBlock<0, 0, 1, 2, 20>, .slot = 0},  // loads its network
+    {.name = "MP_calcPixelDeNoiseAIQ2", .fill = &AIBlock<1, 0, 1, 2, 20>, .slot = 1},  // loads its network
+    {.name = "MP_calcPixelDeNoiseAIQ3", .fill = &AIBlock<2, 0, 1, 2, 20>, .slot = 2},  // loads its network
+    {.name = "MP_calcPixelDeNoiseAIQ4", .fill = &AIBlock<3, 0, 1, 2, 20>, .slot = 3},  // loads its network
+    {.name = "MP_calcPixelAIBlueShadow", .fill = &AIBlock<42, 0, 1, 2>, .slot = 42},   // loads its network
     // Dehaze runs its black and white point step, the looks their classic
     // steps, with or without the network.
-    {"MP_calcPixelAIDeHaze", &AIBlock<43, 0, 1, 2>, 2, 3, false, false, false, 43, false},  // loads its network
-    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},    // loads its network
+    {.name = "MP_calcPixelAIDeHaze",
+     .fill = &AIBlock<43, 0, 1, 2>,
+     .slot = 43,
+     .sourceWithoutNetwork = false},                                                   // loads its network
+    {.name = "MP_calcPixelAIHDRContrast", .fill = &AIBlock<44, 0, 1, 2>, .slot = 44},  // loads its network
     // loads its network:
-    {"MP_calcPixelAILandscapeAutumn", &AIBlock<90, 0, 4, 5>, 5, 6, false, false, false, 90, false},
+    {.name = "MP_calcPixelAILandscapeAutumn",
+     .fill = &AIBlock<90, 0, 4, 5>,
+     .slot = 90,
+     .sourceWithoutNetwork = false},
     // loads its network:
-    {"MP_calcPixelAILandscapeBW2Col", &AIBlock<91, 0, 4, 5>, 5, 6, false, false, false, 91, false},
+    {.name = "MP_calcPixelAILandscapeBW2Col",
+     .fill = &AIBlock<91, 0, 4, 5>,
+     .slot = 91,
+     .sourceWithoutNetwork = false},
     // loads its network:
-    {"MP_calcPixelAILandscapeIRPurple", &AIBlock<92, 0, 4, 5>, 5, 6, false, false, false, 92, false},
+    {.name = "MP_calcPixelAILandscapeIRPurple",
+     .fill = &AIBlock<92, 0, 4, 5>,
+     .slot = 92,
+     .sourceWithoutNetwork = false},
     // loads its network:
-    {"MP_calcPixelAILandscapeSunset", &AIBlock<93, 0, 4, 5>, 5, 6, false, false, false, 93, false},
+    {.name = "MP_calcPixelAILandscapeSunset",
+     .fill = &AIBlock<93, 0, 4, 5>,
+     .slot = 93,
+     .sourceWithoutNetwork = false},
     // loads its network:
-    {"MP_calcPixelAILandscapeWinter", &AIBlock<94, 0, 4, 5>, 5, 6, false, false, false, 94, false},
-    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150,
-     false},  // loads its network
-    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151,
-     false},  // loads its network
-    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152,
-     false},  // loads its network
-    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153,
-     false},  // loads its network
-    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154,
-     false},                                                                        // loads its network
-    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},   // loads its network
-    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},   // loads its network
-    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},   // loads its network
-    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},   // loads its network
-    {"MP_calcPixelTMiterAIU01", &TMiterAIBlock<70>, 6, 7, true, false, false, 70},  // loads its network
-    {"MP_calcPixelTMiterAIU02", &TMiterAIBlock<71>, 6, 7, true, false, false, 71},  // loads its network
-    {"MP_calcPixelTMiterAIU03", &TMiterAIBlock<72>, 6, 7, true, false, false, 72},  // loads its network
-    {"MP_calcPixelTMiterAIU04", &TMiterAIBlock<73>, 6, 7, true, false, false, 73},  // loads its network
+    {.name = "MP_calcPixelAILandscapeWinter",
+     .fill = &AIBlock<94, 0, 4, 5>,
+     .slot = 94,
+     .sourceWithoutNetwork = false},
+    {.name = "MP_calcPixelAIArtwork2",
+     .fill = &AIBlock<150, 0, -1, 5>,
+     .slot = 150,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelAIArtwork5",
+     .fill = &AIBlock<151, 0, -1, 5>,
+     .slot = 151,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelAIArtwork6",
+     .fill = &AIBlock<152, 0, -1, 5>,
+     .slot = 152,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelAIArtwork9",
+     .fill = &AIBlock<153, 0, -1, 5>,
+     .slot = 153,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelAIFairytale",
+     .fill = &AIBlock<154, 0, -1, 4>,
+     .slot = 154,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelTMiterAI01",
+     .fill = &TMiterAIBlock<60>,
+     .allocates = true,
+     .slot = 60},  // loads its network
+    {.name = "MP_calcPixelTMiterAI02",
+     .fill = &TMiterAIBlock<61>,
+     .allocates = true,
+     .slot = 61},  // loads its network
+    {.name = "MP_calcPixelTMiterAI03",
+     .fill = &TMiterAIBlock<62>,
+     .allocates = true,
+     .slot = 62},  // loads its network
+    {.name = "MP_calcPixelTMiterAI04",
+     .fill = &TMiterAIBlock<63>,
+     .allocates = true,
+     .slot = 63},  // loads its network
+    {.name = "MP_calcPixelTMiterAIU01",
+     .fill = &TMiterAIBlock<70>,
+     .allocates = true,
+     .slot = 70},  // loads its network
+    {.name = "MP_calcPixelTMiterAIU02",
+     .fill = &TMiterAIBlock<71>,
+     .allocates = true,
+     .slot = 71},  // loads its network
+    {.name = "MP_calcPixelTMiterAIU03",
+     .fill = &TMiterAIBlock<72>,
+     .allocates = true,
+     .slot = 72},  // loads its network
+    {.name = "MP_calcPixelTMiterAIU04",
+     .fill = &TMiterAIBlock<73>,
+     .allocates = true,
+     .slot = 73},  // loads its network
     // The weights go to a Grey16 plane: without the network it is left alone.
-    {"MP_calcPixelAIHDR01", &AIHDRBlock<80>, -1, -1, false, false, true, 80, false},  // loads its network
-    {"MP_calcPixelAIHDR02", &AIHDRBlock<81>, -1, -1, false, false, true, 81, false},  // loads its network
+    {.name = "MP_calcPixelAIHDR01",
+     .fill = &AIHDRBlock<80>,
+     .mayStopShort = true,
+     .slot = 80,
+     .sourceWithoutNetwork = false},  // loads its network
+    {.name = "MP_calcPixelAIHDR02",
+     .fill = &AIHDRBlock<81>,
+     .mayStopShort = true,
+     .slot = 81,
+     .sourceWithoutNetwork = false},  // loads its network
 };
 
 // Drivers that break an invariant in families whose fix belongs elsewhere:
@@ -1053,7 +1085,6 @@ struct Case {
   Driver driver;
   bool registered;  // reached through the name dispatcher
   Profile profile;  // rows resolved
-  bool known;       // the profile comes from the table
 };
 
 // The enlargement's passes: drivers of the common form that the
@@ -1070,16 +1101,20 @@ const Pass kPasses[] = {
     {"MP_SR_SharpenOverdrive", &MP_SR_SharpenOverdrive, {"", &OverdriveBlock, 3, 4, true}},
 };
 
-Profile Resolve(const std::string& name, bool* known) {
-  *known = false;
+// The row of the argument table's layer mode, -1 without one.
+int TableLayerRow(const std::string& name) {
+  for (const MP_Arg& a : MP_GetOperatorArgs(name.c_str()))
+    if (a.id == "layerMode") return a.row;
+  return -1;
+}
+
+Profile Resolve(const std::string& name) {
   Profile p{};
   for (const Profile& k : kProfiles)
-    if (name == k.name) {
-      p = k;
-      *known = true;
-    }
+    if (name == k.name) p = k;
+  if (p.planesOnly) p.layerRow = p.geometryRow = -1;
   if (p.geometryRow == kDerived) p.geometryRow = MP_GetGeometryParameterIndex(name.c_str());
-  if (p.layerRow == kDerived) p.layerRow = p.geometryRow >= 1 ? p.geometryRow - 1 : -1;
+  if (p.layerRow == kDerived) p.layerRow = TableLayerRow(name);
   return p;
 }
 
@@ -1104,7 +1139,7 @@ std::vector<Case> AllCases() {
       };
     }
     c.registered = true;
-    c.profile = Resolve(c.name, &c.known);
+    c.profile = Resolve(c.name);
     cases.push_back(c);
   }
   for (const MP_RegisteredOperator& r : listed) {
@@ -1112,7 +1147,7 @@ std::vector<Case> AllCases() {
     if (r.passCountDriver) MP_TryRegisterPassCountOperator(r.name, nullptr);
   }
   for (const Pass& pass : kPasses) {
-    Case c{pass.name, pass.driver, false, pass.profile, true};
+    Case c{pass.name, pass.driver, false, pass.profile};
     c.profile.name = pass.name;
     cases.push_back(c);
   }
@@ -1215,9 +1250,9 @@ TEST_P(OperatorInvariants, ChangesTheImageAndIgnoresTheThreadCount) {
   const Image one = RunSep(c.driver, src, W, H, Maker(c), 1);
   const Image many = RunSep(c.driver, src, W, H, Maker(c), 7);
   EXPECT_EQ(one, many);
-  if (c.known && c.profile.effect) {
+  if (c.profile.effect) {
     EXPECT_TRUE(c.profile.effect(src, one)) << "the chosen parameters must do something";
-  } else if (c.known) {
+  } else {
     EXPECT_GT(MeanAbsDiff(one, src), 1.0) << "the chosen parameters must do something";
   }
 }
@@ -1298,9 +1333,7 @@ TEST_P(OperatorInvariants, AreasLimitTheEffect) {
         inside += std::abs(int(out[i]) - int(full[i]));
       }
   EXPECT_LT(inside / 48.0, 0.25 * MeanAbsDiff(full, src) + 2.0) << c.name;
-  if (c.known) {
-    EXPECT_NE(out, RoundTrip(src)) << c.name;
-  }
+  EXPECT_NE(out, RoundTrip(src)) << c.name;
 }
 
 // Areas a calling operator prepared for its own rows stay in force across a
@@ -1438,13 +1471,27 @@ TEST(OperatorRegistry, ListsEveryRegisteredNameOnce) {
     EXPECT_EQ(MP_IsOperatorAvailable(listed[size_t(i)].name), 1) << listed[size_t(i)].name;
     for (int j = 0; j < i; ++j) EXPECT_STRNE(listed[size_t(i)].name, listed[size_t(j)].name);
   }
-  // Every name of the profile table is registered: a stale entry would test nothing.
-  for (const Profile& p : kProfiles) EXPECT_EQ(MP_IsOperatorAvailable(p.name), 1) << p.name;
+  // Every name of the profile table is registered and stands there once: a
+  // stale entry would test nothing, a second one hide the first.
+  std::set<std::string> profiled;
+  for (const Profile& p : kProfiles) {
+    EXPECT_EQ(MP_IsOperatorAvailable(p.name), 1) << p.name;
+    EXPECT_TRUE(profiled.insert(p.name).second) << "twice: " << p.name;
+  }
   // A short array gets the first entries only; the count stays the total.
   if (n > 1) {
     MP_RegisteredOperator one[1]{};
     EXPECT_EQ(MP_ListRegisteredOperators(one, 1), n);
     EXPECT_STREQ(one[0].name, listed[0].name);
+  }
+}
+
+// The profile table names no row: each operator's rows stand in its
+// argument table alone.
+TEST(OperatorProfiles, TakeEveryRowFromTheArgumentTables) {
+  for (const Profile& p : kProfiles) {
+    EXPECT_EQ(p.layerRow, kDerived) << p.name;
+    EXPECT_EQ(p.geometryRow, kDerived) << p.name;
   }
 }
 

@@ -105,7 +105,7 @@ class DockTest : public ::testing::Test {
 TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   auto dock = MakeDock();
   const SPPDefinitionFile file = ShippedFile();
-  ASSERT_EQ(file.operators.size(), 349);
+  ASSERT_EQ(file.operators.size(), ShippedOperatorElements());
   QStringList loaded;
   std::map<QString, int> perType;
   for (const SPPOperatorDefinition& op : file.operators) {
@@ -121,26 +121,22 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
     EXPECT_EQ(dock->HasOperatorKernel(op.strKernel.toLower()), op.bLoadable) << op.strKernel.toStdString();
   }
   EXPECT_EQ(dock->m_slOperatorKernels, loaded);
-  EXPECT_EQ(loaded.size(), 330);
-  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 22},
-                                             {"mask", 18},
-                                             {"enhance", 41},
-                                             {"geometry", 16},
-                                             {"exposure", 35},
-                                             {"color", 51},
-                                             {"smooth", 21},
-                                             {"artwork", 96},
-                                             {"ai", 30}}));
+  const int n = int(loaded.size());
+  EXPECT_EQ(n, ShippedLoadableOperators());
+  EXPECT_GT(n, 0);
+  EXPECT_EQ(int(perType.size()), int(dock->m_slOperatorTypes.size()));
   EXPECT_EQ(dock->m_slOperatorTypes, (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure",
                                                   "color", "smooth", "artwork", "ai"}));
   // The four per-definition containers stay index-parallel.
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 330);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 330);
-  EXPECT_EQ(dock->operatorPageCount(), 330);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 330);
-  EXPECT_EQ(dock->m_pTonemappingListWidget->count(), 22);
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 308);
-  EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(), QStringLiteral("Tonemapping (22/22)"));
+  EXPECT_EQ(dock->m_aOperatorItems.size(), n);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), n);
+  EXPECT_EQ(dock->operatorPageCount(), n);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), n);
+  EXPECT_EQ(dock->m_pTonemappingListWidget->count(), perType[QStringLiteral("tonemapping")]);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), n - perType[QStringLiteral("tonemapping")]);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), ShippedPostProcessOperators());
+  EXPECT_EQ(dock->m_pTonemappingCollapsible->m_pTitleLabel->text(),
+            QStringLiteral("Tonemapping (%1/%1)").arg(perType[QStringLiteral("tonemapping")]));
   EXPECT_EQ(dock->m_pOperatorStackGroupBox->title(), QStringLiteral("gewählte Filter (0/0)"));
   // Catalogue: masks first, each group alphabetical.
   EXPECT_EQ(dock->m_pPostProcessListWidget->item(0)->text(), QStringLiteral("Maske - Details"));
@@ -176,9 +172,9 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
                                 "SetDynamicStyleSheets",
                                 "ResetAllFilterButtons",
                                 "SetupDockWidgetByMode"}));
-  EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (330)").arg(0)) ||
-              std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
-                          [](const QString& l) { return l.startsWith(" base ") && l.endsWith(" ms (330)"); }));
+  const QString pages = QStringLiteral(" ms (%1)").arg(n);
+  EXPECT_TRUE(std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
+                          [&](const QString& l) { return l.startsWith(" base ") && l.endsWith(pages); }));
 }
 
 TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
@@ -245,16 +241,18 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
                  {5, QStringLiteral("missing.xml")},
                  {7, QStringLiteral("../dup.xml")}};
   auto dock = MakeDock(folder.path() + QStringLiteral("/"));
-  EXPECT_EQ(dock->m_slOperatorKernels.size(), 332);
-  EXPECT_EQ(dock->m_aOperatorItems.size(), 332);
-  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 332);
-  EXPECT_EQ(dock->operatorPageCount(), 332);
-  EXPECT_EQ(dock->m_pOperatorPageStack->count(), 332);
-  EXPECT_EQ(dock->m_slOperatorKernels.mid(330), (QStringList{"MP_calcPixelVignette", "MP_calcPixelBokehBlur"}));
+  // The shipped operators, then the add-ons' two.
+  const int n = ShippedLoadableOperators() + 2;
+  EXPECT_EQ(dock->m_slOperatorKernels.size(), n);
+  EXPECT_EQ(dock->m_aOperatorItems.size(), n);
+  EXPECT_EQ(dock->m_vOperatorDefinitions.size(), n);
+  EXPECT_EQ(dock->operatorPageCount(), n);
+  EXPECT_EQ(dock->m_pOperatorPageStack->count(), n);
+  EXPECT_EQ(dock->m_slOperatorKernels.mid(n - 2), (QStringList{"MP_calcPixelVignette", "MP_calcPixelBokehBlur"}));
   // The unknown type has the colourless category, listed in a group of its own.
-  EXPECT_EQ(dock->m_vOperatorDefinitions[331].op.eType, PP_UNKNOWN_TYPE);
+  EXPECT_EQ(dock->m_vOperatorDefinitions[n - 1].op.eType, PP_UNKNOWN_TYPE);
   EXPECT_EQ(dock->m_slOperatorTypes.last(), QStringLiteral("glitter"));
-  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 310);
+  EXPECT_EQ(dock->m_pPostProcessListWidget->count(), ShippedPostProcessOperators() + 2);
   const QStringList& log = dock->startupLog();
   EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() +
                            QStringLiteral("/Addons/xml/dup.xml successful")));
@@ -523,7 +521,8 @@ TEST_F(DockTest, StackButtonsAndCategoryFilters) {
   }
   dock->m_pFilterNoneButton->click();
   EXPECT_FALSE(dock->m_pFilterExposureButton->isChecked());
-  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(QStringLiteral("(0/308)")));
+  EXPECT_TRUE(dock->m_pPostProcessCollapsible->m_pTitleLabel->text().endsWith(
+      QStringLiteral("(0/%1)").arg(ShippedPostProcessOperators())));
 }
 
 TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
@@ -977,7 +976,9 @@ TEST_F(DockTest, AFreshDockBuildsFewPagesAndAPageBuiltOnDemandIsItsDefinition) {
   EXPECT_GE(unbuilt.size(), 300u);
   EXPECT_TRUE(std::any_of(dock->startupLog().begin(), dock->startupLog().end(), [&](const QString& l) {
     return l.startsWith(QLatin1String(" early ")) &&
-           l.endsWith(QStringLiteral(" (%1 of 330 pages)").arg(330 - int(unbuilt.size())));
+           l.endsWith(QStringLiteral(" (%1 of %2 pages)")
+                          .arg(dock->operatorPageCount() - int(unbuilt.size()))
+                          .arg(dock->operatorPageCount()));
   }));
   const QSize stack = dock->m_pOperatorPageStack->sizeHint();
   // Every page, those built at start and those built now, as its definition says.

@@ -20,3 +20,26 @@ inline SPPDefinitionFile ShippedFile() {
   PPApplyArgumentTables(file);
   return file;
 }
+
+// How many operator elements the shipped file holds, counted in its text.
+inline int ShippedOperatorElements() {
+  QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return int(file.readAll().count("<operator "));
+}
+
+// How many of the shipped definitions the dock loads.
+inline int ShippedLoadableOperators() {
+  int n = 0;
+  for (const SPPOperatorDefinition& op : ShippedFile().operators) n += op.bLoadable ? 1 : 0;
+  return n;
+}
+
+// How many of them the dock lists with the post-processing operators: all
+// but the tone mapping ones, which have a list of their own.
+inline int ShippedPostProcessOperators() {
+  int n = 0;
+  for (const SPPOperatorDefinition& op : ShippedFile().operators)
+    n += op.bLoadable && op.strType != QLatin1String("tonemapping") ? 1 : 0;
+  return n;
+}
