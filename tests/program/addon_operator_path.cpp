@@ -132,4 +132,5 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
 }  // namespace
 
+// CTest: Program.AnInstalledAddonsPresetPutsItsOperatorInTheDockAndChangesThePreview addon_operator SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("addon_operator"), &Arguments, &Drive, nullptr});

@@ -123,5 +123,6 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: ShippedWindow.SelectivePainterMasksTheForegroundWithItsKIButton ai_mask
 VEXO_SHIPPED_WINDOW({QStringLiteral("ai_mask"), [](int) { return WriteGreyGradientPhoto(Photo(), kW, kH); },
                      [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -193,4 +193,5 @@ QStringList Arguments(int) {
 
 }  // namespace
 
+// CTest: Program.ABatchLeavesOutRemovedAndDeactivatedRowsAndWritesNoPixelsOfAnotherPhotoForACutOne batch_changed
 VEXO_USER_PATH({QStringLiteral("batch_changed"), &Arguments, &Drive, nullptr});

@@ -230,6 +230,7 @@ QStringList Arguments(int) {
   return {};
 }
 
+// CTest: Program.BatchRunsAFolderAndTheBrowserOpensASeries batch TIMEOUT 900 ENV VEXO_SESSION_TIMEOUT=800
 VEXO_USER_PATH({QStringLiteral("batch"), &Arguments, &Drive, nullptr});
 
 QStringList ArgumentsBrackets(int) {
@@ -243,6 +244,7 @@ QStringList ArgumentsBrackets(int) {
 
 void DriveBrackets(HDRMainWindow& w, CUser& user, int) { RunBrackets(w, user); }
 
+// CTest: ShippedWindow.TheFusionOnlyBatchFusesBracketsIntoFloatHdrFiles batch_fusion TIMEOUT 600
 VEXO_SHIPPED_WINDOW({QStringLiteral("batch_fusion"), &ArgumentsBrackets, &DriveBrackets, nullptr});
 
 // A folder of 20 files of which 3 cannot be read (empty, a JPEG cut to 40 %,
@@ -295,6 +297,7 @@ QStringList ArgumentsUnreadable(int) {
   return {};
 }
 
+// CTest: Program.BatchCountsAndNamesTheFilesItCannotRead batch_unreadable TIMEOUT 600
 VEXO_USER_PATH({QStringLiteral("batch_unreadable"), &ArgumentsUnreadable, &DriveUnreadable, nullptr});
 
 }  // namespace

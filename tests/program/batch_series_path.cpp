@@ -151,7 +151,11 @@ QStringList Arguments(int) {
 
 }  // namespace
 
+// CTest: Program.BatchRowsShowTheirSlotsAndNameResultsWithTheirExtension batch_series TIMEOUT 600 ENV
+// CTest+ VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("batch_series"), &Arguments,
                 [](HDRMainWindow& w, CUser& user, int) { Run(w, user, false); }, nullptr});
+// CTest: ShippedWindow.TheAutomaticAssignmentGroupsABracketNamedAfterItsFirstExposure batch_series_grouped TIMEOUT
+// CTest+ 600 ENV VEXO_XVFB_WM=openbox
 VEXO_SHIPPED_WINDOW({QStringLiteral("batch_series_grouped"), &Arguments,
                      [](HDRMainWindow& w, CUser& user, int) { Run(w, user, true); }, nullptr});

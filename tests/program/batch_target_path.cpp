@@ -94,6 +94,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("something was written into the read-only folder"));
 }
 
+// CTest: Program.ABatchIntoAReadOnlyFolderIsRefusedBeforeItRenders batch_read_only
 VEXO_USER_PATH({QStringLiteral("batch_read_only"), &Arguments, &Drive, nullptr});
 
 }  // namespace

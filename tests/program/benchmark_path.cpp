@@ -83,6 +83,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("closed"));
 }
 
+// CTest: Program.BenchmarkRatesTheComputerInTwentyFiveSeconds benchmark TIMEOUT 300
 VEXO_USER_PATH({QStringLiteral("benchmark"), nullptr, &Drive, nullptr});
 
 }  // namespace

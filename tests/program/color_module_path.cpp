@@ -225,6 +225,7 @@ void SessionTwo(HDRMainWindow& w, CUser&) {
 
 }  // namespace
 
+// CTest: Program.RecoloursARedPatchWithTheColourModuleAndKeepsItInTheProject color_module SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("color_module"),
                 [](int session) {
                   if (session != 1) return QStringList{Project()};

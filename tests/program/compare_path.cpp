@@ -91,6 +91,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   WaitFor([&] { return !dock->isVisible(); }, QStringLiteral("the compare dock closes"), 10000);
 }
 
+// CTest: Program.CompareDockSplitLineFollowsADrag compare
 VEXO_USER_PATH({QStringLiteral("compare"), &Arguments, &Drive, nullptr});
 
 }  // namespace

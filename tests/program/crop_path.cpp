@@ -148,6 +148,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
             .arg(w.workspace().series()->height()));
 }
 
+// CTest: Program.CropToSixteenByNineFromTheImageToolBar crop TIMEOUT 600
 VEXO_USER_PATH({QStringLiteral("crop"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -121,5 +121,6 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: Program.AnExampleProjectOpensFromTheFileMenuAndIsSavedAsACopy example_project
 VEXO_USER_PATH({QStringLiteral("example_project"), [](int) { return QStringList{}; },
                 [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

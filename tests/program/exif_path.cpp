@@ -62,6 +62,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("exif_closed"));
 }
 
+// CTest: Program.ExifDockShowsTheCameraAndExposureOfThePhoto exif
 VEXO_USER_PATH({QStringLiteral("exif"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -139,6 +139,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the best-compressed PNG has %1 bytes, the uncompressed %2").arg(sBest).arg(sNone));
 }
 
+// CTest: Program.TheOptionsJpegQualityAndPngCompressionReachTheSavedFiles file_formats TIMEOUT 600
 VEXO_USER_PATH({QStringLiteral("file_formats"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -130,6 +130,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   Check(Grey(now, picture, 0.5, 0.5) > inside + 8, QStringLiteral("inside the ellipse the operator is gone"));
 }
 
+// CTest: Program.GeometryPainterAreaLimitsTheOperator geometry SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("geometry"), &Arguments, &Drive, nullptr});
 
 }  // namespace

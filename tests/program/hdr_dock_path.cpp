@@ -195,6 +195,7 @@ QStringList Arguments(int session) {
   return {lif};
 }
 
+// CTest: Program.ExposureStageHDRDockAndPanoramaViewer hdr_dock SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("hdr_dock"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -176,6 +176,7 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: ShippedWindow.TheHiddenRenderSwitchesReachTheResult hidden_render_switches
 VEXO_SHIPPED_WINDOW({QStringLiteral("hidden_render_switches"),
                      [](int) {
                        // Dark bands on a bright ground, one at each side edge.

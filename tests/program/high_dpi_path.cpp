@@ -62,6 +62,10 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("maximised"));
 }
 
+// CTest: Program.FitsAScreenScaledByOneAndAHalf high_dpi ENV VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=1.5
+// The same under a window manager: its title bars and frames take room too.
+// CTest: Program.FitsAScreenScaledByOneAndAHalfUnderAWindowManager high_dpi ENV VEXO_XVFB_SCREEN=1920x1080x24
+// CTest+ QT_SCALE_FACTOR=1.5 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("high_dpi"),
                 [](int) {
                   QImage photo(1200, 800, QImage::Format_RGB32);

@@ -99,6 +99,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         QStringLiteral("the language file does not name French after the options"));
 }
 
+// CTest: Program.MenusSpeakTheLanguageOfTheLanguageFileAndTheOptionsChangeItForTheNextStart language SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("language"),
                 [](int session) {
                   if (session == 1) {

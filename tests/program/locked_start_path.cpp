@@ -108,4 +108,5 @@ void Drive(HDRMainWindow& w, CUser&, int session) {
 
 }  // namespace
 
+// CTest: Program.ALockInTheWayIsNamedAndReturnStartsTheProgram locked_start SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("locked_start"), &Arguments, &Drive, nullptr});

@@ -119,6 +119,7 @@ void SessionTwo(HDRMainWindow& w, CUser&) {
 
 }  // namespace
 
+// CTest: Program.ALUTFromTheDatabaseColoursThePreviewAndComesBackWithTheProject lut_database SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("lut_database"),
                 [](int session) {
                   if (session != 1) return QStringList{Project()};

@@ -161,6 +161,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         QStringLiteral("after the reset the preview differs by %1").arg(Difference(reset, original, picture)));
 }
 
+// CTest: Program.AMaskTakenFromAPresetShowsNoOverlayAndResetsToZero mask_start SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("mask_start"), &Arguments, &Drive, nullptr});
 
 }  // namespace

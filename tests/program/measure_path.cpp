@@ -108,6 +108,7 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: ShippedWindow.MeasuringToolMeasuresALine measure
 VEXO_SHIPPED_WINDOW({QStringLiteral("measure"),
                      [](int) {
                        QImage photo(kW, kH, QImage::Format_RGB32);

@@ -130,6 +130,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("small_opened"));
 }
 
+// CTest: Program.APhotoTheAddressSpaceLimitCannotHoldIsRefusedAndTheWindowStaysUsable memory_limit ENV
+// CTest+ VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("memory_limit"), &Arguments, &Drive, nullptr});
 
 }  // namespace

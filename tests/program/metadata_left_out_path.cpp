@@ -114,6 +114,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         QStringLiteral("the result does not carry the camera and position alone"));
 }
 
+// CTest: Program.TheSavesWindowShowsEachMetadataKindLeftOutInTheUsersLanguage metadata_left_out SESSIONS 3
 VEXO_USER_PATH({QStringLiteral("metadata_left_out"), &Arguments, &Drive, nullptr});
 
 }  // namespace

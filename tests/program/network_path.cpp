@@ -176,7 +176,9 @@ QStringList Arguments(int) {
 
 }  // namespace
 
+// CTest: Program.TheToolBarsNetworkSwitchShowsAndHidesTheNetworkPanel network_panel
 VEXO_USER_PATH({QStringLiteral("network_panel"), &Arguments, [](HDRMainWindow& w, CUser&, int) { DrivePanel(w); },
                 nullptr});
+// CTest: ShippedWindow.TrainsANetworkOnThePhotoAndAnEditedCopyAndThePreviewShowsIt network_training
 VEXO_SHIPPED_WINDOW({QStringLiteral("network_training"), &Arguments,
                      [](HDRMainWindow& w, CUser& user, int) { Drive(w, user); }, nullptr});

@@ -215,6 +215,7 @@ void MetadataSessionTwo(HDRMainWindow& w, CUser& user) {
         QStringLiteral("the JPEG result lost its camera"));
 }
 
+// CTest: Program.TiffExifResolutionAndANameWithoutEndingSurviveTheSavedResult photo_metadata SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("photo_metadata"), &MetadataArguments,
                 [](HDRMainWindow& w, CUser& user, int session) {
                   if (session == 1) MetadataSessionOne(w, user);
@@ -279,6 +280,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("other_opened"));
 }
 
+// CTest: Program.ASecondStartAsksBeforeItReplacesUnsavedWork second_start
 VEXO_USER_PATH({QStringLiteral("second_start"), &SecondStartArguments, &SecondStart, nullptr});
 
 // --- fit_zoom ---------------------------------------------------------------------------
@@ -345,6 +347,7 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
                                          .arg(th));
 }
 
+// CTest: Program.FittingThePreviewShowsTheSmallerResultEverywhere fit_zoom
 VEXO_USER_PATH({QStringLiteral("fit_zoom"), &FitArguments, &FitZoom, nullptr});
 
 // --- drop_open --------------------------------------------------------------------------
@@ -381,6 +384,7 @@ void DropOpen(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("dropped"));
 }
 
+// CTest: Program.APhotoDroppedOntoTheEmptyWindowOpens drop_open
 VEXO_USER_PATH({QStringLiteral("drop_open"), &DropArguments, &DropOpen, nullptr});
 
 // --- preview_zoom_pan -------------------------------------------------------------------
@@ -459,6 +463,7 @@ void ZoomPan(HDRMainWindow& w, CUser&, int) {
   Shot(QStringLiteral("fitted_again"));
 }
 
+// CTest: Program.ThePreviewZoomsWithShortcutsAndWheelPansWithADragAndFitsAgain preview_zoom_pan
 VEXO_USER_PATH({QStringLiteral("preview_zoom_pan"), &ZoomArguments, &ZoomPan, nullptr});
 
 // --- effect_off -------------------------------------------------------------------------
@@ -543,6 +548,7 @@ void EffectOff(HDRMainWindow& w, CUser& user, int session) {
   Shot(QStringLiteral("effects_on"));
 }
 
+// CTest: Program.AnEffectSwitchedOffInTheChainLeavesThePreviewAndBackOn effect_off SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("effect_off"), &EffectArguments, &EffectOff, nullptr});
 
 // --- save_png ---------------------------------------------------------------------------
@@ -602,6 +608,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
   }
 }
 
+// CTest: Program.TheResultSavedAsPngHasThePanelsSizeAndThePreviewsColours save_png
 VEXO_USER_PATH({QStringLiteral("save_png"), &PngArguments, &SavePng, nullptr});
 
 }  // namespace

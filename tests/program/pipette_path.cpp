@@ -115,6 +115,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   Check(QApplication::overrideCursor() == nullptr, QStringLiteral("the pick cursor stays after a right click"));
 }
 
+// CTest: Program.ThePipetteTakesAColourParameterFromThePreview pipette SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("pipette"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -123,6 +123,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: Program.PresetsDockBrowserPicksTheMonochromePreset presets_browser
 VEXO_USER_PATH({QStringLiteral("presets_browser"),
                 [](int) {
                   QImage photo(kW, kH, QImage::Format_RGB32);

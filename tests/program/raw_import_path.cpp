@@ -108,6 +108,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         QStringLiteral("the start page is not shown after the cancelled load"));
 }
 
+// CTest: Program.RawImportOptionsComeBeforeALoadThatContinueOpensAndEscapeCancels raw_import SESSIONS 3
 VEXO_USER_PATH({QStringLiteral("raw_import"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -205,6 +205,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: Program.RawAdjustWindowDevelopsTheSeriesWarmer raw_module
 VEXO_USER_PATH({QStringLiteral("raw_module"),
                 [](int) {
                   QImage photo(kW, kH, QImage::Format_RGB32);

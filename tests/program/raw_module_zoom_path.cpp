@@ -139,6 +139,7 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: Program.RawAdjustWindowZoomsADngToOnePixelPerPixelByDoubleClick raw_module_zoom
 VEXO_USER_PATH({QStringLiteral("raw_module_zoom"),
                 [](int) {
                   extest::SDngFixture dng;

@@ -251,6 +251,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   CheckProfileValidates();
 }
 
+// CTest: Program.ARawOpensDevelopedWithTheCameraProfileChosenInTheImportOptions raw_profile SESSIONS 3
 VEXO_USER_PATH({QStringLiteral("raw_profile"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -160,6 +160,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 
 }  // namespace
 
+// CTest: Program.RawAdjustWindowTurnsAndStraightensThePhotoByKeysAndADrawnLine raw_rotate
 VEXO_USER_PATH({QStringLiteral("raw_rotate"),
                 [](int) {
                   QImage photo(kW, kH, QImage::Format_RGB32);

@@ -66,6 +66,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the camera window stays open"));
 }
 
+// CTest: Program.TheSupportedCameraListFollowsTheChosenMaker rawformat
 VEXO_USER_PATH({QStringLiteral("rawformat"), nullptr, &Drive, nullptr});
 
 }  // namespace

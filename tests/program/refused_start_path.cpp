@@ -159,6 +159,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("single_opened"));
 }
 
+// CTest: Program.AStartRefusingPhotosLeavesTheNextOpenFromTheMenuUntouched refused_start ENV VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("refused_start"), &Arguments, &Drive, nullptr});
 
 }  // namespace

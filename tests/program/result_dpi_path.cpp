@@ -229,4 +229,6 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
 }  // namespace
 
+// CTest: Program.TheResultSaysOneResolutionTheTypedOrPresetDpiAndThreeHundredWithoutOne result_dpi SESSIONS 5 ENV
+// CTest+ VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("result_dpi"), &Arguments, &Drive, nullptr});

@@ -79,6 +79,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   }
 }
 
+// CTest: Program.ATiffsCameraGpsAndProfileReachItsPngAndTiffResults result_metadata
 VEXO_USER_PATH({QStringLiteral("result_metadata"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -76,6 +76,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
             .arg(file.value(QStringLiteral("paths/results")).toString()));
 }
 
+// CTest: Program.TheOptionsResultsFolderTakesTheSavedResult results_folder
 VEXO_USER_PATH({QStringLiteral("results_folder"), &Arguments, &Drive, nullptr});
 
 }  // namespace

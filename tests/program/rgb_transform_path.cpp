@@ -137,6 +137,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   Shot(QStringLiteral("reset"));
 }
 
+// CTest: Program.RGBTransformationStartsNeutralAndADoubleClickResetsItsGamma rgb_transform SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("rgb_transform"), &Arguments, &Drive, nullptr});
 
 }  // namespace

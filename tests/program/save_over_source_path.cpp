@@ -163,6 +163,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("replaced"));
 }
 
+// CTest: Program.SavingNeverReplacesThePhotoWithoutAskingUnderAWindowManager save_over_source ENV
+// CTest+ VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("save_over_source"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -65,6 +65,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("saved"));
 }
 
+// CTest: Program.OnAFreshHomeTheSaveDialogOpensInThePhotosFolder save_proposal
 VEXO_USER_PATH({QStringLiteral("save_proposal"), &Arguments, &Drive, nullptr});
 
 }  // namespace

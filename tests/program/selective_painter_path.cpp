@@ -70,6 +70,7 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: ShippedWindow.SelectivePainterBrightensAStroke selective_painter
 VEXO_SHIPPED_WINDOW({QStringLiteral("selective_painter"),
                      [](int) { return WriteGreyGradientPhoto(Photo(), kW, kH); },
                      [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -101,5 +101,6 @@ void Session(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: ShippedWindow.SelectivePainterPicksByLuminanceAndEscapePutsTheToolDown selective_painter_tools
 VEXO_SHIPPED_WINDOW({QStringLiteral("selective_painter_tools"), &Arguments,
                      [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -122,6 +122,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("player_closed"));
 }
 
+// CTest: ShippedWindow.SequencePlayerStaysIdleOnTheSingleExposureOfAnOpenedSequence sequence_player
 VEXO_SHIPPED_WINDOW({QStringLiteral("sequence_player"), nullptr, &Drive, nullptr});
 
 }  // namespace

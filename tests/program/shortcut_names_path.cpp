@@ -141,8 +141,14 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   user.checkDone(QStringLiteral("Extras › Einstellungen"));
 }
 
+// CTest: Program.TheShortcutPageNamesEntriesAsTheMenusAndLanguagesTheirOwnNamesInEnglish
+// CTest+ shortcut_names_en_GB
 VEXO_USER_PATH({QStringLiteral("shortcut_names_en_GB"), [](int) { return Arguments(); }, &Drive, nullptr});
+// CTest: Program.TheShortcutPageNamesEntriesAsTheMenusAndLanguagesTheirOwnNamesInFrench
+// CTest+ shortcut_names_fr_FR
 VEXO_USER_PATH({QStringLiteral("shortcut_names_fr_FR"), [](int) { return Arguments(); }, &Drive, nullptr});
+// CTest: Program.TheShortcutPageNamesEntriesAsTheMenusAndLanguagesTheirOwnNamesInGerman
+// CTest+ shortcut_names_de_DE
 VEXO_USER_PATH({QStringLiteral("shortcut_names_de_DE"), [](int) { return Arguments(); }, &Drive, nullptr});
 
 }  // namespace

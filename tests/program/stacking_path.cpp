@@ -154,4 +154,5 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 
 }  // namespace
 
+// CTest: ShippedWindow.StackingStacksNoisyShiftedLightFramesAndLoadsTheAverage stacking
 VEXO_SHIPPED_WINDOW({QStringLiteral("stacking"), WriteFrames, Drive, nullptr});

@@ -180,6 +180,10 @@ class CStartsWatch : public QObject {
 void StartsAtOnce(HDRMainWindow& w, CUser&, int) { new CStartsWatch(w); }
 
 // The watch quits when it is through.
+// Under a window manager, which keeps the hand-over's question above the
+// welcome window the start shows after it (without one the later window
+// covers it).
+// CTest: Program.StartsWhileTheFirstIsStartingOpenTheirPhotosInItsWindow starts_at_once ENV VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("starts_at_once"), &StartsAtOnceArguments, &StartsAtOnce,
                 [](HDRMainWindow&, CUser&, int) {}});
 
@@ -256,6 +260,7 @@ void UnwritableHome(HDRMainWindow&, CUser&, int session) {
                                  .arg(QDir::homePath())));
 }
 
+// CTest: Program.AnUnwritableHomeIsToldOnceWithItsReasonAndTheProgramStarts unwritable_home SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("unwritable_home"), &UnwritableHomeArguments, &UnwritableHome, nullptr});
 
 // --- full_home ----------------------------------------------------------------------------
@@ -288,6 +293,7 @@ void FullHome(HDRMainWindow&, CUser&, int) {
           .arg(QDir::cleanPath(QDir::homePath() + QStringLiteral("/Vexo"))));
 }
 
+// CTest: Program.AHomeOnAFullDiskIsToldOnceWithItsReasonAndTheProgramStarts full_home
 VEXO_USER_PATH({QStringLiteral("full_home"), &FullHomeArguments, &FullHome, nullptr});
 
 }  // namespace

@@ -174,6 +174,7 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   Shot(QStringLiteral("reopened"));
 }
 
+// CTest: Program.StencilCorrectionFillsADustSpotAndSurvivesTheProject stencil_painter SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("stencil_painter"),
                 [](int session) {
                   if (session != 1) return QStringList();

@@ -69,6 +69,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   Check(panel->m_pSRClearAllTrainImageButton->isEnabled(), QStringLiteral("the clear-all button stays disabled"));
 }
 
+// CTest: Program.ATrainingImageComesThroughTheImageDialogIntoTheEnlargementPanel training_images
 VEXO_USER_PATH({QStringLiteral("training_images"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -252,6 +252,7 @@ void WriteCube(const QString& folder, const char* title, const char* rows) {
 
 }  // namespace
 
+// CTest: Program.VariantBrowserZoomsPansComparesAndAppliesALUT variant_browser
 VEXO_USER_PATH({QStringLiteral("variant_browser"),
                 [](int) {
                   QImage photo(kW, kH, QImage::Format_RGB32);

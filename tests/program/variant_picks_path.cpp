@@ -278,6 +278,8 @@ void WriteCube(const QString& folder, const char* title, const char* rows) {
 
 }  // namespace
 
+// CTest: Program.TheVariantPickedInTheBrowserIsTheOneAppliedToPreviewAndRender variant_picks SESSIONS 2 TIMEOUT
+// CTest+ 600 ENV VEXO_XVFB_WM=openbox
 VEXO_USER_PATH(
     {QStringLiteral("variant_picks"),
      [](int session) {

@@ -74,6 +74,7 @@ void Drive(HDRMainWindow& w, CUser&, int session) {
         QStringLiteral("with the view gamma the exposure display reads grey %1, without %2").arg(grey).arg(plain));
 }
 
+// CTest: Program.TheViewGammaSwitchChangesTheExposureDisplay view_gamma SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("view_gamma"), &Arguments, &Drive, nullptr});
 
 }  // namespace

@@ -420,6 +420,7 @@ void QuitWithUnsavedWork(HDRMainWindow& w, CUser& user) {
 
 }  // namespace
 
+// CTest: Program.WholePathOfAUserThroughMenusShortcutsAndDialogs whole_path SESSIONS 2
 VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                 [](HDRMainWindow& w, CUser& user, int session) {
                   if (session == 1) SessionOne(w, user);
@@ -438,6 +439,7 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});
 
+// CTest: ShippedWindow.TheHistoryReopensASavedProjectFromItsProjectsPage history_project SESSIONS 2
 VEXO_SHIPPED_WINDOW({QStringLiteral("history_project"),
                      [](int session) {
                        if (session != 1) return QStringList{};

@@ -754,18 +754,34 @@ void ColourButtons(HDRMainWindow& w, CUser& user, int) {
   user.checkDone(QStringLiteral("the colour-module button"));
 }
 
+// CTest: Program.TheColourModulesLayerFileButtonsShowWholeInEnglish colour_buttons_en ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("colour_buttons_en"), [](int) { return ColourArguments("en_GB"); }, &ColourButtons,
                 nullptr});
+// CTest: Program.TheColourModulesLayerFileButtonsShowWholeInGerman colour_buttons_de ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("colour_buttons_de"), [](int) { return ColourArguments("de_DE"); }, &ColourButtons,
                 nullptr});
 
 // One scenario per screen setup, so each keeps its screenshots apart.
+// CTest: Program.EveryWindowFitsAFullHdScreenInFrenchUnderAWindowManager windows_fit_1 ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("windows_fit_1"), [](int) { return Arguments(QStringLiteral("windows_fit_1")); },
                 &Drive, &Quit});
+// CTest: Program.EveryWindowFitsTheScreenScaledByOneAndAHalf windows_fit_1_5 ENV VEXO_XVFB_SCREEN=1920x1080x24
+// CTest+ QT_SCALE_FACTOR=1.5
+// CTest: Program.EveryWindowFitsTheScreenScaledByOneAndAHalfUnderAWindowManager windows_fit_1_5 ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=1.5 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("windows_fit_1_5"),
                 [](int) { return Arguments(QStringLiteral("windows_fit_1_5")); }, &Drive, &Quit});
+// CTest: Program.EveryWindowFitsTheScreenScaledByTwo windows_fit_2 ENV VEXO_XVFB_SCREEN=1920x1080x24
+// CTest+ QT_SCALE_FACTOR=2
+// CTest: Program.EveryWindowFitsTheScreenScaledByTwoUnderAWindowManager windows_fit_2 ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=2 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("windows_fit_2"), [](int) { return Arguments(QStringLiteral("windows_fit_2")); },
                 &Drive, &Quit});
+// CTest: Program.EveryWindowFitsA1366By768ScreenUnderAWindowManager windows_fit_small ENV
+// CTest+ VEXO_XVFB_SCREEN=1366x768x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("windows_fit_small"),
                 [](int) { return Arguments(QStringLiteral("windows_fit_small")); }, &Drive, &Quit});
 

@@ -240,6 +240,7 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
   Check(!SeriesOpen(w), QStringLiteral("the garbled project opened"));
 }
 
+// CTest: Program.ARefusedProjectNamesItsFileAndReasonInTheInterfacesLanguage project_refusals
 VEXO_USER_PATH({QStringLiteral("project_refusals"), &ProjectRefusalsArguments, &ProjectRefusals, nullptr});
 
 // --- long_path ----------------------------------------------------------------------------
@@ -274,6 +275,9 @@ void KeepTheFirstBox() {
   });
 }
 
+// CTest: Program.AnErrorBoxNamingAVeryLongPathLiesOnTheScreen long_path
+// CTest: Program.AnErrorBoxNamingAVeryLongPathLiesOnTheScreenUnderAWindowManager long_path ENV
+// CTest+ VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("long_path"),
                 [](int) {
                   qAddPreRoutine(&KeepTheFirstBox);
@@ -324,6 +328,7 @@ void Latin1Name(HDRMainWindow& w, CUser&, int) {
   Check(w.workspace().series()->master()->m_iWidth == kLatin1Width, QStringLiteral("another photo opened"));
 }
 
+// CTest: Program.APhotoNamedInLatin1OpensFromTheCommandLineUnderUtf8 latin1_name ENV LANG=C.UTF-8 LC_ALL=C.UTF-8
 VEXO_USER_PATH({QStringLiteral("latin1_name"), &Latin1NameArguments, &Latin1Name, nullptr});
 
 // --- jp2_command_line ---------------------------------------------------------------------
@@ -352,6 +357,7 @@ void Jp2CommandLine(HDRMainWindow& w, CUser&, int) {
   Check(w.workspace().series()->master()->m_iWidth == kJp2Width, QStringLiteral("another photo opened"));
 }
 
+// CTest: Program.AJpeg2000PhotoOpensFromTheCommandLine jp2_command_line
 VEXO_USER_PATH({QStringLiteral("jp2_command_line"), &Jp2CommandLineArguments, &Jp2CommandLine, nullptr});
 
 // --- bomb_sizes ---------------------------------------------------------------------------
@@ -416,6 +422,7 @@ void BombSizes(HDRMainWindow& w, CUser& user, int) {
   Check(bombs.size() == 6, QStringLiteral("the WebP, EXR, IFF and GIF bombs are not all made"));
 }
 
+// CTest: Program.AWebPOrEXRThatDoesNotHoldItsDeclaredSizeIsRefusedNamingIt bomb_sizes
 VEXO_USER_PATH({QStringLiteral("bomb_sizes"), [](int) { return QStringList{}; }, &BombSizes, nullptr});
 
 }  // namespace

@@ -37,49 +37,28 @@ QStringList TimedSteps(const QStringList& log) {
 
 TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   build();
-  const QStringList expected = {"LoadAllProductSeriesIniInformation",
-                                "LoadAllLinkIniInformation",
-                                "AddonLoadAllInformation",
-                                "Create m_pHDRStatistic",
-                                "setStyleSheetFromCSS",
-                                "createOptionsWindow",
-                                "createToolBars",
-                                "createExposureDock",
-                                "createHDROperatorDock",
-                                "createExifDock",
-                                "createHistogramDock",
-                                "createPostProcessingDock",
-                                "createPresetDock",
-                                "createStartScreen",
-                                "createInfoDock",
-                                "createInfoDockStart",
-                                "createRAWDevelopmentWindow",
-                                "createAboutWindow",
-                                "createShortcutWindow",
-                                "createRawformatWindow",
-                                "createTMStyleWindow",
-                                "createGrainDefaulWindow",
-                                "createGradientWindow",
-                                "createStyleSelectWindow",
-                                "createPanoramaWindow",
-                                "createHistoryWindow",
-                                "createAlgorithmBrowserWindow",
-                                "createGeometyPainterWindow",
-                                "createStencilPainterWindow",
-                                "createSequencePlayerWindow",
-                                "createCompareDock",
-                                "createTimelineDock",
-                                "createRAWModule",
-                                "createColorModule",
-                                "createTextureSelector",
-                                "createStatisticWindow",
-                                "createBenchmarkWindow",
-                                "createCropWindow",
-                                "createBatchWindow",
-                                "createPresetCombineWindow",
-                                "createImagePreview",
-                                "createShortCuts",
-                                "MainWindow Init"};
+  QStringList expected = {"LoadAllProductSeriesIniInformation",
+                          "LoadAllLinkIniInformation",
+                          "AddonLoadAllInformation",
+                          "Create m_pHDRStatistic",
+                          "setStyleSheetFromCSS",
+                          "createOptionsWindow",
+                          "createToolBars",
+                          "createExposureDock",
+                          "createHDROperatorDock",
+                          "createExifDock",
+                          "createHistogramDock",
+                          "createPostProcessingDock",
+                          "createPresetDock",
+                          "createStartScreen",
+                          "createInfoDock",
+                          "createInfoDockStart",
+                          "createRAWDevelopmentWindow"};
+  // Then every tool window the table times, in its order.
+  for (const SToolRow& row : kids->toolRows())
+    if (row.step) expected << QLatin1String(row.step);
+  expected << QStringLiteral("createImagePreview") << QStringLiteral("createShortCuts")
+           << QStringLiteral("MainWindow Init");
   EXPECT_EQ(TimedSteps(log), expected);
   // The three start-time lines come after the statistics line, and the
   // constructor's own reset is not counted.
