@@ -82,31 +82,22 @@ struct SoftAstroOp {
 int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                   int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_LuminanceContrastArgs> args(params);
-  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
-  if (!plane) return MP_OUTOFMEMORY;
-  MP_FrameRun run;
-  int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                      args.LayerRow(), args.AreasRow()});
-  if (rc == MP_SUCCESS) {
-    const float p0 = args.get<"strength">();
-    const float b = 2.0f * (1.0f - args.get<"brightness">());
-    const float gamma = b <= 1.0f ? 0.9f * b + 0.1f : b * b * b;
-    MP_FillGammaTable(gamma, MP_UI_GetIdealThreadCount());
-    MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
-    // The plane and the pass read the source: the destination's content
-    // plays no part, in place or not.
-    MP_SoftLuminancePlane(width, height, src, plane, p0 > 0.0f, params);
-    const float sigma = (args.get<"details">() + 0.001f) * 0.25f;
-    MP_SoftSmooth(width, height, plane, nullptr, MP_SoftKernelSize(width, height, sigma), 3);
-    const LuminanceContrastOp op{Plane{plane, size_t(uint32_t(width))}, MP_MaxF(2.0f * p0, 0.0f),
-                                 sqrtf(MP_MaxF(p0, 0.0f)), params};
-    MP_FrameRunPasses(run, op);
-    rc = MP_FrameEnd(run);
-  }
-  MP_FreeLarge(plane);
-  return rc;
+  return MP_SoftPlaneFrame<MP_LuminanceContrastArgs>(
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, [&](MP_FrameRun& run, int16_t* plane) {
+        const float p0 = args.get<"strength">();
+        const float b = 2.0f * (1.0f - args.get<"brightness">());
+        const float gamma = b <= 1.0f ? 0.9f * b + 0.1f : b * b * b;
+        MP_FillGammaTable(gamma, MP_UI_GetIdealThreadCount());
+        MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
+        // The plane and the pass read the source: the destination's content
+        // plays no part, in place or not.
+        MP_SoftLuminancePlane(width, height, src, plane, p0 > 0.0f, params);
+        const float sigma = (args.get<"details">() + 0.001f) * 0.25f;
+        MP_SoftSmooth(width, height, plane, nullptr, MP_SoftKernelSize(width, height, sigma), 3);
+        const LuminanceContrastOp op{Plane{plane, size_t(uint32_t(width))}, MP_MaxF(2.0f * p0, 0.0f),
+                                     sqrtf(MP_MaxF(p0, 0.0f)), params};
+        MP_FrameRunPasses(run, op);
+      });
 }
 
 int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

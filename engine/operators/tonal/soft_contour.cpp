@@ -142,24 +142,15 @@ void BorderPlane(int width, int height, int16_t* plane, const float* levels, boo
 int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_SoftContourArgs> args(params);
-  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
-  if (!plane) return MP_OUTOFMEMORY;
-  MP_FrameRun run;
-  int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                      args.LayerRow(), args.AreasRow()});
-  if (rc == MP_SUCCESS) {
-    const float s = 6.0f * args.get<"strength">() - 3.0f;
-    MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
-    ContourPlane(width, height, src, plane, s < 0.0f);
-    MP_SoftSmooth(width, height, plane, nullptr,
-                  MP_SoftKernelSize(width, height, 0.05f * args.get<"smoothing">() + 0.05f), 2);
-    MP_FrameRunPasses(run, SoftContourOp{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s)});
-    rc = MP_FrameEnd(run);
-  }
-  MP_FreeLarge(plane);
-  return rc;
+  return MP_SoftPlaneFrame<MP_SoftContourArgs>(
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, [&](MP_FrameRun& run, int16_t* plane) {
+        const float s = 6.0f * args.get<"strength">() - 3.0f;
+        MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
+        ContourPlane(width, height, src, plane, s < 0.0f);
+        MP_SoftSmooth(width, height, plane, nullptr,
+                      MP_SoftKernelSize(width, height, 0.05f * args.get<"smoothing">() + 0.05f), 2);
+        MP_FrameRunPasses(run, SoftContourOp{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s)});
+      });
 }
 
 int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

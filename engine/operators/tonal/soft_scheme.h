@@ -5,7 +5,13 @@
 
 #include <cstdint>
 
+#include "core/buffers.h"
 #include "core/mathutil.h"
+#include "framework/operator_args_view.h"
+#include "mp_types.h"
+#include "operators/frame/driver_frame.h"
+#include "operators/frame/entry_check.h"
+#include "operators/frame/luminance_plane.h"
 
 struct MP_Params;
 
@@ -31,3 +37,25 @@ void MP_SoftLuminancePlane(int width, int height, const uint16_t* src, int16_t* 
 // plane as it is.
 void MP_SoftSmooth(int width, int height, int16_t* plane, int16_t* temporary, int ks, int passes,
                    bool noWrap = false);
+
+// A tonal frame over the layer and areas rows of the argument table `Table`
+// with one 16-bit plane of the picture's size: `work(run, plane)` fills the
+// plane and runs the passes. The plane is freed once the frame ended; without
+// it the operator is out of memory and writes nothing.
+template <const auto& Table, class Work>
+int MP_SoftPlaneFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params, Work&& work) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
+  auto* plane = MP_AllocLargeArray<int16_t>(MP_PlaneBytes(width, height, 1));
+  if (!plane) return MP_OUTOFMEMORY;
+  MP_FrameRun run;
+  int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      MP_ArgView<Table>::LayerRow(), MP_ArgView<Table>::AreasRow()});
+  if (rc == MP_SUCCESS) {
+    work(run, plane);
+    rc = MP_FrameEnd(run);
+  }
+  MP_FreeLarge(plane);
+  return rc;
+}
