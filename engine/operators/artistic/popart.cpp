@@ -103,65 +103,56 @@ struct PsychoOp {
   }
 };
 
-template <bool Ryb>
-int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
+// The frame of both looks over the layer and areas rows of `Table`:
+// `passes(run)` fills the tables and runs the passes once the frame began.
+template <const auto& Table, class Passes>
+int PopFrame(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params,
+             Passes&& passes) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width,
-                          height,
-                          src,
-                          dst,
-                          sb,
-                          db,
-                          params,
-                          MP_ArgView<MP_PopartArgs>::LayerRow(),
-                          MP_ArgView<MP_PopartArgs>::AreasRow()};
+  const MP_FrameArgs args{
+      width, height, src, dst, sb, db, params, MP_ArgView<Table>::LayerRow(), MP_ArgView<Table>::AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  static_assert(MP_SameArgLayout(MP_PopartArgs, MP_RybPopartArgs));
-  const MP_ArgView<MP_PopartArgs> p(params);
-  MP_FillPosterizeTable((0.5f - p.get<"posterization">() * 0.5f) * 0.99f + 0.005f);
-  PopartOp<Ryb> op{src,
-                   width,
-                   height,
-                   MP_TruncToRange(p.get<"fields">() * 9.01f + 1.0f, 1, 10),
-                   (p.get<"hue">() - 0.5f) * 360.0f,
-                   p.get<"saturation">() * 2.0f - 1.0f,
-                   p.get<"colourSpread">() * 10.0f + 1.0f,
-                   params->lumr,
-                   params->lumg,
-                   params->lumb};
-  MP_FrameRunPasses(run, op);
+  passes(run);
   return MP_FrameEnd(run);
 }
 
 template <bool Ryb>
+int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
+  return PopFrame<MP_PopartArgs>(width, height, src, dst, sb, db, params, [&](MP_FrameRun& run) {
+    static_assert(MP_SameArgLayout(MP_PopartArgs, MP_RybPopartArgs));
+    const MP_ArgView<MP_PopartArgs> p(params);
+    MP_FillPosterizeTable((0.5f - p.get<"posterization">() * 0.5f) * 0.99f + 0.005f);
+    PopartOp<Ryb> op{src,
+                     width,
+                     height,
+                     MP_TruncToRange(p.get<"fields">() * 9.01f + 1.0f, 1, 10),
+                     (p.get<"hue">() - 0.5f) * 360.0f,
+                     p.get<"saturation">() * 2.0f - 1.0f,
+                     p.get<"colourSpread">() * 10.0f + 1.0f,
+                     params->lumr,
+                     params->lumg,
+                     params->lumb};
+    MP_FrameRunPasses(run, op);
+  });
+}
+
+template <bool Ryb>
 int Psycho(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
-  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width,
-                          height,
-                          src,
-                          dst,
-                          sb,
-                          db,
-                          params,
-                          MP_ArgView<MP_PsychoArgs>::LayerRow(),
-                          MP_ArgView<MP_PsychoArgs>::AreasRow()};
-  MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, kPopPolicy, args);
-  if (rc != MP_SUCCESS || run.empty) return rc;
-  static_assert(MP_SameArgLayout(MP_PsychoArgs, MP_RybPsychoArgs));
-  using Args = MP_ArgView<MP_PsychoArgs>;
-  const Args p(params);
-  MP_FillCurveTable(params, Args::Row<"masking">(), MP_UI_GetIdealThreadCount());
-  PsychoOp<Ryb> op{(p.get<"hue">() - 0.5f) * 360.0f,
-                   p.get<"saturation">() * 2.0f - 1.0f,
-                   p.get<"colourChange">() * 10.0f,
-                   params->lumr,
-                   params->lumg,
-                   params->lumb};
-  MP_FrameRunPasses(run, op);
-  return MP_FrameEnd(run);
+  return PopFrame<MP_PsychoArgs>(width, height, src, dst, sb, db, params, [&](MP_FrameRun& run) {
+    static_assert(MP_SameArgLayout(MP_PsychoArgs, MP_RybPsychoArgs));
+    using Args = MP_ArgView<MP_PsychoArgs>;
+    const Args p(params);
+    MP_FillCurveTable(params, Args::Row<"masking">(), MP_UI_GetIdealThreadCount());
+    PsychoOp<Ryb> op{(p.get<"hue">() - 0.5f) * 360.0f,
+                     p.get<"saturation">() * 2.0f - 1.0f,
+                     p.get<"colourChange">() * 10.0f,
+                     params->lumr,
+                     params->lumg,
+                     params->lumb};
+    MP_FrameRunPasses(run, op);
+  });
 }
 
 }  // namespace
