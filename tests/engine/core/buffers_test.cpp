@@ -29,6 +29,7 @@
 #include "core/taskpool.h"
 #include "core/texture_group.h"
 #include "mp_types.h"
+#include "support/process_memory.h"
 
 namespace {
 
@@ -452,38 +453,13 @@ TEST(GrowBlock, KeepsFittingRequestsAndRetriesAfterAFailure) {
   EXPECT_EQ(block.bytes, 0u);
 }
 
-namespace {
-
-// Resident memory of the process in MiB.
-double ResidentMiB() {
-  FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f == nullptr) return -1.0;
-  long total = 0, resident = 0;
-  const int n = std::fscanf(f, "%ld %ld", &total, &resident);
-  std::fclose(f);
-  return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
-}
-
-// The sanitizers replace the C library's heap (GCC and clang say so apart).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnAllocator = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kOwnAllocator = false;
-#else
-constexpr bool kOwnAllocator = true;
-#endif
-#else
-constexpr bool kOwnAllocator = true;
-#endif
-
-}  // namespace
+using testsupport::ResidentMiB;
 
 // Freed working memory goes back to the system: large blocks at once, even
 // after many blocks of the same size were freed before (which makes the C
 // library keep them by default), the heap's free small blocks on request.
 TEST(LargeBlocks, FreedMemoryGoesBackToTheSystem) {
-  if (!kOwnAllocator || ResidentMiB() < 0) GTEST_SKIP() << "no resident-memory figure for this heap";
+  if (!testsupport::kOwnHeap || ResidentMiB() < 0) GTEST_SKIP() << "no resident-memory figure for this heap";
   constexpr uint64_t kBlock = uint64_t(24) << 20;
   for (int round = 0; round < 4; ++round) {
     const double before = ResidentMiB();

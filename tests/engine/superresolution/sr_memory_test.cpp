@@ -34,6 +34,7 @@
 #include "superresolution/sr_render.h"
 #include "superresolution/sr_slots.h"
 #include "superresolution/sr_stack.h"
+#include "support/process_memory.h"
 
 namespace {
 
@@ -346,39 +347,14 @@ TEST_F(SRMemoryTest, RendersOnKeptMemoryMatchRendersOnFreshMemory) {
   }
 }
 
-namespace {
-
-// Resident memory of the process in MiB; negative when unknown.
-double ResidentMiB() {
-  FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f == nullptr) return -1.0;
-  long total = 0, resident = 0;
-  const int n = std::fscanf(f, "%ld %ld", &total, &resident);
-  std::fclose(f);
-  return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
-}
-
-// The sanitizers replace the C library's heap (GCC and clang say so apart).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kOwnHeap = false;
-#else
-constexpr bool kOwnHeap = true;
-#endif
-#else
-constexpr bool kOwnHeap = true;
-#endif
-
-}  // namespace
+using testsupport::ResidentMiB;
 
 // Saving renders and then releases the working memory: after many renders of
 // different sizes the process holds no more than after the first (the patch
 // cache, which outlives renders, included), so the memory of each render went
 // back to the system.
 TEST_F(SRMemoryTest, RepeatedRendersGiveTheirWorkingMemoryBack) {
-  if (!kOwnHeap || ResidentMiB() < 0) {
+  if (!testsupport::kOwnHeap || ResidentMiB() < 0) {
     GTEST_SKIP() << "no resident-memory figure for this heap";
   }
   MP_BuildLookupTables();
@@ -408,7 +384,7 @@ TEST_F(SRMemoryTest, RepeatedRendersGiveTheirWorkingMemoryBack) {
 // measured peak, which lies well below the estimate, and gives the full
 // result.
 TEST_F(SRMemoryTest, RenderSucceedsUnderALimitJustAboveItsPeak) {
-  if (!kOwnHeap) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+  if (!testsupport::kOwnHeap) GTEST_SKIP() << "the sanitizers reserve address space of their own";
   auto vmMiB = [] {
     std::FILE* f = std::fopen("/proc/self/status", "r");
     if (!f) return -1.0;
