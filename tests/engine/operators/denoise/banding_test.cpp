@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/operators/kernel_block.h"
 #include "engine/operators/op_fixture.h"
 #include "core/mathutil.h"
 #include "framework/kernel_shape.h"
@@ -14,17 +15,7 @@ using namespace optest;
 namespace {
 
 std::unique_ptr<MP_Params> Banding(float radius, float strength, float curve = 1.0f, int loopstep = 1) {
-  auto p = Block();
-  p->p[0][0] = radius;
-  p->p[1][0] = strength;
-  FlatCurve(p.get(), 2, curve);
-  Layer(p.get(), 3, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = loopstep;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(MP_MaxI(int(radius * 500.0f), 1), p.get());
-  return p;
+  return RadiusStrengthBlock(radius, strength, curve, loopstep, 500.0f);
 }
 
 // A horizontal gradient in steps of 40 units every 8 columns.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/operators/kernel_block.h"
 #include "engine/operators/op_fixture.h"
 #include "core/mathutil.h"
 #include "framework/kernel_shape.h"
@@ -16,17 +17,7 @@ namespace {
 
 // r0 = trunc(radius * 50).
 std::unique_ptr<MP_Params> Denoise(float radius, float strength, int loopstep = 1, float curve = 1.0f) {
-  auto p = Block();
-  p->p[0][0] = radius;
-  p->p[1][0] = strength;
-  FlatCurve(p.get(), 2, curve);
-  Layer(p.get(), 3, 0, 100);
-  p->unit_kernel_multiplier = 1.0f;
-  p->loopstep = loopstep;
-  p->cpu_loopstep_mulitplier = 100.0f;
-  p->kernel_exponent = 2.0f;
-  MP_CalcKernelGeometry(MP_MaxI(int(radius * 50.0f), 1), p.get());
-  return p;
+  return RadiusStrengthBlock(radius, strength, curve, loopstep, 50.0f);
 }
 
 // A flat area of luminance 0.01 darkens by about 9 %: t = 0, ratio = l0 / (l0 + 0.001).
