@@ -77,12 +77,7 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
   static const srtest::Picture picture = srtest::Scene(96, 64, 2);
   srtest::Picture pic = picture;
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, k.zoom);
-  a.searchtype = k.searchtype;
-  a.deepSearch = k.deep;
-  a.gammaalias = k.gammaalias;
-  a.gammaaliasps = k.gammaaliasps;
-  a.SRpclen = k.pclen;
-  a.multiexp = k.multiexp;
+  srtest::SetSearch(a, k);
   // The processor's widest vector paths; the search's AVX2 path sweeping
   // twice; SSE2 with the other paths portable; the portable paths alone.
   struct Path {

@@ -74,12 +74,7 @@ TEST_P(SRSearchModesPinnedTest, EnlargementKeepsItsChecksum) {
   static const srtest::Picture picture = srtest::Scene(80, 56, 3);
   srtest::Picture pic = picture;
   SRZoomArgs a = srtest::ZoomArgs(pic.px.data(), pic.w, pic.h, 2.0f);
-  a.searchtype = k.searchtype;
-  a.deepSearch = k.deep;
-  a.gammaalias = k.gammaalias;
-  a.gammaaliasps = k.gammaaliasps;
-  a.SRpclen = k.pclen;
-  a.multiexp = k.multiexp;
+  srtest::SetSearch(a, k);
   // Each vector path over runs of classes, and the search class by class.
   struct Path {
     MP_CpuLevel level;

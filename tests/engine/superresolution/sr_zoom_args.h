@@ -110,4 +110,16 @@ inline SRZoomArgs ZoomArgs(uint16_t* image, int w, int h, float zoom, Preset pre
   return a;
 }
 
+// The search settings a pinned case names (searchtype, deep, gammaalias,
+// gammaaliasps, pclen, multiexp), set on `a`.
+template <class Case>
+void SetSearch(SRZoomArgs& a, const Case& k) {
+  a.searchtype = k.searchtype;
+  a.deepSearch = k.deep;
+  a.gammaalias = k.gammaalias;
+  a.gammaaliasps = k.gammaaliasps;
+  a.SRpclen = k.pclen;
+  a.multiexp = k.multiexp;
+}
+
 }  // namespace srtest
