@@ -104,9 +104,9 @@ void BM_MaskLuminanceOpenCV(benchmark::State& state) {
 BENCHMARK(BM_MaskLuminanceOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-// The stencil search: target at the picture's centre, radius 0.03, level 1,
-// scale 0.5, no other stencils.
-void BM_StencilSearch(benchmark::State& state) {
+// The stencil search at `scale`: target at the picture's centre, radius
+// 0.03, level 1, no other stencils.
+void StencilSearch(benchmark::State& state, float scale, const char* label) {
   const std::vector<uint16_t>& pic = bench::Picture24MP();
   MP_SetStencilQuality(1);
   const float tx = 0.5f, ty = 0.5f, r = 0.03f;
@@ -114,25 +114,29 @@ void BM_StencilSearch(benchmark::State& state) {
   double ms = 0, cpu = 0;
   for (auto _ : state) {
     const double cpu0 = bench::ProcessCpuMs();
-    ms += bench::TimeMs([&] { MP_StencilFindBestMatch(0.5f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy); });
+    ms += bench::TimeMs([&] { MP_StencilFindBestMatch(scale, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy); });
     cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(sx);
   }
-  Record(state, "search 0.5", ms, cpu, sx, sy);
+  Record(state, label, ms, cpu, sx, sy);
 }
+
+// The search of the stencil's source at scale 0.5.
+void BM_StencilSearch(benchmark::State& state) { StencilSearch(state, 0.5f, "search 0.5"); }
 BENCHMARK(BM_StencilSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VEXO_HAVE_OPENCV
-// The same reduced picture (the search's 0.99 steps to 55 % of the pixels)
-// and the stencil's disc box as the template, TM_SQDIFF over every position.
-void BM_StencilSearchOpenCV(benchmark::State& state) {
+// The picture reduced as the search at `scale` reduces it (its 0.99 steps),
+// the stencil's disc box as the template, TM_SQDIFF over every position.
+void StencilSearchOpenCV(benchmark::State& state, float scale, const char* label) {
   cv::setNumThreads(QThread::idealThreadCount());
   const std::vector<uint16_t>& pic = bench::Picture24MP();
   float ws = float(W), hs = float(H);
-  const float budget = (0.5f * 0.9f + 0.1f) * float(W) * float(H);
+  const float budget = (scale * 0.9f + 0.1f) * float(W) * float(H);
   while (ws * hs > budget) ws *= 0.99f, hs *= 0.99f;
   cv::Mat full(H, W, CV_16UC3, const_cast<uint16_t*>(pic.data())), reduced, f32;
-  cv::resize(full, reduced, cv::Size(int(ws), int(hs)), 0, 0, cv::INTER_AREA);
+  if (int(ws) == W && int(hs) == H) reduced = full;
+  else cv::resize(full, reduced, cv::Size(int(ws), int(hs)), 0, 0, cv::INTER_AREA);
   reduced.convertTo(f32, CV_32FC3);
   const int R = int(0.03f * float(std::min(int(ws), int(hs))));
   const cv::Rect box(int(ws) / 2 - R, int(hs) / 2 - R, 2 * R + 1, 2 * R + 1);
@@ -150,53 +154,22 @@ void BM_StencilSearchOpenCV(benchmark::State& state) {
     cpu += bench::ProcessCpuMs() - cpu0;
     benchmark::DoNotOptimize(at);
   }
-  Record(state, "matchTemplate 0.5", ms, cpu);
+  Record(state, label, ms, cpu);
 }
+// The search's reduced picture: 55 % of the pixels at scale 0.5.
+void BM_StencilSearchOpenCV(benchmark::State& state) { StencilSearchOpenCV(state, 0.5f, "matchTemplate 0.5"); }
 BENCHMARK(BM_StencilSearchOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 // The painter's search: the whole picture (scale 1), quality level 1, radius
 // 0.03 at the centre, against cv::matchTemplate of the disc box on the whole
 // picture.
-void BM_StencilSearchPainter(benchmark::State& state) {
-  const std::vector<uint16_t>& pic = bench::Picture24MP();
-  MP_SetStencilQuality(1);
-  const float tx = 0.5f, ty = 0.5f, r = 0.03f;
-  float sx = 0, sy = 0;
-  double ms = 0, cpu = 0;
-  for (auto _ : state) {
-    const double cpu0 = bench::ProcessCpuMs();
-    ms += bench::TimeMs([&] { MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, W, H, pic.data(), &sx, &sy); });
-    cpu += bench::ProcessCpuMs() - cpu0;
-    benchmark::DoNotOptimize(sx);
-  }
-  Record(state, "search 1", ms, cpu, sx, sy);
-}
+void BM_StencilSearchPainter(benchmark::State& state) { StencilSearch(state, 1.0f, "search 1"); }
 BENCHMARK(BM_StencilSearchPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VEXO_HAVE_OPENCV
 void BM_StencilSearchPainterOpenCV(benchmark::State& state) {
-  cv::setNumThreads(QThread::idealThreadCount());
-  const std::vector<uint16_t>& pic = bench::Picture24MP();
-  cv::Mat full(H, W, CV_16UC3, const_cast<uint16_t*>(pic.data())), f32;
-  full.convertTo(f32, CV_32FC3);
-  const int R = int(0.03f * float(std::min(W, H)));
-  const cv::Rect box(W / 2 - R, H / 2 - R, 2 * R + 1, 2 * R + 1);
-  const cv::Mat templ = f32(box).clone();
-  cv::Mat result;
-  double ms = 0, cpu = 0;
-  for (auto _ : state) {
-    const double cpu0 = bench::ProcessCpuMs();
-    cv::Point at;
-    ms += bench::TimeMs([&] {
-      cv::matchTemplate(f32, templ, result, cv::TM_SQDIFF);
-      double mn;
-      cv::minMaxLoc(result, &mn, nullptr, &at, nullptr);
-    });
-    cpu += bench::ProcessCpuMs() - cpu0;
-    benchmark::DoNotOptimize(at);
-  }
-  Record(state, "matchTemplate 1", ms, cpu);
+  StencilSearchOpenCV(state, 1.0f, "matchTemplate 1");
 }
 BENCHMARK(BM_StencilSearchPainterOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
