@@ -41,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_app.h"
 #include "bench_support.h"
 #include "sr_photos.h"
 #include "core/parameters.h"
@@ -170,23 +171,8 @@ const SInputs& Inputs() {
   return in;
 }
 
-SPPParameter Row(int kind, std::initializer_list<float> values) {
-  SPPParameter r;
-  r.eType = kind;
-  size_t i = 0;
-  for (float v : values) r.pfValues[i++] = v;
-  return r;
-}
-
-SPPOperator Operator(const char* kernel, std::initializer_list<SPPParameter> rows) {
-  SPPOperator op;
-  op.strKernel = QString::fromLatin1(kernel);
-  op.strName = op.strKernel.mid(12);
-  op.uiKernelHash = PPKernelHash(op.strKernel);
-  op.bActive = true;
-  for (const SPPParameter& r : rows) op.vParameters.append(r);
-  return op;
-}
+using bench::Operator;
+using bench::Row;
 
 // Brightness +10 %, contrast 1.2, gamma 1.1, then sharpening at 0.5.
 CPostProcessing& Preset() {

@@ -22,7 +22,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "image/display.h"
-#include "startup/engine_startup.h"
+#include "bench_app.h"
 #include "windows/compare/compare_views.h"
 
 namespace {
@@ -117,10 +117,5 @@ BENCHMARK(BM_QtDrawImagePeer)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
-  bench::PrintLoadAverage();
-  if (!bench::RunBenchmarks(argc, argv)) return 1;
-  StopEngine();
-  return 0;
+  return bench::RunOnProgramEngine(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_app.h"
 #include "bench_support.h"
 #include "core/taskpool.h"
 #include "postprocessing/post_processing.h"
@@ -31,23 +32,8 @@ std::vector<uint16_t> Picture(int width, int height) {
   return p;
 }
 
-SPPParameter Row(int kind, std::initializer_list<float> values) {
-  SPPParameter r;
-  r.eType = kind;
-  size_t i = 0;
-  for (float v : values) r.pfValues[i++] = v;
-  return r;
-}
-
-SPPOperator Operator(const char* kernel, std::initializer_list<SPPParameter> rows) {
-  SPPOperator op;
-  op.strKernel = QString::fromLatin1(kernel);
-  op.strName = op.strKernel.mid(12);
-  op.uiKernelHash = PPKernelHash(op.strKernel);
-  op.bActive = true;
-  for (const SPPParameter& r : rows) op.vParameters.append(r);
-  return op;
-}
+using bench::Operator;
+using bench::Row;
 
 // Exposure, colour intensity, a gradation curve, UnderWater in an area and
 // the black and white points.

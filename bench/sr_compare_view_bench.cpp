@@ -23,7 +23,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "image/display.h"
-#include "startup/engine_startup.h"
+#include "bench_app.h"
 #include "windows/srcompare/sr_compare_view.h"
 #include "windows/srcompare/sr_compare_window.h"
 
@@ -143,11 +143,7 @@ BENCHMARK(BM_QtDrawImagePeer)->Arg(0)->Arg(1)->ArgName("smooth")->Unit(benchmark
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // The view writes a line per buffer it grows; the figures stay readable.
-  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
-  bench::PrintLoadAverage();
-  if (!bench::RunBenchmarks(argc, argv)) return 1;
-  StopEngine();
-  return 0;
+  // The view writes a line per buffer it grows; the log off keeps the
+  // figures readable.
+  return bench::RunOnProgramEngine(argc, argv);
 }
