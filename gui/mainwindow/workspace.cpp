@@ -354,16 +354,15 @@ void CWorkspace::createDocks() {
     QObject::connect(m_views.presetsDock, &IPresetsDock::combineClicked, window,
                      [this] { m_pToolRuns->runPresetCombine(); });
     QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
-                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), window,
+                     [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
                        m_pPostProcessing->updatePostProcessing(chain, tile);
                      });
-    QObject::connect(
-        m_views.presetsDock,
-        qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing), window,
-        [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
-          m_pPostProcessing->updatePostProcessing(chain, tile, tileOnly);
-        });
+    QObject::connect(m_views.presetsDock,
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
+                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
+                       m_pPostProcessing->updatePostProcessing(chain, tile, tileOnly);
+                     });
   });
   stageDock(m_views.postProcessingDock, 4);
   QObject::connect(
