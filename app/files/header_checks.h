@@ -31,6 +31,13 @@ bool TargaFileIsSound(const QString& path);
 bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
 bool ExrFileIsSound(const QString& path);
 
+// An XPM is sound when its strings hold what its first one declares: as
+// many colour strings of at least the characters a pixel takes, and as many
+// pixel rows as the height of at least the width's characters. The
+// library's loader reads each row for the width whatever its length, past
+// the end of a shorter row's memory.
+bool XpmHeaderIsSound(const uint8_t* data, size_t bytes);
+
 // --- BMP headers --------------------------------------------------------------------------
 // The image library reads a BMP with the plain 40-byte info header only;
 // the later headers (52, 56, 108 and 124 bytes, the last the default of

@@ -442,6 +442,43 @@ TEST(ImageSizeLimit, DeclaredMetadataCountsInTheWorkingSet) {
   FreeImage_Unload(picture);
 }
 
+// An XPM whose pixel row is shorter than its declared width (the library's
+// loader reads the width's characters past the end of the row's memory) or
+// that lacks rows is refused before the loader sees it; a sound one opens.
+TEST(HeaderChecks, AnXpmWithAShortRowIsRefusedAndASoundOneOpens) {
+  QTemporaryDir dir;
+  FIBITMAP* rgb = FreeImage_Allocate(16, 16, 24);
+  FIBITMAP* indexed = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
+  const QByteArray sound = Encode(FIF_XPM, indexed, 0);
+  FreeImage_Unload(indexed);
+  FreeImage_Unload(rgb);
+  ASSERT_FALSE(sound.isEmpty());
+  // The last row, a string of 16 pixels, cut to one pixel.
+  const qsizetype end = sound.lastIndexOf('"'), start = sound.lastIndexOf('"', end - 1);
+  ASSERT_GT(end - start, 16);
+  QByteArray shortRow = sound;
+  shortRow.remove(start + 1 + 2, end - start - 1 - 2);
+  const QByteArray noRows = sound.left(sound.indexOf("/* pixels */"));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool opens;
+  } cases[] = {{"sound.xpm", sound, true}, {"short_row.xpm", shortRow, false}, {"no_rows.xpm", noRows, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.constData());
+    EXPECT_EQ(XpmHeaderIsSound(data, size_t(c.bytes.size())), c.opens);
+    const QString path = Write(dir, c.name, c.bytes);
+    QString refusal;
+    FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
+    EXPECT_EQ(read != nullptr, c.opens) << refusal.toStdString();
+    if (read) FreeImage_Unload(read);
+    FIBITMAP* direct = freeImageLoad(FIF_XPM, path, 0);
+    EXPECT_EQ(direct != nullptr, c.opens);
+    if (direct) FreeImage_Unload(direct);
+  }
+}
+
 // The open of a series reports the refusal with the file's name.
 TEST(ImageSizeLimit, TheLoadThreadReportsTheRefusal) {
   QTemporaryDir dir;
