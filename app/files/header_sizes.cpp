@@ -237,14 +237,20 @@ bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
     if (at + 2 > n) return false;
     const uint32_t op = Be16(d + at);
     at += 2;
-    const auto bounds = [&](size_t from, uint32_t pixelBits) {
+    // The loader reads the bounds as unsigned 16-bit numbers: a pixel map
+    // is as large as the distance between them, whichever way round (bounds
+    // from -32 to 32 make 65472 pixels), a bitmap their difference modulo
+    // 65536.
+    const auto bounds = [&](size_t from, uint32_t pixelBits, bool pixmap) {
       if (from + 8 > n) return false;
-      const int top = int16_t(Be16(d + from)), left = int16_t(Be16(d + from + 2));
-      const int bottom = int16_t(Be16(d + from + 4)), right = int16_t(Be16(d + from + 6));
-      if (right <= left || bottom <= top) return false;
-      SetPicture(size, uint64_t(right - left), uint64_t(bottom - top), pixelBits > 8 ? 32 : 8);
+      const int top = int(Be16(d + from)), left = int(Be16(d + from + 2));
+      const int bottom = int(Be16(d + from + 4)), right = int(Be16(d + from + 6));
+      const uint64_t w = pixmap ? uint64_t(std::abs(right - left)) : uint64_t(uint16_t(right - left));
+      const uint64_t h = pixmap ? uint64_t(std::abs(bottom - top)) : uint64_t(uint16_t(bottom - top));
+      if (w == 0 || h == 0) return false;
+      SetPicture(size, w, h, pixelBits > 8 ? 32 : 8);
       // A packed row takes at least a byte and expands at most 64 times.
-      size->holdable = SatSum(uint64_t(bottom - top), size->bitmapBytes / 64) <= n - from;
+      size->holdable = SatSum(h, size->bitmapBytes / 64) <= n - from;
       return true;
     };
     if (op == 0x0000 || op == 0x001E) continue;
@@ -264,11 +270,11 @@ bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
       // A pixel map's size in bits a pixel follows its bounds.
       const size_t rect = at + 2;
       if (pixmap && rect + 8 + 20 > n) return false;
-      return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1);
+      return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1, pixmap);
     } else if (op == 0x009A) {
       const size_t rect = at + 4 + 2;
       if (rect + 8 + 20 > n) return false;
-      return bounds(rect, Be16(d + rect + 8 + 18));
+      return bounds(rect, Be16(d + rect + 8 + 18), true);
     } else {
       return false;
     }

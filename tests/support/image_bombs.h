@@ -195,7 +195,7 @@ inline std::vector<Bomb> Bombs(int side = 40000) {
 // Files of the formats whose pictures the image library reads only with
 // their pixels (it has no header-only load for them), `width` x `height`:
 // a GIF and JPEG 2000 files encoded by the library at 64 x 64 with their
-// size fields rewritten, and IFF, SGI and DDS files written from their
+// size fields rewritten, and IFF, SGI, DDS and PICT files written from their
 // header fields with the picture data of 64 x 64 pixels. At 64 x 64 each is
 // a sound picture of its format.
 struct LibraryOnlyFile {
@@ -207,6 +207,43 @@ struct LibraryOnlyFile {
 inline void Be16(Bytes& b, qsizetype at, quint32 v) {
   b[at] = char(v >> 8);
   b[at + 1] = char(v & 0xFF);
+}
+
+// A PICT (version 2) of one direct-colour pixel map with the bounds given
+// (written as the format's unsigned 16-bit fields) and the picture data of
+// 64 x 64 pixels: three 8-bit planes a row, each row packed (runs of
+// literal bytes).
+inline Bytes PictFile(int top, int left, int bottom, int right) {
+  constexpr int kSide = 64;
+  const auto u16 = [](Bytes& b, quint32 v) { b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF)); };
+  const auto u32 = [&](Bytes& b, quint32 v) { u16(b, v >> 16), u16(b, v & 0xFFFF); };
+  const auto rect = [&](Bytes& b) {
+    for (const int v : {top, left, bottom, right}) u16(b, quint32(v) & 0xFFFF);
+  };
+  Bytes b(512 + 2, '\0');
+  rect(b);
+  u16(b, 0x0011), u16(b, 0x02FF), u16(b, 0x0C00);
+  u32(b, 0xFFFE0000), u32(b, 0x00480000), u32(b, 0x00480000);
+  rect(b);
+  u32(b, 0);
+  u16(b, 0x001E), u16(b, 0x0001), u16(b, 10);
+  rect(b);
+  u16(b, 0x009A), u32(b, 0xFF), u16(b, 0x8000 | kSide * 4);
+  rect(b);
+  u16(b, 0), u16(b, 4), u32(b, 0), u32(b, 0x00480000), u32(b, 0x00480000);        // version, packing, resolution
+  u16(b, 16), u16(b, 32), u16(b, 3), u16(b, 8), u32(b, 0), u32(b, 0), u32(b, 0);  // direct, 32 bits, 3 x 8
+  rect(b), rect(b), u16(b, 0);                                                    // source, destination, copy
+  for (int y = 0; y < kSide; ++y) {
+    Bytes row;
+    for (int channel = 0; channel < 3; ++channel) {
+      row.append(char(kSide - 1));
+      for (int x = 0; x < kSide; ++x) row.append(char(channel == 0 ? x * 4 : channel == 1 ? y * 4 : 200));
+    }
+    u16(b, quint32(row.size()));
+    b.append(row);
+  }
+  u16(b, 0x00FF);
+  return b;
 }
 
 inline std::vector<LibraryOnlyFile> LibraryOnlyFiles(quint32 width, quint32 height) {
@@ -299,6 +336,7 @@ inline std::vector<LibraryOnlyFile> LibraryOnlyFiles(quint32 width, quint32 heig
       for (int x = 0; x < kSide; ++x) b.append(char(200)).append(char(y * 4)).append(char(x * 4)).append('\xff');
     files.push_back({"dds", FIF_DDS, b});
   }
+  files.push_back({"pct", FIF_PICT, PictFile(0, 0, int(height), int(width))});
   FreeImage_Unload(rgb);
   return files;
 }

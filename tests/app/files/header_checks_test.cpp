@@ -291,7 +291,7 @@ int RunWithAddressSpace(uint64_t bytes, const std::function<int()>& check) {
 TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
   QTemporaryDir dir;
   const std::vector<imagebombs::LibraryOnlyFile> bombs = imagebombs::LibraryOnlyFiles(65535, 65535);
-  ASSERT_EQ(bombs.size(), 6u);
+  ASSERT_EQ(bombs.size(), 7u);
   for (const imagebombs::LibraryOnlyFile& bomb : bombs) {
     for (const QString& name :
          {QStringLiteral("picture.") + QLatin1String(bomb.ending), QStringLiteral("photo.jpg")}) {
@@ -325,6 +325,41 @@ TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
     EXPECT_EQ(FreeImage_GetWidth(bitmap), 64u);
     EXPECT_EQ(FreeImage_GetHeight(bitmap), 64u);
     FreeImage_Unload(bitmap);
+  }
+}
+
+// A PICT's loader reads its bounds as unsigned numbers and allocates for
+// the distance between them: bounds from -32 to 32 are 65472 pixels to it,
+// not 64, and so to the size check, which refuses the file within a second
+// and 300 MB; bounds the other way round are as large as the right way.
+TEST(ImageSizeLimit, APictIsSizedAsItsLoaderReadsItsBounds) {
+  QTemporaryDir dir;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int side;
+  } cases[] = {
+      {"across_zero.pct", imagebombs::PictFile(-32, -32, 32, 32), 65472},
+      {"turned.pct", imagebombs::PictFile(64, 64, 0, 0), 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(dir, c.name, c.bytes);
+    SImageHeaderSize header;
+    ASSERT_TRUE(ReadImageHeaderSize(FIF_PICT, path, &header));
+    EXPECT_EQ(header.width, c.side);
+    EXPECT_EQ(header.height, c.side);
+    const QString size = QStringLiteral("%1 x %1").arg(c.side);
+    const int status = RunWithAddressSpace(uint64_t(300) << 20, [&] {
+      const CpuClock clock;
+      QString refusal;
+      FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
+      if (c.side < 1000) return bitmap && int(FreeImage_GetWidth(bitmap)) == c.side ? 0 : 4;
+      if (bitmap) return 1;
+      if (!refusal.contains(size)) return 2;
+      return clock.elapsedMs() < 1000 ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
   }
 }
 
