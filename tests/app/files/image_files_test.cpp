@@ -444,21 +444,37 @@ TEST_F(ImageFilesTest, BmpsWithLaterHeadersOpen) {
   EXPECT_TRUE(refusal.contains(QStringLiteral("PNG"))) << refusal.toStdString();
 }
 
-// A TIFF's colour profile far beyond what cameras and editors write is left
-// out of the decode (the library would read and copy it whole, a few times
-// over) and does not count in the working set; one of a size photos carry
-// stays with the picture.
+// A TIFF's colour profile or XMP packet far beyond what cameras and editors
+// write is left out of the decode (the library would read and copy it
+// whole, a few times over) and does not count in the working set; one of a
+// size photos carry stays with the picture.
 TEST_F(ImageFilesTest, AFarTooLargeTiffProfileIsLeftOutOfTheDecode) {
   const struct {
     const char* name;
+    bool xmp;  // else a profile
     qsizetype bytes;
     bool kept;
-  } cases[] = {{"usual.tif", qsizetype(1) << 20, true}, {"huge.tif", (qsizetype(33) << 20), false}};
+  } cases[] = {{"usual.tif", false, qsizetype(1) << 20, true},
+               {"huge.tif", false, (qsizetype(33) << 20), false},
+               {"usual_xmp.tif", true, qsizetype(1) << 20, true},
+               {"huge_xmp.tif", true, (qsizetype(17) << 20), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QByteArray profile(c.bytes, '\x22');
     FIBITMAP* picture = FreeImage_Allocate(64, 48, 24);
-    FreeImage_CreateICCProfile(picture, const_cast<char*>(profile.constData()), long(profile.size()));
+    if (c.xmp) {
+      const QByteArray packet = QByteArray("<x:xmpmeta>") + QByteArray(c.bytes - 24, ' ') + "</x:xmpmeta>";
+      FITAG* tag = FreeImage_CreateTag();
+      FreeImage_SetTagKey(tag, "XMLPacket");
+      FreeImage_SetTagType(tag, FIDT_ASCII);
+      FreeImage_SetTagLength(tag, DWORD(packet.size() + 1));
+      FreeImage_SetTagCount(tag, DWORD(packet.size() + 1));
+      FreeImage_SetTagValue(tag, packet.constData());
+      FreeImage_SetMetadata(FIMD_XMP, picture, "XMLPacket", tag);
+      FreeImage_DeleteTag(tag);
+    } else {
+      const QByteArray profile(c.bytes, '\x22');
+      FreeImage_CreateICCProfile(picture, const_cast<char*>(profile.constData()), long(profile.size()));
+    }
     ASSERT_TRUE(freeImageSave(FIF_TIFF, picture, Path(c.name), TIFF_NONE));
     FreeImage_Unload(picture);
     SImageHeaderSize size;
@@ -467,11 +483,21 @@ TEST_F(ImageFilesTest, AFarTooLargeTiffProfileIsLeftOutOfTheDecode) {
     FIBITMAP* read = LoadImageToFiBitmap(Path(c.name), nullptr);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(read), 64u);
-    const FIICCPROFILE* attached = FreeImage_GetICCProfile(read);
-    EXPECT_EQ(attached && attached->size == long(c.bytes), c.kept);
-    if (!c.kept) {
-      EXPECT_TRUE(!attached || attached->size == 0);
-      EXPECT_EQ(FindBitmapTag(read, FIMD_EXIF_MAIN, 34676), nullptr);
+    if (c.xmp) {
+      FITAG* packet = nullptr;
+      FreeImage_GetMetadata(FIMD_XMP, read, "XMLPacket", &packet);
+      EXPECT_EQ(packet && FreeImage_GetTagLength(packet) >= DWORD(c.bytes), c.kept);
+      if (!c.kept) {
+        EXPECT_EQ(packet, nullptr);
+        EXPECT_EQ(FindBitmapTag(read, FIMD_EXIF_MAIN, 701), nullptr);
+      }
+    } else {
+      const FIICCPROFILE* attached = FreeImage_GetICCProfile(read);
+      EXPECT_EQ(attached && attached->size == long(c.bytes), c.kept);
+      if (!c.kept) {
+        EXPECT_TRUE(!attached || attached->size == 0);
+        EXPECT_EQ(FindBitmapTag(read, FIMD_EXIF_MAIN, 34676), nullptr);
+      }
     }
     FreeImage_Unload(read);
   }
