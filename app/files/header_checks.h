@@ -38,6 +38,14 @@ bool ExrFileIsSound(const QString& path);
 // the end of a shorter row's memory.
 bool XpmHeaderIsSound(const uint8_t* data, size_t bytes);
 
+// A PICT's picture is sound when the loader's unpacking of its rows, walked
+// here as the loader walks them, stays within the row it writes: the
+// library's loader writes each packed row's runs whatever their length
+// (past the end of its line buffer or the bitmap's row), and reads a colour
+// table into one of 256 entries whatever its count. Bounds the wrong way
+// round (nothing would be decoded) are not sound either.
+bool PictPixelsAreSound(const uint8_t* data, size_t bytes);
+
 // --- BMP headers --------------------------------------------------------------------------
 // The image library reads a BMP with the plain 40-byte info header only;
 // the later headers (52, 56, 108 and 124 bytes, the last the default of

@@ -227,7 +227,8 @@ bool DdsSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
 // picture and allocates for the bounds it names there. The commands a
 // picture file begins with are walked here as the loader walks them; a
 // file with others (drawings, an embedded JPEG) is not sized, and refused.
-bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+// The picture's opcode, and where its fields begin.
+bool PictPicture(const uint8_t* d, size_t n, uint32_t* op, size_t* fields) {
   size_t at = 512 + 2 + 8;
   while (at < n && d[at] == 0) ++at;
   if (at + 3 > n || d[at] != 0x11 || d[at + 1] != 0x02 || d[at + 2] != 0xFF) return false;
@@ -235,51 +236,61 @@ bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
   for (int commands = 0; commands < 10000; ++commands) {
     if (at % 2) ++at;
     if (at + 2 > n) return false;
-    const uint32_t op = Be16(d + at);
+    const uint32_t code = Be16(d + at);
     at += 2;
-    // The loader reads the bounds as unsigned 16-bit numbers: a pixel map
-    // is as large as the distance between them, whichever way round (bounds
-    // from -32 to 32 make 65472 pixels), a bitmap their difference modulo
-    // 65536.
-    const auto bounds = [&](size_t from, uint32_t pixelBits, bool pixmap) {
-      if (from + 8 > n) return false;
-      const int top = int(Be16(d + from)), left = int(Be16(d + from + 2));
-      const int bottom = int(Be16(d + from + 4)), right = int(Be16(d + from + 6));
-      const uint64_t w = pixmap ? uint64_t(std::abs(right - left)) : uint64_t(uint16_t(right - left));
-      const uint64_t h = pixmap ? uint64_t(std::abs(bottom - top)) : uint64_t(uint16_t(bottom - top));
-      if (w == 0 || h == 0) return false;
-      SetPicture(size, w, h, pixelBits > 8 ? 32 : 8);
-      // A packed row takes at least a byte and expands at most 64 times.
-      size->holdable = SatSum(h, size->bitmapBytes / 64) <= n - from;
-      return true;
-    };
-    if (op == 0x0000 || op == 0x001E) continue;
-    if (op == 0x0C00) {
+    if (code == 0x0000 || code == 0x001E) continue;
+    if (code == 0x0C00) {
       at += 24;
-    } else if (op == 0x0001) {
+    } else if (code == 0x0001) {
       if (at + 2 > n || Be16(d + at) < 2) return false;
       at += Be16(d + at);
-    } else if (op == 0x00A0) {
+    } else if (code == 0x00A0) {
       at += 2;
-    } else if (op == 0x00A1) {
+    } else if (code == 0x00A1) {
       if (at + 4 > n) return false;
       at += 4 + Be16(d + at + 2);
-    } else if (op == 0x0090 || op == 0x0091 || op == 0x0098 || op == 0x0099) {
-      if (at + 2 > n) return false;
-      const bool pixmap = (Be16(d + at) & 0x8000) != 0;
-      // A pixel map's size in bits a pixel follows its bounds.
-      const size_t rect = at + 2;
-      if (pixmap && rect + 8 + 20 > n) return false;
-      return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1, pixmap);
-    } else if (op == 0x009A) {
-      const size_t rect = at + 4 + 2;
-      if (rect + 8 + 20 > n) return false;
-      return bounds(rect, Be16(d + rect + 8 + 18), true);
+    } else if (code == 0x0090 || code == 0x0091 || code == 0x0098 || code == 0x0099 || code == 0x009A) {
+      *op = code;
+      *fields = at;
+      return true;
     } else {
       return false;
     }
   }
   return false;
+}
+
+bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
+  uint32_t op = 0;
+  size_t at = 0;
+  if (!PictPicture(d, n, &op, &at)) return false;
+  // The loader reads the bounds as unsigned 16-bit numbers: a pixel map
+  // is as large as the distance between them, whichever way round (bounds
+  // from -32 to 32 make 65472 pixels), a bitmap their difference modulo
+  // 65536.
+  const auto bounds = [&](size_t from, uint32_t pixelBits, bool pixmap) {
+    if (from + 8 > n) return false;
+    const int top = int(Be16(d + from)), left = int(Be16(d + from + 2));
+    const int bottom = int(Be16(d + from + 4)), right = int(Be16(d + from + 6));
+    const uint64_t w = pixmap ? uint64_t(std::abs(right - left)) : uint64_t(uint16_t(right - left));
+    const uint64_t h = pixmap ? uint64_t(std::abs(bottom - top)) : uint64_t(uint16_t(bottom - top));
+    if (w == 0 || h == 0) return false;
+    SetPicture(size, w, h, pixelBits > 8 ? 32 : 8);
+    // A packed row takes at least a byte and expands at most 64 times.
+    size->holdable = SatSum(h, size->bitmapBytes / 64) <= n - from;
+    return true;
+  };
+  if (op == 0x009A) {
+    const size_t rect = at + 4 + 2;
+    if (rect + 8 + 20 > n) return false;
+    return bounds(rect, Be16(d + rect + 8 + 18), true);
+  }
+  if (at + 2 > n) return false;
+  const bool pixmap = (Be16(d + at) & 0x8000) != 0;
+  // A pixel map's size in bits a pixel follows its bounds.
+  const size_t rect = at + 2;
+  if (pixmap && rect + 8 + 20 > n) return false;
+  return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1, pixmap);
 }
 
 // MNG: the loader reads the chunks up to its first picture and decodes that
@@ -467,6 +478,152 @@ bool XpmHeaderIsSound(const uint8_t* d, size_t n) {
   const uint64_t row = SatProduct(uint64_t(width), uint64_t(cpp));
   for (long long y = 0; y < height; ++y)
     if (!next(&text) || text.size() < row) return false;
+  return true;
+}
+
+bool PictPixelsAreSound(const uint8_t* d, size_t n) {
+  uint32_t op = 0;
+  size_t at = 0;
+  if (!d || !PictPicture(d, n, &op, &at)) return false;
+  // The loader's reads, as it makes them: a byte past the end reads as 0.
+  size_t p = 0;
+  const auto u8 = [&](size_t q) -> uint32_t { return q < n ? d[q] : 0u; };
+  const auto u16 = [&](size_t q) -> uint32_t { return u8(q) << 8 | u8(q + 1); };
+  const auto next8 = [&] { return u8(p++); };
+  const auto next16 = [&] {
+    const uint32_t v = u16(p);
+    p += 2;
+    return v;
+  };
+  const bool direct = op == 0x009A, region = op == 0x0091 || op == 0x0099;
+  const uint32_t rowBytes = direct ? 0 : u16(at);
+  const bool pixmap = direct || (rowBytes & 0x8000) != 0;
+  const size_t rect = direct ? at + 4 + 2 : at + 2;
+  const int top = int(u16(rect)), left = int(u16(rect + 2)), bottom = int(u16(rect + 4)),
+            right = int(u16(rect + 6));
+  // The loader decodes rows only within bounds the right way round.
+  if (right <= left || bottom <= top) return false;
+  const uint32_t width = uint32_t(right - left), height = uint32_t(bottom - top);
+  uint32_t pixelSize = 1, planes = 3;
+  p = rect + 8;
+  if (pixmap) {
+    pixelSize = u16(p + 18);
+    planes = u16(p + 20) == 3 ? 3 : 4;
+    p += 36;
+  }
+  if (pixmap && !direct) {
+    // The colour table is read into one of 256 entries.
+    const uint32_t colours = (u16(p + 6) + 1) & 0xFFFF;
+    if (colours > 256) return false;
+    p += 8 + size_t(colours) * 8;
+  }
+  p += 8 + 8 + 2;  // source and destination rectangles, transfer mode
+  if (region) p += 2 + ((u16(p) + 0xFFFE) & 0xFFFF);
+  // The loader's bitmap: 32 bits a pixel above 8, else 8.
+  const uint64_t pitch = pixmap && pixelSize > 8 ? uint64_t(width) * 4 : (uint64_t(width) + 3) / 4 * 4;
+  // A row of runs unpacked into `room` bytes (a row of fewer than 8 bytes is
+  // not packed).
+  const auto packedRow = [&](uint32_t bytes, uint32_t length, uint64_t room) {
+    if (bytes < 8) {
+      p += bytes;
+      return bytes <= room;
+    }
+    uint64_t out = 0;
+    for (uint32_t j = 0; j < length;) {
+      const uint32_t flag = next8();
+      if (flag == 0x80) {
+        ++j;
+      } else if (flag & 0x80) {
+        out += (flag ^ 255) + 2;
+        ++p;
+        j += 2;
+      } else {
+        out += flag + 1;
+        p += flag + 1;
+        j += flag + 2;
+      }
+      if (out > room) return false;
+    }
+    return true;
+  };
+  if (pixmap && pixelSize == 32) {
+    // Rows unpacked into a line buffer, its planes then read for the width.
+    const uint32_t bytes = rowBytes == 0 ? (width * 4) & 0xFFFF : rowBytes;
+    if (uint64_t(planes) * width > bytes) return false;
+    for (uint32_t y = 0; y < height; ++y)
+      if (!packedRow(bytes, bytes > 250 ? next16() : next8(), bytes)) return false;
+    return true;
+  }
+  if (pixmap && pixelSize == 8) {
+    // Rows unpacked straight into the bitmap's.
+    uint32_t bytes = rowBytes & 0x7FFF;
+    if (bytes == 0) bytes = width & 0xFFFF;
+    for (uint32_t y = 0; y < height; ++y)
+      if (!packedRow(bytes, bytes > 250 ? next16() : next8(), pitch)) return false;
+    return true;
+  }
+  // Everything else unit by unit into the bitmap's rows: a 16-bit pixel
+  // makes 4 bytes; a byte of 1, 2 or 4-bit pixels makes 8, 4 or 2, and a
+  // count of them not whole in a byte a few more.
+  const uint32_t bits = pixmap ? pixelSize : 1;
+  uint32_t perUnit = 0;
+  switch (bits) {
+    case 1: perUnit = 8; break;
+    case 2: perUnit = 4; break;
+    case 4: perUnit = 2; break;
+    case 8:
+    case 16: perUnit = 1; break;
+    default: return false;
+  }
+  const auto written = [&](uint64_t units) -> uint64_t {
+    switch (bits) {
+      case 16: return units * 4;
+      case 4: return units * 2 + (units & 1);
+      case 2: return units * 4 + ((units & 3) > 1 ? (units & 3) - 1 : 0);
+      case 1: return units * 8 + ((units & 7) > 0 ? (units & 7) - 1 : 0);
+      default: return units;
+    }
+  };
+  const auto read = [&](uint64_t units) -> uint64_t {
+    switch (bits) {
+      case 16: return units * 2;
+      case 4: return units + (units & 1);
+      case 2: return units + ((units & 3) > 1 ? (units & 3) - 1 : 0);
+      case 1: return units + ((units & 7) > 0 ? (units & 7) - 1 : 0);
+      default: return units;
+    }
+  };
+  uint32_t bytes = bits <= 8 ? rowBytes & 0x7FFF : rowBytes;
+  if (bytes == 0) bytes = (bits == 16 ? width * 2 : width) & 0xFFFF;
+  for (uint32_t y = 0; y < height; ++y) {
+    if (bytes < 8) {
+      if (written(width) > pitch) return false;
+      p += read(width);
+      continue;
+    }
+    const uint32_t length = bytes > 250 ? next16() : next8();
+    uint64_t out = 0;
+    for (uint32_t j = 0; j < length;) {
+      const uint32_t flag = next8();
+      uint64_t reach = out;
+      if (flag == 0x80) {
+        ++j;
+      } else if (flag & 0x80) {
+        const uint64_t count = (flag ^ 255) + 2, unit = bits == 16 ? 4 : perUnit;
+        reach = std::max(out + written(1), out + count * unit);
+        p += read(1);
+        out += count * unit;
+        j += bits == 16 ? 3 : 2;
+      } else {
+        const uint64_t count = flag + 1;
+        reach = out + written(count);
+        p += read(count);
+        out += count * (bits == 16 ? 4 : perUnit);
+        j += uint32_t(count * (bits == 16 ? 2 : 1) + 1);
+      }
+      if (reach > pitch) return false;
+    }
+  }
   return true;
 }
 

@@ -331,7 +331,8 @@ TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
 // A PICT's loader reads its bounds as unsigned numbers and allocates for
 // the distance between them: bounds from -32 to 32 are 65472 pixels to it,
 // not 64, and so to the size check, which refuses the file within a second
-// and 300 MB; bounds the other way round are as large as the right way.
+// and 300 MB; bounds the other way round are as large as the right way, and
+// refused, as the loader would decode no row of them.
 TEST(ImageSizeLimit, APictIsSizedAsItsLoaderReadsItsBounds) {
   QTemporaryDir dir;
   const struct {
@@ -354,12 +355,61 @@ TEST(ImageSizeLimit, APictIsSizedAsItsLoaderReadsItsBounds) {
       const CpuClock clock;
       QString refusal;
       FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
-      if (c.side < 1000) return bitmap && int(FreeImage_GetWidth(bitmap)) == c.side ? 0 : 4;
       if (bitmap) return 1;
       if (!refusal.contains(size)) return 2;
       return clock.elapsedMs() < 1000 ? 0 : 3;
     });
     EXPECT_EQ(status, 0);
+  }
+}
+
+// A PICT whose packed rows unpack to more than the loader's row holds (its
+// loader writes each run whatever its length, past the end of its line
+// buffer: found by fuzzing), or whose colour table has more than 256
+// entries, is refused before the loader sees it; a sound one opens.
+TEST(HeaderChecks, APictWhoseRowsOverrunTheirBufferIsRefusedAndASoundOneOpens) {
+  QTemporaryDir dir;
+  const QByteArray sound = imagebombs::PictFile(0, 0, 64, 64);
+  // The first row's data (a 2-byte count, then 195 bytes) after the 36-byte
+  // pixel map, the rectangles and the mode.
+  constexpr qsizetype kFirstRow = 512 + 2 + 8 + 6 + 24 + 2 + 12 + 2 + 4 + 2 + 8 + 36 + 18;
+  ASSERT_EQ(sound.mid(kFirstRow, 2), QByteArray::fromHex("00c3"));
+  // Three runs of 128 bytes each: 384 into a row of 256.
+  QByteArray overrun = sound;
+  overrun.replace(kFirstRow, 2 + 195, QByteArray::fromHex("0006810081008100"));
+  // A pixel map of 8 bits a pixel (packed rows) with a device table of 300 colours.
+  QByteArray table(512 + 2, '\0');
+  const auto put = [&table](std::initializer_list<quint32> words) {
+    for (const quint32 w : words) table.append(char(w >> 8)).append(char(w & 0xFF));
+  };
+  put({0, 0, 64, 64});                                                             // frame
+  put({0x0011, 0x02FF, 0x0C00, 0xFFFE, 0, 0x48, 0, 0x48, 0, 0, 0, 64, 64, 0, 0});  // version, header
+  put({0x0098, 0x8040, 0, 0, 64, 64});                                             // pixel map, bounds
+  put({0, 0, 0, 0, 0x48, 0, 0x48, 0, 0, 8, 1, 8, 0, 0, 0, 0, 0, 0});               // 8 bits a pixel
+  put({0, 0, 0x8000, 299});                                                        // seed, flags, count - 1
+  table.append(QByteArray(300 * 8, '\0'));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool opens;
+  } cases[] = {{"sound.pct", sound, true}, {"overrun.pct", overrun, false}, {"colours.pct", table, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictPixelsAreSound(reinterpret_cast<const uint8_t*>(c.bytes.constData()), size_t(c.bytes.size())),
+              c.opens);
+    const QString path = Write(dir, c.name, c.bytes);
+    QString refusal;
+    FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
+    EXPECT_EQ(read != nullptr, c.opens) << refusal.toStdString();
+    if (read) {
+      EXPECT_EQ(FreeImage_GetWidth(read), 64u);
+      RGBQUAD pixel{};
+      FreeImage_GetPixelColor(read, 10, 63 - 20, &pixel);
+      EXPECT_EQ(pixel.rgbRed, 40);
+      EXPECT_EQ(pixel.rgbGreen, 80);
+      EXPECT_EQ(pixel.rgbBlue, 200);
+      FreeImage_Unload(read);
+    }
   }
 }
 
