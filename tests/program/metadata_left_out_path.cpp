@@ -1,9 +1,10 @@
 // A photographer's 16-bit TIFF whose XMP packet is not XML and whose colour
 // profile is a sound grey one, opened through File › open and saved through
-// File › "Save result image..." as JPEG, in English, German and French (the
-// language file of each session): the window that reports the save keeps,
-// until the user continues, one line for each kind the result goes without,
-// in the interface's language, and the result carries the camera and the
+// File › "Save result image..." as JPEG, then sent to the external editor
+// (File › send to), in English, German and French (the language file of
+// each session): each time the window that reports the save keeps, until
+// the user continues, one line for each kind the result goes without, in
+// the interface's language, and the result carries the camera and the
 // position.
 #include <FreeImage.h>
 #include <lcms2.h>
@@ -16,6 +17,7 @@
 #include <QSettings>
 
 #include "files/result_writer.h"
+#include "util/desktop_utils.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
 #include "support/exiftool.h"
@@ -29,6 +31,8 @@ const char* const kLanguages[] = {"en_GB", "de_DE", "fr_FR"};
 QString Language(int session) { return QLatin1String(kLanguages[(session - 1) % 3]); }
 
 QString Photo() { return Work(QStringLiteral("harbour.tif")); }
+// What the stand-in editor was started with.
+QString Record() { return Work(QStringLiteral("editor_arguments.txt")); }
 
 QByteArray GreyProfile() {
   cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
@@ -46,6 +50,12 @@ QByteArray GreyProfile() {
 
 QStringList Arguments(int session) {
   QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+  // The external editor: a stand-in that records what it is given.
+  QDir().mkpath(UserFolderPath());
+  QSettings(UserFolderPath() + QStringLiteral("options.ini"), QSettings::IniFormat)
+      .setValue(QStringLiteral("external/editor"), QStringLiteral(VEXO_RECORD_ARGUMENTS));
+  qputenv("VEXO_RECORD_ARGUMENTS", QFile::encodeName(Record()));
+  QFile::remove(Record());
   QSettings(QDir::homePath() + QStringLiteral("/Vexo/language.ini"), QSettings::IniFormat)
       .setValue(QStringLiteral("locale"), Language(session));
   const QString profile = Work(QStringLiteral("grey.icc"));
@@ -81,14 +91,9 @@ QStringList Arguments(int session) {
   return {};
 }
 
-void Drive(HDRMainWindow& w, CUser& user, int session) {
-  if (!OpenThroughMenu(w, user, Photo())) return;
-  const QString result = Work(QStringLiteral("harbour_result_%1.jpg").arg(Language(session)));
-  const CProgressReportWatch report;
-  if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result)) return;
-  Check(WaitFor([&] { return report.continued(); }, QStringLiteral("the save's report waits for the user"), 30000),
-        QStringLiteral("the save's window did not keep what was left out in view"));
-  Shot(QStringLiteral("left_out"));
+// The report of a save names each kind left out once, in the session's
+// language, and never calls the grey profile damaged.
+void CheckReport(const CProgressReportWatch& report, int session) {
   // The program's own texts in the session's language, each once.
   const QString xmp =
       LeftOutMetadataText({EMetadataKind::eXmp, ELeftOutWhy::eDamaged, QStringLiteral("x")}, Photo());
@@ -107,6 +112,40 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
             !report.log().contains(QStringLiteral("damaged and is left out")) &&
             !report.log().contains(QStringLiteral("endommagé et n'est pas repris")),
         QStringLiteral("the grey profile is called damaged: ") + report.log());
+}
+
+void Drive(HDRMainWindow& w, CUser& user, int session) {
+  if (!OpenThroughMenu(w, user, Photo())) return;
+  const QString result = Work(QStringLiteral("harbour_result_%1.jpg").arg(Language(session)));
+  {
+    const CProgressReportWatch report;
+    if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result)) return;
+    Check(
+        WaitFor([&] { return report.continued(); }, QStringLiteral("the save's report waits for the user"), 30000),
+        QStringLiteral("the save's window did not keep what was left out in view"));
+    Shot(QStringLiteral("left_out"));
+    CheckReport(report, session);
+  }
+  {
+    // File › send to: the same report, then the editor gets the file.
+    const CProgressReportWatch report;
+    ClickMenu(w, "sendResultImageToNo1Act");
+    Check(WaitFor([&] { return report.continued(); }, QStringLiteral("the send-to's report waits for the user"),
+                  120000),
+          QStringLiteral("the send-to's window did not keep what was left out in view"));
+    Shot(QStringLiteral("sent_left_out"));
+    CheckReport(report, session);
+    QString sent;
+    WaitFor(
+        [&] {
+          QFile f(Record());
+          if (!f.open(QIODevice::ReadOnly)) return false;
+          sent = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+          return !sent.isEmpty();
+        },
+        QStringLiteral("the editor is started"), 60000);
+    Check(QFileInfo(QDir::fromNativeSeparators(sent)).isFile(), QStringLiteral("no file sent: ") + sent);
+  }
   const QJsonObject tags = testsupport::ExifTool(
       result, {QStringLiteral("Make"), QStringLiteral("GPSLatitude"), QStringLiteral("Title")});
   Check(tags.value(QStringLiteral("Make")).toString() == QStringLiteral("VexoTestCam") &&

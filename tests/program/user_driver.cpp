@@ -587,27 +587,43 @@ bool ClickMenu(HDRMainWindow& w, const char* actionName) {
   QMenuBar* bar = w.menuBar();
   for (QAction* top : bar->actions()) {
     QPointer<QMenu> menu = top->menu();
-    if (!menu || !menu->actions().contains(action)) continue;
+    if (!menu) continue;
+    // The entry itself, or the entry of the submenu that holds it (File ›
+    // send to › an editor).
+    QAction* entry = menu->actions().contains(action) ? action : nullptr;
+    for (QAction* a : menu->actions())
+      if (!entry && a->menu() && a->menu()->actions().contains(action)) entry = a;
+    if (!entry) continue;
+    QPointer<QMenu> sub = entry == action ? nullptr : entry->menu();
     // The entry is clicked only while the open menu shows it enabled. A
     // menu can close again by itself before that (the window it belongs to
     // loses the activation a closing dialog handed back to it): the user
     // opens it again.
     QString problem;
-    const auto entryReady = [&] {
-      if (!menu) problem = QStringLiteral("the menu was deleted");
-      else if (!action->isEnabled()) problem = QStringLiteral("the entry is disabled");
-      else if (menu->actionGeometry(action).isEmpty()) problem = QStringLiteral("the entry is not laid out");
-      else problem = ReachProblem(menu, EInput::eClick, menu->actionGeometry(action).center());
+    const auto ready = [&](QMenu* in, QAction* item) {
+      if (!in) problem = QStringLiteral("the menu was deleted");
+      else if (!item->isEnabled()) problem = QStringLiteral("the entry is disabled");
+      else if (in->actionGeometry(item).isEmpty()) problem = QStringLiteral("the entry is not laid out");
+      else problem = ReachProblem(in, EInput::eClick, in->actionGeometry(item).center());
       return problem.isEmpty();
     };
     for (int attempt = 0; attempt < 3 && menu; ++attempt) {
       if (!menu->isVisible() && !Click(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center())) return false;
-      if (!QTest::qWaitFor([&] { return !menu || !menu->isVisible() || entryReady(); }, 30000)) break;
+      if (!QTest::qWaitFor([&] { return !menu || !menu->isVisible() || ready(menu, entry); }, 30000)) break;
       if (!menu || !menu->isVisible()) continue;
       Shot(QStringLiteral("menu_") + QLatin1String(actionName));
       // Nothing is handled between this check and the click.
-      if (!entryReady()) continue;
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      if (!ready(menu, entry)) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+      if (!sub) return true;
+      // The click opened the submenu: its entry in turn.
+      if (!QTest::qWaitFor(
+              [&] { return !sub || !sub->isVisible() ? !menu || !menu->isVisible() : ready(sub, action); }, 30000))
+        break;
+      if (!sub || !sub->isVisible()) continue;
+      Shot(QStringLiteral("submenu_") + QLatin1String(actionName));
+      if (!ready(sub, action)) continue;
+      QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(action).center());
       return true;
     }
     Fail(QStringLiteral("the menu %1 never showed the entry \"%2\" ready for a click: %3")

@@ -198,7 +198,8 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
 bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString& written,
                 QString* title = nullptr);
 
-// Opens the menu bar's menu that holds the action and clicks the action.
+// Opens the menu bar's menu that holds the action, or the submenu of it
+// that does, and clicks the action.
 bool ClickMenu(HDRMainWindow& w, const char* actionName);
 // Opens the widget's context menu with a right click at the point (scrolled
 // into view) and clicks the entry in it; false (the failure checked) when it is not chosen.
