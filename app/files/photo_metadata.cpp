@@ -521,7 +521,13 @@ struct SMasterMetadataReader {
 
 CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QString& name) {
   CMasterMetadata m;
-  if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
+  // exiv2 throws on some bytes while it types them (12 bytes that begin
+  // like a TIFF): those hold no metadata it reads either.
+  try {
+    if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
+  } catch (const std::exception&) {
+    return m;
+  }
   std::vector<SLeftOutMetadata> leftOut;
   for (const SOversizeKind& k : TakeOutOversizeKinds(data, size))
     Leave(leftOut, k.kind, ELeftOutWhy::eTooLarge, TooLarge(k.size, k.kind));

@@ -340,6 +340,21 @@ class ResultMetadataKinds : public ExposureTest {
   }
 };
 
+// Bytes exiv2 throws on while it only types them (found by fuzzing): the
+// photo has no metadata, and the result is written without it.
+TEST_F(ResultMetadataKinds, BytesExiv2CannotTypeGiveNoMetadata) {
+  const QByteArray bytes = QByteArray::fromBase64("SUmJUE5HKgAIAA0K");
+  ASSERT_EQ(bytes.size(), 12);
+  const CMasterMetadata fromBytes =
+      CMasterMetadata::ReadBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+  EXPECT_TRUE(fromBytes.IsEmpty());
+  const QString source = Path(QStringLiteral("typeless.tif"));
+  ASSERT_TRUE(WriteAll(source, bytes));
+  EXPECT_TRUE(CMasterMetadata::Read(source).IsEmpty());
+  const SResultWriteOutcome outcome = Write(source, QStringLiteral("typeless_result.jpg"));
+  EXPECT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+}
+
 // The damaged kind is left out of every result, alone and once, with why;
 // exiftool reads every other kind from each.
 TEST_F(ResultMetadataKinds, ADamagedKindIsLeftOutAloneFromEveryResult) {
