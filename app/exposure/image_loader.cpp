@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,33 @@ void CLoadThread::Load() {
     return;
   }
   if (!m_bLoadPixels) {
+    // The header as the decoder reads it: a file taken for a picture by its
+    // name alone (a text file named ".jpg"), one whose header is cut short
+    // and one whose picture the decoder would refuse are refused by the
+    // probe, with the decoder's message, before the caller lets go of
+    // anything for it. A format without a header-only read, a missing file
+    // and a folder are left to the caller, which names their cause.
+    SImageHeaderSize declared;
+    if (QFileInfo(m_strPath).isFile() &&
+        (fif == FIF_JPEG || FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))) {
+      QString refusal;
+      if (!ReadImageHeaderSize(fif, m_strPath, &declared)) {
+        // A damaged header that still names its size is told with it, as
+        // the decoder tells it.
+        if (ReadDeclaredImageSize(fif, m_strPath, &declared) && declared.width > 0 && declared.height > 0) {
+          declared.holdable = false;
+          ImageSizeAllowed(declared, MaxDecodePixels(), 0, &refusal);
+        } else {
+          refusal = ExposureTr("IExposure", "Datei konnte nicht geladen werden.");
+        }
+        m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
+        return;
+      }
+      if (!ImageSizeAllowed(declared, MaxDecodePixels(), MP_OS_AvailableMemoryBytes(), &refusal)) {
+        m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
+        return;
+      }
+    }
     m_pResult = LOADER_PROBE_OK;
     return;
   }

@@ -75,6 +75,9 @@ class IOpenWork {
   virtual bool exampleProjectOpen() const = 0;
   // A load or a message answered the start (its emergency project is not offered).
   virtual void markStartHandled() = 0;
+  // The work is as it was opened: the program's own first render of it is
+  // no change a save would keep, and the discard question waits for one.
+  virtual void markWorkUnchanged() = 0;
   // The folder the images came from by hand-over, empty otherwise.
   virtual QString sourcePath() const = 0;
   virtual SHandOverTarget handOverTarget() const = 0;

@@ -140,15 +140,13 @@ QStringList DropSkippedOpenPaths(const QStringList& paths) {
 }
 
 bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) {
-  ISeriesLink* series = m_work.currentSeries();
   if (m_common.refuseInFilterMode(1)) return false;
   QString path = FilePath;
-  if (path.isEmpty()) {
-    // The user asked to open: the current project closes before the dialog.
-    if (bForceNewProject && series && !m_peers.processing.closeProject()) return false;
-    path = askImageFile(Tr("vexo lumora Einzelbild laden"));
-    if (path.isEmpty()) return false;
-  }
+  // The open work stays until the chosen file has loaded beside it: a file
+  // that is refused, or a dialog left without a file, leaves it as it was
+  // (loadExposureLatitudeVecSExp asks whether it may go).
+  if (path.isEmpty()) path = askImageFile(Tr("vexo lumora Einzelbild laden"));
+  if (path.isEmpty()) return false;
   m_common.countUse(QStringLiteral("m_iSingleImagesLoaded"), 1);
   return loadExposureLatitude(QStringList{path}, bForceNewProject);
 }
@@ -166,7 +164,7 @@ bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePath
 bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject) {
   QStringList paths = FilePaths;
   if (paths.isEmpty()) {
-    if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
+    // As for one image: the open work goes only once the files loaded.
     paths = askImageFiles(Tr("Bildsequenz laden"));
     if (paths.isEmpty()) return false;
     m_common.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
@@ -176,8 +174,9 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   paths = DropSkippedOpenPaths(paths);
   if (paths.isEmpty()) return false;
 
-  // Only files the image library recognises and can read go on; the loader
-  // reports the others in the progress log.
+  // Only files the image library recognises and whose header it reads as
+  // the decoder will go on; the loader reports the others in the progress
+  // log, before anything of the open work is touched.
   VecSExp files;
   {
     CProgressLinkScope scope(m_common.progress(), 1, 1000);

@@ -60,10 +60,12 @@ class CWindowProjectHost : public IProjectHost {
     m_ws.session().markStartHandled();
     m_ws.stages().series.updateActionsAfterLoad(true, postProcessingStage);
     m_ws.actions().saveProject->setEnabled(false);
+    m_ws.session().markWorkUnchanged();
     m_ws.undo().recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
     m_ws.actions().saveProject->setEnabled(false);
+    m_ws.session().markWorkUnchanged();
     m_ws.window().updateWindowTitle();
   }
   bool isExampleProject() const override { return m_ws.session().exampleProjectOpen(); }

@@ -78,6 +78,9 @@ void CSeriesStage::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
   m_peers.processing.createSeriesIfNeeded();
   series()->HasCalculationStateChanged(true);
   updateActionsAfterLoad(false, false);
+  // Its first render is the program's own: a photo only opened holds no
+  // change a project save would keep.
+  m_work.markWorkUnchanged();
   m_shell.updateWindowTitle();
 }
 

@@ -35,7 +35,11 @@ class CWindowUndoHost : public IUndoHost {
   }
   void enableUndoAction() override { m_ws.actions().getUndo->setEnabled(true); }
   bool projectUnsaved() const override { return m_ws.actions().saveProject->isEnabled(); }
-  void setProjectUnsaved(bool unsaved) override { m_ws.actions().saveProject->setEnabled(unsaved); }
+  void setProjectUnsaved(bool unsaved) override {
+    m_ws.actions().saveProject->setEnabled(unsaved);
+    if (unsaved) m_ws.session().noteChange();
+    else m_ws.session().markWorkUnchanged();
+  }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {
     m_ws.session().keepHandOverAround([this] { m_ws.stages().series.newProject(); });

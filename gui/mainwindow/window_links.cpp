@@ -34,7 +34,10 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 // --- The post-processing run's main window ------------------------------------------------
 
 void CPostProcessingLink::centerPreviewOnce() { m_ws.window().centerPreviewOnce(); }
-void CPostProcessingLink::enableSaveAction() { m_ws.actions().saveProject->setEnabled(true); }
+void CPostProcessingLink::enableSaveAction() {
+  m_ws.actions().saveProject->setEnabled(true);
+  m_ws.session().noteChange();
+}
 int CPostProcessingLink::incrementChangeCounter() { return m_ws.undo().incrementChangeCounter(); }
 void CPostProcessingLink::deselectTimeline() { m_ws.window().deselectTimeline(); }
 void CPostProcessingLink::updateWindowTitle() { m_ws.window().updateWindowTitle(); }
@@ -84,6 +87,7 @@ QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.stages().display.displ
 
 void CPreviewOwner::previewChangeFinished() {
   m_ws.actions().saveProject->setEnabled(true);
+  m_ws.session().noteChange();
   if (m_ws.undo().incrementChangeCounter() > 2) m_ws.window().deselectTimeline();
   m_ws.window().updateWindowTitle();
 }

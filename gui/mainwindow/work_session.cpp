@@ -24,7 +24,7 @@ CWorkSession::~CWorkSession() = default;
 void CWorkSession::setSeries(std::unique_ptr<ISeriesLink> series) { m_pSeries = std::move(series); }
 
 int CWorkSession::askDiscardChanges(int) {
-  if (m_bExampleProject || !m_settings.values().autoSafeBox) return 0;
+  if (!m_bChanged || m_bExampleProject || !m_settings.values().autoSafeBox) return 0;
   return m_common.ask(Tr("Warnung"), Tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"), false) ? 1 : -1;
 }
 

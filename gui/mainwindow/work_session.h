@@ -44,8 +44,9 @@ class CWorkSession : public IOpenWork {
   SRuntimeSettings& runtime() override { return m_runtime; }
 
   // 1 for "Ja"; -1 for "Nein" or a box closed otherwise (the caller then
-  // keeps the work); 0 when nothing was asked (an example project, or the
-  // security questions off).
+  // keeps the work); 0 when nothing was asked (no change since the work was
+  // opened, loaded or saved, an example project, or the security questions
+  // off).
   int askDiscardChanges(int unused);
   // The hand-over's plug-in type ("FILTER" in filter mode) and the hand-over
   // itself, as a message from the host sets them.
@@ -61,6 +62,10 @@ class CWorkSession : public IOpenWork {
   void markExampleProject(bool open) { m_bExampleProject = open; }
   bool startHandled() const { return m_bStartHandled; }
   void markStartHandled() override { m_bStartHandled = true; }
+  void markWorkUnchanged() override { m_bChanged = false; }
+  // The user changed the work since it was opened, loaded or saved.
+  void noteChange() { m_bChanged = true; }
+  bool workChanged() const { return m_bChanged; }
 
  private:
   IControllerHost& m_common;
@@ -71,6 +76,7 @@ class CWorkSession : public IOpenWork {
   bool m_bExampleProject = false;
   bool m_bVideoLoaded = false;
   bool m_bStartHandled = false;
+  bool m_bChanged = false;
   QString m_sVideoPath;
   QString m_sImportApplication, m_sPluginType, m_sSourcePath, m_sImportPath, m_sExportPath, m_sExportImage;
 };

@@ -545,6 +545,7 @@ void CWorkspace::offerEmergencyProject(const QStringList& startPaths) {
       m_pProject->clearProjectPath();
       m_pWindow->updateWindowTitle();
       m_actions.saveProject->setEnabled(true);
+      m_pSession->noteChange();
     }
   }
 }

@@ -124,11 +124,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     return;
   Shot(QStringLiteral("first_opened"));
 
-  // The photo of the start is work the window holds: opening another asks
-  // first whether to discard it. A second refusal would come as a modal
-  // window no step expects.
+  // The photo of the start is only opened, no change of it to lose: another
+  // replaces it without the discard question. That question, or a second
+  // refusal, would come as a modal window no step expects.
   const QString single = Work(QStringLiteral("single.jpg"));
-  user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
   if (!OpenThroughMenu(w, user, single)) return;
   Check(w.workspace().series()->exposureCount() == 1 && w.workspace().series()->width() == 600 &&
             w.workspace().series()->height() == 400,

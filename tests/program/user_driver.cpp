@@ -46,6 +46,7 @@
 #include "mainwindow/open_controller.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
+#include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
@@ -1029,9 +1030,12 @@ bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& pa
   return WaitFor([&] { return QFileInfo(path).isFile(); }, QStringLiteral("the project is written"), 30000);
 }
 
+bool UnsavedChange(HDRMainWindow& w) {
+  return winlookup::Action(w, "saveProjectAct")->isEnabled() && w.workspace().session().workChanged();
+}
+
 void QuitThroughMenu(HDRMainWindow& w, CUser& user) {
-  if (winlookup::Action(w, "saveProjectAct")->isEnabled())
-    user.expect(QStringLiteral("discard question"), AnswerYes());
+  if (UnsavedChange(w)) user.expect(QStringLiteral("discard question"), AnswerYes());
   ClickMenu(w, "exitAct");
 }
 

@@ -267,6 +267,9 @@ QImage SettledPreview(QWidget* preview);
 QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
+// True when closing the work asks the discard question: a change since the
+// photo was opened or the project loaded or saved, not yet saved.
+bool UnsavedChange(HDRMainWindow& w);
 // Shows the post-processing dock through its tool button, in the expert mode
 // the editing project brought (see below), with the chain open, as a user
 // sets it up to edit operators. Null (the failure checked) when the dock

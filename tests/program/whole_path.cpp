@@ -434,8 +434,7 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                     QuitWithUnsavedWork(w, user);
                     return;
                   }
-                  if (winlookup::Action(w, "saveProjectAct")->isEnabled())
-                    user.expect(QStringLiteral("discard question"), AnswerYes());
+                  if (UnsavedChange(w)) user.expect(QStringLiteral("discard question"), AnswerYes());
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});
 

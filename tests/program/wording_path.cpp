@@ -221,8 +221,7 @@ void ProjectRefusals(HDRMainWindow& w, CUser& user, int) {
     f.write(QByteArray(256, '\xA5'));
   }
   CFailedLoadWatch watch;
-  if (winlookup::Action(w, "saveProjectAct")->isEnabled())
-    user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
+  if (UnsavedChange(w)) user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
   user.expect(QStringLiteral("project dialog"), TypeFileName(Project(QStringLiteral("garbled"))));
   Check(PressShortcut(w, "openProjectAct"), QStringLiteral("no shortcut opens a project"));
   user.checkDone(QStringLiteral("the project shortcut, garbled"));

@@ -62,6 +62,49 @@ TEST_F(ImageLoaderTest, NotAnImageIsReportedOnceAndFailuresStaySilent) {
   EXPECT_EQ(scope.Count(QStringLiteral("fake.jpg: Datei ist kein Bild")), 0);
 }
 
+// The probe reads the header as the decoder will: a file that is a picture
+// by its name alone, or whose header is cut short, is refused before any
+// caller lets go of its work for it; a sound picture passes.
+TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
+  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 40, 30, [](int x, int, int) { return double(x); });
+  ASSERT_TRUE(Save(b, FIF_PNG, Path("sound.png")));
+  ASSERT_TRUE(Save(b, FIF_JPEG, Path("sound.jpg")));
+  FreeImage_Unload(b);
+  QFile sound(Path("sound.png"));
+  ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+  const QByteArray png = sound.readAll();
+  sound.close();
+  struct SCase {
+    const char* name;
+    QByteArray bytes;  // empty: the file written above
+    bool passes;
+  };
+  const SCase cases[] = {
+      {"sound.png", {}, true},
+      {"sound.jpg", {}, true},
+      {"notes.jpg", "a text file, not a picture\n", false},
+      {"notes.png", "a text file, not a picture\n", false},
+      {"cut.png", png.left(12), false},  // the signature without its header chunk
+  };
+  CImageLoader loader;
+  for (const SCase& c : cases) {
+    if (!c.bytes.isEmpty()) {
+      QFile f(Path(c.name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    loader.AddFile(Path(c.name), false);
+  }
+  loader.LoadAll();
+  ASSERT_EQ(loader.m_vBitmaps.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const QString name = QLatin1String(cases[i].name);
+    EXPECT_EQ(loader.m_vBitmaps[i] == LOADER_PROBE_OK, cases[i].passes) << cases[i].name;
+    EXPECT_EQ(scope.Count(name + QStringLiteral(": Datei konnte nicht geladen werden.")), cases[i].passes ? 0 : 1)
+        << cases[i].name;
+  }
+}
+
 TEST_F(ImageLoaderTest, BatchExposuresKeepOnlyTheCurrentModesBuffers) {
   FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 300, 200, [](int x, int y, int) { return double((x + y) % 256); });
   SetExposurePreviewMode(true);

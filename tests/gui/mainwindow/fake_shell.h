@@ -135,6 +135,7 @@ class FakeShell : public IControllerHost,
   void forgetVideo() override { strVideo.clear(); }
   void forgetHandOver() override { ++iHandOverForgotten; }
   void markStartHandled() override {}
+  void markWorkUnchanged() override {}
   void armPreviewCentring() override { ++iCentringArmed; }
   void resetDockLayout() override { ++iLayoutReset; }
   void rebuildToolBar(bool imageLayout) override { toolBarLayouts.push_back(imageLayout); }

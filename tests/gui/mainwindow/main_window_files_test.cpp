@@ -483,6 +483,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   ASSERT_TRUE(w.workspace().open().loadImage(photo(80, 60, QStringLiteral("other.png"))));
   MP_UI_SetSaveProjectQuery(1);
   w.workspace().actions().saveProject->setEnabled(true);
+  w.workspace().session().noteChange();
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
   winlookup::Action(w, "example2Act")->trigger();

@@ -91,8 +91,9 @@ TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
     QStringList paths;
   };
   const SCase cases[] = {
-      {{text(QStringLiteral("junk.xyz"))}},                                          // no image by content or name
-      {{text(QStringLiteral("fake.png"), "\x89PNG broken"), workPath("gone.png")}},  // probe passes, decode fails
+      {{text(QStringLiteral("junk.xyz"))}},  // no image by content or name
+      // The probe refuses the broken header in its log; the missing file is named in the box.
+      {{workPath("gone.png"), text(QStringLiteral("fake.png"), "\x89PNG broken")}},
   };
   for (const SCase& c : cases) {
     prompt.queueNo();
@@ -133,12 +134,14 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
   EXPECT_EQ(QDir(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath"))),
             QDir(QFileInfo(a).absolutePath()));
 
-  // The single-image dialog: a series open and unchanged closes without a
-  // question before the dialog, a cancelled dialog leaves the empty project.
+  // The single-image dialog: the open series stays until a file loaded
+  // beside it, so a cancelled dialog leaves it as it was.
+  ISeriesLink* open = w.workspace().series();
   prompt.queueNo();
   EXPECT_FALSE(w.workspace().open().loadImage());
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
-  EXPECT_EQ(w.workspace().series(), nullptr);
+  EXPECT_EQ(w.workspace().series(), open);
+  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueText(b);
   ASSERT_TRUE(w.workspace().open().loadImage());
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
@@ -156,6 +159,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
+  w.workspace().session().noteChange();
   prompt.queueNo();
   EXPECT_FALSE(w.workspace().open().loadImage(photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -177,6 +181,7 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
+  w.workspace().session().noteChange();
   prompt.queueNo();
   w.workspace().InterpretReceivedArguments({other}, false);
   ASSERT_EQ(prompt.asked().size(), 1u);

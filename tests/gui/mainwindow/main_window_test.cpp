@@ -351,6 +351,7 @@ TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
+  w.workspace().session().noteChange();
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.workspace().stages().series.newProject());
@@ -456,6 +457,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
   MP_UI_SetCalculationRunning(0);
 
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
+  w.workspace().session().noteChange();
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.close());

@@ -1,0 +1,160 @@
+// The work on screen stays where nothing replaces it, and the discard
+// question comes only for a change: a photo changed with a preset, then
+// File › load single image… on a text file named ".jpg", keeps the photo and
+// its change with no question asked (the file is refused first); a photo
+// only opened and then taken to the image browser, or sent to the external
+// editor, is left and the program quit without the question.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/workspace.h"
+#include "program/batch_steps.h"
+#include "program/user_driver.h"
+#include "series/exposure_series.h"
+#include "support/camera_jpeg.h"
+#include "gui/mainwindow/window_lookup.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets_dock.h"
+
+namespace {
+
+using namespace userpath;
+
+QString MasterName(HDRMainWindow& w) {
+  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
+}
+
+QImage Gradient(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24) % 2) * 80));
+  return image;
+}
+
+QStringList PhotoOfSize(int w, int h) {
+  Check(testsupport::WriteCameraJpeg(Gradient(w, h), Work(QStringLiteral("photo.jpg")), 90),
+        QStringLiteral("the photo could not be written"));
+  return {Work(QStringLiteral("photo.jpg"))};
+}
+
+QStringList PhotoArguments(int) { return PhotoOfSize(640, 480); }
+
+bool PhotoOpens(HDRMainWindow& w) {
+  return WaitFor([&] { return MasterName(w) == QLatin1String("photo.jpg"); }, QStringLiteral("the photo opens"));
+}
+
+// --- refused_load -----------------------------------------------------------------------
+
+void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
+  if (!PhotoOpens(w)) return;
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
+  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return;
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
+  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
+  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return;
+  const QImage before = SettledPreview(winlookup::Preview(w));
+  Shot(QStringLiteral("changed_photo"));
+
+  const QString notes = Work(QStringLiteral("notes.jpg"));
+  QFile text(notes);
+  if (!Check(text.open(QIODevice::WriteOnly) && text.write("a shopping list, not a picture\n") > 0,
+             QStringLiteral("the text file could not be written")))
+    return;
+  text.close();
+  // The file is refused in the progress window's log; no question comes
+  // (a question now fails the run as a window nobody expected).
+  CProgressReportWatch report;
+  user.expect(QStringLiteral("open dialog"), TypeFileName(notes));
+  ClickMenu(w, "loadImageAct");
+  user.checkDone(QStringLiteral("File › load single image…"));
+  if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refusal is reported"))) return;
+  Check(report.log().contains(QStringLiteral("notes.jpg")),
+        QStringLiteral("the report does not name the file: ") + report.log());
+  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
+  Check(UnsavedChange(w) && w.workspace().stages().display.currentChain() == tile->m_pPostProcessing,
+        QStringLiteral("the unsaved change is gone"));
+  const QImage after = SettledPreview(winlookup::Preview(w));
+  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the refused load"));
+  Shot(QStringLiteral("work_kept"));
+}
+
+// CTest: Program.ARefusedLoadKeepsTheChangedPhotoWithoutAQuestion refused_load
+VEXO_USER_PATH({QStringLiteral("refused_load"), &PhotoArguments, &RefusedLoad, nullptr});
+
+}  // namespace
+
+namespace {
+
+// --- unchanged_close --------------------------------------------------------------------
+
+// The photo only opened, then the image browser left without a pick: the
+// browser closes the photo, and nothing asks on the way (a question fails
+// the run as a window nobody expected); quitting asks nothing either.
+void BrowserOnUnchangedPhoto(HDRMainWindow& w, CUser& user, int) {
+  if (!PhotoOpens(w)) return;
+  SettledPreview(winlookup::Preview(w));
+  Check(!UnsavedChange(w), QStringLiteral("a photo only opened counts as an unsaved change"));
+  user.expect(QStringLiteral("image browser"), [](QWidget* modal) {
+    HDRBatchWindow* browser = BatchWindowShown(modal);
+    if (!browser) return;
+    Shot(QStringLiteral("browser"));
+    Click(browser->m_pCloseBrowserButton);
+  });
+  ClickMenu(w, "imageBrowserAct");
+  user.checkDone(QStringLiteral("File › image browser"));
+  WaitFor([&] { return !SeriesOpen(w); }, QStringLiteral("the browser's empty pick closes the photo"));
+}
+
+// The photo only opened, then sent to the external editor the options name:
+// the export is written and the work is as unchanged as before.
+void SendToOnUnchangedPhoto(HDRMainWindow& w, CUser&, int) {
+  if (!PhotoOpens(w)) return;
+  SettledPreview(winlookup::Preview(w));
+  Check(!UnsavedChange(w), QStringLiteral("a photo only opened counts as an unsaved change"));
+  const QStringList before = QDir(Work(QString())).entryList(QDir::Files);
+  ClickToolButton(w, "sendResultImageToAct");
+  QString sent;
+  WaitFor(
+      [&] {
+        for (const QString& name : QDir(Work(QString())).entryList(QDir::Files))
+          if (!before.contains(name) && !name.endsWith(QLatin1String(".ini"))) sent = name;
+        return !sent.isEmpty();
+      },
+      QStringLiteral("the send-to writes the result beside the photo"));
+  Shot(QStringLiteral("sent"));
+  Check(!UnsavedChange(w), QStringLiteral("the send-to made the photo an unsaved change"));
+}
+
+QStringList EditorArguments(int session) {
+  // The external editor of the options: a program that takes the file and ends.
+  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+  QSettings options(QDir::homePath() + QStringLiteral("/Vexo/options.ini"), QSettings::IniFormat);
+  options.setValue(QStringLiteral("external/editor"), QStandardPaths::findExecutable(QStringLiteral("true")));
+  options.sync();
+  return PhotoArguments(session);
+}
+
+// Datei › Beenden with no question expected: one would fail the run as a
+// window nobody expected.
+void QuitWithoutQuestion(HDRMainWindow& w, CUser&, int) { ClickMenu(w, "exitAct"); }
+
+// CTest: Program.TheImageBrowserOnAnUnchangedPhotoAsksNothing browser_unchanged
+VEXO_USER_PATH({QStringLiteral("browser_unchanged"), &PhotoArguments, &BrowserOnUnchangedPhoto,
+                &QuitWithoutQuestion});
+// CTest: Program.ASendToOfAnUnchangedPhotoLeavesItUnchanged send_to_unchanged
+VEXO_USER_PATH({QStringLiteral("send_to_unchanged"), &EditorArguments, &SendToOnUnchangedPhoto,
+                &QuitWithoutQuestion});
+
+}  // namespace
