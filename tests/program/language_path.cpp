@@ -1,7 +1,7 @@
 // The display language: a start with "locale=en_GB" in the language file
-// shows the menus in English; choosing French in Extras › Einstellungen
-// tells the user that a restart is needed, and the next start shows the
-// menus in French.
+// shows the menus in English; French chosen in Extras › Einstellungen and
+// kept with OK tells the user that a restart is needed, and the next start
+// shows the menus in French.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,8 +12,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <cstdlib>
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
@@ -71,8 +69,16 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
       return options->close(), void();
     const int french = combo->findData(QStringLiteral("fr_FR"));
     if (!Check(french >= 0, QStringLiteral("French is not offered"))) return options->close(), void();
-    // Every step through the list tells the user that a restart is needed.
-    for (int i = std::abs(french - combo->currentIndex()); i > 0; --i)
+    // The keyboard walks the list to French, with no window in the way; the
+    // OK tells once that a restart is needed, in a window of its own. The
+    // keys are pressed after this step returns, so the user can look at
+    // that window.
+    QTimer::singleShot(0, options, [&user, options, combo, french] {
+      TabTo(combo);
+      for (int guard = 0; guard < combo->count() && combo->currentIndex() != french; ++guard)
+        Key(combo, combo->currentIndex() < french ? Qt::Key_Down : Qt::Key_Up);
+      Check(combo->currentIndex() == french, QStringLiteral("French could not be chosen"));
+      Shot(QStringLiteral("french_chosen"));
       user.expect(QStringLiteral("restart notice"), [](QWidget* notice) {
         bool told = false;
         for (QLabel* l : notice->findChildren<QLabel*>())
@@ -80,15 +86,6 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
         Check(told, QStringLiteral("the notice does not say a restart is needed"));
         AnswerButton(QStringLiteral("OK"))(notice);
       });
-    // The keyboard walks the list to French. Each step opens the restart
-    // notice as a window of its own, answered above; the keys are pressed
-    // after this step returns, so the user can look at that window.
-    QTimer::singleShot(0, options, [options, combo, french] {
-      TabTo(combo);
-      for (int guard = 0; guard < combo->count() && combo->currentIndex() != french; ++guard)
-        Key(combo, combo->currentIndex() < french ? Qt::Key_Down : Qt::Key_Up);
-      Check(combo->currentIndex() == french, QStringLiteral("French could not be chosen"));
-      Shot(QStringLiteral("french_chosen"));
       Click(options->m_pConfirmButton);
     });
   });

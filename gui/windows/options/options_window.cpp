@@ -1151,7 +1151,13 @@ void HDROptionsWindow::applyClicked() {
   for (int i = 0; i < kExternalEditorCount; ++i)
     m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[std::size_t(i)]);
   MP_UI_SetViewGamma(float(m_pGammaSpinBox->value()));
-  CRuntimeSettings::Instance()->SaveLocale(m_pLanguageComboBox->currentData().toString());
+  // Another language takes effect at the next start: told once, as the
+  // choice is stored, so that a notice never stands between the choice and
+  // the OK that keeps it.
+  const QString locale = m_pLanguageComboBox->currentData().toString();
+  if (isVisible() && !locale.isEmpty() && locale != CRuntimeSettings::Instance()->m_strLocale)
+    showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
+  CRuntimeSettings::Instance()->SaveLocale(locale);
   ApplyCalcForceMode(values);
   MP_UI_SetCompressionLevel(int(m_pCompressionSlider->relativeValue() * 5.0f));
   MP_UI_SetUndoStored(0);
@@ -1324,8 +1330,6 @@ void HDROptionsWindow::updateExportNameControls() {
 void HDROptionsWindow::anythingChanged() {
   QObject* from = sender();
   // The notices speak to the user: none while the window is being built.
-  if (from == m_pLanguageComboBox && isVisible())
-    showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
   if (from == m_pAutoSafeBoxCheckBox && !m_pAutoSafeBoxCheckBox->isChecked() && isVisible())
     showNotice(Tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
   updateExportNameControls();

@@ -1,0 +1,82 @@
+// Tools › Settings… as a user changes a setting there: the display language
+// French chosen with the mouse, then one click on OK tells once that a
+// restart is needed, writes the choice into the language file and closes the
+// window.
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "kit/combobox.h"
+#include "mainwindow/main_window.h"
+#include "program/user_driver.h"
+#include "windows/options/options_window.h"
+
+namespace {
+
+using namespace userpath;
+
+QString LanguageFile() { return QDir::homePath() + QStringLiteral("/Vexo/language.ini"); }
+
+QString StoredLocale() {
+  return QSettings(LanguageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+}
+
+void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitShown(&w, QStringLiteral("the main window"))) return;
+  HDROptionsWindow* shown = nullptr;
+  bool confirmed = false;
+  user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
+    auto* options = qobject_cast<HDROptionsWindow*>(modal);
+    if (!Check(options != nullptr,
+               QStringLiteral("the settings window expected, got ") + modal->metaObject()->className()))
+      return modal->close(), void();
+    WaitShown(options);
+    shown = options;
+    auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("options_programm_tab"));
+    if (tabs && tabs->currentIndex() != 0)
+      Click(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    GUI::CComboBox* combo = options->m_pLanguageComboBox;
+    const int french = combo ? combo->findData(QStringLiteral("fr_FR")) : -1;
+    if (!Check(french >= 0, QStringLiteral("French is not offered"))) return options->close(), void();
+    // The mouse picks French and then OK, after this step returns. Nothing
+    // stands between the two: a window opening at the pick fails the run as
+    // one nobody expected. The OK tells once that a restart is needed.
+    QTimer::singleShot(0, options, [&, options, combo, french] {
+      if (!ChooseItem(combo, french)) return;
+      Shot(QStringLiteral("french_chosen"));
+      user.expect(QStringLiteral("restart notice"), [](QWidget* notice) {
+        bool told = false;
+        for (QLabel* l : notice->findChildren<QLabel*>())
+          if (l->text().contains(QStringLiteral("restart"), Qt::CaseInsensitive)) told = true;
+        Check(told, QStringLiteral("the notice does not say a restart is needed"));
+        AnswerButton(QStringLiteral("OK"))(notice);
+      });
+      confirmed = Click(options->m_pConfirmButton);
+    });
+  });
+  ClickMenu(w, "propertiesAct");
+  if (!WaitFor([&] { return confirmed; }, QStringLiteral("OK is clicked"))) return;
+  // One OK: the window goes and the choice is stored.
+  WaitFor([&] { return shown && !shown->isVisible(); }, QStringLiteral("one OK closes the settings window"),
+          10000);
+  user.checkDone(QStringLiteral("Tools › Settings…"));
+  Check(StoredLocale() == QLatin1String("fr_FR"),
+        QStringLiteral("the language file names %1 after one OK").arg(StoredLocale()));
+  Shot(QStringLiteral("closed"));
+}
+
+// CTest: Program.ALanguageChosenInTheSettingsIsStoredWithOneOk settings_one_ok
+VEXO_USER_PATH({QStringLiteral("settings_one_ok"),
+                [](int) {
+                  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+                  QSettings language(LanguageFile(), QSettings::IniFormat);
+                  language.setValue(QStringLiteral("locale"), QStringLiteral("en_GB"));
+                  return QStringList();
+                },
+                &LanguageWithOneOk, nullptr});
+
+}  // namespace
