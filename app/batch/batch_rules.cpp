@@ -163,6 +163,19 @@ QString BatchResultName(const QString& folder, const QString& title, const QStri
   return name;
 }
 
+QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown) {
+  QStringList lines{ThreadTr("Letzter Lauf: %1 geschrieben, %2 fehlgeschlagen, %3 ausgelassen")
+                        .arg(summary.written)
+                        .arg(summary.failed)
+                        .arg(summary.leftOut)};
+  const QStringList details = summary.reasons + summary.fileNotes;
+  const int shown = std::clamp(linesShown, 0, int(details.size()));
+  lines << details.mid(0, shown);
+  if (details.size() > shown)
+    lines << ThreadTr("... und %1 weitere (im Protokoll des Laufs)").arg(details.size() - shown);
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString BatchCompletionLine(int processed, int total, qint64 elapsedMs) {
   QString text = QStringLiteral("%1/%2 ").arg(processed).arg(total) + ThreadTr("abgeschlossen");
   if (processed < 1) return text;

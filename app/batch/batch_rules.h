@@ -71,6 +71,22 @@ QString BatchSourceKey(const QString& path);
 // `processed` series out of `total`.
 QString BatchCompletionLine(int processed, int total, qint64 elapsedMs);
 
+// What a run did, kept in the window's view until the next run starts or the
+// window closes.
+struct SBatchRunSummary {
+  int written = 0;  // results on disk
+  int failed = 0;   // series worked on that gave no result (not loaded, no memory, not written)
+  int leftOut = 0;  // files the scan could not read, and series a stop left undone
+  // Why, in the order the run met it: what failed and what was left out.
+  QStringList reasons;
+  // Notes on single results or sources ("file: what of it was left out"),
+  // in the order they came.
+  QStringList fileNotes;
+};
+// The summary as the window shows it: the counts, then the first
+// `linesShown` reasons and notes, and how many more the run's log holds.
+QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown = 3);
+
 // The characters a name mask may hold; every other becomes "_".
 QString BatchSanitizeMask(const QString& mask);
 // The mask with its number fields filled: the first with the series, the

@@ -15559,6 +15559,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Nicht in die Ergebnisse übernommen:</source>
         <translation>Nicht in die Ergebnisse übernommen:</translation>
     </message>
+    <message>
+        <source>Letzter Lauf: %1 geschrieben, %2 fehlgeschlagen, %3 ausgelassen</source>
+        <translation>Letzter Lauf: %1 geschrieben, %2 fehlgeschlagen, %3 ausgelassen</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere (im Protokoll des Laufs)</source>
+        <translation>... und %1 weitere (im Protokoll des Laufs)</translation>
+    </message>
+    <message>
+        <source>Der Lauf wurde angehalten: %1 Belichtungsreihen nicht bearbeitet.</source>
+        <translation>Der Lauf wurde angehalten: %1 Belichtungsreihen nicht bearbeitet.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>

@@ -15559,6 +15559,18 @@ The sharpness of every frame is listed in %9</translation>
         <source>Nicht in die Ergebnisse übernommen:</source>
         <translation>Not taken into the results:</translation>
     </message>
+    <message>
+        <source>Letzter Lauf: %1 geschrieben, %2 fehlgeschlagen, %3 ausgelassen</source>
+        <translation>Last run: %1 written, %2 failed, %3 left out</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere (im Protokoll des Laufs)</source>
+        <translation>... and %1 more (in the run's log)</translation>
+    </message>
+    <message>
+        <source>Der Lauf wurde angehalten: %1 Belichtungsreihen nicht bearbeitet.</source>
+        <translation>The run was stopped: %1 series not processed.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>

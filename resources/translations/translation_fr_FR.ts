@@ -15559,6 +15559,18 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Nicht in die Ergebnisse übernommen:</source>
         <translation>Non repris dans les résultats :</translation>
     </message>
+    <message>
+        <source>Letzter Lauf: %1 geschrieben, %2 fehlgeschlagen, %3 ausgelassen</source>
+        <translation>Dernier traitement : %1 écrits, %2 en échec, %3 ignorés</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere (im Protokoll des Laufs)</source>
+        <translation>... et %1 de plus (dans le journal du traitement)</translation>
+    </message>
+    <message>
+        <source>Der Lauf wurde angehalten: %1 Belichtungsreihen nicht bearbeitet.</source>
+        <translation>Le traitement a été arrêté : %1 séries non traitées.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>

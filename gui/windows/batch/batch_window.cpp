@@ -622,16 +622,19 @@ void HDRBatchProcessThread::processSeries() {
         finishWrite();
         if (!bitmap) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
+          w.noteFailure(title + QStringLiteral(": ") + ThreadTr("Zu wenig Arbeitsspeicher"));
         } else {
           // Never over a file this run wrote: two series may share a name.
           const QString name = resultName(folder, title, extension, true);
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
-          if (converted && w.host().saveHDR(folder + name, sw, sh, bitmap))
+          if (converted && w.host().saveHDR(folder + name, sw, sh, bitmap)) {
             w.m_writtenThisRun.insert(folder + name);
-          else
-            ProgressSetText(kStep,
-                            ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name + WhyNotWritten(folder),
-                            kProgressLevelError);
+          } else {
+            const QString why =
+                ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name + WhyNotWritten(folder);
+            ProgressSetText(kStep, why, kProgressLevelError);
+            w.noteFailure(why);
+          }
           FreeImage_Unload(bitmap);
         }
       } else if (series) {
@@ -644,6 +647,7 @@ void HDRBatchProcessThread::processSeries() {
         const bool allocated = w.m_bufferRequest.allocated;
         if (!allocated) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
+          w.noteFailure(title + QStringLiteral(": ") + ThreadTr("Zu wenig Arbeitsspeicher"));
         } else {
           ProgressSetText(kStep, ThreadTr("Post Processing") + QStringLiteral(": ") + title, kProgressLevelNormal);
           if (w.m_pRunPipeline) {
@@ -672,13 +676,13 @@ void HDRBatchProcessThread::processSeries() {
               w.m_writtenThisRun.insert(path);
               for (const QString& text : outcome->leftOut)
                 if (!w.m_leftOutThisRun.contains(text)) w.m_leftOutThisRun << text;
-            } else {
-              ProgressSetText(kStep,
-                              ThreadTr("Dateifehler") + QStringLiteral(": ") + path +
-                                  (outcome->strReason.isEmpty() ? WhyNotWritten(folder)
-                                                                : QStringLiteral(" - ") + outcome->strReason),
-                              kProgressLevelError);
+              return;
             }
+            const QString why = ThreadTr("Dateifehler") + QStringLiteral(": ") + path +
+                                (outcome->strReason.isEmpty() ? WhyNotWritten(folder)
+                                                              : QStringLiteral(" - ") + outcome->strReason);
+            ProgressSetText(kStep, why, kProgressLevelError);
+            w.noteFailure(why);
           };
           if (pending) {
             // Encoded and written beside the next series; what follows waits.
@@ -699,6 +703,8 @@ void HDRBatchProcessThread::processSeries() {
       if (series) {
         SetPreviewMode(true);
         delete series;
+      } else {
+        w.noteFailure(title + QStringLiteral(": ") + ThreadTr("Belichtungsreihe konnte nicht geladen werden."));
       }
       afterWrite([&, tick] {
         ++processed;
@@ -717,6 +723,16 @@ void HDRBatchProcessThread::processSeries() {
   finishWrite();
   // The end line counts the results on disk, not the series worked on.
   const int written = int(w.m_writtenThisRun.size());
+  w.m_runSummary.written = written;
+  // What the results went without of their photos' metadata, each once.
+  for (const QString& text : w.m_leftOutThisRun)
+    w.m_runSummary.fileNotes << ThreadTr("Nicht in die Ergebnisse übernommen:") + QLatin1Char(' ') + text;
+  if (processed < total) {
+    // A stop leaves the rest undone.
+    w.m_runSummary.leftOut += total - processed;
+    w.m_runSummary.reasons
+        << ThreadTr("Der Lauf wurde angehalten: %1 Belichtungsreihen nicht bearbeitet.").arg(total - processed);
+  }
   if (processed > 0)
     ProgressSetText(kStep, ThreadTr("%1 von %2 Ergebnissen gespeichert").arg(written).arg(total),
                     written < processed ? kProgressLevelError : kProgressLevelWarning);
@@ -990,6 +1006,16 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   auto* footer = new QVBoxLayout();
   column->addLayout(footer);
   GUI::CScreenFit::SetActionRow(*this, footer);
+  m_pSummaryLabel = new QLabel(this);
+  m_pSummaryLabel->setObjectName(QStringLiteral("m_pSummaryLabel"));
+  m_pSummaryLabel->setTextFormat(Qt::PlainText);
+  m_pSummaryLabel->setWordWrap(true);
+  // Long paths are cut at the window's edge, never widen it; the tool tip
+  // holds the whole text.
+  m_pSummaryLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_pSummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pSummaryLabel->hide();
+  footer->addWidget(m_pSummaryLabel);
   m_pStatusLabel = new QLabel(this);
   m_pStatusLabel->setObjectName(QStringLiteral("m_pStatusLabel"));
   footer->addWidget(m_pStatusLabel);
@@ -1227,6 +1253,7 @@ void HDRBatchWindow::reject() {
 
 void HDRBatchWindow::done(int result) {
   finishRunBeforeClose();
+  showSummary(false);
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) dock->setInfoText(m_strInfoTextBefore);
   const VecSExp open = m_OpenSeries;
   defaultClicked();
@@ -1991,6 +2018,11 @@ void HDRBatchWindow::startBatch() {
   m_writtenThisRun.clear();
   m_leftOutThisRun.clear();
   m_runTimes = {};
+  m_runSummary = {};
+  m_runSummary.leftOut = int(m_strUnreadableFiles.size());
+  for (const QString& path : m_strUnreadableFiles)
+    m_runSummary.reasons << WindowTr("Nicht lesbar, übersprungen: %1").arg(QDir::toNativeSeparators(path));
+  showSummary(false);
   m_pProcessThread = new HDRBatchProcessThread(this);
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
           &HDRBatchWindow::disableBatchExposure);
@@ -2029,6 +2061,14 @@ void HDRBatchWindow::batchProcessFinished() {
   if (!stopped) defaultClicked();
   (void)source;
   refreshSnapshot();
+  showSummary(true);
+}
+
+void HDRBatchWindow::showSummary(bool shown) {
+  const QString text = shown ? BatchSummaryText(m_runSummary) : QString();
+  m_pSummaryLabel->setText(text);
+  m_pSummaryLabel->setToolTip(shown ? BatchSummaryText(m_runSummary, 1000) : QString());
+  m_pSummaryLabel->setVisible(shown);
 }
 
 void HDRBatchWindow::resortFiles() {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "batch/batch_preview_decode.h"
+#include "batch/batch_rules.h"
 #include "exposure/image_loader.h"
 #include "files/result_writer.h"
 #include "series/open_request.h"
@@ -388,6 +389,9 @@ class HDRBatchWindow : public IBatchWindow {
   std::vector<HDRBatchExposureWidget*> m_pSeriesWidgets;
   SBatchSeriesArea m_seriesArea;
   QLabel* m_pStatusLabel = nullptr;
+  // The last run's summary, in view until the next run starts or the window
+  // closes; hidden without one.
+  QLabel* m_pSummaryLabel = nullptr;
   QProgressBar* m_pProgressBar = nullptr;
   HDRProgressThread* m_pProgress = nullptr;
   std::atomic<bool> m_bStopRequested{false};
@@ -512,6 +516,13 @@ class HDRBatchWindow : public IBatchWindow {
   QSet<QString> m_writtenThisRun;
   // The texts of the metadata kinds the run's results left out, each once.
   QStringList m_leftOutThisRun;
+  // What the run did; the worker writes it, the GUI thread shows it after the wait.
+  SBatchRunSummary m_runSummary;
+  void noteFailure(const QString& why) {
+    ++m_runSummary.failed;
+    m_runSummary.reasons << why;
+  }
+  void showSummary(bool shown);
   // The worker's request for the result buffer and the GUI thread's answer.
   // They travel in the window, not as call arguments, so that the blocking
   // call reads nothing on the waiting worker's stack.

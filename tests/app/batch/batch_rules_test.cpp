@@ -207,4 +207,29 @@ TEST(BatchRules, FormatIndexOutsideTheListSelectsItsFirstEntry) {
   }
 }
 
+// The run's summary: its counts, then the first reasons and file notes in
+// the order the run met them, and how many more the log holds.
+TEST(BatchRules, TheRunsSummaryCountsAndNamesItsFirstReasons) {
+  SBatchRunSummary run;
+  run.written = 2;
+  run.failed = 1;
+  run.leftOut = 3;
+  run.reasons = {QStringLiteral("a: no memory"), QStringLiteral("b: not loaded")};
+  run.fileNotes = {QStringLiteral("c.jpg: note")};
+  struct SCase {
+    int shown;
+    QStringList lines;
+  };
+  const QString head = QStringLiteral("Letzter Lauf: 2 geschrieben, 1 fehlgeschlagen, 3 ausgelassen");
+  const SCase cases[] = {
+      {3, {head, QStringLiteral("a: no memory"), QStringLiteral("b: not loaded"), QStringLiteral("c.jpg: note")}},
+      {1, {head, QStringLiteral("a: no memory"), QStringLiteral("... und 2 weitere (im Protokoll des Laufs)")}},
+      {0, {head, QStringLiteral("... und 3 weitere (im Protokoll des Laufs)")}},
+  };
+  for (const SCase& c : cases)
+    EXPECT_EQ(BatchSummaryText(run, c.shown).split(QLatin1Char('\n')), c.lines) << c.shown;
+  EXPECT_EQ(BatchSummaryText(SBatchRunSummary()),
+            QStringLiteral("Letzter Lauf: 0 geschrieben, 0 fehlgeschlagen, 0 ausgelassen"));
+}
+
 }  // namespace

@@ -1,0 +1,89 @@
+// After a batch run the window says what the run did: Tools › batch
+// processing on a folder of three photos and a text file named ".jpg", a
+// target typed, start; once the run ends the window shows, in view, how many
+// results were written, how many failed and how many were left out, with the
+// file left out named. The summary goes when the window closes.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "mainwindow/main_window.h"
+#include "program/batch_steps.h"
+#include "program/user_driver.h"
+#include "windows/batch/batch_window.h"
+
+namespace {
+
+using namespace userpath;
+
+QStringList Results(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+QStringList SummaryArguments(int) {
+  const QString in = Work(QStringLiteral("photos"));
+  QDir().mkpath(in);
+  for (int i = 1; i <= 3; ++i) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) image.setPixel(x, y, qRgb((x + 40 * i) % 256, y, 120 + 30 * i));
+    Check(image.save(in + QStringLiteral("/IMG_%1.jpg").arg(i), "JPG", 90), QStringLiteral("a photo not written"));
+  }
+  QFile notes(in + QStringLiteral("/notes.jpg"));
+  Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
+        QStringLiteral("the text file not written"));
+  QDir().mkpath(Work(QStringLiteral("results")));
+  return {};
+}
+
+void RunAndRead(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitShown(&w, QStringLiteral("the main window"))) return;
+  const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  QPointer<HDRBatchWindow> window;
+  user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
+  user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
+    window = bw;
+    QLabel* summary = bw->findChild<QLabel*>(QStringLiteral("m_pSummaryLabel"));
+    Check(!summary || !summary->isVisible(), QStringLiteral("a summary shows before any run"));
+    TypeInto(bw->m_pSourcePathLineEdit, in);
+    if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 3; },
+                 QStringLiteral("the folder's three photos are listed"), 120000)) {
+      bw->close();
+      return;
+    }
+    TypeInto(bw->m_pTargetPathLineEdit, out);
+    Click(bw->m_pStartButton);
+    if (!WaitFor([&] { return !bw->runActive() && Results(out).size() == 3; },
+                 QStringLiteral("the run writes three results"), 240000)) {
+      bw->close();
+      return;
+    }
+    // What the run did stays in view.
+    if (!WaitFor(
+            [&] { return summary && summary->isVisible() && ReachProblem(summary, EInput::eMove, {}).isEmpty(); },
+            QStringLiteral("the run's summary is in view"), 10000)) {
+      Click(bw->m_pCancelButton);
+      return;
+    }
+    Shot(QStringLiteral("summary"));
+    const QString text = summary->text();
+    Check(text.contains(QStringLiteral("3 written")) && text.contains(QStringLiteral("0 failed")) &&
+              text.contains(QStringLiteral("1 left out")),
+          QStringLiteral("the summary does not count the run: ") + text);
+    Check(text.contains(QStringLiteral("notes.jpg")),
+          QStringLiteral("the summary does not name the file left out: ") + text);
+    Click(bw->m_pCancelButton);
+  });
+  ClickMenu(w, "batchProcessingAct");
+  user.checkDone(QStringLiteral("Tools › batch processing"));
+  QLabel* summary = window ? window->findChild<QLabel*>(QStringLiteral("m_pSummaryLabel")) : nullptr;
+  Check(summary && summary->isHidden(), QStringLiteral("the summary outlives the window"));
+}
+
+// CTest: Program.ABatchRunsSummaryStaysInViewUntilTheNextRunOrTheWindowCloses batch_summary
+VEXO_USER_PATH({QStringLiteral("batch_summary"), &SummaryArguments, &RunAndRead, nullptr});
+
+}  // namespace
