@@ -78,7 +78,9 @@ IPostProcessingDock* CMainWindowChildren::createPostProcessingDock(QWidget* pare
   return dock;
 }
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
-  return new HDROptionsWindow(parent, settings);
+  auto* window = new HDROptionsWindow(parent, settings);
+  if (CWorkspace* ws = workspaceOf(parent)) window->setDialogFolders(CreateWindowDialogFolders(*ws));
+  return window;
 }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);

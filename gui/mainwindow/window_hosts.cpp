@@ -325,3 +325,7 @@ std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
                                                         const CMainWindowChildren& children) {
   return std::make_unique<CWindowToolServices>(workspace, children);
 }
+
+std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWorkspace& workspace) {
+  return std::make_unique<CWindowDialogFolderHost>(workspace.dialogs());
+}

@@ -12,6 +12,7 @@ class CMainWindowChildren;
 class CWorkspace;
 class HDRPresetsDockWidget;
 class IBatchHost;
+class IDialogFolderHost;
 class IHDROperatorDockHost;
 class IPPPanelServices;
 class IPostProcessingDockHost;
@@ -25,6 +26,8 @@ class ISRPanelHost;
 class IToolServices;
 class QWidget;
 
+// The program's dialog memory ("lastDialogPath") for a window's file dialogs.
+std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWorkspace& workspace);
 // `children`: the usage counters the statistic window shows.
 std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
                                                         const CMainWindowChildren& children);

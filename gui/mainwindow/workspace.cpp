@@ -59,9 +59,10 @@
 #include "windows/exif/exif.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/hdroperator/hdroperator.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets.h"
 #include "windows/historyview/historyview.h"
 #include "windows/options/options_window.h"
-#include "windows/presets/presets.h"
 #include "windows/preview/image_preview.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 #include "windows/rawmodule/rawmodule.h"
@@ -387,10 +388,30 @@ void CWorkspace::createDocks() {
   });
   timed("createRAWDevelopmentWindow",
         [&] { m_views.rawDevelopment = m_pChildren->createRawDevelopmentWindow(window); });
-  // The style follows the style manager's announcements.
+  // The style follows the style manager's announcements: what is drawn over
+  // the style's colours is drawn again, so that no view keeps the old
+  // background until the pointer next crosses it.
   QObject::connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, window, [this] {
-    m_pStartPage->buildStartPageHtml();
     if (m_views.preview) m_views.preview->restyleFrame();
+    // A redraw is no change a project save keeps.
+    const bool unsaved = m_actions.saveProject->isEnabled(), changed = m_pSession->workChanged();
+    IPresetsDock* presets = m_views.presetsDock;
+    if (presets && !presets->isVisible()) {
+      m_pStages->display.updateExposureDisplay(false, true, false);
+    } else if (HDRPresetGroupBox* tile =
+                   presets && m_pStages->display.currentChain() ? presets->selectedTile() : nullptr) {
+      tile->labelClicked();
+      tile->setSelected(true);
+      tile->repaint();
+    }
+    m_actions.saveProject->setEnabled(unsaved);
+    if (!changed) m_pSession->markWorkUnchanged();
+    const bool docks = (m_views.operatorDock && m_views.operatorDock->isVisible()) ||
+                       (m_views.postProcessingDock && m_views.postProcessingDock->isVisible());
+    if (docks && m_views.compareDock && m_views.compareDock->UpdateIfVisible())
+      MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
+    m_pStartPage->buildStartPageHtml();
+    if (m_views.preview && series()) m_views.preview->OnSwapImage(false);
   });
 }
 

@@ -1,8 +1,11 @@
 // Tools › Settings… as a user changes a setting there: the display language
 // French chosen with the mouse, then one click on OK tells once that a
 // restart is needed, writes the choice into the language file and closes the
-// window.
+// window. And the path files of its export page start in the last folder the
+// program's dialogs used, the export keeping the folder it saved into.
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -78,5 +81,84 @@ VEXO_USER_PATH({QStringLiteral("settings_one_ok"),
                   return QStringList();
                 },
                 &LanguageWithOneOk, nullptr});
+
+// --- settings_path_files ----------------------------------------------------------------
+
+// The path files of the settings' export page: "Export paths" opens its save
+// dialog in the last folder the program's dialogs used and keeps the folder
+// the user saves into; "Import paths" then opens there.
+QString LastFolder() { return Work(QStringLiteral("last")); }
+QString OtherFolder() { return Work(QStringLiteral("other")); }
+
+QString StoredDialogFolder() {
+  return QSettings(QDir::homePath() + QStringLiteral("/Vexo/lastsaveformat.ini"), QSettings::IniFormat)
+      .value(QStringLiteral("lastDialogPath"))
+      .toString();
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  return !a.isEmpty() && QDir(a).canonicalPath() == QDir(b).canonicalPath();
+}
+
+void PathFilesStartInTheLastFolder(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitShown(&w, QStringLiteral("the main window"))) return;
+  const QString written = OtherFolder() + QStringLiteral("/editors.pth");
+  QString exportStart, importStart;
+  bool done = false;
+  user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
+    auto* options = qobject_cast<HDROptionsWindow*>(modal);
+    if (!Check(options != nullptr,
+               QStringLiteral("the settings window expected, got ") + modal->metaObject()->className()))
+      return modal->close(), void();
+    WaitShown(options);
+    QTimer::singleShot(0, options, [&, options] {
+      // The export page holds the path files' buttons; each opens its
+      // dialog inside the click.
+      user.expect(QStringLiteral("path export dialog"), [&](QWidget* dialog) {
+        QFileDialog* save = ExpectSaveDialog(dialog);
+        if (!save) return;
+        exportStart = save->directory().absolutePath();
+        TypeFileName(written)(save);
+      });
+      if (!ClickInScrollArea(options->m_pExportExternalPathes)) return;
+      if (!WaitFor([&] { return user.done() && QFileInfo::exists(written); },
+                   QStringLiteral("the path file is written")))
+        return;
+      user.expect(QStringLiteral("path import dialog"), [&](QWidget* dialog) {
+        auto* open = qobject_cast<QFileDialog*>(dialog);
+        if (!Check(open != nullptr, QStringLiteral("the import dialog expected"))) return dialog->close(), void();
+        WaitShown(open);
+        importStart = open->directory().absolutePath();
+        Key(open, Qt::Key_Escape);
+      });
+      if (!ClickInScrollArea(options->m_pImportExternalPathes)) return;
+      if (!WaitFor([&] { return user.done(); }, QStringLiteral("the import dialog is left"))) return;
+      Click(options->m_pCancelButton);
+      done = true;
+    });
+  });
+  ClickMenu(w, "propertiesAct");
+  if (!WaitFor([&] { return done; }, QStringLiteral("both path-file dialogs were seen"))) return;
+  user.checkDone(QStringLiteral("Tools › Settings…"));
+  Check(SameFolder(exportStart, LastFolder()),
+        QStringLiteral("the export dialog opened in %1, not in the last folder used").arg(exportStart));
+  Check(SameFolder(StoredDialogFolder(), OtherFolder()),
+        QStringLiteral("the export did not keep its folder: %1").arg(StoredDialogFolder()));
+  Check(SameFolder(importStart, OtherFolder()),
+        QStringLiteral("the import dialog opened in %1, not where the export saved").arg(importStart));
+}
+
+// CTest: Program.TheSettingsPathFilesStartInTheLastFolderAndTheExportKeepsIt settings_path_files
+VEXO_USER_PATH({QStringLiteral("settings_path_files"),
+                [](int) {
+                  QDir().mkpath(LastFolder());
+                  QDir().mkpath(OtherFolder());
+                  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+                  QSettings memory(QDir::homePath() + QStringLiteral("/Vexo/lastsaveformat.ini"),
+                                   QSettings::IniFormat);
+                  memory.setValue(QStringLiteral("lastDialogPath"), LastFolder());
+                  return QStringList();
+                },
+                &PathFilesStartInTheLastFolder, nullptr});
 
 }  // namespace

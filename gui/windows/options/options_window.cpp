@@ -1515,11 +1515,19 @@ void HDROptionsWindow::selectPathClicked() {
   if (answer.bAccepted && !answer.strText.isEmpty()) m_pStandardPathEdit[i]->setText(answer.strText);
 }
 
+void HDROptionsWindow::setDialogFolders(std::unique_ptr<IDialogFolderHost> folders) {
+  m_pDialogFolders = std::move(folders);
+}
+
+// The path files' start: the last folder of the program's dialogs, or the
+// presets folder while a results folder is set; without either the bare
+// name, which the dialog shows in its own default folder.
 QString HDROptionsWindow::pathFileProposal() const {
-  QString folder = QDir::currentPath();
+  QString folder = m_pDialogFolders ? m_pDialogFolders->dialogFolder() : QDir::currentPath();
   const SOptionsValues values = currentValues();
   if (!StandardPath(values, eResultsPath).isEmpty()) folder = StandardPath(values, ePresetsPath);
-  return folder + QStringLiteral("/") + Tr("My Path Export Filename");
+  const QString name = Tr("My Path Export Filename");
+  return folder.isEmpty() ? name : folder + QStringLiteral("/") + name;
 }
 
 void HDROptionsWindow::exportExternalPathesClicked() {
@@ -1528,6 +1536,7 @@ void HDROptionsWindow::exportExternalPathesClicked() {
   if (!answer.bAccepted || answer.strText.isEmpty()) return;
   SOptionsValues values = currentValues();
   COptionsFile(answer.strText).writeEditors(values);
+  if (m_pDialogFolders) m_pDialogFolders->keepDialogFolder(answer.strText);
 }
 
 void HDROptionsWindow::importExternalPathesClicked() {

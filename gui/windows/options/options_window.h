@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "options/options_store.h"
 #include "windows/common/child_window.h"
+#include "windows/common/dialog_folder.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -51,6 +53,9 @@ class HDROptionsWindow : public IOptionsWindow {
   static QString OptionsFilePath();
   // The file-dialog filter of the external-editor program chooser.
   static QString ExternalProgramFilter();
+  // The program's dialog memory, where the path-file dialogs start and the
+  // export keeps its folder; without one they start in the working folder.
+  void setDialogFolders(std::unique_ptr<IDialogFolderHost> folders);
 
   // --- actions ----------------------------------------------------------------
   bool wasApplied() const override { return m_bApplied; }
@@ -184,6 +189,7 @@ class HDROptionsWindow : public IOptionsWindow {
   QString pathFileProposal() const;
 
   COptionsStore& m_settings;
+  std::unique_ptr<IDialogFolderHost> m_pDialogFolders;
   bool m_bBuilt = false;
   QString m_strSavedInfoText;
 };
