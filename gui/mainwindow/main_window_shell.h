@@ -78,6 +78,9 @@ class IOpenWork {
   // The work is as it was opened: the program's own first render of it is
   // no change a save would keep, and the discard question waits for one.
   virtual void markWorkUnchanged() = 0;
+  // The user changed the work (a change the live exposure display shows
+  // without a render of its own).
+  virtual void noteChange() = 0;
   // The folder the images came from by hand-over, empty otherwise.
   virtual QString sourcePath() const = 0;
   virtual SHandOverTarget handOverTarget() const = 0;

@@ -261,6 +261,7 @@ void CPostProcessingStage::operatorUpdated(bool forced) {
           ok = series()->CalculateHDR(forced, true);
         }
         if (ok) m_display.updateExposureDisplay(!m_display.selectedExposureColour(), true, true);
+        m_work.noteChange();
       } else {
         m_views.preview->finishChange(true);
       }

@@ -288,6 +288,7 @@ void CSeriesStage::recalculateAfterExposureChange(bool showSelected, bool update
       ok = series()->CalculateHDR(false, true);
     }
     if (ok) m_peers.display.updateExposureDisplay(showSelected, updatePreview, dockFlag);
+    m_work.noteChange();
   } else {
     m_views.preview->finishChange(true);
   }
@@ -369,6 +370,7 @@ void CSeriesStage::synExposureValueChanged(CExposure* exposure, float value) {
   if (!runtime().m_bRealTimeMode || ok) m_peers.display.updateExposureDisplay(true, true, true);
   if (m_peers.display.selectedExposure()) m_peers.display.updateHistogram();
   if (!runtime().m_bRealTimeMode) m_views.preview->finishChange(true);
+  else m_work.noteChange();
   m_peers.display.updateDockWidgets(1);
 }
 

@@ -63,8 +63,7 @@ class CWorkSession : public IOpenWork {
   bool startHandled() const { return m_bStartHandled; }
   void markStartHandled() override { m_bStartHandled = true; }
   void markWorkUnchanged() override { m_bChanged = false; }
-  // The user changed the work since it was opened, loaded or saved.
-  void noteChange() { m_bChanged = true; }
+  void noteChange() override { m_bChanged = true; }
   bool workChanged() const { return m_bChanged; }
 
  private:

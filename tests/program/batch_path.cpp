@@ -204,7 +204,6 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
   const QString category = presets->m_pPresetGroupBoxes[size_t(tile)]->m_pPostProcessing->m_strCategory;
   for (int i : {2, 11, 20}) {
     const QString photo = in + QStringLiteral("/IMG_%1.jpg").arg(i);
-    if (UnsavedChange(w)) user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
     if (!OpenThroughMenu(w, user, photo)) return;
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;

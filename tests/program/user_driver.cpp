@@ -1008,7 +1008,9 @@ QStringList EditingProjectArguments() {
 }
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
+  const bool changed = UnsavedChange(w);
   user.expect(QStringLiteral("open dialog"), TypeFileName(path));
+  if (changed) user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
   ClickMenu(w, "loadImageAct");
   user.checkDone(QStringLiteral("Datei › open"));
   if (!WaitFor(

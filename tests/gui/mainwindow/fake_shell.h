@@ -136,6 +136,7 @@ class FakeShell : public IControllerHost,
   void forgetHandOver() override { ++iHandOverForgotten; }
   void markStartHandled() override {}
   void markWorkUnchanged() override {}
+  void noteChange() override {}
   void armPreviewCentring() override { ++iCentringArmed; }
   void resetDockLayout() override { ++iLayoutReset; }
   void rebuildToolBar(bool imageLayout) override { toolBarLayouts.push_back(imageLayout); }
