@@ -1,7 +1,7 @@
 // Tools › Settings… as a user changes a setting there: the display language
-// French chosen with the mouse, then one click on OK tells once that a
-// restart is needed, writes the choice into the language file and closes the
-// window. And the path files of its export page start in the last folder the
+// French chosen with the mouse, then one click on OK writes the choice into
+// the language file and closes the window; a notice then tells once that a
+// restart is needed. And the path files of its export page start in the last folder the
 // program's dialogs used, the export keeping the folder it saved into.
 #include <QDir>
 #include <QFileDialog>
@@ -47,15 +47,20 @@ void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
     if (!Check(french >= 0, QStringLiteral("French is not offered"))) return options->close(), void();
     // The mouse picks French and then OK, after this step returns. Nothing
     // stands between the two: a window opening at the pick fails the run as
-    // one nobody expected. The OK tells once that a restart is needed.
+    // one nobody expected. The OK stores the choice and closes the window;
+    // only then a notice tells once that a restart is needed.
     QTimer::singleShot(0, options, [&, options, combo, french] {
       if (!ChooseItem(combo, french)) return;
       Shot(QStringLiteral("french_chosen"));
-      user.expect(QStringLiteral("restart notice"), [](QWidget* notice) {
+      user.expect(QStringLiteral("restart notice"), [options](QWidget* notice) {
+        Check(!options->isVisible(), QStringLiteral("the settings window is still open behind the notice"));
+        Check(StoredLocale() == QLatin1String("fr_FR"),
+              QStringLiteral("the language file names %1 while the notice shows").arg(StoredLocale()));
         bool told = false;
         for (QLabel* l : notice->findChildren<QLabel*>())
           if (l->text().contains(QStringLiteral("restart"), Qt::CaseInsensitive)) told = true;
         Check(told, QStringLiteral("the notice does not say a restart is needed"));
+        Shot(QStringLiteral("restart_notice"));
         AnswerButton(QStringLiteral("OK"))(notice);
       });
       confirmed = Click(options->m_pConfirmButton);

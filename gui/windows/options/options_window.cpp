@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/buffers.h"
@@ -1151,13 +1152,15 @@ void HDROptionsWindow::applyClicked() {
   for (int i = 0; i < kExternalEditorCount; ++i)
     m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[std::size_t(i)]);
   MP_UI_SetViewGamma(float(m_pGammaSpinBox->value()));
-  // Another language takes effect at the next start: told once, as the
-  // choice is stored, so that a notice never stands between the choice and
-  // the OK that keeps it.
+  // Another language takes effect at the next start. It is stored here and
+  // told once, after the choice is kept: by Apply at once, by OK once the
+  // window has closed, so that no notice stands between the choice and the
+  // OK that keeps it.
   const QString locale = m_pLanguageComboBox->currentData().toString();
-  if (isVisible() && !locale.isEmpty() && locale != CRuntimeSettings::Instance()->m_strLocale)
-    showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
+  const bool newLanguage = isVisible() && !locale.isEmpty() && locale != CRuntimeSettings::Instance()->m_strLocale;
   CRuntimeSettings::Instance()->SaveLocale(locale);
+  m_bRestartToTell = newLanguage;
+  if (newLanguage && !m_bConfirming) showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
   ApplyCalcForceMode(values);
   MP_UI_SetCompressionLevel(int(m_pCompressionSlider->relativeValue() * 5.0f));
   MP_UI_SetUndoStored(0);
@@ -1266,9 +1269,14 @@ void HDROptionsWindow::selectCurrentLanguage() {
 }
 
 void HDROptionsWindow::confirmClicked() {
+  m_bConfirming = true;
   applyClicked();
+  m_bConfirming = false;
   Q_EMIT externalEditorNamesChanged();
+  const bool tell = std::exchange(m_bRestartToTell, false);
   close();
+  // Over the main window: the settings are kept and their window is gone.
+  if (tell) showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."), parentWidget());
 }
 
 void HDROptionsWindow::cancelClicked() {
@@ -1311,10 +1319,10 @@ void HDROptionsWindow::tabChanged(int index) {
   if (m_pInfoBrowser) m_pInfoBrowser->setHtml(dock ? dock->infoHtml() : text);
 }
 
-void HDROptionsWindow::showNotice(const QString& text) {
+void HDROptionsWindow::showNotice(const QString& text, QWidget* parent) {
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eInformation;
-  prompt.pParent = this;
+  prompt.pParent = parent ? parent : this;
   prompt.strText = text;
   prompt.strReject = Tr("Ok");
   GUI::GuiServices().prompt().ask(prompt);

@@ -182,7 +182,8 @@ class HDROptionsWindow : public IOptionsWindow {
   void buildInterfacePage();
   void selectCurrentLanguage();
   void applyValues(const SOptionsValues& values);
-  void showNotice(const QString& key);
+  // A notice with its OK, over `parent` (this window when null).
+  void showNotice(const QString& key, QWidget* parent = nullptr);
   void updateExportNameControls();
   // Hands the controls' values to the store.
   void publish();
@@ -191,5 +192,8 @@ class HDROptionsWindow : public IOptionsWindow {
   COptionsStore& m_settings;
   std::unique_ptr<IDialogFolderHost> m_pDialogFolders;
   bool m_bBuilt = false;
+  // OK is applying: a new language is told once the window has closed.
+  bool m_bConfirming = false;
+  bool m_bRestartToTell = false;
   QString m_strSavedInfoText;
 };
