@@ -2,7 +2,8 @@
 // processing on a folder of three photos and a text file named ".jpg", a
 // target typed, start; once the run ends the window shows, in view, how many
 // results were written, how many failed and how many were left out, with the
-// file left out named. The summary goes when the window closes.
+// file left out named. It stays while the next run is prepared and goes when
+// that run starts or the window closes.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,15 +22,22 @@ using namespace userpath;
 
 QStringList Results(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
-QStringList SummaryArguments(int) {
-  const QString in = Work(QStringLiteral("photos"));
-  QDir().mkpath(in);
-  for (int i = 1; i <= 3; ++i) {
+void WritePhotos(const QString& folder, int count) {
+  QDir().mkpath(folder);
+  for (int i = 1; i <= count; ++i) {
     QImage image(320, 240, QImage::Format_RGB32);
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 320; ++x) image.setPixel(x, y, qRgb((x + 40 * i) % 256, y, 120 + 30 * i));
-    Check(image.save(in + QStringLiteral("/IMG_%1.jpg").arg(i), "JPG", 90), QStringLiteral("a photo not written"));
+    Check(image.save(folder + QStringLiteral("/IMG_%1.jpg").arg(i), "JPG", 90),
+          QStringLiteral("a photo not written"));
   }
+}
+
+QStringList SummaryArguments(int) {
+  const QString in = Work(QStringLiteral("photos"));
+  WritePhotos(in, 3);
+  WritePhotos(Work(QStringLiteral("photos2")), 2);
+  QDir().mkpath(Work(QStringLiteral("results2")));
   QFile notes(in + QStringLiteral("/notes.jpg"));
   Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
         QStringLiteral("the text file not written"));
@@ -40,6 +48,7 @@ QStringList SummaryArguments(int) {
 void RunAndRead(HDRMainWindow& w, CUser& user, int) {
   if (!WaitShown(&w, QStringLiteral("the main window"))) return;
   const QString in = Work(QStringLiteral("photos")), out = Work(QStringLiteral("results"));
+  const QString in2 = Work(QStringLiteral("photos2")), out2 = Work(QStringLiteral("results2"));
   QPointer<HDRBatchWindow> window;
   user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
   user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
@@ -75,6 +84,34 @@ void RunAndRead(HDRMainWindow& w, CUser& user, int) {
           QStringLiteral("the summary does not count the run: ") + text);
     Check(text.contains(QStringLiteral("notes.jpg")),
           QStringLiteral("the summary does not name the file left out: ") + text);
+
+    // It stays while the next run is prepared, goes as that run starts, and
+    // then tells that run.
+    TypeInto(bw->m_pSourcePathLineEdit, in2);
+    if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 2; },
+                 QStringLiteral("the second folder's two photos are listed"), 120000)) {
+      bw->close();
+      return;
+    }
+    Check(summary->isVisible() && summary->text() == text,
+          QStringLiteral("the summary went before the next run started: ") + summary->text());
+    TypeInto(bw->m_pTargetPathLineEdit, out2);
+    Click(bw->m_pStartButton);
+    Check(!summary->isVisible(), QStringLiteral("the last run's summary stays as the next run starts"));
+    if (!WaitFor([&] { return !bw->runActive() && Results(out2).size() == 2; },
+                 QStringLiteral("the second run writes two results"), 240000)) {
+      bw->close();
+      return;
+    }
+    if (!WaitFor([&] { return summary->isVisible(); }, QStringLiteral("the second run's summary is in view"),
+                 10000)) {
+      Click(bw->m_pCancelButton);
+      return;
+    }
+    Check(summary->text().contains(QStringLiteral("2 written")) &&
+              summary->text().contains(QStringLiteral("0 left out")),
+          QStringLiteral("the summary does not tell the second run: ") + summary->text());
+    Shot(QStringLiteral("second_summary"));
     Click(bw->m_pCancelButton);
   });
   ClickMenu(w, "batchProcessingAct");

@@ -1987,6 +1987,8 @@ void HDRBatchWindow::startBatch() {
   if (runActive()) return;
   m_bStartRequested = false;
   m_pStartButton->setEnabled(false);
+  // The last run's summary goes as another starts.
+  showSummary(false);
   m_pProgress = new HDRProgressThread(1, 0);
   m_bStopRequested = false;
   ProgressAddStep(kStep, true);
@@ -2022,7 +2024,6 @@ void HDRBatchWindow::startBatch() {
   m_runSummary.leftOut = int(m_strUnreadableFiles.size());
   for (const QString& path : m_strUnreadableFiles)
     m_runSummary.reasons << WindowTr("Nicht lesbar, übersprungen: %1").arg(QDir::toNativeSeparators(path));
-  showSummary(false);
   m_pProcessThread = new HDRBatchProcessThread(this);
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
           &HDRBatchWindow::disableBatchExposure);

@@ -516,6 +516,15 @@ TEST_F(BatchWindow, AFailedWriteIsReportedAsAnErrorOfTheRun) {
   for (const auto& [line, level] : CRecordingProgressWindow::Lines())
     levelTwo = levelTwo || (line.startsWith("Dateifehler") && level == 2);
   EXPECT_TRUE(levelTwo);
+  // The window keeps the run's summary, the failure and its reason first.
+  auto* summary = w.findChild<QLabel*>(QStringLiteral("m_pSummaryLabel"));
+  ASSERT_NE(summary, nullptr);
+  EXPECT_TRUE(summary->isVisibleTo(&w));
+  const QStringList lines = summary->text().split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("Letzter Lauf: 0 geschrieben, 1 fehlgeschlagen, 0 ausgelassen"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Dateifehler: ") + target + QStringLiteral("/IMG_1.jpg")))
+      << lines[1].toStdString();
 }
 
 // A disk that fills up while the folder still shows room: the run's error
