@@ -243,6 +243,9 @@ void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPrese
   m_display.updateDockWidgets(3);
   m_views.preview->finishChange(false);
   if (!chain) return;
+  // A preset picked on the photo is a change, also the one a photo opened
+  // after another shows already (no new run then marks it).
+  if (series()) m_work.noteChange();
   CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), m_display.progressDelay());
   openPostProcessingScope(scope.progress());
   if (!runtime().m_bRealTimeMode) chain->m_bRecalcRequested = true;
