@@ -37,6 +37,10 @@ constexpr const char* kRefits = "vexo_screen_fit_refits";
 // Set while a window that opens is to be centred on the window it belongs to.
 constexpr const char* kCentre = "vexo_screen_fit_centre";
 constexpr const char* kCentreRefits = "vexo_screen_fit_centre_refits";
+// Where and at what size the fit centred a window: a window of fixed size
+// (a message box) that sizes itself again while it still stands there is
+// centred again.
+constexpr const char* kCentredAt = "vexo_screen_fit_centred_at";
 // Fits after a show that the window's own changes or the window manager's
 // moves ask for.
 constexpr int kMostRefits = 4;
@@ -555,6 +559,7 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
     // The place the fit gave is no place of the program's: the next show
     // centres the window again.
     case QEvent::Hide:
+      w->setProperty(kCentredAt, QVariant());
       if (w->property(kCentre).toBool()) {
         w->setProperty(kCentre, false);
         w->setAttribute(Qt::WA_Moved, false);
@@ -572,6 +577,19 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::WindowActivate:
       if (w->isVisible() && Fittable(*w) && w->windowHandle() && !w->isMaximized() && !w->isFullScreen()) {
+        // A window the user cannot size that sized itself (a message box
+        // whose text settled late) where the fit centred it, not moved
+        // since: centred again for its new size.
+        const QRect centred = w->property(kCentredAt).toRect();
+        if (event->type() == QEvent::Resize && !w->property(kCentre).toBool() && centred.isValid() &&
+            w->minimumSize() == w->maximumSize() && w->geometry().topLeft() == centred.topLeft() &&
+            w->size() != centred.size()) {
+          w->setProperty(kCentredAt, QVariant());
+          w->setProperty(kCentre, true);
+          QTimer::singleShot(0, w, [w] {
+            if (w->isVisible()) Fit(*w);
+          });
+        }
         if (w->property(kCentre).toBool() && w->property(kCentreRefits).toInt() < kMostRefits) {
           w->setProperty(kCentreRefits, w->property(kCentreRefits).toInt() + 1);
           QTimer::singleShot(0, w, [w] {
@@ -684,6 +702,7 @@ void CScreenFit::Fit(QWidget& window) {
     // On the screen where it belongs: centred.
     window.setProperty(kCentre, false);
     window.setAttribute(Qt::WA_Moved, false);
+    window.setProperty(kCentredAt, window.geometry());
   }
 }
 

@@ -295,6 +295,19 @@ TEST_F(ScreenFit, ADialogOpensCentredOnItsWindowEachTimeUnlessTheProgramPlacedIt
                   QMessageBox::Ok, &owner);
   ShowAndSettle(box);
   EXPECT_TRUE(centred(box)) << "the box at " << box.x() << "," << box.y();
+  // Its text settles late and it sizes itself again: centred again.
+  const QSize before = box.size();
+  box.setText(QStringLiteral("A notice that came late,\nover several lines,\nmuch wider than the one before it."));
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  EXPECT_NE(box.size(), before) << "the box did not size itself again";
+  EXPECT_TRUE(centred(box)) << "the resized box at " << box.x() << "," << box.y();
+  // Moved by the user, it stays where the user put it when it sizes itself.
+  const QPoint moved = box.pos() + QPoint(30, 20);
+  box.move(moved);
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  box.setText(QStringLiteral("Short again."));
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  EXPECT_EQ(box.pos(), moved);
   box.hide();
   // A window the program placed stays where it put it.
   QDialog placed(&owner);
