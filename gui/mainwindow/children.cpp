@@ -4,7 +4,6 @@
 
 #include "kit/hdrslider.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/workspace.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/presets_dock_host.h"
 #include "mainwindow/progress_link.h"
@@ -32,59 +31,53 @@ IProjectFiles::~IProjectFiles() = default;
 IDownloads::~IDownloads() = default;
 CMainWindowChildren::~CMainWindowChildren() = default;
 
-CWorkspace* CMainWindowChildren::workspaceOf(const QWidget* parent) const {
-  return m_pWorkspace && parent && parent == &m_pWorkspace->window() ? m_pWorkspace : nullptr;
+const CMainWindowChildren::SHosts* CMainWindowChildren::hostsFor(const QWidget* parent) const {
+  return m_pWindow && parent == m_pWindow ? &m_hosts : nullptr;
 }
 
-CWorkspace& CMainWindowChildren::windowWorkspace(const QWidget* parent) const {
-  CWorkspace* ws = workspaceOf(parent);
-  if (!ws) qFatal("A dock that calls the program is built on the workspace's window only");
-  return *ws;
+const CMainWindowChildren::SHosts& CMainWindowChildren::windowHosts(const QWidget* parent) const {
+  const SHosts* hosts = hostsFor(parent);
+  if (!hosts) qFatal("A dock that calls the program is built on the workspace's window only");
+  return *hosts;
 }
 
 IHDROperatorDock* CMainWindowChildren::createHDROperatorDock(QWidget* parent, const QString& title) {
-  return new HDROperatorDockWidget(title, parent, CreateWindowHDRDockHost(windowWorkspace(parent)));
+  return new HDROperatorDockWidget(title, parent, windowHosts(parent).operatorDock());
 }
 IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& title) {
   auto* dock = new HDRExifDockwidget(title, parent);
-  if (CWorkspace* ws = workspaceOf(parent))
-    dock->setMasterSource([ws]() -> CExposure* {
-      ISeriesLink* series = ws->series();
-      return series ? series->master() : nullptr;
-    });
+  if (const SHosts* hosts = hostsFor(parent)) dock->setMasterSource(hosts->master);
   return dock;
 }
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
-  return CreateProgramPresetsDock(parent, title, windowWorkspace(parent));
+  return windowHosts(parent).presetsDock(parent, title);
 }
 
 IPostProcessingDock* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
-  CWorkspace* ws = &windowWorkspace(parent);
+  const SHosts& hosts = windowHosts(parent);
   // The dock's, its panels' and its enlargement panel's hosts, freed after
   // the dock's own destructor.
-  struct SHosts : QObject {
-    explicit SHosts(CWorkspace& workspace)
-        : dock(CreateWindowPostProcessingDockHost(workspace)),
-          panels(CreateWindowPanelServices(workspace)),
-          superResolution(CreateWindowSRPanelHost(workspace)) {}
+  struct SDockHosts : QObject {
+    explicit SDockHosts(const SHosts& hosts)
+        : dock(hosts.postProcessingDock()), panels(hosts.panels()), superResolution(hosts.superResolution()) {}
     std::unique_ptr<IPostProcessingDockHost> dock;
     std::unique_ptr<IPPPanelServices> panels;
     std::unique_ptr<ISRPanelHost> superResolution;
   };
-  auto* hosts = new SHosts(*ws);
-  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), *hosts->dock, *hosts->panels,
-                                               *hosts->superResolution);
-  hosts->setParent(dock);
+  auto* own = new SDockHosts(hosts);
+  auto* dock = new HDRPostProcessingDockWidget(title, parent, Qt::WindowFlags(), *own->dock, *own->panels,
+                                               *own->superResolution);
+  own->setParent(dock);
   return dock;
 }
 IOptionsWindow* CMainWindowChildren::createOptionsWindow(QWidget* parent, COptionsStore& settings) {
   auto* window = new HDROptionsWindow(parent, settings);
-  if (CWorkspace* ws = workspaceOf(parent)) window->setDialogFolders(CreateWindowDialogFolders(*ws));
+  if (const SHosts* hosts = hostsFor(parent)) window->setDialogFolders(hosts->dialogFolders());
   return window;
 }
 IRawDevelopmentWindow* CMainWindowChildren::createRawDevelopmentWindow(QWidget* parent) {
   auto* window = new HDRRAWDevelopmentWindow(parent);
-  if (CWorkspace* ws = workspaceOf(parent)) window->setHost(CreateWindowRawDevelopmentHost(*ws));
+  if (const SHosts* hosts = hostsFor(parent)) window->setHost(hosts->rawDevelopment());
   return window;
 }
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,

@@ -41,7 +41,13 @@
 
 class COptionsStore;
 class CPostProcessing;
-class CWorkspace;
+class HDRPresetsDockWidget;
+class IDialogFolderHost;
+class IHDROperatorDockHost;
+class IPPPanelServices;
+class IPostProcessingDockHost;
+class IRawDevelopmentHost;
+class ISRPanelHost;
 class HDRPresetGroupBox;
 class CExposure;
 class QByteArray;
@@ -144,16 +150,33 @@ class CMainWindowChildren {
   virtual std::unique_ptr<IProjectFiles> createProjectFiles();
   virtual std::unique_ptr<IDownloads> createDownloads(QObject* parent);
 
-  // The workspace the children are built for, set by it before it builds
-  // any; a child whose parent is its window is wired to it through its host.
-  void setWorkspace(CWorkspace* workspace) { m_pWorkspace = workspace; }
+  // How the program's docks and windows reach it: each its host, built when
+  // the dock is. The workspace sets them, with its window, before it builds
+  // any child; a child whose parent is that window gets its host.
+  struct SHosts {
+    std::function<std::unique_ptr<IHDROperatorDockHost>()> operatorDock;
+    std::function<HDRPresetsDockWidget*(QWidget* parent, const QString& title)> presetsDock;
+    std::function<std::unique_ptr<IPostProcessingDockHost>()> postProcessingDock;
+    std::function<std::unique_ptr<IPPPanelServices>()> panels;
+    std::function<std::unique_ptr<ISRPanelHost>()> superResolution;
+    std::function<std::unique_ptr<IRawDevelopmentHost>()> rawDevelopment;
+    // The options window's file dialogs keep the program's dialog folder.
+    std::function<std::unique_ptr<IDialogFolderHost>()> dialogFolders;
+    // The series' master exposure the EXIF dock shows (null without one).
+    std::function<CExposure*()> master;
+  };
+  void setHosts(const QWidget* window, SHosts hosts) {
+    m_pWindow = window;
+    m_hosts = std::move(hosts);
+  }
 
  protected:
-  // The workspace when `parent` is its window, else null.
-  CWorkspace* workspaceOf(const QWidget* parent) const;
-  // The same for the docks that cannot be built without it: a parent other
-  // than the workspace's window stops the program.
-  CWorkspace& windowWorkspace(const QWidget* parent) const;
-  CWorkspace* m_pWorkspace = nullptr;
+  // The hosts when `parent` is the program's window, else null.
+  const SHosts* hostsFor(const QWidget* parent) const;
+  // The same for the docks that cannot be built without them: a parent
+  // other than the program's window stops the program.
+  const SHosts& windowHosts(const QWidget* parent) const;
+  const QWidget* m_pWindow = nullptr;
+  SHosts m_hosts;
   CUsageStatistic* m_pStatistic = nullptr;
 };

@@ -24,19 +24,19 @@
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/window_actions.h"
-#include "mainwindow/window_links.h"
 #include "mainwindow/window_settings.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
 #include "options/options_store.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 #include "windows/geometry/geometry.h"
 #include "windows/texture/texture.h"
 #include "windows/presets/presets_dock.h"
-#include "mainwindow/presets_dock_host.h"
 #include "mainwindow/series_link.h"
+#include "mainwindow/presets_dock_host.h"
 #include "mainwindow/window_hosts.h"
+#include "windows/common/window_views.h"
+#include "windows/variantbrowser/variantbrowser.h"
 #include "postprocessing/panel_common.h"
 #include "windows/colormodule/colormodule.h"
 #include "windows/options/options_window.h"
@@ -47,8 +47,8 @@
 
 class CWindowPanelServices : public IPPPanelServices {
  public:
-  explicit CWindowPanelServices(CWorkspace& workspace)
-      : m_ws(workspace), m_views(workspace.views()), m_actions(workspace.actions()) {}
+  explicit CWindowPanelServices(const SDockHostParts& parts)
+      : m_p(parts), m_views(parts.views), m_actions(parts.actions) {}
 
   void setGreyScaleForAllPresets(float colour, float saturation) override {
     if (IPresetsDock* p = m_views.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
@@ -74,30 +74,28 @@ class CWindowPanelServices : public IPPPanelServices {
       previews[size_t(i)].iHeight = i < run.heights.size() ? run.heights[i] : 0;
     }
     // The presets dock and the panels share one browser window.
-    return CMainWindowPresetsHost(m_ws).runBrowser(previews, run.names, run.iPreselected);
+    return RunProgramVariantBrowser(m_views.variantBrowser, previews, run.names, run.iPreselected);
   }
   const uint16_t* getCurrentImageData(int* width, int* height) override {
-    return m_ws.stages().display.currentImageData(width, height);
+    return m_p.display.currentImageData(width, height);
   }
   const uint16_t* getPostProcessingImageData(int* width, int* height) override {
-    return m_ws.stages().display.postProcessingImageData(width, height);
+    return m_p.display.postProcessingImageData(width, height);
   }
   const uint16_t* getHDRImageData(int* width, int* height) override {
-    return m_ws.stages().display.resultImageData(width, height);
+    return m_p.display.resultImageData(width, height);
   }
-  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
+  QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
     if (!image || width < 1 || height < 1) return false;
-    return writeResult(m_ws.exportController().saveRequest(path), image, width, height).bWritten;
+    return writeResult(m_p.exports.saveRequest(path), image, width, height).bWritten;
   }
-  QString lastDialogPath() const override {
-    return m_ws.dialogs().lastDialogPath(QStringLiteral("lastDialogPath"));
-  }
+  QString lastDialogPath() const override { return m_p.dialogs.lastDialogPath(QStringLiteral("lastDialogPath")); }
   void saveLastDialogPath(const QString& file) override {
-    m_ws.dialogs().rememberDialogPath(file, QStringLiteral("lastDialogPath"), true);
+    m_p.dialogs.rememberDialogPath(file, QStringLiteral("lastDialogPath"), true);
   }
-  QString presetsPath() const override { return StandardPath(m_ws.settingsStore().values(), ePresetsPath); }
-  QString resultsPath() const override { return StandardPath(m_ws.settingsStore().values(), eResultsPath); }
+  QString presetsPath() const override { return StandardPath(m_p.settings.values(), ePresetsPath); }
+  QString resultsPath() const override { return StandardPath(m_p.settings.values(), eResultsPath); }
   void saveZoomAndScroll() override {
     if (m_views.preview) m_views.preview->saveZoomAndScroll();
   }
@@ -114,8 +112,8 @@ class CWindowPanelServices : public IPPPanelServices {
     if (IStencilPainter* painter = stencilPainter()) painter->Clear();
   }
   IStencilPainter* stencilPainter() const override { return m_views.stencilPainter; }
-  bool isAutoUndoStencilChecked() const override { return m_ws.settingsStore().values().autoUndoStencil; }
-  bool isAutoUndoColorModuleChecked() const override { return m_ws.settingsStore().values().autoUndoColorModule; }
+  bool isAutoUndoStencilChecked() const override { return m_p.settings.values().autoUndoStencil; }
+  bool isAutoUndoColorModuleChecked() const override { return m_p.settings.values().autoUndoColorModule; }
   bool hasSelectivePainter() const override { return m_views.selectivePainter != nullptr; }
   bool showSelectivePainter(const uint16_t* image, int width, int height) override {
     ISelectivePainter* painter = m_views.selectivePainter;
@@ -136,23 +134,21 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   bool openRawModule() override {
     if (!m_views.rawModule || !m_actions.rawModule || !m_actions.rawModule->isEnabled()) return false;
-    m_ws.stages().toolRuns.runRawModule();
+    m_p.toolRuns.runRawModule();
     return true;
   }
-  void setUndo() override { m_ws.undo().setUndo(); }
+  void setUndo() override { m_p.undo.setUndo(); }
   bool isPostProcessingActionChecked() const override {
     return m_actions.postProcessing && m_actions.postProcessing->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
-    return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr;
+    return m_p.work.currentSeries() ? &m_p.work.currentSeries()->exposureSeries() : nullptr;
   }
-  void recalculateHDR(bool updateDisplay) override {
-    m_ws.stages().postProcessing.recalculateHDR(updateDisplay, false);
-  }
+  void recalculateHDR(bool updateDisplay) override { m_p.postProcessing.recalculateHDR(updateDisplay, false); }
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
-    if (!m_ws.series()) return false;
-    m_ws.exportController().saveWebAnimation(jpegQuality, author, title);
+    if (!m_p.work.currentSeries()) return false;
+    m_p.exports.saveWebAnimation(jpegQuality, author, title);
     return true;
   }
   // The training images side by side in the enlargement's compare window.
@@ -175,19 +171,19 @@ class CWindowPanelServices : public IPPPanelServices {
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
-    if (!m_ws.series()) return false;
-    m_ws.exportController().saveAnimationVideo(jpegQuality, author, title);
+    if (!m_p.work.currentSeries()) return false;
+    m_p.exports.saveAnimationVideo(jpegQuality, author, title);
     return true;
   }
 
  private:
-  CWorkspace& m_ws;
+  SDockHostParts m_p;
   const SWindowViews& m_views;
   const SWindowActions& m_actions;
 };
 
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(CWorkspace& workspace) {
-  return std::make_unique<CWindowPanelServices>(workspace);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SDockHostParts& parts) {
+  return std::make_unique<CWindowPanelServices>(parts);
 }
 
 namespace {
@@ -197,27 +193,27 @@ namespace {
 // change count, the texture selector and the geometry painter.
 class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
  public:
-  explicit CWindowPostProcessingDockHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
-  bool isAddonLoaded(int index) const override { return m_ws.content().isAddonLoaded(index); }
-  QString getAddonPPXml(int index) const override { return m_ws.content().getAddonPPXml(index); }
-  QString userFolderPath() const override { return m_ws.userFolder(); }
+  explicit CWindowPostProcessingDockHost(const SDockHostParts& parts) : m_p(parts), m_views(parts.views) {}
+  bool isAddonLoaded(int index) const override { return m_p.content.isAddonLoaded(index); }
+  QString getAddonPPXml(int index) const override { return m_p.content.getAddonPPXml(index); }
+  QString userFolderPath() const override { return m_p.common.userFolder(); }
   // The usage hook records nothing.
   void reportUsage(const QString& code) override { (void)code; }
-  void addToCounter(const QString& counter, int value) override { m_ws.host().countUse(counter, value); }
+  void addToCounter(const QString& counter, int value) override { m_p.common.countUse(counter, value); }
   void stopPreviewTimer() override {
     if (IPresetsDock* presets = m_views.presetsDock) presets->stopPreviewTimer();
   }
   void updatePreviews(bool onlySelected) override {
     if (IPresetsDock* presets = m_views.presetsDock) presets->updatePreviews(onlySelected);
   }
-  bool isPreviewMode() const override { return m_ws.session().runtime().m_bPreviewMode; }
+  bool isPreviewMode() const override { return m_p.work.runtime().m_bPreviewMode; }
   // Through the preview's button, whose toggle recomputes the image at the
   // other size.
   void togglePreviewMode() override {
     HDRImagePreview* preview = m_views.preview;
     if (preview) preview->togglePreviewMode();
   }
-  void finishChange() override { CPreviewOwner(m_ws).previewChangeFinished(); }
+  void finishChange() override { m_p.previewOwner.previewChangeFinished(); }
   void setPressedSliderName(const QString& text) override {
     if (m_views.preview) m_views.preview->setPressedSliderButtonName(text);
   }
@@ -231,32 +227,30 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
   }
 
  private:
-  CWorkspace& m_ws;
+  SDockHostParts m_p;
   const SWindowViews& m_views;
 };
 
 }  // namespace
 
-std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowPostProcessingDockHost>(workspace);
+std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(const SDockHostParts& parts) {
+  return std::make_unique<CWindowPostProcessingDockHost>(parts);
 }
 
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
-  explicit CWindowSRPanelHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
-  bool hasSeries() const override { return m_ws.series() != nullptr; }
-  void currentImageSize(int* width, int* height) const override {
-    m_ws.stages().display.currentImageData(width, height);
-  }
+  explicit CWindowSRPanelHost(const SDockHostParts& parts) : m_p(parts), m_views(parts.views) {}
+  bool hasSeries() const override { return m_p.work.currentSeries() != nullptr; }
+  void currentImageSize(int* width, int* height) const override { m_p.display.currentImageData(width, height); }
   int sourceDpi() const override {
-    const CExposure* master = MasterWithResolution(m_ws.series());
+    const CExposure* master = MasterWithResolution(m_p.work.currentSeries());
     return master ? master->m_iSourceDPI : 0;
   }
   void setSourceDpi(int dpi) override {
-    if (CExposure* master = MasterWithResolution(m_ws.series())) master->SetSourceDPIValue(dpi);
+    if (CExposure* master = MasterWithResolution(m_p.work.currentSeries())) master->SetSourceDPIValue(dpi);
   }
   void setDestDpi(int dpi) override {
-    if (CExposure* master = MasterWithResolution(m_ws.series())) master->SetDestDPIValue(dpi);
+    if (CExposure* master = MasterWithResolution(m_p.work.currentSeries())) master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
     return m_views.preview ? m_views.preview->zoomSlider() : nullptr;
@@ -264,12 +258,12 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void previewZoomUpdated() override {
     if (m_views.preview) m_views.preview->sliderValueUpdated();
   }
-  void openCrop() override { m_ws.stages().toolRuns.cropFromWindow(); }
-  void saveResult() override { m_ws.exportController().saveResult(QString(), false); }
-  void batchProcessing() override { m_ws.open().batchProcessing(); }
+  void openCrop() override { m_p.toolRuns.cropFromWindow(); }
+  void saveResult() override { m_p.exports.saveResult(QString(), false); }
+  void batchProcessing() override { m_p.open.batchProcessing(); }
   // The training images: the window's image dialog, the file's size and its
   // pixels decoded with the progress window.
-  QStringList selectImageFiles() override { return m_ws.dialogs().selectImageFiles(); }
+  QStringList selectImageFiles() override { return m_p.dialogs.selectImageFiles(); }
   void imageFileSize(const QString& path, int* width, int* height) override {
     *width = *height = 0;
     getImageFileSize(path, width, height);
@@ -278,12 +272,10 @@ class CWindowSRPanelHost : public ISRPanelHost {
     int fileWidth = 0, fileHeight = 0;
     return ::loadImageToRGB48(path, width, height, target, &fileWidth, &fileHeight, true);
   }
-  QString lastDialogPath() const override {
-    return m_ws.dialogs().lastDialogPath(QStringLiteral("lastDialogPath"));
-  }
-  QString resultsPath() const override { return StandardPath(m_ws.settingsStore().values(), eResultsPath); }
-  QString presetsPath() const override { return StandardPath(m_ws.settingsStore().values(), ePresetsPath); }
-  bool confirmRemovals() const override { return m_ws.settingsStore().values().autoSafeBox; }
+  QString lastDialogPath() const override { return m_p.dialogs.lastDialogPath(QStringLiteral("lastDialogPath")); }
+  QString resultsPath() const override { return StandardPath(m_p.settings.values(), eResultsPath); }
+  QString presetsPath() const override { return StandardPath(m_p.settings.values(), ePresetsPath); }
+  bool confirmRemovals() const override { return m_p.settings.values().autoSafeBox; }
   double availableMemoryMB() const override {
     float total = 0.0f, available = 0.0f;
     MP_UI_GetMemoryInfo(&total, &available);
@@ -291,10 +283,10 @@ class CWindowSRPanelHost : public ISRPanelHost {
   }
 
  private:
-  CWorkspace& m_ws;
+  SDockHostParts m_p;
   const SWindowViews& m_views;
 };
 
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowSRPanelHost>(workspace);
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SDockHostParts& parts) {
+  return std::make_unique<CWindowSRPanelHost>(parts);
 }

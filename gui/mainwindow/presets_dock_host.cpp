@@ -11,9 +11,9 @@
 #include "mainwindow/export_controller.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/window_hosts.h"
+#include "windows/common/window_views.h"
 #include "mainwindow/window_settings.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
 #include "options/options_store.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_link.h"
@@ -24,88 +24,88 @@
 #include "presets/preset_files.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
-  ISeriesLink* series = m_ws.series();
+  ISeriesLink* series = m_p.work.currentSeries();
   if (!series || !series->previewRgb48()) return false;
   source->pRgb48 = series->previewRgb48();
   source->iWidth = series->previewWidth();
   source->iHeight = series->previewHeight();
   source->iFullWidth = series->width();
   source->iFullHeight = series->height();
-  source->values = m_ws.stages().postProcessing.renderValues();
+  source->values = m_p.postProcessing.renderValues();
   return true;
 }
 
 void CMainWindowPresetsHost::addToCounter(const QString& counter, int value) {
-  m_ws.host().countUse(counter, value);
+  m_p.common.countUse(counter, value);
 }
-bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_ws.content().isAddonLoaded(slot); }
-QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_ws.content().getAddonPresets(slot); }
-QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_ws.content().getAddonPPXml(slot); }
+bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_p.content.isAddonLoaded(slot); }
+QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_p.content.getAddonPresets(slot); }
+QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_p.content.getAddonPPXml(slot); }
 
 QString CMainWindowPresetsHost::userFolder() const {
-  const QString folder = m_ws.userFolder();
+  const QString folder = m_p.common.userFolder();
   return folder.isEmpty() ? Presets::UserFolder() : folder;
 }
 
 QString CMainWindowPresetsHost::lastDialogPath() const {
-  return m_ws.dialogs().lastDialogPath(QStringLiteral("lastDialogPath"));
+  return m_p.dialogs.lastDialogPath(QStringLiteral("lastDialogPath"));
 }
 
-QString CMainWindowPresetsHost::resultsPath() const {
-  return StandardPath(m_ws.settingsStore().values(), eResultsPath);
-}
+QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_p.settings.values(), eResultsPath); }
 
-QString CMainWindowPresetsHost::presetsPath() const {
-  return StandardPath(m_ws.settingsStore().values(), ePresetsPath);
-}
+QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_p.settings.values(), ePresetsPath); }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  if (m_ws.views().postProcessingDock) m_ws.views().postProcessingDock->SetPostProcessingIntensity(relative);
+  if (m_p.views.postProcessingDock) m_p.views.postProcessingDock->SetPostProcessingIntensity(relative);
 }
 
 const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {
-  return m_ws.stages().display.currentImageData(width, height);
+  return m_p.display.currentImageData(width, height);
 }
 
 const uint16_t* CMainWindowPresetsHost::masterImage(int* width, int* height) const {
-  return m_ws.stages().display.masterImageData(width, height);
+  return m_p.display.masterImageData(width, height);
 }
 
 QString CMainWindowPresetsHost::cameraModel() const {
-  ISeriesLink* series = m_ws.series();
+  ISeriesLink* series = m_p.work.currentSeries();
   return series && series->master() ? series->master()->GetModel() : QString();
 }
 
-QString CMainWindowPresetsHost::homepageUrl() const { return m_ws.startPage().homepageUrl(); }
+QString CMainWindowPresetsHost::homepageUrl() const { return m_p.dialogs.homepage(); }
 
 int CMainWindowPresetsHost::cameraIso() const {
-  ISeriesLink* series = m_ws.series();
+  ISeriesLink* series = m_p.work.currentSeries();
   return series && series->master() ? int(series->master()->m_iISO) : 0;
 }
 
-bool CMainWindowPresetsHost::isPreviewMode() const { return m_ws.session().runtime().m_bPreviewMode; }
+bool CMainWindowPresetsHost::isPreviewMode() const { return m_p.work.runtime().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_ws.views().preview) m_ws.views().preview->togglePreviewMode();
+  if (m_p.views.preview) m_p.views.preview->togglePreviewMode();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
-  if (m_ws.views().preview) m_ws.views().preview->saveZoomAndScroll();
+  if (m_p.views.preview) m_p.views.preview->saveZoomAndScroll();
 }
 
 void CMainWindowPresetsHost::restoreZoomAndScroll() {
-  if (m_ws.views().preview) m_ws.views().preview->restoreZoomAndScroll();
+  if (m_p.views.preview) m_p.views.preview->restoreZoomAndScroll();
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-  return writeResult(m_ws.exportController().saveRequest(path), rgb48, width, height).bWritten;
+  return writeResult(m_p.exports.saveRequest(path), rgb48, width, height).bWritten;
+}
+
+int RunProgramVariantBrowser(IVariantBrowser* browser, const std::vector<SBrowserPreview>& previews,
+                             const QStringList& names, int current) {
+  if (!browser) return RunVariantBrowser(previews, names, current);
+  return browser->run(previews, names, current);
 }
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
-  // The program's one browser; without it a browser of its own.
-  if (!m_ws.views().variantBrowser) return RunVariantBrowser(previews, names, current);
-  return m_ws.views().variantBrowser->run(previews, names, current);
+  return RunProgramVariantBrowser(m_p.views.variantBrowser, previews, names, current);
 }
 
 bool CMainWindowPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
@@ -122,6 +122,7 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 };
 }  // namespace
 
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, CWorkspace& workspace) {
-  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(workspace));
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title,
+                                               const SDockHostParts& parts) {
+  return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(parts));
 }

@@ -2,13 +2,16 @@
 // The presets dock's view of the workspace: add-ons, folders, counters,
 // the images on display, the preview mode and the result writer.
 
+#include <vector>
+
+#include "mainwindow/window_hosts.h"
 #include "windows/presets/presets_dock.h"
 
-class CWorkspace;
+class IVariantBrowser;
 
 class CMainWindowPresetsHost : public IPresetsHost {
  public:
-  explicit CMainWindowPresetsHost(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CMainWindowPresetsHost(const SDockHostParts& parts) : m_p(parts) {}
   bool previewSource(SPreviewSource* source) const override;
   void addToCounter(const QString& counter, int value) override;
   bool isAddonLoaded(int slot) const override;
@@ -33,5 +36,10 @@ class CMainWindowPresetsHost : public IPresetsHost {
   bool openUrl(const QUrl& url) override;
 
  private:
-  CWorkspace& m_ws;
+  SDockHostParts m_p;
 };
+
+// The program's one variant browser (the presets dock and the panels share
+// it); without it a browser of its own.
+int RunProgramVariantBrowser(IVariantBrowser* browser, const std::vector<SBrowserPreview>& previews,
+                             const QStringList& names, int current);

@@ -3,27 +3,28 @@
 
 #include "mainwindow/window_hosts.h"
 #include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 
 class CWindowRawDevelopmentHost : public IRawDevelopmentHost {
  public:
-  explicit CWindowRawDevelopmentHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
+  CWindowRawDevelopmentHost(CWindowSettings& dialogs, IHDROperatorDock* const& operatorDock)
+      : m_dialogs(dialogs), m_operatorDock(operatorDock) {}
   std::optional<SDeGhostControls> operatorDeGhost() const override {
-    return m_views.operatorDock ? m_views.operatorDock->deGhostControls() : std::nullopt;
+    return m_operatorDock ? m_operatorDock->deGhostControls() : std::nullopt;
   }
   void syncOperatorDock() override {
-    if (m_views.operatorDock) m_views.operatorDock->syncFromRawDevelopmentWindow();
+    if (m_operatorDock) m_operatorDock->syncFromRawDevelopmentWindow();
   }
   QString selectCalibrationFrame(const QString& title) override {
-    return m_ws.dialogs().selectCalibrationFrameFile(title);
+    return m_dialogs.selectCalibrationFrameFile(title);
   }
 
  private:
-  CWorkspace& m_ws;
-  const SWindowViews& m_views;
+  CWindowSettings& m_dialogs;
+  IHDROperatorDock* const& m_operatorDock;
 };
 
-std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowRawDevelopmentHost>(workspace);
+std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWindowSettings& dialogs,
+                                                                    IHDROperatorDock* const& operatorDock) {
+  return std::make_unique<CWindowRawDevelopmentHost>(dialogs, operatorDock);
 }

@@ -326,6 +326,6 @@ std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
   return std::make_unique<CWindowToolServices>(workspace, children);
 }
 
-std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWorkspace& workspace) {
-  return std::make_unique<CWindowDialogFolderHost>(workspace.dialogs());
+std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWindowSettings& dialogs) {
+  return std::make_unique<CWindowDialogFolderHost>(dialogs);
 }

@@ -1,52 +1,120 @@
 #pragma once
 // The workspace's side of the docks and tool windows: the services the tool
 // windows' factories take (IToolServices, windows/common/tool_services.h),
-// and the hosts of the docks and windows the children factory builds, each
-// answering by the workspace's parts.
+// the hosts of the docks and windows the children factory builds and the
+// hosts of the controllers, each handed the parts it calls. A view is its
+// entry of the views record, read when called (the workspace fills the
+// record as it builds the views).
 
 #include <QString>
 
 #include <memory>
 
+class CContentCatalogue;
+class CExportController;
+class IHDROperatorDock;
+class CHistoryController;
 class CMainWindowChildren;
+class COpenController;
+class COptionsStore;
+class IPresetsDock;
+class CProjectController;
+class IRawDevelopmentWindow;
+class ITimelineDock;
+class CUndoController;
+class CWindowSettings;
+class CWorkSession;
 class CWorkspace;
+class HDRImagePreview;
 class HDRPresetsDockWidget;
 class IBatchHost;
+class IControllerHost;
 class IDialogFolderHost;
+class IDisplayStage;
 class IHDROperatorDockHost;
+class IHistoryHost;
+class IHistoryRecord;
+class IHistoryView;
+class IMainWindowShell;
+class IOpenWork;
 class IPPPanelServices;
 class IPostProcessingDockHost;
-class IHistoryHost;
+class IPostProcessingStage;
+class IPreviewOwner;
 class IProjectFiles;
 class IProjectHost;
-class IStartPageHost;
-class IUndoHost;
 class IRawDevelopmentHost;
+class ISeriesOperations;
 class ISRPanelHost;
+class IStartPageHost;
 class IToolServices;
+class IToolWindowRuns;
+class IUndoHost;
+class IUndoLevels;
+class QAction;
 class QWidget;
+struct SWindowActions;
+struct SWindowViews;
 
 // The program's dialog memory ("lastDialogPath") for a window's file dialogs.
-std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWorkspace& workspace);
+std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWindowSettings& dialogs);
 // `children`: the usage counters the statistic window shows.
 std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
                                                         const CMainWindowChildren& children);
-// The post-processing dock's panels: presets dock tiles, the variant browser,
-// the image preview, the tool windows, the options, undo and the series.
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(CWorkspace& workspace);
-// The post-processing dock's own host: add-ons, counters, the presets dock's
-// previews, the preview mode, the texture selector and the geometry painter.
-std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(CWorkspace& workspace);
-// The super-resolution panel's view of the workspace: image size, master
-// exposure, preview zoom, crop, save, batch and the options it reads.
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(CWorkspace& workspace);
 // The batch window's host: the HDR operator dock, the presets dock, the
 // options and the writers.
 std::unique_ptr<IBatchHost> CreateWindowBatchHost(CWorkspace& workspace);
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(CWorkspace& workspace);
-std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWorkspace& workspace);
-// The presets dock of the program with its host on the workspace.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, CWorkspace& workspace);
+
+// --- The hosts of the docks and windows the children factory builds --------------------
+
+// What the post-processing dock's three hosts and the presets dock's call.
+struct SDockHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  IToolWindowRuns& toolRuns;
+  IUndoLevels& undo;
+  CExportController& exports;
+  COpenController& open;
+  CWindowSettings& dialogs;
+  CContentCatalogue& content;
+  const COptionsStore& settings;
+  IPreviewOwner& previewOwner;
+  const SWindowViews& views;
+  const SWindowActions& actions;
+};
+// The post-processing dock's panels: presets dock tiles, the variant browser,
+// the image preview, the tool windows, the options, undo and the series.
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SDockHostParts& parts);
+// The post-processing dock's own host: add-ons, counters, the presets dock's
+// previews, the preview mode, the texture selector and the geometry painter.
+std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(const SDockHostParts& parts);
+// The super-resolution panel's view of the workspace: image size, master
+// exposure, preview zoom, crop, save, batch and the options it reads.
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SDockHostParts& parts);
+// The presets dock of the program with its host on the dock parts.
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, const SDockHostParts& parts);
+
+// The HDR operator dock's host: the series actions, the saves it starts, the
+// RAW development window and the preview's mode and zoom.
+struct SOperatorDockHostParts {
+  IControllerHost& common;
+  IMainWindowShell& shell;
+  IOpenWork& work;
+  IDisplayStage& display;
+  ISeriesOperations& series;
+  CExportController& exports;
+  const COptionsStore& settings;
+  IRawDevelopmentWindow* const& rawDevelopment;
+  HDRImagePreview* const& preview;
+};
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts);
+// The RAW development window's host: the operator dock's de-ghosting and the
+// calibration frame dialog.
+std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWindowSettings& dialogs,
+                                                                    IHDROperatorDock* const& operatorDock);
+
 // The workspace's own project loader and saver.
 std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CWorkspace& workspace);
 // The hosts of the project, history, undo and start page controllers

@@ -46,7 +46,10 @@
 #include "mainwindow/window_settings.h"
 #include "mainwindow/work_session.h"
 #include "options/options_store.h"
+#include "postprocessing/panel_common.h"
+#include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_dock_interface.h"
+#include "postprocessing/sr_panel.h"
 #include "project/project_file.h"
 #include "runtime/product_info.h"
 #include "services/app_services.h"
@@ -58,12 +61,14 @@
 #include "windows/crop/crop.h"
 #include "windows/exif/exif.h"
 #include "windows/exposure/exposure_dock.h"
+#include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/hdroperator/hdroperator.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets.h"
 #include "windows/historyview/historyview.h"
 #include "windows/options/options_window.h"
 #include "windows/preview/image_preview.h"
+#include "windows/rawdevelopment/raw_development_window.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 #include "windows/rawmodule/rawmodule.h"
 #include "windows/shortcuts/shortcuts.h"
@@ -106,7 +111,6 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
       m_pPrevious(std::make_unique<SPrevious>()) {
   m_sHomeFolder = QDir::homePath();
   m_sUserFolder = m_sHomeFolder + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
-  m_pChildren->setWorkspace(this);
   m_toolRows = m_pChildren->toolRows();
   m_pWindow = std::make_unique<HDRMainWindow>(*this, m_views, m_actions);
   MP_UI_SetMainWindowStateA(0);
@@ -167,6 +171,27 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   app.pSettings = m_pSettings;
   m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
   m_pPreviewOwner = std::make_unique<CPreviewOwner>(*this);
+
+  // The hosts of the docks and windows the children factory builds, each
+  // handed the parts it calls.
+  const SDockHostParts parts{*m_pHost,     *m_pSession,      *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,
+                             *m_pUndo,     *m_pExport,       *m_pOpen,    *m_pDialogs,        *m_pContent,
+                             *m_pSettings, *m_pPreviewOwner, m_views,     m_actions};
+  const SOperatorDockHostParts operatorParts{*m_pHost,       *m_pWindow, *m_pSession,  *m_pDisplay,
+                                             *m_pSeries,     *m_pExport, *m_pSettings, m_views.rawDevelopment,
+                                             m_views.preview};
+  m_pChildren->setHosts(
+      m_pWindow.get(),
+      {[operatorParts] { return CreateWindowHDRDockHost(operatorParts); },
+       [parts](QWidget* parent, const QString& title) { return CreateProgramPresetsDock(parent, title, parts); },
+       [parts] { return CreateWindowPostProcessingDockHost(parts); },
+       [parts] { return CreateWindowPanelServices(parts); }, [parts] { return CreateWindowSRPanelHost(parts); },
+       [this] { return CreateWindowRawDevelopmentHost(*m_pDialogs, m_views.operatorDock); },
+       [this] { return CreateWindowDialogFolders(*m_pDialogs); },
+       [this]() -> CExposure* {
+         ISeriesLink* open = m_pSession->currentSeries();
+         return open ? open->master() : nullptr;
+       }});
 
   QDir().mkpath(m_sUserFolder);
   // What killed writes left there (temporaries, staging folders) goes first.
