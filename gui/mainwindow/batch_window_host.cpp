@@ -10,9 +10,9 @@
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "mainwindow/content_catalogue.h"
 #include "mainwindow/export_controller.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/controller_host.h"
+#include "mainwindow/window_settings.h"
 #include "options/options_store.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
@@ -23,10 +23,11 @@
 #include "files/result_writer.h"
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
+#include "windows/common/window_views.h"
 
 class CWindowBatchHost : public IBatchHost {
  public:
-  explicit CWindowBatchHost(CWorkspace& workspace) : m_ws(workspace), m_views(workspace.views()) {}
+  explicit CWindowBatchHost(const SToolHostParts& parts) : m_p(parts), m_views(parts.views) {}
 
   QString fusionKernel() const override {
     return m_views.operatorDock ? m_views.operatorDock->getCurrentOperatorKernel()
@@ -38,11 +39,11 @@ class CWindowBatchHost : public IBatchHost {
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
-    request.raw = m_ws.stages().postProcessing.rawOptions();
-    request.filterMode = m_ws.session().isFilterMode();
-    request.videoLoaded = m_ws.session().videoLoaded();
-    request.importApplication = m_ws.session().importApplication();
-    request.calculation = m_ws.stages().postProcessing.calculationValues();
+    request.raw = m_p.postProcessing.rawOptions();
+    request.filterMode = m_p.common.filterMode();
+    request.videoLoaded = m_p.work.videoLoaded();
+    request.importApplication = m_p.work.importApplication();
+    request.calculation = m_p.postProcessing.calculationValues();
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
@@ -54,27 +55,25 @@ class CWindowBatchHost : public IBatchHost {
   }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& masterPath) override {
-    return m_ws.exportController().renderAndSaveResult(path, image, 100, false, width, height, masterPath,
-                                                       nullptr);
+    return m_p.exports.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
   }
   std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
                                                      const QString& masterPath,
                                                      SResultWriteOutcome* outcome) override {
-    return m_ws.exportController().prepareRenderedResult(path, image, 100, false, width, height, masterPath,
-                                                         nullptr, outcome);
+    return m_p.exports.prepareRenderedResult(path, image, 100, false, width, height, masterPath, nullptr, outcome);
   }
   bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
     return saveHDRImage(path, width, height, bitmap);
   }
   QString productFolder() const override { return UserFolderPath(); }
-  void applyLuminanceWeights() override { ApplyLuminanceWeights(m_ws.settingsStore().values()); }
-  SPPRenderValues renderValues() const override { return m_ws.stages().postProcessing.renderValues(); }
+  void applyLuminanceWeights() override { ApplyLuminanceWeights(m_p.settings.values()); }
+  SPPRenderValues renderValues() const override { return m_p.postProcessing.renderValues(); }
   void prepareShow() override {
-    m_ws.content().ensureSystemTexturesLoaded();
+    m_p.content.ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.
     if (m_views.postProcessingDock) m_views.postProcessingDock->SnapshotPanelState();
   }
-  int mainWindowHeight() const override { return m_ws.window().height(); }
+  int mainWindowHeight() const override { return m_p.common.dialogParent()->height(); }
   QStringList operatorTexts() const override {
     return m_views.operatorDock ? m_views.operatorDock->operatorTexts() : QStringList();
   }
@@ -89,14 +88,14 @@ class CWindowBatchHost : public IBatchHost {
     IRawDevelopmentWindow* raw = m_views.rawDevelopment;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
-  bool autoAddExtension() const override { return m_ws.settingsStore().values().batchAutoAddExtension; }
-  bool recursiveDefault() const override { return m_ws.settingsStore().values().batchRecursive; }
+  bool autoAddExtension() const override { return m_p.settings.values().batchAutoAddExtension; }
+  bool recursiveDefault() const override { return m_p.settings.values().batchRecursive; }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
   const SWindowViews& m_views;
 };
 
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowBatchHost>(workspace);
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SToolHostParts& parts) {
+  return std::make_unique<CWindowBatchHost>(parts);
 }

@@ -16,7 +16,7 @@
 #include "mainwindow/controller_host.h"
 #include "mainwindow/export_controller.h"
 #include "mainwindow/history_controller.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/children.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_stage.h"
 #include "mainwindow/start_page_controller.h"
@@ -25,7 +25,9 @@
 #include "mainwindow/window_actions.h"
 #include "mainwindow/window_boxes.h"
 #include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/display_stage.h"
+#include "mainwindow/main_window_shell.h"
+#include "mainwindow/work_session.h"
 #include "options/options_store.h"
 #include "postprocessing/pp_dock.h"
 #include "project/history_store.h"
@@ -50,15 +52,15 @@ QString TrMaskTitle(const char* text) { return QCoreApplication::translate("Prog
 
 class CWindowHistoryViewHost : public IHistoryViewHost {
  public:
-  explicit CWindowHistoryViewHost(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CWindowHistoryViewHost(const SToolHostParts& parts) : m_p(parts) {}
   void createLists(QStringList* projects, QStringList* images) override {
-    m_ws.history().createLists(projects, images, true, true, true);
+    m_p.history.createLists(projects, images, true, true, true);
   }
-  void clearHistory() override { CHistoryStore(m_ws.history().historyFolder()).clear(); }
-  bool askBeforeClearing() const override { return m_ws.settingsStore().values().autoSafeBox; }
+  void clearHistory() override { CHistoryStore(m_p.history.historyFolder()).clear(); }
+  bool askBeforeClearing() const override { return m_p.settings.values().autoSafeBox; }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
 };
 
 class CWindowDialogFolderHost : public IDialogFolderHost {
@@ -73,9 +75,9 @@ class CWindowDialogFolderHost : public IDialogFolderHost {
 
 class CWindowBenchmarkHost : public IBenchmarkHost {
  public:
-  explicit CWindowBenchmarkHost(CWorkspace& workspace) : m_ws(workspace) {}
-  QString operatingSystemText() const override { return m_ws.operatingSystemText(); }
-  QString deviceText() const override { return m_ws.openCLDeviceText(); }
+  explicit CWindowBenchmarkHost(const SToolHostParts& parts) : m_p(parts) {}
+  QString operatingSystemText() const override { return m_p.operatingSystem; }
+  QString deviceText() const override { return m_p.openCLDevice; }
   // The usage-code hook of user actions ("0581_BenchmarkFinished", ...): the
   // codes are neither counted, stored nor sent.
   void noteUsageCode(const QString& code) override { (void)code; }
@@ -84,65 +86,65 @@ class CWindowBenchmarkHost : public IBenchmarkHost {
   double clockMs() const override { return MP_GetElapsedMs(0.0); }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
 };
 
 class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
  public:
-  explicit CWindowColorModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CWindowColorModuleHost(const SToolHostParts& parts) : m_p(parts) {}
   const uint16_t* postProcessingImage(int* width, int* height) override {
-    return m_ws.stages().display.postProcessingImageData(width, height);
+    return m_p.display.postProcessingImageData(width, height);
   }
   void saveMask(int width, int height, const uint16_t* mask) override {
-    m_ws.exportController().saveMaskImage(width, height, mask);
+    m_p.exports.saveMaskImage(width, height, mask);
   }
   QString dialogFolder() const override {
-    const QString folder = StandardPath(m_ws.settingsStore().values(), eProjectsPath);
-    return folder.isEmpty() ? m_ws.dialogs().lastDialogPath(kLastDialogKey) : folder;
+    const QString folder = StandardPath(m_p.settings.values(), eProjectsPath);
+    return folder.isEmpty() ? m_p.dialogs.lastDialogPath(kLastDialogKey) : folder;
   }
   void keepDialogFolder(const QString& file) override {
-    m_ws.dialogs().rememberDialogPath(file, kLastDialogKey, true);
+    m_p.dialogs.rememberDialogPath(file, kLastDialogKey, true);
   }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
 };
 
 class CWindowRawModuleHost : public IRawModuleHost {
  public:
-  explicit CWindowRawModuleHost(CWorkspace& workspace) : m_ws(workspace) {}
-  CExposureSeries* series() const override { return m_ws.series() ? &m_ws.series()->exposureSeries() : nullptr; }
-  void develop(SRawModuleData::ValueBlock values) override {
-    m_ws.stages().series.rawDevelopExposureSeries(values);
+  explicit CWindowRawModuleHost(const SToolHostParts& parts) : m_p(parts) {}
+  CExposureSeries* series() const override {
+    return m_p.work.currentSeries() ? &m_p.work.currentSeries()->exposureSeries() : nullptr;
   }
+  void develop(SRawModuleData::ValueBlock values) override { m_p.series.rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
-    if (m_ws.views().postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
+    if (m_p.views.postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
-  bool neverSaveProfile() const override { return m_ws.settingsStore().values().autoRAWNeverSaveProfile; }
+  bool neverSaveProfile() const override { return m_p.settings.values().autoRAWNeverSaveProfile; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
   // Profiles live under the user's home.
   QString profileHome() const override { return QString(); }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
 };
 
 class CWindowTextureDialogs : public ISePa_TextureDialogs {
  public:
-  explicit CWindowTextureDialogs(CWorkspace& workspace) : m_ws(workspace) {}
-  QString selectLoadFile() override { return m_ws.dialogs().selectTextureDatabaseLoadFile(); }
-  QString selectSaveFile() override { return m_ws.dialogs().selectTextureDatabaseSaveFile(); }
-  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
+  explicit CWindowTextureDialogs(const SToolHostParts& parts) : m_p(parts) {}
+  QString selectLoadFile() override { return m_p.dialogs.selectTextureDatabaseLoadFile(); }
+  QString selectSaveFile() override { return m_p.dialogs.selectTextureDatabaseSaveFile(); }
+  QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
   int createFromImage(const QString& file, int slot) override {
-    return m_ws.content().createUserTextureFromImage(file, slot);
+    return m_p.content.createUserTextureFromImage(file, slot);
   }
   int saveAsImage(int slot) override {
     QString name;
-    return m_ws.exportController().saveTextureAsImage(name, slot);
+    return m_p.exports.saveTextureAsImage(name, slot);
   }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
 };
 
 // The AI mask services' side of the workspace: the strength questions, the
@@ -150,7 +152,7 @@ class CWindowTextureDialogs : public ISePa_TextureDialogs {
 // window.
 class CWindowAIMaskHost : public IAIMaskHost {
  public:
-  explicit CWindowAIMaskHost(CWorkspace& workspace) : m_ws(workspace), m_progress(workspace.progress()) {}
+  explicit CWindowAIMaskHost(const SToolHostParts& parts) : m_p(parts), m_progress(parts.common.progress()) {}
   int choose(EAIMask service) override {
     static const char* const texts[4][5] = {
         {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
@@ -174,11 +176,11 @@ class CWindowAIMaskHost : public IAIMaskHost {
          QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
          QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
     const auto& t = texts[int(service)];
-    return AskChoice(GUI::GuiServices().prompt(), &m_ws.window(), TrMasks(t[0]), TrMasks(t[1]),
+    return AskChoice(GUI::GuiServices().prompt(), m_p.common.dialogParent(), TrMasks(t[0]), TrMasks(t[1]),
                      {TrMasks(t[2]), TrMasks(t[3]), TrMasks(t[4])}, 180, 300, 1);
   }
   const uint16_t* engineSource(int* width, int* height) override {
-    return m_ws.stages().display.resultImageData(width, height);
+    return m_p.display.resultImageData(width, height);
   }
   // The mask program runs to its end with its argument list, no shell.
   int run(const QString& program, const QStringList& arguments) override {
@@ -186,16 +188,16 @@ class CWindowAIMaskHost : public IAIMaskHost {
   }
   const uint16_t* externalSource(int* width, int* height) override {
     int pw = 0, ph = 0;
-    if (const uint16_t* pp = m_ws.stages().display.postProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
+    if (const uint16_t* pp = m_p.display.postProcessingImageData(&pw, &ph); pp && pw > 0 && ph > 0) {
       *width = pw;
       *height = ph;
       return pp;
     }
-    return m_ws.stages().display.resultImageData(width, height);
+    return m_p.display.resultImageData(width, height);
   }
   void showFailure(int code) override {
     GUI::Information(
-        &m_ws.window(), TrMasks(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
+        m_p.common.dialogParent(), TrMasks(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
         TrMasks(QT_TRANSLATE_NOOP("CExposureSeries",
                                   "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
             .arg(code),
@@ -209,17 +211,17 @@ class CWindowAIMaskHost : public IAIMaskHost {
   void progressValue(float value) override { m_progress.setValue(50, value); }
   void closeProgress() override { m_progress.close(); }
   QString programFolder() const override { return QDir::currentPath(); }
-  QString userFolder() const override { return m_ws.userFolder(); }
+  QString userFolder() const override { return m_p.common.userFolder(); }
 
  private:
-  CWorkspace& m_ws;
+  SToolHostParts m_p;
   IProgressLink& m_progress;
 };
 
 // The painter reaches the workspace's AI masks and files through this.
 class CWindowPainterLinks : public ISePa_ProgramLinks {
  public:
-  explicit CWindowPainterLinks(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CWindowPainterLinks(const SToolHostParts& parts) : m_p(parts) {}
   int createAISkyMask(int width, int height, uint16_t* mask) override {
     return masks().createAISkyMask(width, height, mask);
   }
@@ -232,59 +234,58 @@ class CWindowPainterLinks : public ISePa_ProgramLinks {
   int createAIBackgroundMask(int width, int height, uint16_t* mask) override {
     return masks().createAIBackgroundMask(width, height, mask);
   }
-  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
+  QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
   int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* mask) override {
     return ::loadImageToGrey16WithProgress(path, width, height, mask);
   }
   void saveMaskImage(int width, int height, const uint16_t* mask) override {
-    m_ws.exportController().saveMaskImage(width, height, mask);
+    m_p.exports.saveMaskImage(width, height, mask);
   }
   void createGradientImage(int index, uint16_t* mask, int width, int height, int mode) override {
-    m_ws.content().createGradientImage(index, mask, width, height, mode);
+    m_p.content.createGradientImage(index, mask, width, height, mode);
   }
   int copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) override {
-    return m_ws.stages().toolRuns.copyDepthMapFromFocusFusion(width, height, mask);
+    return m_p.toolRuns.copyDepthMapFromFocusFusion(width, height, mask);
   }
   QString selectMaskImageFile(QString& folder, bool remember) override {
-    return m_ws.dialogs().selectMaskImageFile(folder, remember);
+    return m_p.dialogs.selectMaskImageFile(folder, remember);
   }
   int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
                        int* fileHeight) override {
     return ::loadImageToRGB48(path, width, height, target, fileWidth, fileHeight, true);
   }
   int saveComposingImage(QString& name, const uint16_t* image, int width, int height) override {
-    return m_ws.exportController().saveComposingImage(name, image, width, height);
+    return m_p.exports.saveComposingImage(name, image, width, height);
   }
 
  private:
-  CAIMaskServices masks() { return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(m_ws)); }
-  CWorkspace& m_ws;
+  CAIMaskServices masks() { return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(m_p)); }
+  SToolHostParts m_p;
 };
 
 class CWindowToolServices : public IToolServices {
  public:
-  CWindowToolServices(CWorkspace& workspace, const CMainWindowChildren& children)
-      : m_ws(workspace), m_children(children) {}
-  QString userFolder() const override { return m_ws.userFolder(); }
-  QString homepage() const override { return m_ws.startPage().homepageUrl(); }
-  QString statisticPage() const override { return m_children.statisticPage(); }
-  ISeriesLink* series() const override { return m_ws.series(); }
+  explicit CWindowToolServices(const SToolHostParts& parts) : m_p(parts) {}
+  QString userFolder() const override { return m_p.common.userFolder(); }
+  QString homepage() const override { return m_p.dialogs.homepage(); }
+  QString statisticPage() const override { return m_p.children.statisticPage(); }
+  ISeriesLink* series() const override { return m_p.work.currentSeries(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.stages().display.currentImageData(width, height);
+    return m_p.display.currentImageData(width, height);
   }
-  QString selectImageFile() override { return m_ws.dialogs().selectImageFile(); }
+  QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
   std::unique_ptr<IDialogFolderHost> dialogFolders() override {
-    return std::make_unique<CWindowDialogFolderHost>(m_ws.dialogs());
+    return std::make_unique<CWindowDialogFolderHost>(m_p.dialogs);
   }
   std::function<SCompareImages()> compareImages() override {
     // While post-processing: the HDR image against the result; before it
     // the master exposure against the HDR image.
     return [this] {
       SCompareImages images;
-      QAction* stage = m_ws.actions().postProcessing;
+      QAction* stage = m_p.actions.postProcessing;
       const bool postProcessing = stage && stage->isChecked();
-      const bool gamma = m_ws.settingsStore().values().gammaView;
-      IDisplayStage& p = m_ws.stages().display;
+      const bool gamma = m_p.settings.values().gammaView;
+      IDisplayStage& p = m_p.display;
       if (postProcessing) {
         images.pBefore = p.resultImageData(&images.iBeforeWidth, &images.iBeforeHeight);
         images.pAfter = p.postProcessingImageData(&images.iAfterWidth, &images.iAfterHeight);
@@ -298,32 +299,30 @@ class CWindowToolServices : public IToolServices {
     };
   }
   std::unique_ptr<IHistoryViewHost> historyViewHost() override {
-    return std::make_unique<CWindowHistoryViewHost>(m_ws);
+    return std::make_unique<CWindowHistoryViewHost>(m_p);
   }
-  std::unique_ptr<IBenchmarkHost> benchmarkHost() override { return std::make_unique<CWindowBenchmarkHost>(m_ws); }
+  std::unique_ptr<IBenchmarkHost> benchmarkHost() override { return std::make_unique<CWindowBenchmarkHost>(m_p); }
   std::unique_ptr<ColorModule::IColorModuleHost> colorModuleHost() override {
-    return std::make_unique<CWindowColorModuleHost>(m_ws);
+    return std::make_unique<CWindowColorModuleHost>(m_p);
   }
-  std::unique_ptr<IRawModuleHost> rawModuleHost() override { return std::make_unique<CWindowRawModuleHost>(m_ws); }
-  std::unique_ptr<IBatchHost> batchHost() override { return CreateWindowBatchHost(m_ws); }
+  std::unique_ptr<IRawModuleHost> rawModuleHost() override { return std::make_unique<CWindowRawModuleHost>(m_p); }
+  std::unique_ptr<IBatchHost> batchHost() override { return CreateWindowBatchHost(m_p); }
   std::unique_ptr<ISePa_ProgramLinks> selectivePainterLinks() override {
-    return std::make_unique<CWindowPainterLinks>(m_ws);
+    return std::make_unique<CWindowPainterLinks>(m_p);
   }
-  CUserTextures& userTextures() override { return m_ws.content().userTextures(); }
+  CUserTextures& userTextures() override { return m_p.content.userTextures(); }
   std::unique_ptr<ISePa_TextureDialogs> textureDialogs() override {
-    return std::make_unique<CWindowTextureDialogs>(m_ws);
+    return std::make_unique<CWindowTextureDialogs>(m_p);
   }
 
  private:
-  CWorkspace& m_ws;
-  const CMainWindowChildren& m_children;
+  SToolHostParts m_p;
 };
 
 }  // namespace
 
-std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
-                                                        const CMainWindowChildren& children) {
-  return std::make_unique<CWindowToolServices>(workspace, children);
+std::unique_ptr<IToolServices> CreateWindowToolServices(const SToolHostParts& parts) {
+  return std::make_unique<CWindowToolServices>(parts);
 }
 
 std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWindowSettings& dialogs) {

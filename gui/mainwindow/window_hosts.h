@@ -58,12 +58,32 @@ struct SWindowViews;
 
 // The program's dialog memory ("lastDialogPath") for a window's file dialogs.
 std::unique_ptr<IDialogFolderHost> CreateWindowDialogFolders(CWindowSettings& dialogs);
-// `children`: the usage counters the statistic window shows.
-std::unique_ptr<IToolServices> CreateWindowToolServices(CWorkspace& workspace,
-                                                        const CMainWindowChildren& children);
+
+// --- The tool windows' services and the hosts they hand out ----------------------------
+
+struct SToolHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
+  IToolWindowRuns& toolRuns;
+  CHistoryController& history;
+  CExportController& exports;
+  CWindowSettings& dialogs;
+  CContentCatalogue& content;
+  const COptionsStore& settings;
+  // The usage counters the statistic window shows.
+  const CMainWindowChildren& children;
+  const SWindowViews& views;
+  const SWindowActions& actions;
+  // What the benchmark reports of this computer.
+  QString operatingSystem, openCLDevice;
+};
+std::unique_ptr<IToolServices> CreateWindowToolServices(const SToolHostParts& parts);
 // The batch window's host: the HDR operator dock, the presets dock, the
 // options and the writers.
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(CWorkspace& workspace);
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SToolHostParts& parts);
 
 // --- The hosts of the docks and windows the children factory builds --------------------
 

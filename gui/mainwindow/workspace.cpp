@@ -445,7 +445,10 @@ void CWorkspace::createDocks() {
 // them follows their rows; the options window is closed like the
 // controlled tool windows.
 void CWorkspace::createToolWindows() {
-  m_pToolServices = CreateWindowToolServices(*this, *m_pChildren);
+  m_pToolServices =
+      CreateWindowToolServices({*m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns,
+                                *m_pHistory, *m_pExport, *m_pDialogs, *m_pContent, *m_pSettings, *m_pChildren,
+                                m_views, m_actions, m_sOperatingSystem, m_sOpenCLDevice});
   const SToolContext context{m_pWindow.get(), m_views, *m_pToolServices};
   m_toolWindows.assign(m_toolRows.size(), SToolWindow{});
   for (size_t i = 0; i < m_toolRows.size(); ++i) {
