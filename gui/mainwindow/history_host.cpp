@@ -8,33 +8,34 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/display_stage.h"
+#include "mainwindow/main_window_shell.h"
 #include "windows/presets/presets.h"
 
 namespace {
 
 class CWindowHistoryHost : public IHistoryHost {
  public:
-  explicit CWindowHistoryHost(CWorkspace& workspace) : m_ws(workspace) {}
-  ISeriesLink* series() const override { return m_ws.series(); }
+  explicit CWindowHistoryHost(const SHistoryHostParts& parts) : m_p(parts) {}
+  ISeriesLink* series() const override { return m_p.work.currentSeries(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.stages().display.currentImageData(width, height);
+    return m_p.display->currentImageData(width, height);
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
-    return m_ws.exportController().saveRequest(path);
+    return m_p.exports->saveRequest(path);
   }
-  IHistoryView* historyView() const override { return m_ws.views().historyView; }
+  IHistoryView* historyView() const override { return m_p.historyView; }
   void pausePreviews() override { m_pause.pause(); }
   void resumePreviews() override { m_pause.resume(); }
-  void openImages(const QStringList& paths) override { m_ws.open().loadExposureLatitude(paths, true); }
+  void openImages(const QStringList& paths) override { m_p.open->loadExposureLatitude(paths, true); }
 
  private:
-  CWorkspace& m_ws;
-  CPreviewPause m_pause{m_ws};
+  SHistoryHostParts m_p;
+  CPreviewPause m_pause{m_p.postProcessing, m_p.presetsDock};
 };
 
 }  // namespace
 
-std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowHistoryHost>(workspace);
+std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts) {
+  return std::make_unique<CWindowHistoryHost>(parts);
 }

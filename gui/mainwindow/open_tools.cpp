@@ -2,34 +2,30 @@
 
 #include "core/parameters.h"
 #include "mainwindow/image_stacking.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/display_stage.h"
 #include "series/open_request.h"
 #include "windows/common/window_views.h"
 #include "windows/hdroperator/hdroperator.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 
-void COpenTools::syncOperatorDock() { m_ws.views().operatorDock->syncFromRawDevelopmentWindow(); }
+void COpenTools::syncOperatorDock() { m_p.operatorDock->syncFromRawDevelopmentWindow(); }
 
-IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_ws.views().rawDevelopment; }
+IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_p.rawDevelopment; }
 
-SSeriesCalculation COpenTools::seriesCalculation() const {
-  return m_ws.stages().postProcessing.calculationValues();
-}
+SSeriesCalculation COpenTools::seriesCalculation() const { return m_p.postProcessing->calculationValues(); }
 
 void COpenTools::runRawDevelopment() {
-  IRawDevelopmentWindow* window = m_ws.views().rawDevelopment;
+  IRawDevelopmentWindow* window = m_p.rawDevelopment;
   window->Show();
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(window->isConfirmed() ? 1 : 0));
 }
 
 QString COpenTools::runImageStacking() {
-  return RunImageStacking({m_ws.window(), m_ws.dialogs(), m_ws.stages().display, m_ws.stages().postProcessing,
-                           m_ws.exportController()},
-                          m_ws.views().options, m_ws.progress(), m_ws.dialogs().openFilter(false));
+  return RunImageStacking({m_p.window, m_p.dialogs, *m_p.display, *m_p.postProcessing, *m_p.exports}, m_p.options,
+                          m_p.progress, m_p.dialogs.openFilter(false));
 }
 
-IBatchWindow* COpenTools::batchWindow() { return m_ws.views().batch; }
+IBatchWindow* COpenTools::batchWindow() { return m_p.batch; }

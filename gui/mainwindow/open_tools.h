@@ -6,13 +6,31 @@
 
 #include <QString>
 
+#include "mainwindow/late_peer.h"
 #include "mainwindow/main_window_shell.h"
 
-class CWorkspace;
+class CExportController;
+class IHDROperatorDock;
+class CWindowSettings;
+class IDisplayStage;
+class IPostProcessingStage;
 
 class COpenTools : public IOpenTools {
  public:
-  explicit COpenTools(CWorkspace& workspace) : m_ws(workspace) {}
+  // Built before the stages, which take it; they are its late peers.
+  struct SParts {
+    QWidget& window;
+    CWindowSettings& dialogs;
+    IProgressLink& progress;
+    IHDROperatorDock* const& operatorDock;
+    IRawDevelopmentWindow* const& rawDevelopment;
+    IBatchWindow* const& batch;
+    IOptionsWindow* const& options;
+    const CLatePeer<IDisplayStage>& display;
+    const CLatePeer<IPostProcessingStage>& postProcessing;
+    const CLatePeer<CExportController>& exports;
+  };
+  explicit COpenTools(const SParts& parts) : m_p(parts) {}
   void syncOperatorDock() override;
   IRawDevelopmentWindow* rawDevelopmentWindow() override;
   SSeriesCalculation seriesCalculation() const override;
@@ -21,5 +39,5 @@ class COpenTools : public IOpenTools {
   IBatchWindow* batchWindow() override;
 
  private:
-  CWorkspace& m_ws;
+  SParts m_p;
 };

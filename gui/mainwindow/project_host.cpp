@@ -6,7 +6,8 @@
 #include <QAction>
 
 #include "mainwindow/history_controller.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/display_stage.h"
+#include "mainwindow/main_window_shell.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_stage.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/window_boxes.h"
 #include "mainwindow/window_settings.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
 #include "series/exposure_series.h"
 #include "windows/hdroperator/hdroperator.h"
 
@@ -24,78 +24,78 @@ namespace {
 
 class CWindowProjectFiles : public IProjectFiles {
  public:
-  explicit CWindowProjectFiles(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CWindowProjectFiles(CProjectController& project) : m_project(project) {}
   bool saveProject(const QString& path) override {
-    m_ws.project().setProjectPath(path);
-    return m_ws.project().saveProjectFile();
+    m_project.setProjectPath(path);
+    return m_project.saveProjectFile();
   }
   bool openProject(const QString& path) override {
-    m_ws.project().openProject(path);
-    return !m_ws.project().projectPath().isEmpty();
+    m_project.openProject(path);
+    return !m_project.projectPath().isEmpty();
   }
 
  private:
-  CWorkspace& m_ws;
+  CProjectController& m_project;
 };
 
 class CWindowProjectHost : public IProjectHost {
  public:
-  explicit CWindowProjectHost(CWorkspace& workspace) : m_ws(workspace) {}
-  unsigned progressWindowDelay() const override { return m_ws.stages().display.progressDelay(); }
-  ISeriesLink* series() const override { return m_ws.series(); }
-  bool closeCurrentWork() override { return m_ws.stages().series.newProject(); }
+  explicit CWindowProjectHost(const SProjectHostParts& parts) : m_p(parts) {}
+  unsigned progressWindowDelay() const override { return m_p.display->progressDelay(); }
+  ISeriesLink* series() const override { return m_p.session.currentSeries(); }
+  bool closeCurrentWork() override { return m_p.series->newProject(); }
   ISeriesLink& replaceSeries() override {
-    m_ws.session().setSeries(CreateSeriesLink());
-    return *m_ws.series();
+    m_p.session.setSeries(CreateSeriesLink());
+    return *m_p.session.currentSeries();
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    IHDROperatorDock* dock = m_ws.views().operatorDock;
+    IHDROperatorDock* dock = m_p.operatorDock;
     dock->getOperatorParameters(rows);
     series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
-    m_ws.stages().postProcessing.handSeriesValues(series.exposureSeries());
+    m_p.postProcessing->handSeriesValues(series.exposureSeries());
   }
-  void closeEmptyProject() override { m_ws.stages().series.newProject(); }
+  void closeEmptyProject() override { m_p.series->newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
-    m_ws.session().markStartHandled();
-    m_ws.stages().series.updateActionsAfterLoad(true, postProcessingStage);
-    m_ws.actions().saveProject->setEnabled(false);
-    m_ws.session().markWorkUnchanged();
-    m_ws.undo().recoverUndoLevels(dataFolder);
+    m_p.session.markStartHandled();
+    m_p.series->updateActionsAfterLoad(true, postProcessingStage);
+    m_p.saveProject->setEnabled(false);
+    m_p.session.markWorkUnchanged();
+    m_p.undo->recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    m_ws.actions().saveProject->setEnabled(false);
-    m_ws.session().markWorkUnchanged();
-    m_ws.window().updateWindowTitle();
+    m_p.saveProject->setEnabled(false);
+    m_p.session.markWorkUnchanged();
+    m_p.shell.updateWindowTitle();
   }
-  bool isExampleProject() const override { return m_ws.session().exampleProjectOpen(); }
-  bool exposureStageShown() const override { return m_ws.stages().display.seriesStageShown(); }
+  bool isExampleProject() const override { return m_p.session.exampleProjectOpen(); }
+  bool exposureStageShown() const override { return m_p.display->seriesStageShown(); }
   bool videoLoaded(QString* path) const override {
-    *path = m_ws.session().videoPath();
-    return m_ws.session().videoLoaded();
+    *path = m_p.session.videoPath();
+    return m_p.session.videoLoaded();
   }
   void setVideo(bool loaded, const QString& path) override {
-    if (loaded) m_ws.session().noteVideoLoaded(path);
-    else m_ws.session().forgetVideo();
+    if (loaded) m_p.session.noteVideoLoaded(path);
+    else m_p.session.forgetVideo();
   }
-  int undoLevel() const override { return m_ws.undo().undoLevel(); }
-  QString projectFileFilter() const override { return m_ws.dialogs().projectFileFilter(); }
-  QString lastDialogPath() const override { return m_ws.dialogs().lastDialogPath(kLastDialogKey); }
+  int undoLevel() const override { return m_p.undo->undoLevel(); }
+  QString projectFileFilter() const override { return m_p.dialogs.projectFileFilter(); }
+  QString lastDialogPath() const override { return m_p.dialogs.lastDialogPath(kLastDialogKey); }
   void rememberDialogPath(const QString& file) override {
-    m_ws.dialogs().rememberDialogPath(file, kLastDialogKey, true);
+    m_p.dialogs.rememberDialogPath(file, kLastDialogKey, true);
   }
-  void addHistoryEntry(bool isProject) override { m_ws.history().addEntry(isProject); }
+  void addHistoryEntry(bool isProject) override { m_p.history->addEntry(isProject); }
 
  private:
-  CWorkspace& m_ws;
+  SProjectHostParts m_p;
 };
 
 }  // namespace
 
-std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CWorkspace& workspace) {
-  return std::make_unique<CWindowProjectFiles>(workspace);
+std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CProjectController& project) {
+  return std::make_unique<CWindowProjectFiles>(project);
 }
 
-std::unique_ptr<IProjectHost> CreateWindowProjectHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowProjectHost>(workspace);
+std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts) {
+  return std::make_unique<CWindowProjectHost>(parts);
 }

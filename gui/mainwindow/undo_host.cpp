@@ -11,7 +11,8 @@
 #include "mainwindow/series_stage.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/display_stage.h"
+#include "mainwindow/window_actions.h"
 #include "options/options_store.h"
 #include "windows/presets/presets.h"
 
@@ -19,44 +20,44 @@ namespace {
 
 class CWindowUndoHost : public IUndoHost {
  public:
-  explicit CWindowUndoHost(CWorkspace& workspace) : m_ws(workspace) {}
-  ITimelineDock& timeline() override { return *m_ws.views().timelineDock; }
-  bool hasSeries() const override { return m_ws.series() != nullptr; }
+  explicit CWindowUndoHost(const SUndoHostParts& parts) : m_p(parts) {}
+  ITimelineDock& timeline() override { return *m_p.timeline; }
+  bool hasSeries() const override { return m_p.session.currentSeries() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_ws.stages().display.currentImageData(width, height);
+    return m_p.display->currentImageData(width, height);
   }
   void hoverPreviewSize(int* width, int* height) const override { HoverPreviewSize(width, height); }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
-    return m_ws.exportController().saveRequest(path);
+    return m_p.exports->saveRequest(path);
   }
   void setUndoAction(bool enabled, const QString& icon) override {
-    m_ws.actions().getUndo->setEnabled(enabled);
-    m_ws.actions().getUndo->setIcon(QIcon::fromTheme(icon, QIcon()));
+    m_p.actions.getUndo->setEnabled(enabled);
+    m_p.actions.getUndo->setIcon(QIcon::fromTheme(icon, QIcon()));
   }
-  void enableUndoAction() override { m_ws.actions().getUndo->setEnabled(true); }
-  bool projectUnsaved() const override { return m_ws.actions().saveProject->isEnabled(); }
+  void enableUndoAction() override { m_p.actions.getUndo->setEnabled(true); }
+  bool projectUnsaved() const override { return m_p.actions.saveProject->isEnabled(); }
   void setProjectUnsaved(bool unsaved) override {
-    m_ws.actions().saveProject->setEnabled(unsaved);
-    if (unsaved) m_ws.session().noteChange();
-    else m_ws.session().markWorkUnchanged();
+    m_p.actions.saveProject->setEnabled(unsaved);
+    if (unsaved) m_p.session.noteChange();
+    else m_p.session.markWorkUnchanged();
   }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {
-    m_ws.session().keepHandOverAround([this] { m_ws.stages().series.newProject(); });
+    m_p.session.keepHandOverAround([this] { m_p.series->newProject(); });
   }
   void pausePreviews() override { m_pause.pause(); }
   void resumePreviews() override { m_pause.resume(); }
-  int maxUndoLevels() const override { return UndoAmount(m_ws.settingsStore().values()); }
-  double minFreeUndoSpaceGB() const override { return m_ws.settingsStore().values().undoSafetyMem; }
-  bool securityQueries() const override { return m_ws.settingsStore().values().autoSafeBox; }
+  int maxUndoLevels() const override { return UndoAmount(m_p.settings.values()); }
+  double minFreeUndoSpaceGB() const override { return m_p.settings.values().undoSafetyMem; }
+  bool securityQueries() const override { return m_p.settings.values().autoSafeBox; }
 
  private:
-  CWorkspace& m_ws;
-  CPreviewPause m_pause{m_ws};
+  SUndoHostParts m_p;
+  CPreviewPause m_pause{m_p.actions.postProcessing, m_p.presetsDock};
 };
 
 }  // namespace
 
-std::unique_ptr<IUndoHost> CreateWindowUndoHost(CWorkspace& workspace) {
-  return std::make_unique<CWindowUndoHost>(workspace);
+std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts) {
+  return std::make_unique<CWindowUndoHost>(parts);
 }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "mainwindow/late_peer.h"
+
 class CContentCatalogue;
 class CExportController;
 class IHDROperatorDock;
@@ -24,7 +26,6 @@ class ITimelineDock;
 class CUndoController;
 class CWindowSettings;
 class CWorkSession;
-class CWorkspace;
 class HDRImagePreview;
 class HDRPresetsDockWidget;
 class IBatchHost;
@@ -136,11 +137,71 @@ std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWindowSetti
                                                                     IHDROperatorDock* const& operatorDock);
 
 // The workspace's own project loader and saver.
-std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CWorkspace& workspace);
-// The hosts of the project, history, undo and start page controllers
+std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CProjectController& project);
+
+// --- The hosts of the project, history, undo and start page controllers ---------------
 // (project_host.cpp, history_host.cpp, undo_host.cpp, start_page_host.cpp,
-// beside their controllers).
-std::unique_ptr<IProjectHost> CreateWindowProjectHost(CWorkspace& workspace);
-std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(CWorkspace& workspace);
-std::unique_ptr<IUndoHost> CreateWindowUndoHost(CWorkspace& workspace);
-std::unique_ptr<IStartPageHost> CreateWindowStartPageHost(CWorkspace& workspace, CMainWindowChildren& children);
+// beside their controllers). Built before their controllers; what is built
+// after them they reach as late peers.
+
+// The presets dock's tile previews paused around a host's long work while
+// the post-processing stage is on; a resume follows only a pause that
+// stopped them.
+class CPreviewPause {
+ public:
+  CPreviewPause(QAction* const& postProcessing, IPresetsDock* const& presetsDock)
+      : m_postProcessing(postProcessing), m_presetsDock(presetsDock) {}
+  void pause();
+  void resume();
+
+ private:
+  QAction* const& m_postProcessing;
+  IPresetsDock* const& m_presetsDock;
+  bool m_bPaused = false;
+};
+
+struct SProjectHostParts {
+  IMainWindowShell& shell;
+  CWorkSession& session;
+  CWindowSettings& dialogs;
+  QAction* const& saveProject;
+  IHDROperatorDock* const& operatorDock;
+  const CLatePeer<IDisplayStage>& display;
+  const CLatePeer<IPostProcessingStage>& postProcessing;
+  const CLatePeer<ISeriesOperations>& series;
+  const CLatePeer<CUndoController>& undo;
+  const CLatePeer<IHistoryRecord>& history;
+};
+std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts);
+
+struct SHistoryHostParts {
+  IOpenWork& work;
+  IHistoryView* const& historyView;
+  QAction* const& postProcessing;
+  IPresetsDock* const& presetsDock;
+  const CLatePeer<IDisplayStage>& display;
+  const CLatePeer<CExportController>& exports;
+  const CLatePeer<COpenController>& open;
+};
+std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts);
+
+struct SUndoHostParts {
+  CWorkSession& session;
+  const COptionsStore& settings;
+  ITimelineDock* const& timeline;
+  IPresetsDock* const& presetsDock;
+  const SWindowActions& actions;
+  const CLatePeer<IDisplayStage>& display;
+  const CLatePeer<ISeriesOperations>& series;
+  const CLatePeer<CExportController>& exports;
+};
+std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts);
+
+struct SStartPageHostParts {
+  QWidget& window;
+  IOpenWork& work;
+  CMainWindowChildren& children;
+  QString userFolder;
+  const SWindowActions& actions;
+};
+std::unique_ptr<IStartPageHost> CreateWindowStartPageHost(const SStartPageHostParts& parts);

@@ -128,24 +128,36 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
                                                    [this] { return m_pDisplay->progressDelay(); });
   SAppServices& app = AppServices();
   const GUI::SGuiServices& gui = GUI::GuiServices();
-  m_pProjectHost = CreateWindowProjectHost(*this);
+  const SLatePeers& late = m_late;
+  m_pProjectHost =
+      CreateWindowProjectHost({*m_pWindow, *m_pSession, *m_pDialogs, m_actions.saveProject, m_views.operatorDock,
+                               late.display, late.postProcessing, late.series, late.undo, late.history});
   m_pProject = std::make_unique<CProjectController>(app, gui, *m_pHost, *m_pProjectHost);
-  m_pHistoryHost = CreateWindowHistoryHost(*this);
+  m_pHistoryHost = CreateWindowHistoryHost({*m_pSession, m_views.historyView, m_actions.postProcessing,
+                                            m_views.presetsDock, late.display, late.exports, late.open});
   m_pHistory = std::make_unique<CHistoryController>(app, gui, *m_pHost, *m_pHistoryHost, *m_pProject);
-  m_pUndoHost = CreateWindowUndoHost(*this);
+  m_late.history.bind(*m_pHistory);
+  m_pUndoHost = CreateWindowUndoHost({*m_pSession, *m_pSettings, m_views.timelineDock, m_views.presetsDock,
+                                      m_actions, late.display, late.series, late.exports});
   m_pUndo = std::make_unique<CUndoController>(app, gui, *m_pHost, *m_pUndoHost, *m_pProject);
-  m_pStartPageHost = CreateWindowStartPageHost(*this, *m_pChildren);
+  m_late.undo.bind(*m_pUndo);
+  m_pStartPageHost = CreateWindowStartPageHost({*m_pWindow, *m_pSession, *m_pChildren, m_sUserFolder, m_actions});
   m_pStartPage = std::make_unique<CStartPageController>(app, gui, *m_pHost, *m_pStartPageHost);
-  m_pOpenTools = std::make_unique<COpenTools>(*this);
+  m_pOpenTools = std::make_unique<COpenTools>(
+      COpenTools::SParts{*m_pWindow, *m_pDialogs, *m_pProgress, m_views.operatorDock, m_views.rawDevelopment,
+                         m_views.batch, m_views.options, late.display, late.postProcessing, late.exports});
   m_pDisplay = std::make_unique<CDisplayStage>(*m_pHost, *m_pWindow, *m_pSession, SDisplayViews::Of(m_views),
                                                m_actions, m_pSettings, app);
+  m_late.display.bind(*m_pDisplay);
   m_pPostProcessing =
       std::make_unique<CPostProcessingStage>(*m_pHost, *m_pDisplay, *m_pSession, *m_pOpenTools,
                                              SPostProcessingViews::Of(m_views), m_actions, m_pSettings, app);
+  m_late.postProcessing.bind(*m_pPostProcessing);
   m_pSeries = std::make_unique<CSeriesStage>(
       *m_pHost, *m_pWindow, *m_pSession,
       SSeriesStagePeers{*m_pDisplay, *m_pPostProcessing, *m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
       SSeriesViews::Of(m_views), m_actions, m_pSettings, gui);
+  m_late.series.bind(*m_pSeries);
   m_pToolRuns = std::make_unique<CToolWindowRuns>(
       *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pUndo},
       SToolRunViews::Of(m_views), m_actions, m_pSettings);
@@ -153,11 +165,13 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
       SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
+  m_late.exports.bind(*m_pExport);
   m_pOpen = std::make_unique<COpenController>(
       *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
       COpenController::SPeers{*m_pSeries, *m_pUndo, *m_pHistory, *m_pContent}, gui);
+  m_late.open.bind(*m_pOpen);
   m_pProjectFiles = m_pChildren->createProjectFiles();
-  if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*this);
+  if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*m_pProject);
 
   // The workspace is the contexts' main window from here on.
   m_pGuiServices = &GUI::GuiServices();
@@ -700,11 +714,11 @@ void CWorkspace::resumePreviews() {
 }
 
 void CPreviewPause::pause() {
-  m_bPaused = m_ws.actions().postProcessing->isChecked() && m_ws.views().presetsDock;
-  if (m_bPaused) m_ws.views().presetsDock->stopPreviewTimer();
+  m_bPaused = m_postProcessing->isChecked() && m_presetsDock;
+  if (m_bPaused) m_presetsDock->stopPreviewTimer();
 }
 
 void CPreviewPause::resume() {
-  if (m_bPaused) m_ws.views().presetsDock->updatePreviews(true);
+  if (m_bPaused) m_presetsDock->updatePreviews(true);
   m_bPaused = false;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwindow/late_peer.h"
 #include "mainwindow/window_actions.h"
 #include "windows/common/tool_row.h"
 #include "windows/common/window_views.h"
@@ -30,6 +31,7 @@ class CControllerHost;
 class CExportController;
 class CHistoryController;
 class CImageStage;
+class IHistoryRecord;
 class CMainWindowChildren;
 class CMessageTarget;
 class COpenController;
@@ -163,6 +165,17 @@ class CWorkspace {
   std::unique_ptr<CWorkSession> m_pSession;
   std::unique_ptr<CWindowSettings> m_pDialogs;
   std::unique_ptr<CContentCatalogue> m_pContent;
+  // The peers the controllers' hosts call that are built after them, each
+  // bound once it is built.
+  struct SLatePeers {
+    CLatePeer<IDisplayStage> display;
+    CLatePeer<IPostProcessingStage> postProcessing;
+    CLatePeer<ISeriesOperations> series;
+    CLatePeer<CUndoController> undo;
+    CLatePeer<IHistoryRecord> history;
+    CLatePeer<CExportController> exports;
+    CLatePeer<COpenController> open;
+  } m_late;
   // The controllers and the hosts that serve them.
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;
@@ -194,18 +207,4 @@ class CWorkspace {
   std::unique_ptr<IToolServices> m_pToolServices;
   std::unique_ptr<IDownloads> m_pDownloads;
   bool m_bBatchInfoPending = true;
-};
-
-// The presets dock's tile previews paused around a host's long work while
-// the post-processing stage is on; a resume follows only a pause that
-// stopped them.
-class CPreviewPause {
- public:
-  explicit CPreviewPause(const CWorkspace& workspace) : m_ws(workspace) {}
-  void pause();
-  void resume();
-
- private:
-  const CWorkspace& m_ws;
-  bool m_bPaused = false;
 };
