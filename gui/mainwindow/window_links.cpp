@@ -18,7 +18,10 @@
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
 #include "mainwindow/work_session.h"
-#include "mainwindow/workspace.h"
+#include "mainwindow/display_stage.h"
+#include "mainwindow/window_actions.h"
+#include "mainwindow/window_hosts.h"
+#include "windows/common/window_views.h"
 #include "options/options_store.h"
 #include "postprocessing/pp_dock_interface.h"
 #include "series/exposure_series.h"
@@ -33,77 +36,73 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 
 // --- The post-processing run's main window ------------------------------------------------
 
-void CPostProcessingLink::centerPreviewOnce() { m_ws.window().centerPreviewOnce(); }
+void CPostProcessingLink::centerPreviewOnce() { m_p.window.centerPreviewOnce(); }
 void CPostProcessingLink::enableSaveAction() {
-  m_ws.actions().saveProject->setEnabled(true);
-  m_ws.session().noteChange();
+  m_p.actions.saveProject->setEnabled(true);
+  m_p.session.noteChange();
 }
-int CPostProcessingLink::incrementChangeCounter() { return m_ws.undo().incrementChangeCounter(); }
-void CPostProcessingLink::deselectTimeline() { m_ws.window().deselectTimeline(); }
-void CPostProcessingLink::updateWindowTitle() { m_ws.window().updateWindowTitle(); }
+int CPostProcessingLink::incrementChangeCounter() { return m_p.undo.incrementChangeCounter(); }
+void CPostProcessingLink::deselectTimeline() { m_p.window.deselectTimeline(); }
+void CPostProcessingLink::updateWindowTitle() { m_p.window.updateWindowTitle(); }
 void CPostProcessingLink::finishPreviewChange(bool changed) {
-  if (m_ws.views().preview) m_ws.views().preview->finishChange(changed);
+  if (m_p.views.preview) m_p.views.preview->finishChange(changed);
 }
 void CPostProcessingLink::setPreviewChangePending(bool pending) {
-  if (m_ws.views().preview) m_ws.views().preview->setChangePending(pending);
+  if (m_p.views.preview) m_p.views.preview->setChangePending(pending);
 }
-bool CPostProcessingLink::hasStatistics() const { return m_ws.host().counting(); }
-void CPostProcessingLink::addToCounter(const QString& counter, int value) { m_ws.host().countUse(counter, value); }
+bool CPostProcessingLink::hasStatistics() const { return m_p.common.counting(); }
+void CPostProcessingLink::addToCounter(const QString& counter, int value) { m_p.common.countUse(counter, value); }
 void CPostProcessingLink::showCriticalError(const QString& title, const QString& text) {
-  m_ws.host().reportError(title, text);
+  m_p.common.reportError(title, text);
 }
 
 // --- The widget kit's main window ------------------------------------------------------------
 
-QWidget* CMainWindowLink::mainWindowWidget() { return &m_ws.window(); }
-bool CMainWindowLink::isInfoActionChecked() const {
-  return m_ws.actions().info && m_ws.actions().info->isChecked();
-}
-void CMainWindowLink::setInfoActionChecked(bool checked) { m_ws.window().setInfoActionChecked(checked); }
+QWidget* CMainWindowLink::mainWindowWidget() { return &m_p.window; }
+bool CMainWindowLink::isInfoActionChecked() const { return m_p.actions.info && m_p.actions.info->isChecked(); }
+void CMainWindowLink::setInfoActionChecked(bool checked) { m_p.window.setInfoActionChecked(checked); }
 void CMainWindowLink::setActiveSliderName(const QString& name) {
-  if (m_ws.views().preview) m_ws.views().preview->setActiveSliderName(name);
+  if (m_p.views.preview) m_p.views.preview->setActiveSliderName(name);
 }
 void CMainWindowLink::setPressedSliderButtonName(const QString& text) {
-  if (m_ws.views().preview) m_ws.views().preview->setPressedSliderButtonName(text);
+  if (m_p.views.preview) m_p.views.preview->setPressedSliderButtonName(text);
 }
 // The own-colour choice of the style menu: the interface style window run
 // modally on the stored values; discarding returns them unchanged.
 void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
-  if (m_ws.views().styleSelect) m_ws.views().styleSelect->chooseStyle(colour, rounded);
+  if (m_p.views.styleSelect) m_p.views.styleSelect->chooseStyle(colour, rounded);
 }
 
 // --- The preview's owner -----------------------------------------------------------------------
 
-void CPreviewOwner::previewModeToggled(bool previewMode) {
-  m_ws.stages().postProcessing.previewModeToggled(previewMode);
-}
-void CPreviewOwner::OnImageCrop() { m_ws.stages().toolRuns.cropFromWindow(); }
-void CPreviewOwner::Mirror() { m_ws.stages().series.mirror(); }
-void CPreviewOwner::Flip() { m_ws.stages().series.flip(); }
-void CPreviewOwner::RotateLeft() { m_ws.stages().series.rotateLeft(); }
-void CPreviewOwner::RotateRight() { m_ws.stages().series.rotateRight(); }
-QPixmap CPreviewOwner::getSwapPixmap() { return m_ws.stages().display.swapPixmap(); }
-QPixmap CPreviewOwner::getDisplayedPixmap() { return m_ws.stages().display.displayedPixmap(); }
+void CPreviewOwner::previewModeToggled(bool previewMode) { m_p.postProcessing.previewModeToggled(previewMode); }
+void CPreviewOwner::OnImageCrop() { m_p.toolRuns.cropFromWindow(); }
+void CPreviewOwner::Mirror() { m_p.series.mirror(); }
+void CPreviewOwner::Flip() { m_p.series.flip(); }
+void CPreviewOwner::RotateLeft() { m_p.series.rotateLeft(); }
+void CPreviewOwner::RotateRight() { m_p.series.rotateRight(); }
+QPixmap CPreviewOwner::getSwapPixmap() { return m_p.display.swapPixmap(); }
+QPixmap CPreviewOwner::getDisplayedPixmap() { return m_p.display.displayedPixmap(); }
 
 void CPreviewOwner::previewChangeFinished() {
-  m_ws.actions().saveProject->setEnabled(true);
-  m_ws.session().noteChange();
-  if (m_ws.undo().incrementChangeCounter() > 2) m_ws.window().deselectTimeline();
-  m_ws.window().updateWindowTitle();
+  m_p.actions.saveProject->setEnabled(true);
+  m_p.session.noteChange();
+  if (m_p.undo.incrementChangeCounter() > 2) m_p.window.deselectTimeline();
+  m_p.window.updateWindowTitle();
 }
 
-void CPreviewOwner::addToCounter(const QString& counter) { m_ws.host().countUse(counter, 1); }
+void CPreviewOwner::addToCounter(const QString& counter) { m_p.common.countUse(counter, 1); }
 
 bool CPreviewOwner::statusSource(SStatus* s) const {
-  const ISeriesLink* series = m_ws.series();
+  const ISeriesLink* series = m_p.session.currentSeries();
   if (!series) return false;
   const CExposure* master = series->master();
   s->name = master ? master->FilePath : QString();
-  if (!m_ws.session().videoPath().isEmpty()) s->name = m_ws.session().videoPath();
+  if (!m_p.session.videoPath().isEmpty()) s->name = m_p.session.videoPath();
   s->exposures = series->exposureCount();
   s->width = series->width();
   s->height = series->height();
-  const bool preview = m_ws.session().runtime().m_bPreviewMode;
+  const bool preview = m_p.session.runtime().m_bPreviewMode;
   s->shownWidth = preview ? series->previewWidth() : series->width();
   s->shownHeight = preview ? series->previewHeight() : series->height();
   s->iso = master ? master->m_iISO : -1;
@@ -114,7 +113,7 @@ bool CPreviewOwner::statusSource(SStatus* s) const {
 
 // The preview's zoom changed; the super-resolution panel follows it.
 void CPreviewOwner::previewZoomChanged() {
-  IPostProcessingDock* dock = m_ws.views().postProcessingDock;
+  IPostProcessingDock* dock = m_p.views.postProcessingDock;
   if (!dock) return;
   dock->UpdateSRZoomSlider();
   dock->SRZoomSliderChanged();
@@ -122,47 +121,46 @@ void CPreviewOwner::previewZoomChanged() {
 
 // --- The message interpreter's target ------------------------------------------------------
 
-bool CMessageTarget::batchWindowVisible() const { return m_ws.views().batch && m_ws.views().batch->isVisible(); }
-bool CMessageTarget::calculationRunning() const { return m_ws.progress().isActive(); }
-bool CMessageTarget::isFilterMode() const { return m_ws.session().isFilterMode(); }
+bool CMessageTarget::batchWindowVisible() const { return m_p.views.batch && m_p.views.batch->isVisible(); }
+bool CMessageTarget::calculationRunning() const { return m_p.common.progress().isActive(); }
+bool CMessageTarget::isFilterMode() const { return m_p.session.isFilterMode(); }
 void CMessageTarget::refuse(const QString& title, const QString& text) {
-  m_ws.host().inform(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
+  m_p.common.inform(TrMessage(title.toUtf8().constData()), TrMessage(text.toUtf8().constData()), TrMessage("Ok"));
 }
-void CMessageTarget::showFilterModeMessage(int kind) { m_ws.host().showFilterModeMessage(kind); }
+void CMessageTarget::showFilterModeMessage(int kind) { m_p.common.showFilterModeMessage(kind); }
 // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
 // fresh program).
-bool CMessageTarget::autoRawDevelopmentOnImport() const {
-  return m_ws.settingsStore().values().autoRawDevOnImport;
-}
-void CMessageTarget::saveRawGroupStates() { m_ws.views().rawDevelopment->saveGroupStates(); }
-void CMessageTarget::uncheckAllRawGroups() { m_ws.views().rawDevelopment->uncheckAllGroups(); }
-void CMessageTarget::restoreRawGroupStates() { m_ws.views().rawDevelopment->restoreGroupStates(); }
+bool CMessageTarget::autoRawDevelopmentOnImport() const { return m_p.settings.values().autoRawDevOnImport; }
+void CMessageTarget::saveRawGroupStates() { m_p.views.rawDevelopment->saveGroupStates(); }
+void CMessageTarget::uncheckAllRawGroups() { m_p.views.rawDevelopment->uncheckAllGroups(); }
+void CMessageTarget::restoreRawGroupStates() { m_p.views.rawDevelopment->restoreGroupStates(); }
 void CMessageTarget::activateAndRaise() {
-  m_ws.window().activateWindow();
-  m_ws.window().raise();
+  m_p.window.activateWindow();
+  m_p.window.raise();
 }
-void CMessageTarget::setStartHandled() { m_ws.session().markStartHandled(); }
+void CMessageTarget::setStartHandled() { m_p.session.markStartHandled(); }
 // Unsaved changes (a series whose save action is on) are replaced only
 // when the user agrees, as on the menu, drop and open-shortcut paths.
 bool CMessageTarget::keepUnsavedWork() {
-  return m_ws.series() && m_ws.actions().saveProject->isEnabled() && m_ws.session().askDiscardChanges(1) == -1;
+  return m_p.session.currentSeries() && m_p.actions.saveProject->isEnabled() &&
+         m_p.session.askDiscardChanges(1) == -1;
 }
-void CMessageTarget::openProject(const QString& path) { m_ws.projectFiles().openProject(path); }
-void CMessageTarget::loadImage(const QString& path) { m_ws.open().loadImage(path, true); }
+void CMessageTarget::openProject(const QString& path) { m_p.projectFiles.openProject(path); }
+void CMessageTarget::loadImage(const QString& path) { m_p.open.loadImage(path, true); }
 // The series holds one image: when a message named more, the user is told
 // that only the first could be loaded.
 void CMessageTarget::loadExposureLatitude(const QStringList& paths) {
-  if (m_ws.open().loadExposureLatitude(paths, true) && paths.size() > 1 && m_ws.series() &&
-      m_ws.series()->exposureCount() < paths.size())
-    m_ws.host().inform(
+  if (m_p.open.loadExposureLatitude(paths, true) && paths.size() > 1 && m_p.session.currentSeries() &&
+      m_p.session.currentSeries()->exposureCount() < paths.size())
+    m_p.common.inform(
         TrMessage("Info"),
         QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
         TrMessage("Ok"));
 }
-void CMessageTarget::addToCounter(const QString& counter, int value) { m_ws.host().countUse(counter, value); }
-void CMessageTarget::setPluginType(const QString& type) { m_ws.session().setPluginType(type); }
+void CMessageTarget::addToCounter(const QString& counter, int value) { m_p.common.countUse(counter, value); }
+void CMessageTarget::setPluginType(const QString& type) { m_p.session.setPluginType(type); }
 void CMessageTarget::takeHandOver(const SHandOver& h) {
-  m_ws.session().takeHandOver(h);
-  m_ws.window().updateWindowTitle();
+  m_p.session.takeHandOver(h);
+  m_p.window.updateWindowTitle();
 }
 void CMessageTarget::log(const QString& line) { MainWindowLog(line); }

@@ -10,11 +10,41 @@
 #include "services/pp_services.h"
 #include "windows/preview/image_preview.h"
 
-class CWorkspace;
+class CUndoController;
+class CWorkSession;
+class COpenController;
+class COptionsStore;
+class HDRMainWindow;
+class CControllerHost;
+class IDisplayStage;
+class IPostProcessingStage;
+class IProjectFiles;
+class ISeriesOperations;
+class IToolWindowRuns;
+struct SWindowActions;
+struct SWindowViews;
+
+// What the links call: the window itself, the open work and the parts that
+// answer for it.
+struct SLinkParts {
+  HDRMainWindow& window;
+  CControllerHost& common;
+  CWorkSession& session;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
+  IToolWindowRuns& toolRuns;
+  CUndoController& undo;
+  COpenController& open;
+  IProjectFiles& projectFiles;
+  const COptionsStore& settings;
+  const SWindowViews& views;
+  const SWindowActions& actions;
+};
 
 class CPostProcessingLink : public IPostProcessingMainWindow {
  public:
-  explicit CPostProcessingLink(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CPostProcessingLink(const SLinkParts& parts) : m_p(parts) {}
   void centerPreviewOnce() override;
   void enableSaveAction() override;
   int incrementChangeCounter() override;
@@ -27,12 +57,12 @@ class CPostProcessingLink : public IPostProcessingMainWindow {
   void showCriticalError(const QString& title, const QString& text) override;
 
  private:
-  CWorkspace& m_ws;
+  SLinkParts m_p;
 };
 
 class CMainWindowLink : public GUI::IMainWindowLink {
  public:
-  explicit CMainWindowLink(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CMainWindowLink(const SLinkParts& parts) : m_p(parts) {}
   QWidget* mainWindowWidget() override;
   bool isInfoActionChecked() const override;
   void setInfoActionChecked(bool checked) override;
@@ -41,14 +71,14 @@ class CMainWindowLink : public GUI::IMainWindowLink {
   void runStyleSelectWindow(int& colour, bool& rounded) override;
 
  private:
-  CWorkspace& m_ws;
+  SLinkParts m_p;
 };
 
 // The preview's owner: the processing of its buttons, its status row and
 // the change it finished.
 class CPreviewOwner : public IPreviewOwner {
  public:
-  explicit CPreviewOwner(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CPreviewOwner(const SLinkParts& parts) : m_p(parts) {}
   void previewModeToggled(bool previewMode) override;
   void OnImageCrop() override;
   void Mirror() override;
@@ -63,12 +93,12 @@ class CPreviewOwner : public IPreviewOwner {
   void previewZoomChanged() override;
 
  private:
-  CWorkspace& m_ws;
+  SLinkParts m_p;
 };
 
 class CMessageTarget final : public IMessageTarget {
  public:
-  explicit CMessageTarget(CWorkspace& workspace) : m_ws(workspace) {}
+  explicit CMessageTarget(const SLinkParts& parts) : m_p(parts) {}
   bool batchWindowVisible() const override;
   bool calculationRunning() const override;
   bool isFilterMode() const override;
@@ -90,5 +120,5 @@ class CMessageTarget final : public IMessageTarget {
   void log(const QString& line) override;
 
  private:
-  CWorkspace& m_ws;
+  SLinkParts m_p;
 };

@@ -176,15 +176,19 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   // The workspace is the contexts' main window from here on.
   m_pGuiServices = &GUI::GuiServices();
   m_pPrevious->gui = *m_pGuiServices;
-  m_pWindowLink = std::make_unique<CMainWindowLink>(*this);
+  const SLinkParts links{*m_pWindow,   *m_pHost,     *m_pSession, *m_pDisplay, *m_pPostProcessing,
+                         *m_pSeries,   *m_pToolRuns, *m_pUndo,    *m_pOpen,    *m_pProjectFiles,
+                         *m_pSettings, m_views,      m_actions};
+  m_pWindowLink = std::make_unique<CMainWindowLink>(links);
   m_pGuiServices->pMainWindow = m_pWindowLink.get();
   m_pPrevious->mainWindow = app.pMainWindow;
   m_pPrevious->settings = app.pSettings;
-  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(*this);
+  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(links);
   app.pMainWindow = m_pPostProcessingLink.get();
   app.pSettings = m_pSettings;
   m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
-  m_pPreviewOwner = std::make_unique<CPreviewOwner>(*this);
+  m_pPreviewOwner = std::make_unique<CPreviewOwner>(links);
+  m_pMessageTarget = std::make_unique<CMessageTarget>(links);
 
   // The hosts of the docks and windows the children factory builds, each
   // handed the parts it calls.
@@ -670,13 +674,11 @@ void CWorkspace::receiveMessage(const QString& message) {
 }
 
 void CWorkspace::InterpretReceivedMessage(const QString& message, bool fromStart) {
-  CMessageTarget target(*this);
-  ::InterpretReceivedMessage(target, message, fromStart);
+  ::InterpretReceivedMessage(*m_pMessageTarget, message, fromStart);
 }
 
 void CWorkspace::InterpretReceivedArguments(const QStringList& arguments, bool fromStart) {
-  CMessageTarget target(*this);
-  ::InterpretReceivedArguments(target, arguments, fromStart);
+  ::InterpretReceivedArguments(*m_pMessageTarget, arguments, fromStart);
 }
 
 // --- Projects -----------------------------------------------------------------------------

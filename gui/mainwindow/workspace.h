@@ -202,6 +202,7 @@ class CWorkspace {
   std::unique_ptr<CPostProcessingLink> m_pPostProcessingLink;
   std::unique_ptr<GUI::IOptionsLink> m_pOptionsLink;
   std::unique_ptr<CPreviewOwner> m_pPreviewOwner;
+  std::unique_ptr<CMessageTarget> m_pMessageTarget;
   // Built by the start's steps.
   std::unique_ptr<IUsageStatistic> m_pStatistic;
   std::unique_ptr<IToolServices> m_pToolServices;
