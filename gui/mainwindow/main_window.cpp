@@ -176,7 +176,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  m_workspace.progress().finish();
+  m_workspace.host().progress().finish();
   event->accept();
   saveOrRestoreWindowSettings(true);
   QMainWindow::closeEvent(event);

@@ -86,7 +86,6 @@ class CWorkspace {
   CWorkspace& operator=(const CWorkspace&) = delete;
 
   HDRMainWindow& window() const { return *m_pWindow; }
-  const SWindowViews& views() const { return m_views; }
   const SWindowActions& actions() const { return m_actions; }
 
   // The open work and its series (null without one).
@@ -96,13 +95,9 @@ class CWorkspace {
   CWindowSettings& dialogs() const { return *m_pDialogs; }
   CContentCatalogue& content() const { return *m_pContent; }
   CControllerHost& host() const { return *m_pHost; }
-  IProgressLink& progress() const { return *m_pProgress; }
   CImageStage& stage() const { return *m_pStage; }
   COpenTools& tools() const { return *m_pOpenTools; }
   QString userFolder() const { return m_sUserFolder; }
-  QString homeFolder() const { return m_sHomeFolder; }
-  QString operatingSystemText() const { return m_sOperatingSystem; }
-  QString openCLDeviceText() const { return m_sOpenCLDevice; }
 
   // The seven controllers; the processing in its stages.
   const SProcessingStages& stages() const { return *m_pStages; }
@@ -112,8 +107,6 @@ class CWorkspace {
   CHistoryController& history() const { return *m_pHistory; }
   CUndoController& undo() const { return *m_pUndo; }
   CStartPageController& startPage() const { return *m_pStartPage; }
-  // The project loader and saver (the program's, or a test's).
-  IProjectFiles& projectFiles() const { return *m_pProjectFiles; }
 
   // Outside input: a drop's URLs (the drop handler's table), a second
   // start's paths or message, the window's own start message.
