@@ -1,17 +1,18 @@
 #pragma once
-// CExportController: the main window's exports and hand-offs. It writes the
-// synthetic and the exported exposure series, prints the enlarged result and
-// copies the shown one to the clipboard, builds the web animation and the
-// animation movie, sends the result to the external editors and to the
-// product family's other programs, and writes the small saves of the other
-// windows (depth map, mask, texture, composing image) and the batch thread's
-// render-and-save. It reaches the window only through the interfaces it receives.
+// CExportController: the main window's saves of the result. It renders and
+// writes the enlarged result (the save dialog's, a send-to's and the batch
+// thread's), prints it and copies the shown one to the clipboard, and writes
+// the small saves of the other windows (depth map, mask, texture, composing
+// image). What goes to other programs is the hand-off controller's
+// (hand_off_controller.h). It reaches the window only through the interfaces
+// it receives.
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <optional>
 
 #include "files/result_writer.h"
@@ -21,7 +22,6 @@ class ISeriesLink;
 class QPrinter;
 struct SRZoomArgs;
 class IControllerHost;
-class IMainWindowShell;
 class IOpenWork;
 class IImageStage;
 class IWindowSettings;
@@ -33,18 +33,10 @@ struct SGuiServices;
 
 class CExportController {
  public:
-  CExportController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IImageStage& stage,
-                    IWindowSettings& settings, const GUI::SGuiServices& gui);
+  CExportController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
+                    const GUI::SGuiServices& gui);
   CExportController(const CExportController&) = delete;
   CExportController& operator=(const CExportController&) = delete;
-
-  // --- Exposure series ----------------------------------------------------------------------
-  // Asks for count, range and method, writes the synthetic series (an empty
-  // path asks for it) and offers it to the external editor.
-  void createExposureSeries(const QString& path = QString());
-  // Writes every image of the series and hands the files to the editor;
-  // refused in filter mode.
-  void exportExposureSeries(const QString& path = QString());
 
   // --- Printing and the clipboard --------------------------------------------------------------
   // Renders the enlargement, lets the user choose the printer and prints it
@@ -53,46 +45,6 @@ class CExportController {
   void clipboardResultImage();
   // Chooses the printer (the print dialog without one); a test answers for the user.
   void setPrinterChooser(std::function<bool(QPrinter&)> choose) { m_fnChoosePrinter = std::move(choose); }
-
-  // --- Web animation and animation movie ---------------------------------------------------
-  void saveWebAnimation(int quality, const QString& author, const QString& title);
-  void saveAnimationVideo(int quality, const QString& author, const QString& title);
-  // Opens a written page or movie (the default application without one).
-  void setLocalFileOpener(std::function<void(const QString&)> open) { m_fnOpenLocalFile = std::move(open); }
-  // Writes the result a send-to hands over (saveResult without one); a test
-  // answers for the render.
-  void setResultWriter(std::function<void(const QString& fileName, bool forSendTo)> write) {
-    m_fnWriteResult = std::move(write);
-  }
-
-  // --- Sending the result ------------------------------------------------------------------
-  // Saves the result for sending and starts the program with the written
-  // file; in filter mode into the hand-over's target, then the window closes.
-  void saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extension);
-  // To the options' current external editor (asking for one when none is set).
-  void sendResultImageTo();
-  // The menu's entries: refused in filter mode.
-  void sendResultImageToAction();
-  void sendResultImageToNoAction(int index);
-  // To editor 0..11 of the options.
-  void sendResultImageToNo(int index);
-  // To the sibling program chosen in the sibling box; refused in filter mode.
-  void sendResultImageToLumora();
-  // Opens the written files in the external editor (asking for the program
-  // when none is set); only files that exist are handed over.
-  void openInExternalEditor(const QStringList& written);
-  // Starts the program as an independent process; false when it could not start.
-  bool startDetached(const QString& program, const QStringList& arguments);
-
-  // --- Sibling programs ----------------------------------------------------------------------
-  // Reads the installed siblings' registry in the home folder.
-  void findSiblingPrograms();
-  const QStringList& siblingPrograms() const { return m_lSiblingNames; }
-  // The tool bar's box of siblings (borrowed; the window owns it): the last
-  // choice is selected again, and a new choice is stored.
-  void attachSiblingBox(GUI::CComboBox* box);
-  GUI::CComboBox* siblingBox() const { return m_pSiblingBox; }
-  void siblingChosen(int index);
 
   // --- Saving the result ---------------------------------------------------------------------
   // The enlargement of the shown result: rendered, shown in the compare
@@ -108,9 +60,12 @@ class CExportController {
   // master's weight maps, at the size the preview flag selects, as the fusion
   // source.
   SResultSaveRequest saveRequest(const QString& path, const QString& masterPath = QString()) const;
-  // The result sent back to the host application of the hand-over (its
-  // editor of the options), at full size.
-  void sendResultToHostApplication();
+
+  // Where the save dialogs of results start: the options' results folder,
+  // else the folder chosen last, else (on a fresh home) the photo's own folder.
+  QString resultsStartFolder() const;
+  // The chosen file's folder is remembered unless the options name a results folder.
+  void rememberUnlessResultsFolder(const QString& path);
 
   // --- Small saves and the batch render ------------------------------------------------------
   void saveDepthMap();
@@ -151,28 +106,25 @@ class CExportController {
   std::unique_ptr<CPendingResultWrite> renderAndWrite(const SRZoomArgs& args, const FSaveRequestFor& requestFor,
                                                       SResultWriteOutcome* outcome,
                                                       const char* progressTitle = nullptr);
-  QString resultsStartFolder() const;
   QString photoFolder() const;
-  QString askSeriesPath(const QString& filters);
-  bool mayReplaceSeriesFiles(const QString& path, int count);
   QString suggestedBaseName() const;
-  void rememberUnlessResultsFolder(const QString& path);
-  void openLocalFile(const QString& path);
-  int askChoice(const QString& text, const QString& informative, const QStringList& choices, int minWidth,
-                int leftOfCentre, int greenChoice = -1);
 
   IControllerHost& m_common;
-  IMainWindowShell& m_shell;
   IOpenWork& m_work;
   IImageStage& m_stage;
   IWindowSettings& m_settings;
   const GUI::SGuiServices& m_gui;
   std::function<bool(QPrinter&)> m_fnChoosePrinter;
-  std::function<void(const QString&)> m_fnOpenLocalFile;
-  std::function<void(const QString&, bool)> m_fnWriteResult;
-  GUI::CComboBox* m_pSiblingBox = nullptr;
-  QStringList m_lSiblingNames, m_lSiblingPrograms;
   bool m_bComposingWarningArmed = true;
+};
+
+// A pixel buffer of the exports that may fail to be allocated (null then).
+struct SExportBuffer {
+  explicit SExportBuffer(size_t values) : p(new (std::nothrow) uint16_t[values]) {}
+  ~SExportBuffer() { delete[] p; }
+  SExportBuffer(const SExportBuffer&) = delete;
+  SExportBuffer& operator=(const SExportBuffer&) = delete;
+  uint16_t* p;
 };
 
 // The series' master exposure with its resolutions read from its file (they

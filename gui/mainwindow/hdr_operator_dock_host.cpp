@@ -4,6 +4,7 @@
 #include "kit/pushbutton.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_stage.h"
@@ -23,7 +24,7 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void clearWeightAdjustMaps() override { m_p.series.clearWeightAdjustMaps(true); }
   void recalculateIfLoaded() override { m_p.series.recalculateIfLoaded(); }
   void saveDepthMap() override { m_p.exports.saveDepthMap(); }
-  void sendResultToHostApplication() override { m_p.exports.sendResultToHostApplication(); }
+  void sendResultToHostApplication() override { m_p.handOffs.sendResultToHostApplication(); }
   void exitProgram() override { m_p.shell.closeShell(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
     return m_p.rawDevelopment ? m_p.rawDevelopment->options() : SRawDevelopmentOptions();

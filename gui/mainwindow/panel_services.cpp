@@ -18,6 +18,7 @@
 #include "mainwindow/content_catalogue.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/post_processing_stage.h"
@@ -148,7 +149,7 @@ class CWindowPanelServices : public IPPPanelServices {
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_p.work.currentSeries()) return false;
-    m_p.exports.saveWebAnimation(jpegQuality, author, title);
+    m_p.handOffs.saveWebAnimation(jpegQuality, author, title);
     return true;
   }
   // The training images side by side in the enlargement's compare window.
@@ -172,7 +173,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_p.work.currentSeries()) return false;
-    m_p.exports.saveAnimationVideo(jpegQuality, author, title);
+    m_p.handOffs.saveAnimationVideo(jpegQuality, author, title);
     return true;
   }
 

@@ -14,6 +14,7 @@
 
 class CContentCatalogue;
 class CExportController;
+class CHandOffController;
 class IHDROperatorDock;
 class CHistoryController;
 class CMainWindowChildren;
@@ -97,6 +98,7 @@ struct SDockHostParts {
   IToolWindowRuns& toolRuns;
   IUndoLevels& undo;
   CExportController& exports;
+  CHandOffController& handOffs;
   COpenController& open;
   CWindowSettings& dialogs;
   CContentCatalogue& content;
@@ -126,6 +128,7 @@ struct SOperatorDockHostParts {
   IDisplayStage& display;
   ISeriesOperations& series;
   CExportController& exports;
+  CHandOffController& handOffs;
   const COptionsStore& settings;
   IRawDevelopmentWindow* const& rawDevelopment;
   HDRImagePreview* const& preview;

@@ -29,6 +29,7 @@
 #include "mainwindow/controller_host.h"
 #include "mainwindow/display_stage.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "mainwindow/history_controller.h"
 #include "mainwindow/image_stage.h"
 #include "mainwindow/main_window.h"
@@ -164,8 +165,10 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pStages = std::make_unique<SProcessingStages>(
       SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
-  m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs, gui);
+  m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_late.exports.bind(*m_pExport);
+  m_pHandOff = std::make_unique<CHandOffController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs,
+                                                    *m_pExport, gui);
   m_pOpen = std::make_unique<COpenController>(
       *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
       COpenController::SPeers{*m_pSeries, *m_pUndo, *m_pHistory, *m_pContent}, gui);
@@ -192,11 +195,12 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
 
   // The hosts of the docks and windows the children factory builds, each
   // handed the parts it calls.
-  const SDockHostParts parts{*m_pHost,     *m_pSession,      *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,
-                             *m_pUndo,     *m_pExport,       *m_pOpen,    *m_pDialogs,        *m_pContent,
-                             *m_pSettings, *m_pPreviewOwner, m_views,     m_actions};
-  const SOperatorDockHostParts operatorParts{*m_pHost,       *m_pWindow, *m_pSession,  *m_pDisplay,
-                                             *m_pSeries,     *m_pExport, *m_pSettings, m_views.rawDevelopment,
+  const SDockHostParts parts{
+      *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,     *m_pUndo, *m_pExport, *m_pHandOff,
+      *m_pOpen, *m_pDialogs, *m_pContent, *m_pSettings,       *m_pPreviewOwner, m_views,  m_actions};
+  const SOperatorDockHostParts operatorParts{*m_pHost,       *m_pWindow,   *m_pSession,
+                                             *m_pDisplay,    *m_pSeries,   *m_pExport,
+                                             *m_pHandOff,    *m_pSettings, m_views.rawDevelopment,
                                              m_views.preview};
   m_pChildren->setHosts(
       m_pWindow.get(),
@@ -220,7 +224,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   MainWindowLog(QStringLiteral("GetProgramID(): ") + ProgramID());
   MainWindowLog(line);
 
-  timed("LoadAllProductSeriesIniInformation", [this] { m_pExport->findSiblingPrograms(); });
+  timed("LoadAllProductSeriesIniInformation", [this] { m_pHandOff->findSiblingPrograms(); });
   timed("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
   timed("AddonLoadAllInformation", [this] {
     m_pContent->removeUnusedAddonFiles();
@@ -241,7 +245,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
     m_pGuiServices->pOptions = m_pOptionsLink.get();
   });
   timed("createToolBars", [this] {
-    m_pWindow->createActions(m_toolRows, m_pExport->siblingPrograms());
+    m_pWindow->createActions(m_toolRows, m_pHandOff->siblingPrograms());
     m_pStartPage->applyHomepageLink();
     connectActions();
     m_pWindow->createMenus();
@@ -580,15 +584,15 @@ void CWorkspace::connectActions() {
   // Printing and sending.
   on(a.printResultImage, [this] { m_pExport->printResultImage(); });
   on(a.clipboardResultImage, [this] { m_pExport->clipboardResultImage(); });
-  on(a.sendResultImageTo, [this] { m_pExport->sendResultImageToAction(); });
+  on(a.sendResultImageTo, [this] { m_pHandOff->sendResultImageToAction(); });
   for (int i = 0; i < 12; ++i)
-    on(a.sendResultImageToNo[size_t(i)], [this, i] { m_pExport->sendResultImageToNoAction(i); });
-  on(a.sendResultImageToLumora, [this] { m_pExport->sendResultImageToLumora(); });
+    on(a.sendResultImageToNo[size_t(i)], [this, i] { m_pHandOff->sendResultImageToNoAction(i); });
+  on(a.sendResultImageToLumora, [this] { m_pHandOff->sendResultImageToLumora(); });
   // The last choice is selected again before a new one is stored.
   GUI::CComboBox* siblings = m_pWindow->siblingBox();
-  m_pExport->attachSiblingBox(siblings);
+  m_pHandOff->attachSiblingBox(siblings);
   QObject::connect(siblings, &QComboBox::currentIndexChanged, context,
-                   [this](int index) { m_pExport->siblingChosen(index); });
+                   [this](int index) { m_pHandOff->siblingChosen(index); });
 }
 
 void CWorkspace::offerEmergencyProject(const QStringList& startPaths) {

@@ -2,10 +2,10 @@
 // CWorkspace: what the program's start builds and wires. It owns the main
 // window (a shell: menus, tool bars, dock layout, window settings and its
 // events), the docks and tool windows built on it, the open work with its
-// series link (CWorkSession), the settings store's reference, the seven
-// controllers (open, processing, export, project, history, undo, start page)
-// and the adapters beside them, and hands each controller the interfaces of
-// the others it calls. It implements no interface itself; it connects the
+// series link (CWorkSession), the settings store's reference, the eight
+// controllers (open, processing, export, hand-off, project, history, undo,
+// start page) and the adapters beside them, and hands each controller the
+// interfaces of the others it calls. It implements no interface itself; it connects the
 // window's actions to the controllers.
 
 #include <QList>
@@ -29,6 +29,7 @@ class IDisplayStage;
 class IToolWindowRuns;
 class CControllerHost;
 class CExportController;
+class CHandOffController;
 class CHistoryController;
 class CImageStage;
 class IHistoryRecord;
@@ -99,10 +100,11 @@ class CWorkspace {
   COpenTools& tools() const { return *m_pOpenTools; }
   QString userFolder() const { return m_sUserFolder; }
 
-  // The seven controllers; the processing in its stages.
+  // The eight controllers; the processing in its stages.
   const SProcessingStages& stages() const { return *m_pStages; }
   COpenController& open() const { return *m_pOpen; }
   CExportController& exportController() const { return *m_pExport; }
+  CHandOffController& handOff() const { return *m_pHandOff; }
   CProjectController& project() const { return *m_pProject; }
   CHistoryController& history() const { return *m_pHistory; }
   CUndoController& undo() const { return *m_pUndo; }
@@ -187,6 +189,7 @@ class CWorkspace {
   std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<CImageStage> m_pStage;
   std::unique_ptr<CExportController> m_pExport;
+  std::unique_ptr<CHandOffController> m_pHandOff;
   std::unique_ptr<COpenController> m_pOpen;
   std::unique_ptr<IProjectFiles> m_pProjectFiles;
   // The app and kit contexts' links to the workspace.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "fake_shell.h"
 #include "controller_fixture.h"
 #include "stub_editor.h"
@@ -34,7 +35,7 @@ class ExportControllerTest : public ControllerTest {
  protected:
   void SetUp() override {
     ControllerTest::SetUp();
-    controller.setResultWriter([this](const QString& file, bool forSendTo) { shell.saveResult(file, forSendTo); });
+    handOff.setResultWriter([this](const QString& file, bool forSendTo) { shell.saveResult(file, forSendTo); });
     m_editor = std::make_unique<CStubEditor>(workPath(QStringLiteral("starts.txt")));
     ASSERT_TRUE(m_editor->ready());
     // The send-to folder lies in the user's cache folder: one per test.
@@ -48,13 +49,14 @@ class ExportControllerTest : public ControllerTest {
     ControllerTest::TearDown();
   }
   FakeShell shell;
-  CExportController controller{shell, shell, shell, shell, shell, m_gui.services};
+  CExportController controller{shell, shell, shell, shell, m_gui.services};
+  CHandOffController handOff{shell, shell, shell, shell, shell, controller, m_gui.services};
   std::unique_ptr<CStubEditor> m_editor;
   QByteArray m_previousCache;
 };
 
 TEST_F(ExportControllerTest, SendToStartsTheProgramWithTheWrittenFileOnly) {
-  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  handOff.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   ASSERT_EQ(shell.saved.size(), 1);
   const QString target = shell.saved[0];
   EXPECT_TRUE(target.startsWith(workPath(QStringLiteral("cache/VexoLumoraExport/")))) << target.toStdString();
@@ -65,15 +67,15 @@ TEST_F(ExportControllerTest, SendToStartsTheProgramWithTheWrittenFileOnly) {
   EXPECT_EQ(shell.counts.value(QStringLiteral("m_iImagesExported")), 1);
   // A save that wrote nothing starts nothing; a program that is no file neither.
   shell.bSaveFails = true;
-  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  handOff.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   shell.bSaveFails = false;
-  controller.saveResultImageAndSendTo(workPath(QStringLiteral("missing-program")), false, QStringLiteral(".jpg"));
+  handOff.saveResultImageAndSendTo(workPath(QStringLiteral("missing-program")), false, QStringLiteral(".jpg"));
   EXPECT_EQ(shell.saved.size(), 3);
   EXPECT_EQ(m_editor->starts().size(), 1);
   EXPECT_EQ(shell.iClosed, 0);
   // Without a series nothing is saved.
   shell.series.reset();
-  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  handOff.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   EXPECT_EQ(shell.saved.size(), 3);
 }
 
@@ -85,7 +87,7 @@ TEST_F(ExportControllerTest, SendToRefusesALinkInTheExportFoldersPlace) {
   ASSERT_TRUE(QFile(photos + QStringLiteral("/holiday.jpg")).open(QIODevice::WriteOnly));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("cache"))));
   ASSERT_TRUE(QFile::link(photos, workPath(QStringLiteral("cache/VexoLumoraExport"))));
-  controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+  handOff.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
   EXPECT_TRUE(shell.saved.isEmpty());
   ASSERT_EQ(shell.errors.size(), 1);
   EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("Link"))) << shell.errors[0].toStdString();
@@ -106,7 +108,7 @@ TEST_F(ExportControllerTest, FilterModeWritesOnlyIntoTheHandOverTargetAndCloses)
     shell.errors.clear();
     shell.iClosed = 0;
     shell.handOver = {workPath(QStringLiteral("exchange")), QString::fromLatin1(c.image)};
-    controller.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
+    handOff.saveResultImageAndSendTo(CStubEditor::program(), false, QStringLiteral(".jpg"));
     if (c.written) {
       EXPECT_EQ(shell.saved, QStringList{workPath(QStringLiteral("exchange/Export.tif"))});
       EXPECT_TRUE(shell.errors.isEmpty());
@@ -124,10 +126,10 @@ TEST_F(ExportControllerTest, FilterModeWritesOnlyIntoTheHandOverTargetAndCloses)
 TEST_F(ExportControllerTest, FilterModeRefusesEveryExportEntry) {
   shell.bFilter = true;
   const std::vector<std::pair<const char*, std::function<void()>>> entries = {
-      {"send-to menu", [this] { controller.sendResultImageToAction(); }},
-      {"editor 3", [this] { controller.sendResultImageToNoAction(2); }},
-      {"sibling program", [this] { controller.sendResultImageToLumora(); }},
-      {"series export", [this] { controller.exportExposureSeries(workPath(QStringLiteral("series.tiff"))); }},
+      {"send-to menu", [this] { handOff.sendResultImageToAction(); }},
+      {"editor 3", [this] { handOff.sendResultImageToNoAction(2); }},
+      {"sibling program", [this] { handOff.sendResultImageToLumora(); }},
+      {"series export", [this] { handOff.exportExposureSeries(workPath(QStringLiteral("series.tiff"))); }},
   };
   for (const auto& [name, run] : entries) {
     SCOPED_TRACE(name);
@@ -141,7 +143,7 @@ TEST_F(ExportControllerTest, FilterModeRefusesEveryExportEntry) {
   // Outside filter mode the same entries pass the refusal.
   shell.bFilter = false;
   shell.refusals.clear();
-  controller.sendResultImageToAction();
+  handOff.sendResultImageToAction();
   EXPECT_TRUE(shell.refusals.empty());
 }
 
@@ -196,7 +198,7 @@ class CShellWithTiles : public FakeShell {
 
 TEST_F(ExportControllerTest, ASaveDeclinedForItsMemoryNeedRestartsTheTilePreviews) {
   CShellWithTiles tiled;
-  CExportController saving{tiled, tiled, tiled, tiled, tiled, m_gui.services};
+  CExportController saving{tiled, tiled, tiled, tiled, m_gui.services};
   saving.saveResult(workPath(QStringLiteral("result.jpg")), false);
   ASSERT_EQ(tiled.boxes.size(), 1);  // the question, answered no
   EXPECT_TRUE(tiled.boxes[0].contains(QStringLiteral("Speicher"))) << tiled.boxes[0].toStdString();

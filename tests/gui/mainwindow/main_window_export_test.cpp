@@ -28,6 +28,7 @@
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "mainwindow/series_link.h"
 #include "instance/hand_over_file.h"
 #include "mw_fixture.h"
@@ -188,14 +189,14 @@ TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
-  w.workspace().exportController().sendResultImageToNo(0);
+  w.workspace().handOff().sendResultImageToNo(0);
   QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   // Beside the source, with the options' suffix and export format.
   const QString first = QDir::toNativeSeparators(workPath(QStringLiteral("photo_VEXO.jpg")));
   EXPECT_EQ(starts[0], QStringList{first});
   EXPECT_TRUE(QFile::exists(first));
-  w.workspace().exportController().sendResultImageToNo(0);
+  w.workspace().handOff().sendResultImageToNo(0);
   starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 2);
   ASSERT_EQ(starts[1].size(), 1);
@@ -211,8 +212,8 @@ TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
   useStubEditor();
   // An ending the writer does not know writes nothing, and the user is told.
   prompt.queueYes();
-  w.workspace().exportController().saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false,
-                                                            QStringLiteral(".bmp"));
+  w.workspace().handOff().saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false,
+                                                   QStringLiteral(".bmp"));
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
@@ -232,7 +233,7 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   w.workspace().session().takeHandOver(handOver);
   w.show();
   prompt.queueYes();
-  w.workspace().exportController().sendResultImageTo();
+  w.workspace().handOff().sendResultImageTo();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("escaped.tif"))));
@@ -240,12 +241,12 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   // A bare name is written into the exchange folder and the window closes.
   handOver.exportImage = QStringLiteral("Export.tif");
   w.workspace().session().takeHandOver(handOver);
-  w.workspace().exportController().sendResultImageTo();
+  w.workspace().handOff().sendResultImageTo();
   EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("exchange/Export.tif"))));
   EXPECT_FALSE(w.isVisible());
   // The menu's editor actions refuse in filter mode.
   prompt.queueYes();
-  w.workspace().exportController().sendResultImageToNoAction(0);
+  w.workspace().handOff().sendResultImageToNoAction(0);
   EXPECT_EQ(prompt.asked().size(), 2u);
 }
 
@@ -253,9 +254,9 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   {
     HDRMainWindow& w = build();
     ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-    EXPECT_TRUE(w.workspace().exportController().siblingPrograms().isEmpty());
-    EXPECT_EQ(w.workspace().exportController().siblingBox()->currentIndex(), -1);
-    w.workspace().exportController().sendResultImageToLumora();
+    EXPECT_TRUE(w.workspace().handOff().siblingPrograms().isEmpty());
+    EXPECT_EQ(w.workspace().handOff().siblingBox()->currentIndex(), -1);
+    w.workspace().handOff().sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
     dropWindow();
@@ -277,16 +278,16 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     self.setValue("Version_Version", 3);
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.workspace().exportController().siblingPrograms(), QStringList{stub.fileName()});
-  EXPECT_EQ(w.workspace().exportController().siblingBox()->count(), 1);
+  EXPECT_EQ(w.workspace().handOff().siblingPrograms(), QStringList{stub.fileName()});
+  EXPECT_EQ(w.workspace().handOff().siblingBox()->count(), 1);
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().exportController().sendResultImageToLumora();
+  w.workspace().handOff().sendResultImageToLumora();
   const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   ASSERT_EQ(starts[0].size(), 1);
   EXPECT_TRUE(QFile::exists(starts[0][0]));
   // The choice is stored and selected again at the next start.
-  w.workspace().exportController().siblingChosen(0);
+  w.workspace().handOff().siblingChosen(0);
   EXPECT_EQ(QSettings(w.workspace().userFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
                 .value(QStringLiteral("Selected"))
                 .toString(),
@@ -302,7 +303,7 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
   clickLater(QStringLiteral("Gamma Korrektur"));
   prompt.queueYes();  // open in the editor
   const QString path = workPath(QStringLiteral("series.tif"));
-  w.workspace().exportController().createExposureSeries(path);
+  w.workspace().handOff().createExposureSeries(path);
   QStringList expected;
   for (int i = 1; i <= 3; ++i) {
     const QString file = workPath(QString::asprintf("series_%02d.tif", i));
@@ -314,7 +315,7 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
   EXPECT_EQ(starts[0], expected);
   // Cancelling the first question changes nothing.
   prompt.queueWindow([](QDialog& d) { static_cast<QMessageBox&>(d).reject(); });
-  w.workspace().exportController().createExposureSeries(workPath(QStringLiteral("other.tif")));
+  w.workspace().handOff().createExposureSeries(workPath(QStringLiteral("other.tif")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("other_01.tif"))));
 }
 
@@ -334,10 +335,10 @@ TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QString opened;
-  w.workspace().exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  w.workspace().handOff().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   QDir().mkpath(workPath(QStringLiteral("web")));
   prompt.queueText(workPath(QStringLiteral("web")));
-  w.workspace().exportController().saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
+  w.workspace().handOff().saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
   ASSERT_TRUE(opened.endsWith(QStringLiteral("/Web.html"))) << opened.toStdString();
   const QString folder = QFileInfo(opened).absolutePath();
   EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files).size(), 14);
@@ -350,7 +351,7 @@ TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   // A cancelled folder dialog writes and counts nothing.
   opened.clear();
   prompt.queueNo();
-  w.workspace().exportController().saveWebAnimation(90, QString(), QString());
+  w.workspace().handOff().saveWebAnimation(90, QString(), QString());
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWebAnimCreated")), 1);
 }
@@ -361,9 +362,9 @@ TEST_F(MainWindowExport, AnimationMovieIsReadByFfprobeAndItsFramesAreRemoved) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   QString opened;
-  w.workspace().exportController().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  w.workspace().handOff().setLocalFileOpener([&opened](const QString& path) { opened = path; });
   prompt.queueText(workPath(QStringLiteral("clip")));
-  w.workspace().exportController().saveAnimationVideo(90, QStringLiteral("Jane"), QString());
+  w.workspace().handOff().saveAnimationVideo(90, QStringLiteral("Jane"), QString());
   EXPECT_EQ(opened, workPath(QStringLiteral("clip.mov")));
   EXPECT_TRUE(QDir(w.workspace().userFolder()).entryList({QStringLiteral("00*.jpg")}, QDir::Files).isEmpty());
   QProcess probe;
@@ -440,7 +441,7 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
   useStubEditor();
-  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("export.tiff")));
+  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("export.tiff")));
   const QString first = workPath(QStringLiteral("export_01.tiff"));
   ASSERT_TRUE(QFile::exists(first));
   const QList<QStringList> starts = FinishedStarts(m_record);
@@ -448,14 +449,14 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(first)});
   // A name the saver does not write: nothing exists, so no editor starts.
   prompt.queueYes();
-  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("export.png")));
+  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("export.png")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("export_01.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
-  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
+  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
@@ -477,7 +478,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   ASSERT_FALSE(before.isEmpty());
   prompt.queueText(workPath(QStringLiteral("photo.tiff")));
   prompt.queueNo();
-  w.workspace().exportController().exportExposureSeries();
+  w.workspace().handOff().exportExposureSeries();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(QFileInfo(prompt.asked()[0].strValue).fileName(), QStringLiteral("photo_01"));
@@ -488,7 +489,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   // "Ja" writes it.
   prompt.queueYes();
-  w.workspace().exportController().exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
+  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
   EXPECT_NE(bytes(), before);
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }

@@ -285,7 +285,7 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
   // No host of the three: sending back does nothing.
-  w.workspace().exportController().sendResultToHostApplication();
+  w.workspace().handOff().sendResultToHostApplication();
   EXPECT_TRUE(prompt.asked().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/content_catalogue.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/export_controller.h"
+#include "mainwindow/hand_off_controller.h"
 #include "mainwindow/history_controller.h"
 #include "mainwindow/image_stage.h"
 #include "mainwindow/main_window.h"
