@@ -4,7 +4,9 @@
 // leave the right exposures active, the geometry buttons transform the
 // series and rotations are refused in filter mode, the crop bounds are
 // widened to the minimum, and a project reset forgets the series unless the
-// user keeps the work.
+// user keeps the work. On recording peers (stage_fakes.h) the series
+// operations recalculate through the post-processing stage and a reset
+// clears the project file and hides the dock groups.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_stage.h"
+#include "stage_fakes.h"
 #include "stage_fixture.h"
 #include "windows/crop/crop.h"
 
@@ -165,6 +168,63 @@ TEST_F(SeriesStageTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   // Without a series the reset asks nothing.
   EXPECT_TRUE(stage->resetProject());
   EXPECT_EQ(shell.iWorkAsked, 2);
+}
+
+// The stage with fakes of its peers: the recording display and
+// post-processing stage, a recording project file and the fake window's
+// undo levels, textures and start page.
+class SeriesStageOnFakesTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    stage = std::make_unique<CSeriesStage>(shell, shell, shell,
+                                           SSeriesStagePeers{shown, processing, projectFile, shell, shell, shell},
+                                           SSeriesViews::Of(views), actions, nullptr, m_gui.services);
+  }
+  void TearDown() override {
+    stage.reset();
+    StageTest::TearDown();
+  }
+  RecordingDisplay shown;
+  RecordingPostProcessing processing;
+  RecordingProjectFile projectFile;
+  std::unique_ptr<CSeriesStage> stage;
+};
+
+// The series operations recalculate through the post-processing stage: the
+// geometry buttons by its geometry run, the de-ghosting and the weight maps
+// by its operator run when asked to; nothing without a series.
+TEST_F(SeriesStageOnFakesTest, SeriesOperationsRecalculateThroughThePostProcessingStage) {
+  stage->recalculateIfLoaded();
+  stage->recalculateDeGhosting(true);
+  stage->clearWeightAdjustMaps(true);
+  EXPECT_EQ(processing.iOperatorUpdates, 0);
+  openSeries(2);
+  stage->mirror();
+  stage->rotateLeft();
+  EXPECT_EQ(processing.iGeometry, 2);
+  stage->recalculateDeGhosting(false);
+  stage->clearWeightAdjustMaps(false);
+  EXPECT_EQ(processing.iOperatorUpdates, 0);
+  stage->recalculateDeGhosting(true);
+  stage->clearWeightAdjustMaps(true);
+  stage->recalculateIfLoaded();
+  EXPECT_EQ(processing.iOperatorUpdates, 3);
+}
+
+// A reset forgets the series and shows the empty window through the peers:
+// the project file cleared and no dock group shown; without a series there
+// is nothing to reset.
+TEST_F(SeriesStageOnFakesTest, AResetClearsTheProjectFileAndHidesTheDockGroups) {
+  EXPECT_TRUE(stage->resetProject());
+  EXPECT_EQ(projectFile.iCleared, 0);
+  openSeries(1);
+  actions.saveProject->setEnabled(false);
+  EXPECT_TRUE(stage->resetProject());
+  EXPECT_EQ(shell.series, nullptr);
+  EXPECT_EQ(projectFile.iCleared, 1);
+  ASSERT_FALSE(shown.dockModes.empty());
+  EXPECT_EQ(shown.dockModes.back(), 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "series/open_request.h"
 #include "services/exposure_host.h"
 #include "mainwindow/tool_window_runs.h"
+#include "stage_fakes.h"
 #include "stage_fixture.h"
 #include "support/fresh_windows.h"
 #include "windows/aimasks/ai_masks.h"
@@ -22,33 +23,6 @@
 using namespace mwtest;
 
 namespace {
-
-// The post-processing stage as the runs see it: it records their calls.
-class RecordingPostProcessing : public IPostProcessingStage {
- public:
-  void enterNesting() override {
-    ++iEntered;
-    ++uDepth;
-  }
-  void releaseNesting() override { --uDepth; }
-  unsigned nestingDepth() const override { return uDepth; }
-  void updateCurrentPostProcessing() override { ++iUpdates; }
-  void geometryClicked() override { ++iGeometry; }
-  void operatorUpdated(bool) override {}
-  bool createSeriesIfNeeded() override { return true; }
-  void handSeriesValues(CExposureSeries&) const override {}
-  void postProcessing(bool) override {}
-  void editExposureLatitude() override {}
-  void recalculateHDR(bool, bool) override {}
-  void previewModeToggled(bool) override {}
-  void realTimeModeToggled(bool) override {}
-  void refreshClicked() override {}
-  SPPRenderValues renderValues() const override { return {}; }
-  SRawDevelopmentOptions rawOptions() const override { return {}; }
-  SSeriesCalculation calculationValues() const override { return {}; }
-  int iEntered = 0, iUpdates = 0, iGeometry = 0;
-  unsigned uDepth = 0;
-};
 
 // The series as the crop's run sees it: it records the crops.
 class RecordingCropping : public ISeriesCropping {
