@@ -63,11 +63,8 @@ void Session(HDRMainWindow& w, CUser& user) {
             .arg(w.workspace().series()->master()->m_iHeight));
 
   // An edit: a preset tile, which makes the work unsaved.
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
-  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return;
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return;
   if (!Check(ClickCategoryTile(dock, QStringLiteral("monochrome")) != nullptr,
              QStringLiteral("no monochrome tile")))
     return;

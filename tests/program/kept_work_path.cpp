@@ -56,11 +56,8 @@ bool PhotoOpens(HDRMainWindow& w) {
 
 void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   if (!PhotoOpens(w)) return;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
-  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return;
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return;

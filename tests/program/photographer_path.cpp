@@ -241,11 +241,8 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
                QStringLiteral("the first photo opens")))
     return;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
-  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return;
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor([&] { return winlookup::Action(w, "saveProjectAct")->isEnabled(); },
@@ -516,11 +513,8 @@ void EffectOff(HDRMainWindow& w, CUser& user, int session) {
   if (session == 1) return SaveEditingProject(w, user);
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the project opens"))) return;
   if (!WaitFor([&] { return Saturation(w) > 100; }, QStringLiteral("the red photo in the preview"), 30000)) return;
-  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return;
-  if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return;
+  HDRPresetsDockWidget* presets = PresetsDockWithTiles(w);
+  if (!presets) return;
   if (!Check(ClickCategoryTile(presets, QStringLiteral("monochrome")) != nullptr,
              QStringLiteral("no monochrome tile")))
     return;

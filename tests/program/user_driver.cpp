@@ -940,6 +940,15 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
                  20000);
 }
 
+HDRPresetsDockWidget* PresetsDockWithTiles(HDRMainWindow& w) {
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return nullptr;
+  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
+               QStringLiteral("the presets dock with its tiles")))
+    return nullptr;
+  return dock;
+}
+
 HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& category) {
   HDRPresetGroupBox* tile = nullptr;
   for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
@@ -950,11 +959,8 @@ HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& 
 }
 
 bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
-  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return false;
-  if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return false;
+  HDRPresetsDockWidget* presets = PresetsDockWithTiles(w);
+  if (!presets) return false;
   HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("user"));
   if (!Check(tile != nullptr, QStringLiteral("no tile of the user's own preset"))) return false;
   const uint hash = PPKernelHash(kernel);

@@ -321,6 +321,9 @@ bool WriteUserPreset(int number, const QString& displayName, const std::vector<S
 // null (the failure checked) when no tile has the category or it cannot be
 // clicked.
 HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& category);
+// The presets dock once it shows its tiles; null (the failure checked) when
+// there is none or its tiles do not come.
+HDRPresetsDockWidget* PresetsDockWithTiles(HDRMainWindow& w);
 // Clicks the shown tile of the preset of that name in the presets dock and
 // waits until its chain is the current one; false (the failure checked)
 // when no such tile is shown or its chain does not become current.

@@ -371,11 +371,8 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
 // hidden) and a double click on the entry reopen it.
 void HistorySessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
-  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
-               QStringLiteral("the presets dock with its tiles")))
-    return;
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor([&] { return w.workspace().stages().display.currentChain() == tile->m_pPostProcessing; },
