@@ -58,6 +58,7 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "util/desktop_utils.h"
+#include "util/own_files.h"
 #include "windows/crop/crop_subtitle.h"
 #include "windows/options/options_window.h"
 #include "image/float_image.h"
@@ -426,7 +427,9 @@ void CHandOffController::saveAnimationVideo(int quality, const QString& author, 
                                   2);
     for (const QString& file : frameFiles) {
       if (!QFileInfo::exists(file)) continue;
-      MainWindowLog(QStringLiteral("Removed: %1 - ").arg(QFile::remove(file) ? 1 : 0) + file);
+      // The frames are the program's own, in the user folder: nothing else is removed.
+      MainWindowLog(QStringLiteral("Removed: %1 - ").arg(RemoveOwnFile(m_common.userFolder(), file) ? 1 : 0) +
+                    file);
     }
     if (written) m_common.progress().setValue(14, 1.0f);
   }
