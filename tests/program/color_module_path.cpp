@@ -150,16 +150,8 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
                QStringLiteral("the post-processed preview shows the red patch"), 30000))
     return;
   PreviewAt(w, kOutside, &outsideBefore);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
-  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
-    return;
-  if (!tools->m_pColorModuleOpenButton->isVisible()) {
-    QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
-    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) Click(toggle);
-    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
-            QStringLiteral("the colour-module section shows"), 5000);
-  }
+  CToolWindowPanels* tools = ColourModulePanels(w);
+  if (!tools) return;
   Check(tools->m_pColorModuleOpenButton->isEnabled(), QStringLiteral("the colour-module button is disabled"));
   user.expect(QStringLiteral("colour-adjust window"), Recolour());
   ClickInScrollArea(tools->m_pColorModuleOpenButton);

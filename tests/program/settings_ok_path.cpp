@@ -28,16 +28,26 @@ QString StoredLocale() {
   return QSettings(LanguageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
 }
 
+// The window that opened as the settings window, once shown; null (the
+// failure checked, the window closed) when another opened.
+HDROptionsWindow* ShownSettingsWindow(QWidget* modal) {
+  auto* options = qobject_cast<HDROptionsWindow*>(modal);
+  if (!Check(options != nullptr,
+             QStringLiteral("the settings window expected, got ") + modal->metaObject()->className())) {
+    modal->close();
+    return nullptr;
+  }
+  WaitShown(options);
+  return options;
+}
+
 void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
   if (!WaitShown(&w, QStringLiteral("the main window"))) return;
   HDROptionsWindow* shown = nullptr;
   bool confirmed = false;
   user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
-    auto* options = qobject_cast<HDROptionsWindow*>(modal);
-    if (!Check(options != nullptr,
-               QStringLiteral("the settings window expected, got ") + modal->metaObject()->className()))
-      return modal->close(), void();
-    WaitShown(options);
+    HDROptionsWindow* options = ShownSettingsWindow(modal);
+    if (!options) return;
     shown = options;
     auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("options_programm_tab"));
     if (tabs && tabs->currentIndex() != 0)
@@ -111,11 +121,8 @@ void PathFilesStartInTheLastFolder(HDRMainWindow& w, CUser& user, int) {
   QString exportStart, importStart;
   bool done = false;
   user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
-    auto* options = qobject_cast<HDROptionsWindow*>(modal);
-    if (!Check(options != nullptr,
-               QStringLiteral("the settings window expected, got ") + modal->metaObject()->className()))
-      return modal->close(), void();
-    WaitShown(options);
+    HDROptionsWindow* options = ShownSettingsWindow(modal);
+    if (!options) return;
     QTimer::singleShot(0, options, [&, options] {
       // The export page holds the path files' buttons; each opens its
       // dialog inside the click.

@@ -50,6 +50,8 @@
 #include "mainwindow/workspace.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
+#include "kit/pushbutton.h"
+#include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "framework/operator_args.h"
 #include "operators/families.h"
@@ -938,6 +940,20 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
   return WaitFor([&] { return w.workspace().stages().display.currentChain() == tile->m_pPostProcessing; },
                  QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
                  20000);
+}
+
+CToolWindowPanels* ColourModulePanels(HDRMainWindow& w) {
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
+  CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
+  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
+    return nullptr;
+  if (!tools->m_pColorModuleOpenButton->isVisible()) {
+    QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
+    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) Click(toggle);
+    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
+            QStringLiteral("the colour-module section shows"), 5000);
+  }
+  return tools;
 }
 
 HDRPresetsDockWidget* PresetsDockWithTiles(HDRMainWindow& w) {

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class CToolWindowPanels;
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
 class HDRPresetGroupBox;
@@ -321,6 +322,10 @@ bool WriteUserPreset(int number, const QString& displayName, const std::vector<S
 // null (the failure checked) when no tile has the category or it cannot be
 // clicked.
 HDRPresetGroupBox* ClickCategoryTile(HDRPresetsDockWidget* dock, const QString& category);
+// The post-processing dock's tool panels with the colour-module section
+// shown (through the dock's tool-bar switch where it is hidden); null (the
+// failure checked) when the dock has no colour-module button.
+CToolWindowPanels* ColourModulePanels(HDRMainWindow& w);
 // The presets dock once it shows its tiles; null (the failure checked) when
 // there is none or its tiles do not come.
 HDRPresetsDockWidget* PresetsDockWithTiles(HDRMainWindow& w);

@@ -725,16 +725,8 @@ QStringList ColourArguments(const char* locale) {
 // user opens it; its Close ends it.
 void ColourButtons(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
-  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
-    return;
-  if (!tools->m_pColorModuleOpenButton->isVisible()) {
-    QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
-    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) Click(toggle);
-    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
-            QStringLiteral("the colour-module section shows"), 5000);
-  }
+  CToolWindowPanels* tools = ColourModulePanels(w);
+  if (!tools) return;
   user.expect(QStringLiteral("colour module"), [](QWidget* module) {
     if (!Check(module->objectName() == QLatin1String("color_adjust_window"),
                QStringLiteral("the colour module expected, got %1").arg(NameOf(*module)))) {
