@@ -66,13 +66,7 @@ QMargins g_frameSeen;
 QMargins FrameOf(const QWidget& w) {
   if (w.windowFlags() & Qt::FramelessWindowHint) return {};
   const QMargins reported = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-  // While the manager builds its frame, a frame measured from it can come
-  // out negative, or as large as the window it is being moved to: not a
-  // frame yet.
-  if (reported.isNull() || reported.left() < 0 || reported.top() < 0 || reported.right() < 0 ||
-      reported.bottom() < 0 ||
-      std::max({reported.left(), reported.top(), reported.right(), reported.bottom()}) > kLargestFrame)
-    return g_frameSeen;
+  if (!CScreenFit::IsManagersFrame(reported)) return g_frameSeen;
   g_frameSeen =
       QMargins(std::max(g_frameSeen.left(), reported.left()), std::max(g_frameSeen.top(), reported.top()),
                std::max(g_frameSeen.right(), reported.right()), std::max(g_frameSeen.bottom(), reported.bottom()));
@@ -487,6 +481,20 @@ QSize Arrange(QWidget& window, QSize room) {
 }
 
 }  // namespace
+
+bool CScreenFit::IsManagersFrame(const QMargins& reported) {
+  // While the manager builds its frame, a frame measured from it can come
+  // out negative, or as large as the window it is being moved to: not a
+  // frame yet.
+  if (reported.isNull() || reported.left() < 0 || reported.top() < 0 || reported.right() < 0 ||
+      reported.bottom() < 0 ||
+      std::max({reported.left(), reported.top(), reported.right(), reported.bottom()}) > kLargestFrame)
+    return false;
+  // A window no manager took in is its own frame: what reaches past its
+  // right and bottom edges is the window system's size of it from before
+  // its last resize (seen under load), not a frame.
+  return reported.left() > 0 || reported.top() > 0;
+}
 
 void CScreenFit::SetActionRow(QWidget& window, QLayout* row) {
   CFitPlan& plan = CFitPlan::For(window);

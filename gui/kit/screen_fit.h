@@ -35,6 +35,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QMargins;
 class QBoxLayout;
 class QLayout;
 class QWidget;
@@ -47,6 +48,9 @@ class CScreenFit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Fits one top-level window (menus, tool tips and splash screens are left).
   static void Fit(QWidget& window);
+  // Whether frame margins the window system reported for a window are a
+  // window manager's frame around it.
+  static bool IsManagersFrame(const QMargins& reported);
 
   // The window's row of action buttons: a layout or a widget inside its
   // layout. It never scrolls out of view.

@@ -65,6 +65,8 @@
 #include "kit/pushbutton.h"
 #include "kit/screen_fit.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "mainwindow/workspace.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
@@ -444,6 +446,25 @@ void CheckDialogsCentred(HDRMainWindow& w, CUser& user) {
   });
   ClickMenu(w, "printResultImageAct");
   user.checkDone(QStringLiteral("Datei › Ergebnisbild drucken..."));
+
+  // Datei › Einzelbild laden...: the open dialog opens centred on the main
+  // window; Escape ends it and the photo stays.
+  const QString photo = w.workspace().series()->master()->GetFileName();
+  user.expect(QStringLiteral("open dialog"), [&w](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!Check(dialog != nullptr, QStringLiteral("the open dialog expected, got ") + NameOf(*modal))) {
+      modal->close();
+      return;
+    }
+    CheckCentred(*dialog, w, QStringLiteral("open dialog"));
+    Shot(QStringLiteral("open_dialog_placed"));
+    Key(dialog, Qt::Key_Escape);
+    WaitFor([&] { return !dialog->isVisible(); }, QStringLiteral("Escape ends the open dialog"), 10000);
+  });
+  ClickMenu(w, "loadImageAct");
+  user.checkDone(QStringLiteral("Datei › Einzelbild laden..."));
+  Check(SeriesOpen(w) && w.workspace().series()->master()->GetFileName() == photo,
+        QStringLiteral("the open dialog's Escape did not keep the photo"));
 }
 
 // Bearbeiten › Raw Adjust Window: every control of the window lies inside

@@ -422,4 +422,27 @@ TEST_F(ScreenFit, FixedWidthFieldsNarrowBeforeTheWindowScrollsSideways) {
   EXPECT_EQ(fields[1]->width(), kept) << "a field not in the widest row narrowed with it";
 }
 
+// What the window system reports as a window's frame is taken only where it
+// is a window manager's frame: without a manager, a window that just shrank
+// reports the size it had as margins past its right and bottom edges, and a
+// dialog centred with them lay half that off its window's centre.
+TEST(ScreenFitFrame, OnlyAWindowManagersFrameCountsAsOne) {
+  struct SCase {
+    QMargins reported;
+    bool frame;
+  } const cases[] = {
+      {QMargins(1, 13, 1, 3), true},     // a title bar and thin borders
+      {QMargins(4, 0, 4, 4), true},      // borders only
+      {QMargins(0, 24, 0, 0), true},     // a title bar only
+      {QMargins(), false},               // no frame reported (yet)
+      {QMargins(0, 0, 47, 60), false},   // a shrunk window's old size, no manager
+      {QMargins(0, 0, 0, 1), false},     // the same, one pixel
+      {QMargins(-3, 13, 1, 3), false},   // the manager still building the frame
+      {QMargins(1, 13, 1, 700), false},  // as large as the window moved to
+  };
+  for (const SCase& c : cases)
+    EXPECT_EQ(CScreenFit::IsManagersFrame(c.reported), c.frame)
+        << c.reported.left() << "," << c.reported.top() << "," << c.reported.right() << "," << c.reported.bottom();
+}
+
 }  // namespace
