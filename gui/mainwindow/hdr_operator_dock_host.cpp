@@ -7,7 +7,7 @@
 #include "mainwindow/hand_off_controller.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_stage.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/window_hosts.h"
 #include "mainwindow/work_session.h"

@@ -1,22 +1,21 @@
 #pragma once
 // CSeriesStage: the exposure series as the user works on it. It applies the
-// exposure dock's exposure and series actions and the preview's geometry
-// buttons, re-ghosts, develops, crops and analyses the series, adopts a
-// loaded one and sets the window up after a load, and resets the project.
-// What follows a change (the recalculation, the chains) is the
-// post-processing stage's; what is shown, the display's.
+// exposure dock's exposure and series actions, adopts a loaded series and
+// sets the window up after a load, and resets the project. What follows a
+// change (the recalculation, the chains) is the post-processing stage's;
+// what is shown, the display's; the edits of the whole series (geometry,
+// de-ghosting, RAW development, crop, analysis) are CSeriesEdits'
+// (series_edits.h).
 
 #include <memory>
 #include <vector>
 
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
-#include "series/raw_value_block.h"
 
 class QToolBar;
 class CChildWindow;
 class CExposure;
-class CExposureSeries;
 class COptionsStore;
 class ICompareDock;
 class ICropWindow;
@@ -35,13 +34,7 @@ class IProjectFile;
 class IStartPageText;
 class ISystemTextures;
 class IUndoLevels;
-struct SCropData;
-struct SSeriesAnalysis;
 struct SWindowViews;
-enum class EAnalysisAction;
-namespace GUI {
-struct SGuiServices;
-}
 
 // What the opening asks of the stage.
 class ISeriesStage {
@@ -62,20 +55,10 @@ class ISeriesStage {
   virtual void readyExposureHost() = 0;
 };
 
-// What the crop window's run asks of the series.
-class ISeriesCropping {
+// What the exposure dock, the window hosts and the menus ask of the series.
+class ISeriesOperations {
  public:
-  virtual ~ISeriesCropping() = default;
-  // The crop data as pixel bounds of the series (x1, y1 exclusive): 0; -9
-  // when a side was below 32 pixels (widened to 32); -2 without data or series.
-  virtual int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) = 0;
-  // The series cropped to those bounds (a warning when they were widened).
-  virtual void cropSeriesFromCropData(const SCropData* crop) = 0;
-};
-
-// What the docks, the preview, the window hosts and the menus ask of the series.
-class ISeriesOperations : public ISeriesCropping {
- public:
+  virtual ~ISeriesOperations() = default;
   // "Neues Projekt": the reset with the compare dock locked around it.
   virtual bool newProject() = 0;
   // The same from the menu: refused in filter mode.
@@ -92,16 +75,6 @@ class ISeriesOperations : public ISeriesCropping {
   virtual void reverseExposureOrder() = 0;
   virtual void skipImages(int n) = 0;
   virtual void activateAllExposures() = 0;
-  // The preview's geometry buttons; rotations are refused in filter mode.
-  virtual void mirror() = 0;
-  virtual void flip() = 0;
-  virtual void rotateLeft() = 0;
-  virtual void rotateRight() = 0;
-  virtual void recalculateDeGhosting(bool recalculate) = 0;
-  virtual void clearWeightAdjustMaps(bool recalculate) = 0;
-  virtual void recalculateIfLoaded() = 0;
-  virtual void rawDevelopExposureSeries(SRawModuleData::ValueBlock values) = 0;
-  virtual void analyseExposureSeries() = 0;
 };
 
 // The views the series stage reads, as the workspace fills them.
@@ -142,8 +115,7 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
  public:
   // `settings`: null for a fresh program's settings.
   CSeriesStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, const SSeriesStagePeers& peers,
-               const SSeriesViews& views, const SWindowActions& actions, const COptionsStore* settings,
-               const GUI::SGuiServices& gui);
+               const SSeriesViews& views, const SWindowActions& actions, const COptionsStore* settings);
   ~CSeriesStage() override;
   CSeriesStage(const CSeriesStage&) = delete;
   CSeriesStage& operator=(const CSeriesStage&) = delete;
@@ -157,8 +129,6 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
   void readyExposureHost() override;
 
   // ISeriesOperations
-  int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) override;
-  void cropSeriesFromCropData(const SCropData* crop) override;
   bool newProject() override;
   bool newProjectFromAction() override;
   bool resetProject() override;
@@ -171,15 +141,6 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
   void reverseExposureOrder() override;
   void skipImages(int n) override;
   void activateAllExposures() override;
-  void mirror() override;
-  void flip() override;
-  void rotateLeft() override;
-  void rotateRight() override;
-  void recalculateDeGhosting(bool recalculate) override;
-  void clearWeightAdjustMaps(bool recalculate) override;
-  void recalculateIfLoaded() override;
-  void rawDevelopExposureSeries(SRawModuleData::ValueBlock values) override;
-  void analyseExposureSeries() override;
 
  private:
   ISeriesLink* series() const { return m_work.currentSeries(); }
@@ -189,9 +150,6 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
   // otherwise the preview only finishes its change.
   void recalculateAfterExposureChange(bool showSelected, bool updatePreview, bool dockFlag);
   void seriesListChanged();
-  void transformSeries(bool rotation, int stepId, const char* title, const char* counter,
-                       int (CExposureSeries::*operation)());
-  EAnalysisAction askAnalysisAction(const SSeriesAnalysis& analysis);
   void closeToolWindows();
   void resetToolWindows();
   // The reset's timing lines in the log.
@@ -205,5 +163,4 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
   SSeriesViews m_views;
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
-  const GUI::SGuiServices& m_gui;
 };

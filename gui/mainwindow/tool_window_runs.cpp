@@ -12,7 +12,7 @@
 #include "image/resample.h"
 #include "mainwindow/display_stage.h"
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_stage.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/undo_controller.h"
 #include "options/options_store.h"
 #include "postprocessing/post_processing.h"

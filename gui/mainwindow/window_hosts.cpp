@@ -18,7 +18,7 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/children.h"
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_stage.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/series_link.h"

@@ -46,6 +46,7 @@ class IPreviewOwner;
 class IProjectFiles;
 class IProjectHost;
 class IRawDevelopmentHost;
+class ISeriesEdits;
 class ISeriesOperations;
 class ISRPanelHost;
 class IStartPageHost;
@@ -68,7 +69,7 @@ struct SToolHostParts {
   IOpenWork& work;
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
-  ISeriesOperations& series;
+  ISeriesEdits& series;
   IToolWindowRuns& toolRuns;
   CHistoryController& history;
   CExportController& exports;
@@ -126,7 +127,7 @@ struct SOperatorDockHostParts {
   IMainWindowShell& shell;
   IOpenWork& work;
   IDisplayStage& display;
-  ISeriesOperations& series;
+  ISeriesEdits& series;
   CExportController& exports;
   CHandOffController& handOffs;
   const COptionsStore& settings;

@@ -12,7 +12,7 @@
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_stage.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/progress_scope.h"
 #include "mainwindow/series_link.h"

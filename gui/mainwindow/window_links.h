@@ -19,7 +19,7 @@ class CControllerHost;
 class IDisplayStage;
 class IPostProcessingStage;
 class IProjectFiles;
-class ISeriesOperations;
+class ISeriesEdits;
 class IToolWindowRuns;
 struct SWindowActions;
 struct SWindowViews;
@@ -32,7 +32,7 @@ struct SLinkParts {
   CWorkSession& session;
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
-  ISeriesOperations& series;
+  ISeriesEdits& series;
   IToolWindowRuns& toolRuns;
   CUndoController& undo;
   COpenController& open;

@@ -38,6 +38,7 @@
 #include "mainwindow/open_tools.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/series_stage.h"
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/tool_window_runs.h"
@@ -157,13 +158,16 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pSeries = std::make_unique<CSeriesStage>(
       *m_pHost, *m_pWindow, *m_pSession,
       SSeriesStagePeers{*m_pDisplay, *m_pPostProcessing, *m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
-      SSeriesViews::Of(m_views), m_actions, m_pSettings, gui);
+      SSeriesViews::Of(m_views), m_actions, m_pSettings);
   m_late.series.bind(*m_pSeries);
+  m_pEdits =
+      std::make_unique<CSeriesEdits>(*m_pHost, *m_pSession, SSeriesEditPeers{*m_pDisplay, *m_pPostProcessing},
+                                     SSeriesEditViews::Of(m_views), m_actions, gui);
   m_pToolRuns = std::make_unique<CToolWindowRuns>(
-      *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pUndo},
+      *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pEdits, *m_pUndo},
       SToolRunViews::Of(m_views), m_actions, m_pSettings);
   m_pStages = std::make_unique<SProcessingStages>(
-      SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns});
+      SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pEdits, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_late.exports.bind(*m_pExport);
@@ -180,7 +184,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pGuiServices = &GUI::GuiServices();
   m_pPrevious->gui = *m_pGuiServices;
   const SLinkParts links{*m_pWindow,   *m_pHost,     *m_pSession, *m_pDisplay, *m_pPostProcessing,
-                         *m_pSeries,   *m_pToolRuns, *m_pUndo,    *m_pOpen,    *m_pProjectFiles,
+                         *m_pEdits,    *m_pToolRuns, *m_pUndo,    *m_pOpen,    *m_pProjectFiles,
                          *m_pSettings, m_views,      m_actions};
   m_pWindowLink = std::make_unique<CMainWindowLink>(links);
   m_pGuiServices->pMainWindow = m_pWindowLink.get();
@@ -199,7 +203,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
       *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,     *m_pUndo, *m_pExport, *m_pHandOff,
       *m_pOpen, *m_pDialogs, *m_pContent, *m_pSettings,       *m_pPreviewOwner, m_views,  m_actions};
   const SOperatorDockHostParts operatorParts{*m_pHost,       *m_pWindow,   *m_pSession,
-                                             *m_pDisplay,    *m_pSeries,   *m_pExport,
+                                             *m_pDisplay,    *m_pEdits,    *m_pExport,
                                              *m_pHandOff,    *m_pSettings, m_views.rawDevelopment,
                                              m_views.preview};
   m_pChildren->setHosts(
@@ -353,9 +357,9 @@ void CWorkspace::createDocks() {
                      [&p](CExposure* e, float weight) { p.globalWeightChanged(e, weight); });
     QObject::connect(box, &HDRExposureGroupBox::synExposureValueChanged, window,
                      [&p](CExposure* e, float value) { p.synExposureValueChanged(e, value); });
-    QObject::connect(dock, &HDRExposureDockWidget::analyseExposureSeriesRequested, window, [this, &p] {
+    QObject::connect(dock, &HDRExposureDockWidget::analyseExposureSeriesRequested, window, [this] {
       m_pHost->countUse(QStringLiteral("m_iAnalyseExposureSeries"), 1);
-      p.analyseExposureSeries();
+      m_pEdits->analyseExposureSeries();
     });
     QObject::connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, window,
                      [&p] { p.reverseExposureOrder(); });
@@ -468,7 +472,7 @@ void CWorkspace::createDocks() {
 // controlled tool windows.
 void CWorkspace::createToolWindows() {
   m_pToolServices =
-      CreateWindowToolServices({*m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pToolRuns,
+      CreateWindowToolServices({*m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pEdits, *m_pToolRuns,
                                 *m_pHistory, *m_pExport, *m_pDialogs, *m_pContent, *m_pSettings, *m_pChildren,
                                 m_views, m_actions, m_sOperatingSystem, m_sOpenCLDevice});
   const SToolContext context{m_pWindow.get(), m_views, *m_pToolServices};

@@ -23,6 +23,8 @@
 class CContentCatalogue;
 class CDisplayStage;
 class CSeriesStage;
+class CSeriesEdits;
+class ISeriesEdits;
 class ISeriesOperations;
 class CToolWindowRuns;
 class IDisplayStage;
@@ -71,6 +73,7 @@ struct SProcessingStages {
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
   ISeriesOperations& series;
+  ISeriesEdits& edits;
   IToolWindowRuns& toolRuns;
 };
 
@@ -185,6 +188,7 @@ class CWorkspace {
   std::unique_ptr<CDisplayStage> m_pDisplay;
   std::unique_ptr<CPostProcessingStage> m_pPostProcessing;
   std::unique_ptr<CSeriesStage> m_pSeries;
+  std::unique_ptr<CSeriesEdits> m_pEdits;
   std::unique_ptr<CToolWindowRuns> m_pToolRuns;
   std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<CImageStage> m_pStage;

@@ -9,6 +9,7 @@
 
 #include "files/result_writer.h"
 #include "windows/exposure/exposure_dock.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
 
 TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
   HDRMainWindow& w = build();
-  w.workspace().stages().series.analyseExposureSeries();  // without a series there is nothing to ask
+  w.workspace().stages().edits.analyseExposureSeries();  // without a series there is nothing to ask
   EXPECT_TRUE(prompt.asked().empty());
   ASSERT_TRUE(w.workspace().open().loadImage(photo()));
   QStringList buttons;
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
     report = box.informativeText();
     for (QAbstractButton* b : box.buttons()) buttons << b->text();
   });
-  w.workspace().stages().series.analyseExposureSeries();
+  w.workspace().stages().edits.analyseExposureSeries();
   EXPECT_EQ(buttons, QStringList{QStringLiteral("Belichtungsreihenanalyse: Schließen")});
   EXPECT_TRUE(report.contains(QStringLiteral("Belichtungsreihenanalyse: Nur 1 Bild aktiv")));
   EXPECT_TRUE(w.workspace().series()->exposure(0)->Active);
@@ -129,21 +130,21 @@ TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
   CExposure* e = w.workspace().series()->exposure(0);
   const std::vector<uint16_t> first(e->m_pRGB48, e->m_pRGB48 + 3);
   const std::vector<uint16_t> last(e->m_pRGB48 + 63 * 3, e->m_pRGB48 + 64 * 3);
-  w.workspace().stages().series.mirror();
+  w.workspace().stages().edits.mirror();
   EXPECT_EQ(std::vector<uint16_t>(e->m_pRGB48, e->m_pRGB48 + 3), last);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
-  w.workspace().stages().series.rotateLeft();
+  w.workspace().stages().edits.rotateLeft();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(e->m_iHeight, 64);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
   // The filter plug-in refuses size changes with its notice; mirroring stays allowed.
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
-  w.workspace().stages().series.rotateRight();
+  w.workspace().stages().edits.rotateRight();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
-  w.workspace().stages().series.flip();
+  w.workspace().stages().edits.flip();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
   HDRMainWindow& w = build();
   int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
   SCropData any;
-  EXPECT_EQ(w.workspace().stages().series.cropRectFromCropData(&any, &x0, &x1, &y0, &y1),
+  EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(&any, &x0, &x1, &y0, &y1),
             -2);  // no series yet
   EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({0, 32, 0, 32}));
   ASSERT_TRUE(w.workspace().open().loadImage(photo(128, 128)));
@@ -175,11 +176,11 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
     crop.fTop = c.t;
     crop.fRight = c.r;
     crop.fBottom = c.b;
-    EXPECT_EQ(w.workspace().stages().series.cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result)
+    EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result)
         << c.l << "," << c.t;
     EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({c.x0, c.x1, c.y0, c.y1})) << c.l << "," << c.t;
   }
-  EXPECT_EQ(w.workspace().stages().series.cropRectFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
+  EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
   EXPECT_EQ(x1, 32);
 }
 
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   crop.fTop = 0.25f;
   crop.fBottom = 0.3125f;
   prompt.queueYes();
-  w.workspace().stages().series.cropSeriesFromCropData(&crop);
+  w.workspace().stages().edits.cropSeriesFromCropData(&crop);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Warnung"));
   EXPECT_TRUE(prompt.asked()[0].strText.startsWith(QStringLiteral("Gewählter Ausschnitt unterschreitet")));
@@ -203,8 +204,8 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   // A crop that keeps the minimum asks nothing; no data changes nothing.
   crop.fLeft = crop.fTop = 0.0f;
   crop.fRight = crop.fBottom = 1.0f;
-  w.workspace().stages().series.cropSeriesFromCropData(&crop);
-  w.workspace().stages().series.cropSeriesFromCropData(nullptr);
+  w.workspace().stages().edits.cropSeriesFromCropData(&crop);
+  w.workspace().stages().edits.cropSeriesFromCropData(nullptr);
   EXPECT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(w.workspace().series()->width(), 32);
 }
@@ -213,9 +214,9 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
 // a forced recalculation on request, nothing without a series.
 TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
   HDRMainWindow& w = build();
-  w.workspace().stages().series.recalculateDeGhosting(true);
-  w.workspace().stages().series.clearWeightAdjustMaps(true);
-  w.workspace().stages().series.recalculateIfLoaded();
+  w.workspace().stages().edits.recalculateDeGhosting(true);
+  w.workspace().stages().edits.clearWeightAdjustMaps(true);
+  w.workspace().stages().edits.recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, 0);
   CExposureSeries& s = SeriesOf(w, photo(), {0.5});
   ASSERT_EQ(s.Count(), 2);
@@ -225,17 +226,17 @@ TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
     for (size_t i = 0; i < n; ++i) e->m_pWeightAdjust[i] = 1234;
   }
   const int opened = kids->progress->iOpened;
-  w.workspace().stages().series.clearWeightAdjustMaps(false);
+  w.workspace().stages().edits.clearWeightAdjustMaps(false);
   EXPECT_EQ(kids->progress->iOpened, opened);
   for (CExposure* e : s.m_vExposures)
     if (e->m_pWeightAdjust) {
       EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
     }
-  w.workspace().stages().series.recalculateDeGhosting(false);
+  w.workspace().stages().edits.recalculateDeGhosting(false);
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
-  w.workspace().stages().series.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
+  w.workspace().stages().edits.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
   EXPECT_EQ(kids->progress->iOpened, opened + 3);
-  w.workspace().stages().series.recalculateIfLoaded();
+  w.workspace().stages().edits.recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, opened + 4);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }

@@ -18,6 +18,7 @@
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
 #include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_edits.h"
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
@@ -215,7 +216,7 @@ TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
   dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
   const float byLuminance = e->GlobalWeight;
   EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
-  w.workspace().stages().series.mirror();
+  w.workspace().stages().edits.mirror();
   ASSERT_EQ(w.workspace().series()->exposure(0), e);
   EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
   EXPECT_EQ(w.workspace().series()->exposureSeries().Request().calculation.weightPreset, 2);

@@ -1,5 +1,5 @@
-// The tool-window runs on a fake window, with a recording post-processing
-// stage and series: the crop window's answer is cropped and recalculated, left alone
+// The tool-window runs on a fake window, with a recording display,
+// post-processing stage and series: the crop window's answer is cropped and recalculated, left alone
 // when the user leaves it and refused in filter mode; the presets' combine
 // window runs inside one update; the depth map is copied only after the
 // user's yes.
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_stage.h"
+#include "mainwindow/series_edits.h"
 #include "series/open_request.h"
 #include "services/exposure_host.h"
 #include "mainwindow/tool_window_runs.h"
@@ -50,13 +50,14 @@ class ToolWindowRunsTest : public StageTest {
     StageTest::SetUp();
     crop = new AnsweringCropWindow(&shell.widget);
     views.cropWindow = crop;
-    runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{*display, processing, cropping, shell},
+    runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{shown, processing, cropping, shell},
                                              SToolRunViews::Of(views), actions, nullptr);
   }
   void TearDown() override {
     runs.reset();
     StageTest::TearDown();
   }
+  RecordingDisplay shown;
   RecordingPostProcessing processing;
   RecordingCropping cropping;
   AnsweringCropWindow* crop = nullptr;
