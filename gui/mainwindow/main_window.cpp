@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
@@ -13,11 +12,11 @@
 
 #include "core/engine.h"
 #include "core/parameters.h"
-#include "kit/combobox.h"
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
+#include "mainwindow/main_window_menus.h"
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
 #include "options/options_store.h"
@@ -36,7 +35,11 @@ unsigned CurrentUtcTime() { return unsigned(QDateTime::currentSecsSinceEpoch());
 }  // namespace
 
 HDRMainWindow::HDRMainWindow(CWorkspace& workspace, SWindowViews& views, SWindowActions& actions)
-    : QMainWindow(nullptr), m_workspace(workspace), m_views(views), m_actions(actions) {
+    : QMainWindow(nullptr),
+      m_workspace(workspace),
+      m_views(views),
+      m_actions(actions),
+      m_menus(std::make_unique<CMainWindowMenus>(*this, views, actions, workspace.settingsStore())) {
   setDockOptions(QMainWindow::DockOptions());
   // 1360 x 750, but never more than the screen offers: a 1920 x 1080 screen
   // scaled by 150 % is 1280 x 720, and a larger minimum pushes the window
@@ -47,15 +50,7 @@ HDRMainWindow::HDRMainWindow(CWorkspace& workspace, SWindowViews& views, SWindow
   m_uiStartTime = CurrentUtcTime();
 }
 
-HDRMainWindow::~HDRMainWindow() {
-  qApp->removeEventFilter(this);
-  // The style manager keeps no menu of a window that is gone.
-  GUI::StyleManager().setStyleMenus(GUI::SStyleMenus());
-  // The sibling-program choice joins the tool bar only when siblings were
-  // found; without them nothing else owns it.
-  if (m_pLumoraComboBox && !m_pLumoraComboBox->parent()) delete m_pLumoraComboBox;
-  m_pLumoraComboBox = nullptr;
-}
+HDRMainWindow::~HDRMainWindow() { qApp->removeEventFilter(this); }
 
 void HDRMainWindow::setToolWindows(std::vector<SToolWindow> windows) { m_toolWindows = std::move(windows); }
 
@@ -99,7 +94,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event) {
   m_workspace.dropUrls(data && data->hasUrls() ? data->urls() : QList<QUrl>());
 }
 
-// --- The preview's centring, the timeline, the send-to texts --------------------------------
+// --- The preview's centring, the timeline ---------------------------------------------------
 
 void HDRMainWindow::centerPreviewOnce() {
   if (MP_UI_GetBatchMode() || !m_bCenterPreviewPending || !m_views.preview) return;
@@ -109,12 +104,6 @@ void HDRMainWindow::centerPreviewOnce() {
 
 void HDRMainWindow::deselectTimeline() {
   if (m_views.timelineDock) m_views.timelineDock->deselectAll();
-}
-
-void HDRMainWindow::updateSendToActionTexts() {
-  const SOptionsValues values = m_workspace.settingsStore().values();
-  for (int i = 0; i < kExternalEditorCount; ++i)
-    m_actions.sendResultImageToNo[size_t(i)]->setText(values.editorNames[size_t(i)]);
 }
 
 void HDRMainWindow::resetInterfaceSettings() {

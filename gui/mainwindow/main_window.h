@@ -1,15 +1,18 @@
 #pragma once
-// HDRMainWindow: the program's one top-level window, a shell. It builds its
-// actions, menus and tool bars, lays out the docks the workspace built on it,
-// keeps the window's layout in window.ini, runs the table's tool windows from
-// their actions, composes its title, and answers its own events: close,
-// drag and drop, the interface's hide mode and the dock toggles. What the
-// actions do, the workspace (workspace.h) connects to its controllers.
+// HDRMainWindow: the program's one top-level window, a shell. Its menus
+// builder (main_window_menus.h) makes its actions, menus and shortcuts; the
+// window connects its own toggles to them, builds its tool bars, lays out
+// the docks the workspace built on it, keeps the window's layout in
+// window.ini, runs the table's tool windows from their actions, composes
+// its title, and answers its own events: close, drag and drop, the
+// interface's hide mode and the dock toggles. What the actions do, the
+// workspace (workspace.h) connects to its controllers.
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "mainwindow/main_window_shell.h"
@@ -17,12 +20,9 @@
 #include "windows/common/tool_row.h"
 #include "windows/common/window_views.h"
 
+class CMainWindowMenus;
 class CWorkspace;
-class QMenu;
 class QToolBar;
-namespace GUI {
-class CComboBox;
-}  // namespace GUI
 
 class HDRMainWindow : public QMainWindow, public IMainWindowShell {
   Q_OBJECT
@@ -33,22 +33,17 @@ class HDRMainWindow : public QMainWindow, public IMainWindowShell {
   HDRMainWindow(CWorkspace& workspace, SWindowViews& views, SWindowActions& actions);
   ~HDRMainWindow() override;
   CWorkspace& workspace() const { return m_workspace; }
+  // The actions, menus and shortcuts.
+  CMainWindowMenus& menus() const { return *m_menus; }
 
   // --- Building (the workspace calls these in its order) --------------------------------------
-  // The actions (the window's table and the tool rows' own), the sibling
-  // programs' box with `siblings`, the send-to menu.
+  // The actions through the menus builder (the window's table and the tool
+  // rows' own, the sibling programs' box with `siblings`), connected to the
+  // window's toggles and to the tool windows' runs.
   void createActions(const std::vector<SToolRow>& rows, const QStringList& siblings);
-  void createMenus();
   void createToolBars();
-  // The keys of the shortcut table for the menu actions and the preview's zoom.
-  void createShortCuts();
-  // The menu actions that take their shortcut from the table's "Menu"
-  // category, in table order, then the tool windows' of that category.
-  std::vector<QAction*> menuShortcutActions() const;
   // The tool windows the table's rows built (for their actions' runs).
   void setToolWindows(std::vector<SToolWindow> windows);
-  QMenu* addonMenu() const { return m_pAddonMenu; }
-  GUI::CComboBox* siblingBox() const { return m_pLumoraComboBox; }
 
   // --- Layout and window settings ---------------------------------------------------------------
   void restoreDefaultWindowState();
@@ -91,9 +86,6 @@ class HDRMainWindow : public QMainWindow, public IMainWindowShell {
   // Runs the table's tool window `index` as its row says (its counter, the
   // tile previews paused, the filter-mode refusal).
   void runTool(size_t index);
-  // The table's tool actions of this place, in table order.
-  void addToolLines(QWidget* menuOrBar, EToolPlace place);
-  void updateSendToActionTexts();
   // The dock toggles and the interface's hide mode.
   void showInfoClicked();
   void showExifClicked();
@@ -105,8 +97,8 @@ class HDRMainWindow : public QMainWindow, public IMainWindowShell {
   CWorkspace& m_workspace;
   SWindowViews& m_views;
   SWindowActions& m_actions;
+  std::unique_ptr<CMainWindowMenus> m_menus;
   std::vector<SToolRow> m_toolRows;
-  std::vector<QAction*> m_toolActions;
   std::vector<SToolWindow> m_toolWindows;
   unsigned m_uiStartTime = 0;
   bool m_bCenterPreviewPending = true;
@@ -116,13 +108,6 @@ class HDRMainWindow : public QMainWindow, public IMainWindowShell {
     std::array<bool, 7> docks{};
     bool toolBar = false;
   } m_hideState;
-  std::array<QAction*, 100> m_pFontFamilyActs{};
-  std::array<QString, 100> m_sFontFamilies{};
-  GUI::CComboBox* m_pLumoraComboBox = nullptr;
-  QMenu* m_pSendToMenu = nullptr;
-  QMenu *m_pFileMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr, *m_pExtrasMenu = nullptr,
-        *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr, *m_pResetMenu = nullptr, *m_pAddonMenu = nullptr,
-        *m_pFontFamilyMenu = nullptr, *m_pFontSizeMenu = nullptr;
   QToolBar* toolBar = nullptr;
   QToolBar* toolBarImage = nullptr;
 };

@@ -1,28 +1,15 @@
-// The main window's actions, menus, tool bars and keyboard shortcuts.
-#include <QAbstractButton>
+// The main window's tool bars, and its own toggles on the actions its menus
+// builder made (main_window_menus.cpp).
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
-#include <QShortcut>
 #include <QToolBar>
 
 #include "kit/combobox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
-#include "kit/style_manager.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_log.h"
-#include "mainwindow/workspace.h"
-#include "options/options_store.h"
-#include "windows/options/options_window.h"
-#include "formats/shortcut_table.h"
-#include "windows/preview/image_preview.h"
+#include "mainwindow/main_window_menus.h"
 
 namespace {
 
@@ -35,122 +22,16 @@ int BarSide() {
   return 38 + 4 * (a + 2 * b);
 }
 
-// Font families offered in the font menu.
-bool FontFamilyOffered(const QString& family) {
-  static const char* const kTake[] = {"arial",  "calibri",        "courier",    "lucida",      "verdana",
-                                      "vrinda", "tahoma",         "times",      "bold",        "regular",
-                                      "sans",   "century gothic", "myriad pro", "trebuchet ms"};
-  static const char* const kSkip[] = {"book",     "haettenschweiler",
-                                      "marlett",  "mistral",
-                                      "webdings", "wingdings",
-                                      "mono",     "ms outlook",
-                                      "curlz",    "light",
-                                      "black",    "semi",
-                                      "italic",   "outline",
-                                      "serif",    "hand",
-                                      "script",   "brush",
-                                      "ultra",    "extra",
-                                      "symbol",   "calligraphy",
-                                      "adobe",    "rosewood",
-                                      "cond",     "narrow"};
-  const QString f = family.toLower();
-  bool take = false;
-  for (const char* w : kTake) take = take || f.contains(QLatin1String(w));
-  if (!take) return false;
-  for (const char* w : kSkip)
-    if (f.contains(QLatin1String(w))) return false;
-  return true;
-}
-
 }  // namespace
 
 void HDRMainWindow::createActions(const std::vector<SToolRow>& rows, const QStringList& siblings) {
   m_toolRows = rows;
-  struct SAct {
-    QAction** member;
-    const char* name;
-    const char* icon;
-    const char* text;
-    bool enabled;
-    int checkable;  // 0 no, 1 unchecked, 2 checked
-    void (HDRMainWindow::*slot)();
-  };
-  const SAct table[] = {
-      {&m_actions.newProject, "newProjectAct", "newProject", "Startseite", true, 0, nullptr},
-      {&m_actions.openProject, "openProjectAct", "openProject", "Projekt öffnen...", true, 0, nullptr},
-      {&m_actions.example1, "example1Act", "Example1", "Beispiel laden", true, 0, nullptr},
-      {&m_actions.example2, "example2Act", "Example2", "Beispiel laden", true, 0, nullptr},
-      {&m_actions.example3, "example3Act", "Example3", "Beispiel laden", true, 0, nullptr},
-      {&m_actions.saveProject, "saveProjectAct", "saveProject", "Projekt speichern", false, 0, nullptr},
-      {&m_actions.saveProjectAs, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, 0,
-       nullptr},
-      {&m_actions.loadImage, "loadImageAct", "loadImage", "vexo lumora Einzelbild laden...", true, 0, nullptr},
-      {&m_actions.imageBrowser, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0, nullptr},
-      {&m_actions.history, "historyAct", "History", "History anzeigen...", true, 0, nullptr},
-      {&m_actions.saveResultImage, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0,
-       nullptr},
-      {&m_actions.printResultImage, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false,
-       0, nullptr},
-      {&m_actions.clipboardResultImage, "clipboardResultImageAct", "Clipboard",
-       "Ergebnisbild in die Zwischenablage...", false, 0, nullptr},
-      {&m_actions.sendResultImageTo, "sendResultImageToAct", "sendResultImageTo_menu",
-       "Ergebnisbild extern öffnen", false, 0, nullptr},
-      {&m_actions.setUndo, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
-      {&m_actions.getUndo, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
-      {&m_actions.timelineWindow, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
-      {&m_actions.compareWindow, "compareWindowAct", "CompareWindow", "Compare Window", true, 1, nullptr},
-      {&m_actions.exit, "exitAct", "ProgramQuit", "Beenden", true, 0, nullptr},
-      {&m_actions.rawModule, "rawModuleAct", "RAWadjust", "Raw Adjust Window", false, 0, nullptr},
-      {&m_actions.editExposureLatitude, "editExposureLatitudeAct", "editExposureLatitude",
-       "Belichtungsreihe/HDR-Fusion", false, 1, nullptr},
-      {&m_actions.postProcessing, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, 1,
-       nullptr},
-      {&m_actions.rawDevelopment, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
-       nullptr},
-      {&m_actions.restoreDefaultWindowState, "restoreDefaultWindowStateAct", "ResetWindowPositions",
-       "Fenster zurücksetzen", true, 0, nullptr},
-      {&m_actions.properties, "propertiesAct", "properties", "Einstellungen...", true, 0, nullptr},
-      {&m_actions.resetInterface, "resetInterfaceAct", "GlobalReset_Interface", "Interface", true, 0, nullptr},
-      {&m_actions.resetCalcSettings, "resetCalcSettingsAct", "GlobalReset_Calc", "Berechnungseinstellungen", true,
-       0, nullptr},
-      {&m_actions.batchProcessing, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0, nullptr},
-      {&m_actions.homepage, "homepageAct", "Web", "Homepage", true, 0, nullptr},
-      {&m_actions.youtubeManual, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0, nullptr},
-      {&m_actions.videoManual, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, nullptr},
-      {&m_actions.newsletter, "newsletterAct", "Newsletter", "Newsletter", true, 0, nullptr},
-      {&m_actions.orderPage, "orderPageAct", "Web", "Bestellen", true, 0, nullptr},
-      {&m_actions.updateCheck, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0, nullptr},
-      {&m_actions.info, "infoAct", "help", "Informationsfenster", false, 1, &HDRMainWindow::showInfoClicked},
-      {&m_actions.showExif, "showExifAct", "showExifInfo", "Exif", false, 1, &HDRMainWindow::showExifClicked},
-      {&m_actions.showHistogram, "showHistogramAct", "histogramm", "Histogramm", false, 1, nullptr},
-      {&m_actions.showHistogramMenu, "showHistogramMenuAct", "histogramm", "Histogramm", false, 1, nullptr},
-      {&m_actions.showFullscreen, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, 1,
-       &HDRMainWindow::showFullscreenClicked},
-      {&m_actions.importAddon, "importAddonAct", "AddonImport", "Addon importieren", true, 0, nullptr},
-      {&m_actions.removeAddon, "removeAddonAct", "AddonRemove", "Addon entfernen", true, 0, nullptr},
-      {&m_actions.infoAddon, "infoAddonAct", "AddonInfo", "Addon Informationen", true, 0, nullptr},
-      {&m_actions.styleSheetFree, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, 1, nullptr},
-  };
-  for (const SAct& a : table) {
-    auto* act = new QAction(QIcon::fromTheme(QLatin1String(a.icon)), Tr(a.text), this);
-    act->setObjectName(QLatin1String(a.name));
-    act->setEnabled(a.enabled);
-    act->setCheckable(a.checkable != 0);
-    act->setChecked(a.checkable == 2);
-    if (a.slot) connect(act, &QAction::triggered, this, a.slot);
-    *a.member = act;
-  }
-  // The tool windows' own actions, from their rows.
-  m_toolActions.assign(m_toolRows.size(), nullptr);
-  for (size_t i = 0; i < m_toolRows.size(); ++i) {
-    const SToolAction& a = m_toolRows[i].action;
-    if (!a.name) continue;
-    auto* act = new QAction(QIcon::fromTheme(QLatin1String(a.icon)), Tr(a.text), this);
-    act->setObjectName(QLatin1String(a.name));
-    act->setEnabled(a.enabled);
-    connect(act, &QAction::triggered, this, [this, i] { runTool(i); });
-    m_toolActions[i] = act;
-  }
+  m_menus->createActions(rows, siblings);
+  for (size_t i = 0; i < m_toolRows.size(); ++i)
+    if (QAction* act = m_menus->toolAction(i)) connect(act, &QAction::triggered, this, [this, i] { runTool(i); });
+  connect(m_actions.info, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
+  connect(m_actions.showExif, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
+  connect(m_actions.showFullscreen, &QAction::triggered, this, &HDRMainWindow::showFullscreenClicked);
   // The histogram's two actions show one dock and check each other.
   for (QAction* act : {m_actions.showHistogram, m_actions.showHistogramMenu})
     connect(act, &QAction::triggered, this, [this, act] { showHistogramClicked(act); });
@@ -159,181 +40,7 @@ void HDRMainWindow::createActions(const std::vector<SToolRow>& rows, const QStri
     MainWindowLog(QStringLiteral("HDRMainWindow::exit()"));
     close();
   });
-
-  m_actions.sendResultImageToLumora =
-      new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
-                  QStringLiteral("<H4><p>") +
-                      Tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.") +
-                      QStringLiteral("</p></H4><p></p>"),
-                  this);
-  m_actions.sendResultImageToLumora->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
-  m_actions.sendResultImageToLumora->setEnabled(false);
-
-  for (int i = 0; i < 12; ++i) {
-    m_actions.styleSheets[size_t(i)] =
-        new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
-                    Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), this);
-    m_actions.styleSheets[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
-    m_actions.styleSheets[size_t(i)]->setCheckable(true);
-  }
-  for (int i = 0; i < 5; ++i) {
-    m_actions.fontSizes[size_t(i)] =
-        new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
-                    Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), this);
-    m_actions.fontSizes[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
-    m_actions.fontSizes[size_t(i)]->setCheckable(true);
-  }
-  m_actions.frameColor = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), this);
-  m_actions.frameColor->setObjectName(QStringLiteral("frameColorAct"));
-  m_actions.frameColor->setCheckable(true);
-  m_actions.frameColor->setChecked(true);
-  m_actions.frameColor->setEnabled(false);
   connect(m_actions.frameColor, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-
-  // Logo button: 68 wide, 38 + 4 x (2 x large + not small) high.
-  const int large = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0;
-  const int notSmall = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;
-  m_actions.logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
-  m_actions.logoButton->setFixedSize(68, 38 + 4 * (2 * large + notSmall));
-
-  m_pLumoraComboBox = new GUI::CComboBox(nullptr, false);
-  for (const QString& name : siblings) m_pLumoraComboBox->addItem(name);
-  m_pLumoraComboBox->setToolTip(QStringLiteral("<H4><p>") +
-                                Tr("Wählen Sie eine Anwendung der 'lumora'-Produktfamilie für die Übertragung.") +
-                                QStringLiteral("</p></H4><p></p>"));
-  m_pLumoraComboBox->adjustSize();
-  m_pLumoraComboBox->setFixedWidth(m_pLumoraComboBox->width());
-  m_pLumoraComboBox->setFixedHeight(GUI::IsLargeScreen() ? 32 : 24);
-  m_pLumoraComboBox->setMaxVisibleItems(30);
-
-  m_pSendToMenu = new QMenu();
-  const SOptionsValues values = m_workspace.settingsStore().values();
-  for (int i = 0; i < kExternalEditorCount; ++i) {
-    auto* act = new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageTo_menu")),
-                            values.editorNames[size_t(i)], this);
-    act->setObjectName(QStringLiteral("sendResultImageToNo%1Act").arg(i + 1));
-    m_actions.sendResultImageToNo[size_t(i)] = act;
-    m_pSendToMenu->addAction(act);
-  }
-  m_actions.sendResultImageTo->setMenu(m_pSendToMenu);
-  if (m_views.options)
-    connect(m_views.options, &IOptionsWindow::externalEditorNamesChanged, this,
-            &HDRMainWindow::updateSendToActionTexts);
-}
-
-void HDRMainWindow::createMenus() {
-  m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
-  m_pFileMenu->setObjectName(QStringLiteral("m_pFileMenu"));
-  m_pFileMenu->setToolTipsVisible(true);
-  m_pFileMenu->addAction(m_actions.newProject);
-  // The example projects, told apart by their numbered icons.
-  m_pFileMenu->addAction(m_actions.example1);
-  m_pFileMenu->addAction(m_actions.example2);
-  m_pFileMenu->addAction(m_actions.example3);
-  m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(m_actions.loadImage);
-  m_pFileMenu->addAction(m_actions.imageBrowser);
-  m_pFileMenu->addAction(m_actions.history);
-  m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(m_actions.saveResultImage);
-  m_pFileMenu->addAction(m_actions.sendResultImageTo);
-  m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(m_actions.printResultImage);
-  m_pFileMenu->addSeparator();
-  m_pFileMenu->addAction(m_actions.exit);
-
-  m_pEditMenu = menuBar()->addMenu(Tr("Bearbeiten"));
-  m_pEditMenu->setToolTipsVisible(true);
-  m_pEditMenu->addAction(m_actions.rawModule);
-  m_pEditMenu->addAction(m_actions.postProcessing);
-
-  m_pViewMenu = menuBar()->addMenu(Tr("Ansicht"));
-  m_pViewMenu->setToolTipsVisible(true);
-  m_pViewMenu->addAction(m_actions.showExif);
-  // The compare dock's only way in besides the dock menu of a right click.
-  m_pViewMenu->addAction(m_actions.compareWindow);
-  m_pViewMenu->addAction(m_actions.showHistogramMenu);
-  m_pViewMenu->addAction(m_actions.showFullscreen);
-  m_pViewMenu->addSeparator();
-  m_pViewMenu->addSeparator();
-  m_pStyleMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), Tr("Styles..."));
-  m_pStyleMenu->addAction(m_actions.styleSheetFree);
-  m_pStyleMenu->addSeparator();
-  for (int n : {3, 11, 4}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
-  m_pStyleMenu->addSeparator();
-  for (int n : {5, 6, 7, 2, 12}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
-  m_pStyleMenu->addSeparator();
-  for (int n : {8, 1, 9, 10}) m_pStyleMenu->addAction(m_actions.styleSheets[size_t(n - 1)]);
-
-  m_pFontFamilyMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontFamilyMenu")), Tr("Font..."));
-  m_pFontFamilyActs[0] =
-      new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Reset")), Tr("Defaultfont"), this);
-  m_sFontFamilies[0] = QString();
-  m_pFontFamilyMenu->addAction(m_pFontFamilyActs[0]);
-  m_pFontFamilyMenu->addSeparator();
-  size_t next = 1;
-  for (const QString& family : QFontDatabase::families()) {
-    if (next >= 100) break;
-    if (!FontFamilyOffered(family)) continue;
-    auto* act = new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Entry")), family, this);
-    m_pFontFamilyActs[next] = act;
-    m_sFontFamilies[next] = family;
-    m_pFontFamilyMenu->addAction(act);
-    ++next;
-  }
-  m_pFontSizeMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), Tr("Fontsize..."));
-  for (QAction* a : m_actions.fontSizes) m_pFontSizeMenu->addAction(a);
-  m_pViewMenu->addSeparator();
-  m_pViewMenu->addAction(m_actions.frameColor);
-  m_pViewMenu->addSeparator();
-  m_pViewMenu->addAction(m_actions.restoreDefaultWindowState);
-
-  m_pExtrasMenu = menuBar()->addMenu(Tr("Extras"));
-  m_pExtrasMenu->setToolTipsVisible(true);
-  m_pExtrasMenu->addAction(m_actions.batchProcessing);
-  m_pExtrasMenu->addAction(m_actions.rawDevelopment);
-  m_pExtrasMenu->addSeparator();
-  addToolLines(m_pExtrasMenu, EToolPlace::eExtras);
-  m_pExtrasMenu->addSeparator();
-  m_pExtrasMenu->addAction(m_actions.properties);
-  m_pResetMenu = m_pExtrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), Tr("Zurücksetzen"));
-  m_pResetMenu->addAction(m_actions.resetInterface);
-  m_pResetMenu->addAction(m_actions.resetCalcSettings);
-
-  m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
-  m_pInformationMenu->setToolTipsVisible(true);
-  for (QAction* a : {m_actions.homepage, m_actions.youtubeManual, m_actions.videoManual, m_actions.newsletter})
-    m_pInformationMenu->addAction(a);
-  addToolLines(m_pInformationMenu, EToolPlace::eInformation);
-  m_actions.youtubeManual->setVisible(false);
-  m_actions.videoManual->setVisible(false);
-  m_actions.newsletter->setVisible(false);
-  m_pInformationMenu->addSeparator();
-  m_pInformationMenu->addAction(m_actions.updateCheck);
-  addToolLines(m_pInformationMenu, EToolPlace::eInformationEnd);
-
-  // Built but not placed on the menu bar.
-  m_pAddonMenu = new QMenu(Tr("Addons"), this);
-  m_pAddonMenu->addAction(m_actions.importAddon);
-  m_pAddonMenu->addAction(m_actions.removeAddon);
-  m_pAddonMenu->addAction(m_actions.infoAddon);
-
-  // The style manager shows the style in these menus and connects every
-  // style, font and font-size action to its apply slot.
-  GUI::SStyleMenus menus;
-  menus.pStyleMenu = m_pStyleMenu;
-  menus.pFontMenu = m_pFontFamilyMenu;
-  menus.pFontSizeMenu = m_pFontSizeMenu;
-  menus.pSendToMenu = m_pSendToMenu;
-  for (size_t i = 0; i < 12; ++i) menus.styleActions[i] = m_actions.styleSheets[i];
-  menus.styleActions[12] = m_actions.styleSheetFree;
-  for (size_t i = 0; i < 5; ++i) menus.fontSizeActions[i] = m_actions.fontSizes[i];
-  menus.fontFamilyActions = m_pFontFamilyActs;
-  menus.fontFamilies = m_sFontFamilies;
-  GUI::StyleManager().setStyleMenus(menus);
-  GUI::StyleManager().setupStyleSheetMenu();
-  GUI::StyleManager().setupFontSizeMenu();
-  GUI::StyleManager().setMenuStyleSheet();
 }
 
 void HDRMainWindow::createToolBars() {
@@ -355,6 +62,7 @@ void HDRMainWindow::createToolBars() {
 
 void HDRMainWindow::rebuildToolBar(bool imageLayout) {
   if (!toolBar) return;
+  GUI::CComboBox* siblings = m_menus->siblingBox();
   toolBar->clear();
   m_actions.logoButton->setVisible(!imageLayout);
   if (!imageLayout) {
@@ -379,88 +87,17 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
     toolBar->addSeparator();
     toolBar->addAction(m_actions.saveResultImage);
     toolBar->addAction(m_actions.printResultImage);
-    if (m_pLumoraComboBox->count() > 0) {
+    if (siblings->count() > 0) {
       toolBar->addAction(m_actions.sendResultImageToLumora);
-      toolBar->addWidget(m_pLumoraComboBox)->setVisible(true);
-      m_pLumoraComboBox->adjustSize();
-      m_pLumoraComboBox->setFixedWidth(m_pLumoraComboBox->sizeHint().width());
+      toolBar->addWidget(siblings)->setVisible(true);
+      siblings->adjustSize();
+      siblings->setFixedWidth(siblings->sizeHint().width());
     }
     toolBar->addSeparator();
     toolBar->addAction(m_actions.sendResultImageTo);
     toolBar->addSeparator();
     toolBar->addAction(m_actions.showHistogram);
-    addToolLines(toolBar, EToolPlace::eImageToolBar);
+    m_menus->addToolLines(toolBar, EToolPlace::eImageToolBar);
   }
   setFocus();
-}
-
-void HDRMainWindow::addToolLines(QWidget* menuOrBar, EToolPlace place) {
-  for (size_t i = 0; i < m_toolRows.size(); ++i)
-    if (m_toolActions[i] && m_toolRows[i].action.place == place) menuOrBar->addAction(m_toolActions[i]);
-}
-
-// The menu actions that take their shortcut from the table's "Menu"
-// category, in table order, then the tool windows' of that category; the
-// project and undo commands are in no menu, so their shortcuts are their
-// only keyboard path.
-std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
-  std::vector<QAction*> actions = {m_actions.newProject,
-                                   m_actions.openProject,
-                                   m_actions.saveProject,
-                                   m_actions.saveProjectAs,
-                                   m_actions.loadImage,
-                                   m_actions.saveResultImage,
-                                   m_actions.sendResultImageTo,
-                                   m_actions.printResultImage,
-                                   m_actions.setUndo,
-                                   m_actions.getUndo,
-                                   m_actions.exit,
-                                   m_actions.rawModule,
-                                   m_actions.postProcessing,
-                                   m_actions.rawDevelopment,
-                                   m_actions.restoreDefaultWindowState,
-                                   m_actions.properties,
-                                   m_actions.batchProcessing,
-                                   m_actions.homepage,
-                                   m_actions.showExif,
-                                   m_actions.showHistogramMenu,
-                                   m_actions.showFullscreen,
-                                   m_actions.frameColor};
-  for (size_t i = 0; i < m_toolRows.size(); ++i) {
-    const char* category = m_toolRows[i].action.shortcutCategory;
-    if (m_toolActions[i] && category && QLatin1String(category) == QLatin1String("Menu"))
-      actions.push_back(m_toolActions[i]);
-  }
-  return actions;
-}
-
-void HDRMainWindow::createShortCuts() {
-  const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini");
-  const CShortcutTable table(path);
-  if (table.isValid()) {
-    for (QAction* a : menuShortcutActions()) {
-      const QKeySequence seq = table.sequence(QStringLiteral("Menu"), a->objectName());
-      if (seq.isEmpty()) continue;
-      a->setShortcut(seq);
-      // A shortcut works only through a widget that holds its action; the
-      // window holds them all, also those in no menu or tool bar.
-      addAction(a);
-    }
-    struct SOther {
-      const char* key;
-      void (HDRImagePreview::*slot)();
-    };
-    const SOther other[] = {{"zoomIn", &HDRImagePreview::zoomInClicked},
-                            {"zoomOut", &HDRImagePreview::zoomOutClicked},
-                            {"zoomFitToScreen", &HDRImagePreview::fitToScreenClicked},
-                            {"zoomActualSize", &HDRImagePreview::actualSizeClicked}};
-    for (size_t i = 0; i < 4; ++i) {
-      const QKeySequence seq = table.sequence(QStringLiteral("Other"), QLatin1String(other[i].key));
-      if (seq.isEmpty()) continue;
-      auto* shortcut = new QShortcut(seq, this);
-      shortcut->setContext(Qt::WindowShortcut);
-      shortcut->setObjectName(QLatin1String(other[i].key));
-      connect(shortcut, &QShortcut::activated, m_views.preview, other[i].slot);
-    }
-  }
 }

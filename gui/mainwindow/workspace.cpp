@@ -33,6 +33,7 @@
 #include "mainwindow/history_controller.h"
 #include "mainwindow/image_stage.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_menus.h"
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/open_controller.h"
 #include "mainwindow/open_tools.h"
@@ -252,8 +253,8 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
     m_pWindow->createActions(m_toolRows, m_pHandOff->siblingPrograms());
     m_pStartPage->applyHomepageLink();
     connectActions();
-    m_pWindow->createMenus();
-    if (QMenu* menu = m_pWindow->addonMenu()) m_pContent->fillAddonMenu(*menu);
+    m_pWindow->menus().createMenus();
+    if (QMenu* menu = m_pWindow->menus().addonMenu()) m_pContent->fillAddonMenu(*menu);
     m_pWindow->createToolBars();
   });
   m_pWindow->setContextMenuPolicy(Qt::NoContextMenu);
@@ -264,7 +265,7 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   if (m_views.postProcessingDock) m_pContent->loadAIModels();
   timed("createImagePreview", [this] { createPreview(); });
   timed("createShortCuts", [this] {
-    m_pWindow->createShortCuts();
+    m_pWindow->menus().createShortCuts();
     distributeShortcuts();
   });
   m_pWindow->updateWindowTitle();
@@ -525,7 +526,7 @@ void CWorkspace::createPreview() {
 void CWorkspace::distributeShortcuts() {
   CShortcutManager manager(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
   manager.SetCategory(QStringLiteral("Menu"));
-  for (QAction* a : m_pWindow->menuShortcutActions()) manager.GetKeySequence(a->objectName(), 0);
+  for (QAction* a : m_pWindow->menus().menuShortcutActions()) manager.GetKeySequence(a->objectName(), 0);
   manager.SetCategory(QStringLiteral("Other"));
   for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
     manager.GetKeySequence(QLatin1String(name), 0);
@@ -593,7 +594,7 @@ void CWorkspace::connectActions() {
     on(a.sendResultImageToNo[size_t(i)], [this, i] { m_pHandOff->sendResultImageToNoAction(i); });
   on(a.sendResultImageToLumora, [this] { m_pHandOff->sendResultImageToLumora(); });
   // The last choice is selected again before a new one is stored.
-  GUI::CComboBox* siblings = m_pWindow->siblingBox();
+  GUI::CComboBox* siblings = m_pWindow->menus().siblingBox();
   m_pHandOff->attachSiblingBox(siblings);
   QObject::connect(siblings, &QComboBox::currentIndexChanged, context,
                    [this](int index) { m_pHandOff->siblingChosen(index); });

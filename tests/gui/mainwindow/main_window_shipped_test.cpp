@@ -26,6 +26,7 @@
 
 #include "kit/pushbutton.h"
 #include "mainwindow/children.h"
+#include "mainwindow/main_window_menus.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/sidedocks/side_docks.h"
@@ -95,7 +96,7 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
   const QSettings table(ShippedTable(), QSettings::IniFormat);
   QStringList names;
   QList<QKeySequence> seen;
-  for (QAction* a : w.menuShortcutActions()) {
+  for (QAction* a : w.menus().menuShortcutActions()) {
     names << a->objectName();
     EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
     EXPECT_FALSE(seen.contains(a->shortcut())) << a->objectName().toStdString();
