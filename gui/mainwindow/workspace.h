@@ -89,28 +89,16 @@ class CWorkspace {
   CWorkspace(const CWorkspace&) = delete;
   CWorkspace& operator=(const CWorkspace&) = delete;
 
+  // What the window shell calls; the tests reach the other parts through
+  // CWorkspaceParts (tests/support/workspace_parts.h).
   HDRMainWindow& window() const { return *m_pWindow; }
-  const SWindowActions& actions() const { return m_actions; }
-
   // The open work and its series (null without one).
   CWorkSession& session() const { return *m_pSession; }
   ISeriesLink* series() const;
   COptionsStore& settingsStore() const { return *m_pSettings; }
-  CWindowSettings& dialogs() const { return *m_pDialogs; }
-  CContentCatalogue& content() const { return *m_pContent; }
   CControllerHost& host() const { return *m_pHost; }
-  CImageStage& stage() const { return *m_pStage; }
-  COpenTools& tools() const { return *m_pOpenTools; }
   QString userFolder() const { return m_sUserFolder; }
-
-  // The eight controllers; the processing in its stages.
-  const SProcessingStages& stages() const { return *m_pStages; }
-  COpenController& open() const { return *m_pOpen; }
-  CExportController& exportController() const { return *m_pExport; }
-  CHandOffController& handOff() const { return *m_pHandOff; }
   CProjectController& project() const { return *m_pProject; }
-  CHistoryController& history() const { return *m_pHistory; }
-  CUndoController& undo() const { return *m_pUndo; }
   CStartPageController& startPage() const { return *m_pStartPage; }
 
   // Outside input: a drop's URLs (the drop handler's table), a second
@@ -134,6 +122,7 @@ class CWorkspace {
   void resumePreviews();
 
  private:
+  friend class CWorkspaceParts;
   void timed(const char* step, const std::function<void()>& work);
   void recordStartTime();
   void createDocks();

@@ -32,6 +32,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
+#include "support/workspace_parts.h"
 #include "mainwindow/series_link.h"
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
@@ -153,7 +154,7 @@ void RunBrackets(HDRMainWindow& w, CUser& user) {
     Click(bw->m_pCancelButton);
   });
   // The fusion-only start is on no menu: the program calls it.
-  ProgramCalls(&w, "batchProcessingHDR32", [&w] { w.workspace().open().batchProcessingHDR32(); });
+  ProgramCalls(&w, "batchProcessingHDR32", [&w] { CWorkspaceParts::open(w.workspace()).batchProcessingHDR32(); });
   WaitFor([&] { return user.done(); }, QStringLiteral("the fusion-only run"), 300000);
   user.checkDone(QStringLiteral("fusion-only batch"));
   for (const QString& name : Files(out)) {
@@ -207,8 +208,9 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     if (!OpenThroughMenu(w, user, photo)) return;
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
-    if (!WaitFor([&] { return w.workspace().stages().display.currentChain() == t->m_pPostProcessing; },
-                 QStringLiteral("the batch's preset applies to ") + photo))
+    if (!WaitFor(
+            [&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == t->m_pPostProcessing; },
+            QStringLiteral("the batch's preset applies to ") + photo))
       return;
     CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));
   }

@@ -17,6 +17,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/workspace.h"
+#include "support/workspace_parts.h"
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
@@ -80,8 +81,9 @@ void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   Check(report.log().contains(QStringLiteral("notes.jpg")),
         QStringLiteral("the report does not name the file: ") + report.log());
   Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(UnsavedChange(w) && w.workspace().stages().display.currentChain() == tile->m_pPostProcessing,
-        QStringLiteral("the unsaved change is gone"));
+  Check(
+      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+      QStringLiteral("the unsaved change is gone"));
   const QImage after = SettledPreview(winlookup::Preview(w));
   Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the refused load"));
   Shot(QStringLiteral("work_kept"));

@@ -48,6 +48,7 @@
 #include "mainwindow/project_controller.h"
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
+#include "support/workspace_parts.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "kit/pushbutton.h"
@@ -371,7 +372,7 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
   QString where = QStringLiteral("no post-processed preview");
   auto compare = [&] {
     int pw = 0, ph = 0;
-    const uint16_t* preview = w.workspace().stages().display.postProcessingImageData(&pw, &ph);
+    const uint16_t* preview = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
     if (!preview || pw < kCells || ph < kCells || rw < kCells || rh < kCells) return false;
     worst = 0;
     for (int cy = 0; cy < kCells; ++cy)
@@ -804,7 +805,7 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.workspace().stages().display.currentChain(); },
+  if (!WaitFor([&] { return dock->isVisible() && CWorkspaceParts::stages(w.workspace()).display.currentChain(); },
                QStringLiteral("the post-processing dock")))
     return nullptr;
   // The expert mode, from the project, shows the chain and the pages.
@@ -937,9 +938,9 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
                QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
     return false;
   if (!Click(tile->m_pLabel)) return false;
-  return WaitFor([&] { return w.workspace().stages().display.currentChain() == tile->m_pPostProcessing; },
-                 QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
-                 20000);
+  return WaitFor(
+      [&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
+      QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"), 20000);
 }
 
 CToolWindowPanels* ColourModulePanels(HDRMainWindow& w) {
@@ -982,7 +983,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
       [&] {
-        const CPostProcessing* chain = w.workspace().stages().display.currentChain();
+        const CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).display.currentChain();
         if (chain != tile->m_pPostProcessing) return false;
         for (const SPPOperator& op : chain->m_vOperators)
           if (op.uiKernelHash == hash) return true;

@@ -198,11 +198,12 @@ class FocusFusionDepthMap : public mwtest::MainWindowTest {};
 TEST_F(FocusFusionDepthMap, ItAsksFirstAndWithoutADepthMapLeavesTheMask) {
   HDRMainWindow& w = build();
   std::vector<uint16_t> mask(size_t(20) * 10, 5);
-  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).toolRuns.copyDepthMapFromFocusFusion(20, 10, nullptr), -2);
   prompt.queueNo();
-  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()), AI_MASK_CANCELLED);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()),
+            AI_MASK_CANCELLED);
   prompt.queueYes();
-  EXPECT_EQ(w.workspace().stages().toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).toolRuns.copyDepthMapFromFocusFusion(20, 10, mask.data()), -2);
   EXPECT_EQ(mask[7], 5);
 }
 
@@ -219,12 +220,14 @@ TEST_F(TextureDatabaseFiles, TheChosenNameComesBackAndItsFolderIsRemembered) {
   const QString folder = workPath(QStringLiteral("sets"));
   ASSERT_TRUE(QDir().mkpath(folder));
   prompt.queueText(folder + QStringLiteral("/Meine.tdb"));
-  EXPECT_EQ(w.workspace().dialogs().selectTextureDatabaseSaveFile(), folder + QStringLiteral("/Meine.tdb"));
-  EXPECT_EQ(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath")), folder);
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).selectTextureDatabaseSaveFile(),
+            folder + QStringLiteral("/Meine.tdb"));
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath")), folder);
   prompt.queueNo();
-  EXPECT_TRUE(w.workspace().dialogs().selectTextureDatabaseLoadFile().isEmpty());
+  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace()).selectTextureDatabaseLoadFile().isEmpty());
   prompt.queueText(folder + QStringLiteral("/Alt.tdb"));
-  EXPECT_EQ(w.workspace().dialogs().selectTextureDatabaseLoadFile(), folder + QStringLiteral("/Alt.tdb"));
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).selectTextureDatabaseLoadFile(),
+            folder + QStringLiteral("/Alt.tdb"));
   ASSERT_GE(prompt.asked().size(), 3u);
   const GUI::SPrompt& save = prompt.asked()[prompt.asked().size() - 3];
   EXPECT_EQ(save.eKind, GUI::EPromptKind::eSaveFile);

@@ -24,7 +24,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   HDRMainWindow& w = buildProduction();
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CToolWindowPanels* tools = dock->toolWindowPanels();
   ASSERT_NE(tools, nullptr);
   tools->m_pWebAnimTitleEdit->setText(QStringLiteral("Titel A"));

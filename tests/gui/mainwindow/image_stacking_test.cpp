@@ -134,7 +134,7 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
     if (c.storedOptions) QSettings(optionsFile(), QSettings::IniFormat).setValue(QStringLiteral("sigmaclip"), 3);
     c.answers();
     const SEngineState before = SEngineState::Now();
-    EXPECT_TRUE(w.workspace().tools().runImageStacking().isEmpty()) << c.name;
+    EXPECT_TRUE(CWorkspaceParts::tools(w.workspace()).runImageStacking().isEmpty()) << c.name;
     EXPECT_EQ(prompt.pending(), 0u) << c.name;
     const SEngineState after = SEngineState::Now();
     EXPECT_TRUE(after == before) << c.name << " " << after.weights[0] << " " << after.logging << " "
@@ -164,7 +164,7 @@ TEST_F(ImageStacking, ADarkMasterIsNamedAfterItsFirstFrameAndTheTif32ComesBackAs
   click(QStringLiteral("Ja"));
   prompt.queueText(tif32);
   click(QStringLiteral("Nein"));
-  const QString result = w.workspace().tools().runImageStacking();
+  const QString result = CWorkspaceParts::tools(w.workspace()).runImageStacking();
   EXPECT_EQ(caption, QStringLiteral("DARKframes auswählen"));
   EXPECT_EQ(result, workPath(QStringLiteral("master.tif")));
   std::vector<GUI::SPrompt> saves;
@@ -198,7 +198,7 @@ TEST_F(ImageStacking, OnlyAWrittenFileIsReturned) {
   click(QStringLiteral("Ja"));
   prompt.queueText(workPath(QStringLiteral("missing/flat.tiff")));
   click(QStringLiteral("Nein"));
-  EXPECT_TRUE(w.workspace().tools().runImageStacking().isEmpty());
+  EXPECT_TRUE(CWorkspaceParts::tools(w.workspace()).runImageStacking().isEmpty());
   EXPECT_EQ(prompt.pending(), 0u);
   int questions = 0;
   for (const GUI::SPrompt& p : prompt.asked())
@@ -221,7 +221,7 @@ TEST_F(ImageStacking, ReusedChoicesSkipTheirQuestions) {
   choose(files, &caption);
   prompt.queueText(workPath(QStringLiteral("light.tiff")));
   click(QStringLiteral("Nein"));
-  EXPECT_EQ(w.workspace().tools().runImageStacking(), workPath(QStringLiteral("light.tiff")));
+  EXPECT_EQ(CWorkspaceParts::tools(w.workspace()).runImageStacking(), workPath(QStringLiteral("light.tiff")));
   EXPECT_EQ(caption, QStringLiteral("LIGHTframes auswählen"));
   ASSERT_EQ(prompt.asked().size(), 4u);  // reuse, files, save, save again
   EXPECT_TRUE(prompt.asked()[2].strValue.endsWith(QStringLiteral("/light1_plus_1")));
@@ -241,7 +241,7 @@ TEST_F(ImageStacking, LoadAndStackKeepsTheBitmapSizeAndOffersTheStackedImage) {
     prompt.queueText(workPath(QStringLiteral("bias.png")));
     click(QStringLiteral("Nein"));
     click(QString::fromUtf8(answer));
-    w.workspace().open().loadAndStackImages();
+    CWorkspaceParts::open(w.workspace()).loadAndStackImages();
     EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
     EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"));
   }
@@ -283,7 +283,7 @@ TEST_F(ImageStacking, TheTemporaryFolderIsTheUsersOwnAndALinkInItsPlaceIsKept) {
     const QString result = workPath(QStringLiteral("bias%1.png").arg(int(linked)));
     prompt.queueText(result);
     click(QStringLiteral("Nein"));
-    EXPECT_EQ(w.workspace().tools().runImageStacking(), result);
+    EXPECT_EQ(CWorkspaceParts::tools(w.workspace()).runImageStacking(), result);
     struct stat info {};
     ASSERT_EQ(::lstat(ownPath.constData(), &info), 0);
     if (linked) {

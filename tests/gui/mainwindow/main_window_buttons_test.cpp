@@ -85,7 +85,8 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   };
   std::vector<SStep> steps = {
       {QStringLiteral("window at start"), [] {}},
-      {QStringLiteral("photo loaded"), [&] { ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48))); }},
+      {QStringLiteral("photo loaded"),
+       [&] { ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48))); }},
       {QStringLiteral("every dock shown, every section open"),
        [&] {
          for (QDockWidget* d : w.findChildren<QDockWidget*>()) {

@@ -10,7 +10,7 @@ namespace {
 // for a larger one (the project, undo and export fakes always answer 0).
 TEST_F(MainWindowTest, TheProgressWindowWaitsHalfASecondOnlyForAPhotoWithinTheMegapixelLimit) {
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.workspace().stages().display.progressDelay(), 0u);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.progressDelay(), 0u);
   const float limit = MP_UI_GetPreviewMegapixels();
   ASSERT_GT(limit, 0.0f);
   const struct {
@@ -19,8 +19,9 @@ TEST_F(MainWindowTest, TheProgressWindowWaitsHalfASecondOnlyForAPhotoWithinTheMe
   } cases[] = {{64, 48, 500u}, {1000, int(limit * 1000.0f), 500u}, {1000, int(limit * 1000.0f) + 1, 0u}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    ASSERT_TRUE(w.workspace().open().loadImage(photo(c.width, c.height, QStringLiteral("p%1.png").arg(c.height))));
-    EXPECT_EQ(w.workspace().stages().display.progressDelay(), c.delay);
+    ASSERT_TRUE(CWorkspaceParts::open(w.workspace())
+                    .loadImage(photo(c.width, c.height, QStringLiteral("p%1.png").arg(c.height))));
+    EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.progressDelay(), c.delay);
   }
 }
 

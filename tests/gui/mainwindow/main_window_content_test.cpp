@@ -61,7 +61,8 @@ TEST_F(MainWindowContent, TextureQuestionsGoThroughThePromptAndDecideTheMethod) 
   const QString picture = photo();
   Answer(QStringLiteral("Kein Kantenangleich"));
   Answer(QStringLiteral("nicht angleichen"));
-  EXPECT_EQ(w.workspace().content().createUserTextureFromImage(picture, 802), kTextureFromImageDone);
+  EXPECT_EQ(CWorkspaceParts::content(w.workspace()).createUserTextureFromImage(picture, 802),
+            kTextureFromImageDone);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, QStringLiteral("Automatischer Kantenangleich"));
   EXPECT_EQ(boxes[0].choices, (QStringList{"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"}));
@@ -90,7 +91,8 @@ TEST_F(MainWindowContent, CancellingAnyQuestionKeepsTheOldTexture) {
   for (const SCase& c : cases) {
     boxes.clear();
     for (const QString& click : c.clicks) Answer(click);
-    EXPECT_EQ(w.workspace().content().createUserTextureFromImage(picture, 803), kTextureFromImageCancelled)
+    EXPECT_EQ(CWorkspaceParts::content(w.workspace()).createUserTextureFromImage(picture, 803),
+              kTextureFromImageCancelled)
         << c.what;
     EXPECT_EQ(boxes.size(), c.asked) << c.what;
     if (c.asked == 2 && c.clicks[0] == QStringLiteral("StencilCopy")) {
@@ -105,9 +107,11 @@ TEST_F(MainWindowContent, CancellingAnyQuestionKeepsTheOldTexture) {
 
 TEST_F(MainWindowContent, NoPictureOrABadSlotAsksNoQuestion) {
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.workspace().content().createUserTextureFromImage(photo(), 864), kTextureFromImageBadSlot);
+  EXPECT_EQ(CWorkspaceParts::content(w.workspace()).createUserTextureFromImage(photo(), 864),
+            kTextureFromImageBadSlot);
   prompt.queueNo();  // the picture chooser
-  EXPECT_EQ(w.workspace().content().createUserTextureFromImage(QString(), 800), kTextureFromImageNoName);
+  EXPECT_EQ(CWorkspaceParts::content(w.workspace()).createUserTextureFromImage(QString(), 800),
+            kTextureFromImageNoName);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eOpenFile);
 }

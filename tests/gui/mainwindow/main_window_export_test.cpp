@@ -95,7 +95,7 @@ class MainWindowExport : public MainWindowTest {
   static QString SendFolder() { return SendToExportFolder(); }
   HDRMainWindow& build() {
     HDRMainWindow& w = MainWindowTest::build();
-    w.workspace().stage().setRenderOptions(std::make_unique<SmallRenderOptions>());
+    CWorkspaceParts::stage(w.workspace()).setRenderOptions(std::make_unique<SmallRenderOptions>());
     return w;
   }
   // The next prompt is a question box: the button with the text is clicked.
@@ -106,7 +106,7 @@ class MainWindowExport : public MainWindowTest {
     });
   }
   HDROptionsWindow& options() {
-    return *dynamic_cast<HDROptionsWindow*>(window.workspace().dialogs().optionsWindow());
+    return *dynamic_cast<HDROptionsWindow*>(CWorkspaceParts::dialogs(window.workspace()).optionsWindow());
   }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
@@ -120,13 +120,13 @@ class MainWindowExport : public MainWindowTest {
 
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  IImageStage& stage = w.workspace().stage();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  IImageStage& stage = CWorkspaceParts::stage(w.workspace());
   QPushButton* previewMode = stage.preview()->m_pPreviewModeButton;
   previewMode->setChecked(true);
   const QString pdf = workPath(QStringLiteral("print.pdf"));
   bool asked = false;
-  w.workspace().exportController().setPrinterChooser([&](QPrinter& printer) {
+  CWorkspaceParts::exportController(w.workspace()).setPrinterChooser([&](QPrinter& printer) {
     asked = true;
     // The print dialog comes after the render, which ran at full size.
     EXPECT_FALSE(previewMode->isChecked());
@@ -137,7 +137,7 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
     printer.setPageSize(QPageSize(QPageSize::A4));
     return true;
   });
-  w.workspace().exportController().printResultImage();
+  CWorkspaceParts::exportController(w.workspace()).printResultImage();
   ASSERT_TRUE(asked);
   EXPECT_TRUE(previewMode->isChecked());
   QFile file(pdf);
@@ -176,27 +176,27 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
 
 TEST_F(MainWindowExport, CancelledPrintDialogPrintsNothing) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(48, 64)));
-  w.workspace().exportController().setPrinterChooser([](QPrinter& printer) {
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(48, 64)));
+  CWorkspaceParts::exportController(w.workspace()).setPrinterChooser([](QPrinter& printer) {
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     return false;
   });
-  w.workspace().exportController().printResultImage();
+  CWorkspaceParts::exportController(w.workspace()).printResultImage();
   EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
 TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   useStubEditor();
-  w.workspace().handOff().sendResultImageToNo(0);
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageToNo(0);
   QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   // Beside the source, with the options' suffix and export format.
   const QString first = QDir::toNativeSeparators(workPath(QStringLiteral("photo_VEXO.jpg")));
   EXPECT_EQ(starts[0], QStringList{first});
   EXPECT_TRUE(QFile::exists(first));
-  w.workspace().handOff().sendResultImageToNo(0);
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageToNo(0);
   starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 2);
   ASSERT_EQ(starts[1].size(), 1);
@@ -208,12 +208,12 @@ TEST_F(MainWindowExport, SendToEditorHandsOverTheNativePathAndNeverOverwrites) {
 
 TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   useStubEditor();
   // An ending the writer does not know writes nothing, and the user is told.
   prompt.queueYes();
-  w.workspace().handOff().saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false,
-                                                   QStringLiteral(".bmp"));
+  CWorkspaceParts::handOff(w.workspace())
+      .saveResultImageAndSendTo(QStringLiteral(VEXO_RECORD_ARGUMENTS), false, QStringLiteral(".bmp"));
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   ASSERT_FALSE(prompt.asked().empty());
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
@@ -221,7 +221,7 @@ TEST_F(MainWindowExport, ExportThatWroteNothingStartsNoEditor) {
 
 TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolder) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   QDir().mkpath(workPath(QStringLiteral("exchange")));
   // The host's hand-over names the exchange folder and a file that escapes it.
   SHandOver handOver;
@@ -233,7 +233,7 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   w.workspace().session().takeHandOver(handOver);
   w.show();
   prompt.queueYes();
-  w.workspace().handOff().sendResultImageTo();
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageTo();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("escaped.tif"))));
@@ -241,22 +241,22 @@ TEST_F(MainWindowExport, FilterModeExportTargetMustBeABareNameInTheExchangeFolde
   // A bare name is written into the exchange folder and the window closes.
   handOver.exportImage = QStringLiteral("Export.tif");
   w.workspace().session().takeHandOver(handOver);
-  w.workspace().handOff().sendResultImageTo();
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageTo();
   EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("exchange/Export.tif"))));
   EXPECT_FALSE(w.isVisible());
   // The menu's editor actions refuse in filter mode.
   prompt.queueYes();
-  w.workspace().handOff().sendResultImageToNoAction(0);
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageToNoAction(0);
   EXPECT_EQ(prompt.asked().size(), 2u);
 }
 
 TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   {
     HDRMainWindow& w = build();
-    ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-    EXPECT_TRUE(w.workspace().handOff().siblingPrograms().isEmpty());
-    EXPECT_EQ(w.workspace().handOff().siblingBox()->currentIndex(), -1);
-    w.workspace().handOff().sendResultImageToLumora();
+    ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+    EXPECT_TRUE(CWorkspaceParts::handOff(w.workspace()).siblingPrograms().isEmpty());
+    EXPECT_EQ(CWorkspaceParts::handOff(w.workspace()).siblingBox()->currentIndex(), -1);
+    CWorkspaceParts::handOff(w.workspace()).sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
     dropWindow();
@@ -278,16 +278,16 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     self.setValue("Version_Version", 3);
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.workspace().handOff().siblingPrograms(), QStringList{stub.fileName()});
-  EXPECT_EQ(w.workspace().handOff().siblingBox()->count(), 1);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().handOff().sendResultImageToLumora();
+  EXPECT_EQ(CWorkspaceParts::handOff(w.workspace()).siblingPrograms(), QStringList{stub.fileName()});
+  EXPECT_EQ(CWorkspaceParts::handOff(w.workspace()).siblingBox()->count(), 1);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  CWorkspaceParts::handOff(w.workspace()).sendResultImageToLumora();
   const QList<QStringList> starts = FinishedStarts(m_record);
   ASSERT_EQ(starts.size(), 1);
   ASSERT_EQ(starts[0].size(), 1);
   EXPECT_TRUE(QFile::exists(starts[0][0]));
   // The choice is stored and selected again at the next start.
-  w.workspace().handOff().siblingChosen(0);
+  CWorkspaceParts::handOff(w.workspace()).siblingChosen(0);
   EXPECT_EQ(QSettings(w.workspace().userFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
                 .value(QStringLiteral("Selected"))
                 .toString(),
@@ -296,14 +296,14 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
 
 TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEditor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   useStubEditor();
   clickLater(QStringLiteral("Drei"));
   clickLater(QStringLiteral("(-2 .. 0 EV .. +2)"));
   clickLater(QStringLiteral("Gamma Korrektur"));
   prompt.queueYes();  // open in the editor
   const QString path = workPath(QStringLiteral("series.tif"));
-  w.workspace().handOff().createExposureSeries(path);
+  CWorkspaceParts::handOff(w.workspace()).createExposureSeries(path);
   QStringList expected;
   for (int i = 1; i <= 3; ++i) {
     const QString file = workPath(QString::asprintf("series_%02d.tif", i));
@@ -315,7 +315,7 @@ TEST_F(MainWindowExport, SyntheticSeriesWritesNumberedFilesAndOpensThemInTheEdit
   EXPECT_EQ(starts[0], expected);
   // Cancelling the first question changes nothing.
   prompt.queueWindow([](QDialog& d) { static_cast<QMessageBox&>(d).reject(); });
-  w.workspace().handOff().createExposureSeries(workPath(QStringLiteral("other.tif")));
+  CWorkspaceParts::handOff(w.workspace()).createExposureSeries(workPath(QStringLiteral("other.tif")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("other_01.tif"))));
 }
 
@@ -324,7 +324,7 @@ TEST_F(MainWindowExport, VideoImportWithoutTheDecoderIsReported) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", "/nonexistent");
   prompt.queueYes();
-  w.workspace().open().loadVideoExposureLatitudeFromAction();
+  CWorkspaceParts::open(w.workspace()).loadVideoExposureLatitudeFromAction();
   qputenv("PATH", path);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
@@ -333,12 +333,13 @@ TEST_F(MainWindowExport, VideoImportWithoutTheDecoderIsReported) {
 
 TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   QString opened;
-  w.workspace().handOff().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  CWorkspaceParts::handOff(w.workspace()).setLocalFileOpener([&opened](const QString& path) { opened = path; });
   QDir().mkpath(workPath(QStringLiteral("web")));
   prompt.queueText(workPath(QStringLiteral("web")));
-  w.workspace().handOff().saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
+  CWorkspaceParts::handOff(w.workspace())
+      .saveWebAnimation(90, QStringLiteral("A&B"), QStringLiteral("<b>Title</b>"));
   ASSERT_TRUE(opened.endsWith(QStringLiteral("/Web.html"))) << opened.toStdString();
   const QString folder = QFileInfo(opened).absolutePath();
   EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files).size(), 14);
@@ -351,7 +352,7 @@ TEST_F(MainWindowExport, WebAnimationWritesFourteenFramesAndTheEscapedPage) {
   // A cancelled folder dialog writes and counts nothing.
   opened.clear();
   prompt.queueNo();
-  w.workspace().handOff().saveWebAnimation(90, QString(), QString());
+  CWorkspaceParts::handOff(w.workspace()).saveWebAnimation(90, QString(), QString());
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWebAnimCreated")), 1);
 }
@@ -360,11 +361,11 @@ TEST_F(MainWindowExport, AnimationMovieIsReadByFfprobeAndItsFramesAreRemoved) {
   const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
   if (ffprobe.isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   QString opened;
-  w.workspace().handOff().setLocalFileOpener([&opened](const QString& path) { opened = path; });
+  CWorkspaceParts::handOff(w.workspace()).setLocalFileOpener([&opened](const QString& path) { opened = path; });
   prompt.queueText(workPath(QStringLiteral("clip")));
-  w.workspace().handOff().saveAnimationVideo(90, QStringLiteral("Jane"), QString());
+  CWorkspaceParts::handOff(w.workspace()).saveAnimationVideo(90, QStringLiteral("Jane"), QString());
   EXPECT_EQ(opened, workPath(QStringLiteral("clip.mov")));
   EXPECT_TRUE(QDir(w.workspace().userFolder()).entryList({QStringLiteral("00*.jpg")}, QDir::Files).isEmpty());
   QProcess probe;
@@ -395,7 +396,7 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
     clickLater(QStringLiteral("ohne Bildvorbereitung"));
     clickLater(QStringLiteral("PNG"));
     clickLater(QStringLiteral("Jedes 10-te Bild"));
-    w.workspace().open().loadVideoExposureLatitudeFromAction();
+    CWorkspaceParts::open(w.workspace()).loadVideoExposureLatitudeFromAction();
     EXPECT_EQ(prompt.pending(), 0u) << "run " << run;
     EXPECT_EQ(QDir(workPath(QStringLiteral("clip_mp4_png"))).entryList(QDir::Files).size(), 30);
     ASSERT_NE(w.workspace().series(), nullptr) << "run " << run;
@@ -405,10 +406,10 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
 
 TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   prompt.queueYes();                                       // the information box, first start only
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // the batch window
-  w.workspace().open().batchProcessing();
+  CWorkspaceParts::open(w.workspace()).batchProcessing();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
   EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 0);
@@ -417,12 +418,12 @@ TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.workspace().open().batchProcessing();
+  CWorkspaceParts::open(w.workspace()).batchProcessing();
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.workspace().open().batchProcessingHDR32();
+  CWorkspaceParts::open(w.workspace()).batchProcessingHDR32();
   EXPECT_TRUE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.workspace().open().browseSeries();
+  CWorkspaceParts::open(w.workspace()).browseSeries();
   EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 1);
   EXPECT_FALSE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   EXPECT_EQ(prompt.asked().size(), 5u);
@@ -432,16 +433,16 @@ TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
   prompt.queueYes();
-  w.workspace().open().batchProcessingHDR32();
-  w.workspace().open().browseSeries();
+  CWorkspaceParts::open(w.workspace()).batchProcessingHDR32();
+  CWorkspaceParts::open(w.workspace()).browseSeries();
   EXPECT_EQ(prompt.asked().size(), 7u);
 }
 
 TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   useStubEditor();
-  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("export.tiff")));
+  CWorkspaceParts::handOff(w.workspace()).exportExposureSeries(workPath(QStringLiteral("export.tiff")));
   const QString first = workPath(QStringLiteral("export_01.tiff"));
   ASSERT_TRUE(QFile::exists(first));
   const QList<QStringList> starts = FinishedStarts(m_record);
@@ -449,14 +450,14 @@ TEST_F(MainWindowExport, ExportedSeriesGoesToTheEditorAndFilterModeRefusesIt) {
   EXPECT_EQ(starts[0], QStringList{QDir::toNativeSeparators(first)});
   // A name the saver does not write: nothing exists, so no editor starts.
   prompt.queueYes();
-  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("export.png")));
+  CWorkspaceParts::handOff(w.workspace()).exportExposureSeries(workPath(QStringLiteral("export.png")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("export_01.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Es wurde keine Datei geschrieben."));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueYes();
-  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
+  CWorkspaceParts::handOff(w.workspace()).exportExposureSeries(workPath(QStringLiteral("filter.tiff")));
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("filter_01.tiff"))));
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
@@ -468,7 +469,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   HDRMainWindow& w = build();
   const QString source = workPath(QStringLiteral("photo_01.tiff"));
   ASSERT_TRUE(QFile::copy(photo(64, 48), source));
-  ASSERT_TRUE(w.workspace().open().loadImage(source));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(source));
   useStubEditor();
   auto bytes = [&] {
     QFile f(source);
@@ -478,7 +479,7 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   ASSERT_FALSE(before.isEmpty());
   prompt.queueText(workPath(QStringLiteral("photo.tiff")));
   prompt.queueNo();
-  w.workspace().handOff().exportExposureSeries();
+  CWorkspaceParts::handOff(w.workspace()).exportExposureSeries();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(QFileInfo(prompt.asked()[0].strValue).fileName(), QStringLiteral("photo_01"));
@@ -489,17 +490,17 @@ TEST_F(MainWindowExport, SeriesExportAsksBeforeItReplacesANumberedFile) {
   EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
   // "Ja" writes it.
   prompt.queueYes();
-  w.workspace().handOff().exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
+  CWorkspaceParts::handOff(w.workspace()).exportExposureSeries(workPath(QStringLiteral("photo.tiff")));
   EXPECT_NE(bytes(), before);
   EXPECT_EQ(FinishedStarts(m_record).size(), 1);
 }
 
 TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRemove) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   clickLater(QStringLiteral("Gewichtsbasiert"));
   prompt.queueYes();
-  w.workspace().open().removeUnusedExposures();
+  CWorkspaceParts::open(w.workspace()).removeUnusedExposures();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[1].strTitle, QStringLiteral("Keine ungenutzten Bilder gefunden"));
   // The only image is the result's reference: its weight map is full.
@@ -511,25 +512,25 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
   // Cancelling the method question measures nothing.
   log.clear();
   clickLater(QStringLiteral("Abbrechen"));
-  w.workspace().open().removeUnusedExposures();
+  CWorkspaceParts::open(w.workspace()).removeUnusedExposures();
   EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: "))).isEmpty());
 }
 
 TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   QString name;
-  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 799), -10);
-  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 864), -10);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveTextureAsImage(name, 799), -10);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveTextureAsImage(name, 864), -10);
   EXPECT_EQ(prompt.asked().size(), 0u);
   prompt.queueNo();
-  EXPECT_EQ(w.workspace().exportController().saveTextureAsImage(name, 805), -8);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveTextureAsImage(name, 805), -8);
   EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/Texture_005")));
   // The mask: base name + "_mask", written as grey.
   const std::vector<uint16_t> mask(64 * 48, 30000);
   const QString maskFile = workPath(QStringLiteral("mask.tiff"));
   prompt.queueText(maskFile);
-  w.workspace().exportController().saveMaskImage(64, 48, mask.data());
+  CWorkspaceParts::exportController(w.workspace()).saveMaskImage(64, 48, mask.data());
   EXPECT_TRUE(prompt.asked().back().strValue.endsWith(QStringLiteral("/photo_mask")));
   EXPECT_TRUE(QFile::exists(maskFile));
   // The composing warning: "Abbrechen" returns -99 and asks again next time;
@@ -537,19 +538,20 @@ TEST_F(MainWindowExport, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   const std::vector<uint16_t> image(8 * 8 * 3, 20000);
   name.clear();
   clickLater(QStringLiteral("Abbrechen"));
-  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), -99);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveComposingImage(name, image.data(), 8, 8), -99);
   clickLater(QStringLiteral("Akzeptieren"));
   name = workPath(QStringLiteral("composing.jpg"));
-  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveComposingImage(name, image.data(), 8, 8), 0);
   EXPECT_TRUE(QFile::exists(name));
   const size_t asked = prompt.asked().size();
   name = workPath(QStringLiteral("composing2.jpg"));
-  EXPECT_EQ(w.workspace().exportController().saveComposingImage(name, image.data(), 8, 8), 0);
+  EXPECT_EQ(CWorkspaceParts::exportController(w.workspace()).saveComposingImage(name, image.data(), 8, 8), 0);
   EXPECT_EQ(prompt.asked().size(), asked);
   // The batch thread's render and save: the enlargement is written.
   int sw = 0, sh = 0;
-  uint16_t* source = w.workspace().stages().display.resultImageData(&sw, &sh);
+  uint16_t* source = CWorkspaceParts::stages(w.workspace()).display.resultImageData(&sw, &sh);
   const QString rendered = workPath(QStringLiteral("batch.tiff"));
-  w.workspace().exportController().renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
+  CWorkspaceParts::exportController(w.workspace())
+      .renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
   EXPECT_TRUE(QFile::exists(rendered));
 }

@@ -92,7 +92,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
-    if (!w.workspace().open().loadImage(path)) return false;
+    if (!CWorkspaceParts::open(w.workspace()).loadImage(path)) return false;
     CSRPanel& panel = srPanel(w);
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return true;
@@ -108,7 +108,7 @@ class MainWindowFiles : public MainWindowTest {
 // colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
@@ -120,7 +120,7 @@ TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
     EXPECT_EQ(ew, 128);
     EXPECT_EQ(eh, 96);
     const QString path = workPath(mono ? QStringLiteral("mono.tiff") : QStringLiteral("result.tiff"));
-    w.workspace().exportController().saveResult(path);
+    CWorkspaceParts::exportController(w.workspace()).saveResult(path);
     int fw = 0, fh = 0;
     EXPECT_EQ(ReadTiff16(path, &fw, &fh), expected) << mono;
     EXPECT_EQ(fw, 128);
@@ -133,8 +133,7 @@ namespace {
 
 // The master's output resolution in the window's save request of a TIFF.
 int MasterDpi(const HDRMainWindow& w) {
-  return w.workspace()
-      .exportController()
+  return CWorkspaceParts::exportController(w.workspace())
       .saveRequest(QStringLiteral("r.tiff"), QStringLiteral("master.jpg"))
       .masterDpi;
 }
@@ -159,17 +158,19 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
     image.setDotsPerMeterX(c.dpm);
     image.setDotsPerMeterY(c.dpm);
     ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
-    ASSERT_TRUE(w.workspace().open().loadImage(workPath(QLatin1String(c.name))));
+    ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QLatin1String(c.name))));
     EXPECT_EQ(MasterDpi(w), c.dpi);
     // Only a format that takes the master's metadata takes its resolution.
-    EXPECT_EQ(w.workspace()
-                  .exportController()
+    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
                   .saveRequest(QStringLiteral("r.ppm"), QStringLiteral("master.jpg"))
                   .masterDpi,
               0);
-    EXPECT_EQ(w.workspace().exportController().saveRequest(QStringLiteral("r.tiff"), QString()).masterDpi, 0);
+    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
+                  .saveRequest(QStringLiteral("r.tiff"), QString())
+                  .masterDpi,
+              0);
     const QString path = workPath(QStringLiteral("r.tiff"));
-    w.workspace().exportController().saveResult(path);
+    CWorkspaceParts::exportController(w.workspace()).saveResult(path);
     const QByteArray p = QFile::encodeName(path);
     FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
     ASSERT_NE(b, nullptr);
@@ -181,7 +182,7 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
   panel.m_pSRSourceDpiSpinBox->setValue(240);
   EXPECT_EQ(MasterDpi(w), 240);
   const QString path = workPath(QStringLiteral("typed.tiff"));
-  w.workspace().exportController().saveResult(path);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(path);
   const QByteArray p = QFile::encodeName(path);
   FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
   ASSERT_NE(b, nullptr);
@@ -196,7 +197,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   ASSERT_TRUE(loadAtTwice(w, source));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  w.workspace().exportController().saveResult();
+  CWorkspaceParts::exportController(w.workspace()).saveResult();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
   EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%")))
@@ -208,7 +209,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   // proposes the result's own name, never the photo's.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  w.workspace().exportController().saveResult();
+  CWorkspaceParts::exportController(w.workspace()).saveResult();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strFilters,
@@ -221,18 +222,18 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   const QString path = workPath(QStringLiteral("named.TIFF"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueText(path);
-  w.workspace().exportController().saveResult();
+  CWorkspaceParts::exportController(w.workspace()).saveResult();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  w.workspace().exportController().saveResult();
+  CWorkspaceParts::exportController(w.workspace()).saveResult();
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   // A name the writer does not know writes nothing, leaves the format and
   // tells the user why.
   prompt.queueYes();
-  w.workspace().exportController().saveResult(workPath(QStringLiteral("x.bmp")));
+  CWorkspaceParts::exportController(w.workspace()).saveResult(workPath(QStringLiteral("x.bmp")));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
   EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("x.bmp"))));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
@@ -263,15 +264,16 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   for (const auto& c : cases) {
     const std::string where = c.chosen.toStdString();
     if (c.remember)
-      w.workspace().dialogs().rememberDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
+      CWorkspaceParts::dialogs(w.workspace())
+          .rememberDialogPath(remembered, QStringLiteral("lastDialogPath"), false);
     options->m_pStandardPathEdit[3]->setText(c.useResults ? results : QString());
     prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
     prompt.queueText(c.chosen);
-    w.workspace().exportController().saveResult();
+    CWorkspaceParts::exportController(w.workspace()).saveResult();
     EXPECT_TRUE(QFile::exists(c.chosen)) << where;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
     EXPECT_EQ(prompt.asked().back().strValue, c.start + QStringLiteral("/photo_VEXO")) << where;
-    EXPECT_EQ(QDir(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath"))),
+    EXPECT_EQ(QDir(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath"))),
               QDir(c.rememberedAfter))
         << where;
   }
@@ -287,7 +289,7 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
   MP_UI_SetScalingFactor(0.5f);
   prompt.queueYes();
   const QString path = workPath(QStringLiteral("full.tiff"));
-  w.workspace().exportController().saveResult(path);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(path);
   MP_UI_SetScalingFactor(factor);
   ASSERT_GE(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Preview-Modus! Neu berechnen?"));
@@ -299,7 +301,7 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
 
 TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   const QString path = workPath(QStringLiteral("p.vexoProject"));
   ASSERT_TRUE(w.workspace().saveProjectIfEnabled(path));
   {
@@ -411,7 +413,8 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
+    ASSERT_TRUE(
+        CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
     const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
     ASSERT_TRUE(w.workspace().saveProjectIfEnabled(project));
     const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
@@ -439,7 +442,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
 // A project whose sections hold no picture is told, not opened empty.
 TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   const QString path = workPath(QStringLiteral("q.vexoProject"));
   ASSERT_TRUE(w.workspace().saveProjectIfEnabled(path));
   {
@@ -472,7 +475,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
 
   // Example 2 in the program folder (the working folder), written by the window.
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("example.png"))));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
   const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
   ASSERT_TRUE(w.workspace().saveProjectIfEnabled(example));
@@ -480,9 +483,9 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   ASSERT_FALSE(written.isEmpty());
 
   // Another photo with unsaved changes: "Nein" keeps it.
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(80, 60, QStringLiteral("other.png"))));
   MP_UI_SetSaveProjectQuery(1);
-  w.workspace().actions().saveProject->setEnabled(true);
+  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
   w.workspace().session().noteChange();
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
@@ -503,7 +506,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("example.png"));
 
   // Saving it is refused and writes nothing.
-  w.workspace().actions().saveProject->setEnabled(true);
+  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
   prompt.queueYes();
   w.workspace().project().saveProject();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));
@@ -520,6 +523,6 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
                                                QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_EQ(w.workspace().project().projectPath(), example);
   EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
-  EXPECT_TRUE(w.workspace().stages().series.resetProject());
+  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
   EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
 }

@@ -68,24 +68,25 @@ class MainWindowHistory : public MainWindowTest {
 TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   HDRMainWindow& w = buildHistory();
   const QString image = photo(64, 48);
-  ASSERT_TRUE(w.workspace().open().loadImage(image));
-  const CHistoryStore store(w.workspace().history().historyFolder());
-  EXPECT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 1);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
+  const CHistoryStore store(CWorkspaceParts::history(w.workspace()).historyFolder());
+  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
   const QString entry = store.entryFile(1);
   ASSERT_TRUE(CHistoryStore::isValid(entry));
   EXPECT_FALSE(store.isProject(1));
   EXPECT_EQ(CHistoryStore::imagePaths(entry), QStringList{image});
   EXPECT_EQ(CHistoryStore::width(entry), 64u);
   EXPECT_EQ(CHistoryStore::height(entry), 48u);
-  const QImage preview(w.workspace().history().historyFolder() + QStringLiteral("image_000000001.png"));
+  const QImage preview(CWorkspaceParts::history(w.workspace()).historyFolder() +
+                       QStringLiteral("image_000000001.png"));
   EXPECT_EQ(preview.size(), QSize(258, 193));  // about 50000 pixels
   ASSERT_FALSE(history->view->invalidated.isEmpty());
   EXPECT_FALSE(history->view->invalidated.back());
 
   // The same image again: one valid entry, the newer one.
-  ASSERT_TRUE(w.workspace().open().loadImage(image));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
   QStringList projects, images;
-  w.workspace().history().createLists(&projects, &images, true, true, false);
+  CWorkspaceParts::history(w.workspace()).createLists(&projects, &images, true, true, false);
   EXPECT_EQ(images, QStringList{store.entryFile(2)});
   EXPECT_TRUE(projects.isEmpty());
 
@@ -93,7 +94,7 @@ TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   w.workspace().project().setProjectPath(workPath(QStringLiteral("p.vexoProject")));
   w.workspace().project().saveProject();
   projects.clear();
-  w.workspace().history().createLists(&projects, nullptr, true, false, true);
+  CWorkspaceParts::history(w.workspace()).createLists(&projects, nullptr, true, false, true);
   ASSERT_EQ(projects.size(), 1);
   EXPECT_EQ(CHistoryStore::projectPath(projects.front()), workPath(QStringLiteral("p.vexoProject")));
 }
@@ -102,16 +103,16 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
   HDRMainWindow& w = buildHistory();
   const QString image = photo(64, 48);
   MP_UI_SetBatchMode(1);
-  ASSERT_TRUE(w.workspace().open().loadImage(image));
-  EXPECT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 0);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
+  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 0);
   MP_UI_SetBatchMode(0);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(32, 32, QStringLiteral("other.png"))));
-  ASSERT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 1);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 32, QStringLiteral("other.png"))));
+  ASSERT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
 
   // Reopening the entry loads its image and writes no entry.
-  const QString entry = CHistoryStore(w.workspace().history().historyFolder()).entryFile(1);
-  w.workspace().history().openEntry(entry);
-  EXPECT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 1);
+  const QString entry = CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(1);
+  CWorkspaceParts::history(w.workspace()).openEntry(entry);
+  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
   EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
@@ -119,18 +120,19 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
 
 TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
   HDRMainWindow& w = buildHistory();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(40, 30, QStringLiteral("second.png"))));
-  const QString chosen = CHistoryStore(w.workspace().history().historyFolder()).entryFile(1);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(40, 30, QStringLiteral("second.png"))));
+  const QString chosen = CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(1);
   prompt.queueWindow([&](QDialog&) { history->view->strChosen = chosen; });
-  w.workspace().history().show();
+  CWorkspaceParts::history(w.workspace()).show();
   EXPECT_EQ(w.workspace().series()->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
-  EXPECT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 2);
+  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 2);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHistoryBrowserOpened")), 1);
   // Clearing leaves no file and numbering starts at 1 again.
-  CHistoryStore(w.workspace().history().historyFolder()).clear();
-  EXPECT_EQ(CHistoryStore(w.workspace().history().historyFolder()).readIndex(), 0);
-  EXPECT_FALSE(QFileInfo::exists(CHistoryStore(w.workspace().history().historyFolder()).entryFile(2)));
+  CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).clear();
+  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 0);
+  EXPECT_FALSE(
+      QFileInfo::exists(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(2)));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   w.show();
   const QString a = photo(64, 48, QStringLiteral("a.JPG.png"));
   const QString b = photo(40, 40, QStringLiteral("b.png"));
-  ASSERT_TRUE(w.workspace().open().loadExposureLatitude({a, text(QStringLiteral("notes.TXT")), b}));
+  ASSERT_TRUE(
+      CWorkspaceParts::open(w.workspace()).loadExposureLatitude({a, text(QStringLiteral("notes.TXT")), b}));
   ASSERT_NE(w.workspace().series(), nullptr);
   ASSERT_EQ(w.workspace().series()->exposureCount(), 1);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.JPG.png"));
@@ -76,8 +77,8 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   EXPECT_EQ(Count(kids, "m_iRawDevMotiv0"), 1);
   // Only skipped files: nothing happens, nothing is asked.
   ISeriesLink* before = w.workspace().series();
-  EXPECT_FALSE(
-      w.workspace().open().loadExposureLatitude({text(QStringLiteral("a.xmp")), text(QStringLiteral("b.ini"))}));
+  EXPECT_FALSE(CWorkspaceParts::open(w.workspace())
+                   .loadExposureLatitude({text(QStringLiteral("a.xmp")), text(QStringLiteral("b.ini"))}));
   EXPECT_EQ(w.workspace().series(), before);
   EXPECT_TRUE(prompt.asked().empty());
 }
@@ -85,7 +86,7 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
 TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   ISeriesLink* before = w.workspace().series();
   struct SCase {
     QStringList paths;
@@ -97,7 +98,7 @@ TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
   };
   for (const SCase& c : cases) {
     prompt.queueNo();
-    EXPECT_FALSE(w.workspace().open().loadExposureLatitude(c.paths));
+    EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude(c.paths));
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
     EXPECT_TRUE(prompt.asked()[0].strText.contains(QDir::toNativeSeparators(c.paths[0])));
@@ -125,29 +126,29 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
         name->setText(QStringLiteral("\"a.png\" \"b.png\""));
       },
       QDialog::Accepted);
-  ASSERT_TRUE(w.workspace().open().loadExposureLatitude());
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude());
   EXPECT_EQ(caption, QStringLiteral("Bildsequenz laden"));
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
   EXPECT_EQ(Count(kids, "m_iExposureSeriesImagesLoaded"), 2);
   EXPECT_EQ(Count(kids, "m_iSeriesHighestImageAmount"), 2);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
-  EXPECT_EQ(QDir(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath"))),
+  EXPECT_EQ(QDir(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath"))),
             QDir(QFileInfo(a).absolutePath()));
 
   // The single-image dialog: the open series stays until a file loaded
   // beside it, so a cancelled dialog leaves it as it was.
   ISeriesLink* open = w.workspace().series();
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().open().loadImage());
+  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage());
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
   EXPECT_EQ(w.workspace().series(), open);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueText(b);
-  ASSERT_TRUE(w.workspace().open().loadImage());
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage());
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 1);
   // A given path is counted as a single image too.
-  ASSERT_TRUE(w.workspace().open().loadImage(a));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(a));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 2);
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
 }
@@ -155,19 +156,19 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
 TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   w.workspace().session().noteChange();
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().open().loadImage(photo(40, 40, QStringLiteral("b.png"))));
+  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_EQ(w.workspace().series(), before);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueYes();
-  ASSERT_TRUE(w.workspace().open().loadImage(workPath(QStringLiteral("b.png"))));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("b.png"))));
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
 }
 
@@ -176,7 +177,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
 TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
   const QString other = photo(40, 40, QStringLiteral("b.png"));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
@@ -208,11 +209,11 @@ TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   const QString path = photo();
   const std::function<void()> refused[] = {
-      [&] { w.workspace().open().loadImage(path); },
-      [&] { w.workspace().open().loadImageFromAction(path); },
-      [&] { w.workspace().open().loadExposureLatitudeFromAction({path}); },
-      [&] { w.workspace().open().loadAndStackImages(); },
-      [&] { w.workspace().open().loadReplaceImageFromAction(); },
+      [&] { CWorkspaceParts::open(w.workspace()).loadImage(path); },
+      [&] { CWorkspaceParts::open(w.workspace()).loadImageFromAction(path); },
+      [&] { CWorkspaceParts::open(w.workspace()).loadExposureLatitudeFromAction({path}); },
+      [&] { CWorkspaceParts::open(w.workspace()).loadAndStackImages(); },
+      [&] { CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction(); },
   };
   for (const auto& open : refused) {
     prompt.queueYes();
@@ -222,14 +223,14 @@ TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
     EXPECT_EQ(w.workspace().series(), nullptr);
   }
   EXPECT_EQ(prompt.asked().size(), 5u);
-  ASSERT_TRUE(w.workspace().open().loadExposureLatitude({path}));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude({path}));
   EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
 }
 
 TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   ISeriesLink* series = w.workspace().series();
   // A plain red picture of another size.
   QImage red(100, 30, QImage::Format_RGB32);
@@ -238,14 +239,14 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   ASSERT_TRUE(red.save(other));
 
   ClickLater(prompt, QStringLiteral("Abbrechen"));
-  w.workspace().open().loadReplaceImageFromAction();
+  CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
   EXPECT_EQ(w.workspace().series()->master()->m_pRGB48[0], 0);  // the ramp's black corner
 
   ClickLater(prompt, QStringLiteral("Akzeptieren"));
   prompt.queueText(other);
-  w.workspace().open().loadReplaceImageFromAction();
+  CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Aktuelles Bild ersetzen"));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
   EXPECT_EQ(w.workspace().series(), series);
@@ -254,13 +255,13 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   const uint16_t* px = w.workspace().series()->master()->m_pRGB48;
   EXPECT_GE(px[0], 65280);
   EXPECT_EQ(px[1], 0);
-  EXPECT_GE(w.workspace().series()->rgb48()[0], 65280);  // the result follows
-  EXPECT_GE(w.workspace().undo().undoLevel(), 0);        // an undo level came first
+  EXPECT_GE(w.workspace().series()->rgb48()[0], 65280);            // the result follows
+  EXPECT_GE(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);  // an undo level came first
 
   // Accepted once: no warning again; a file that does not decode changes nothing.
   const size_t asked = prompt.asked().size();
   prompt.queueText(text(QStringLiteral("broken.png"), "\x89PNG broken"));
-  w.workspace().open().loadReplaceImageFromAction();
+  CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction();
   EXPECT_EQ(prompt.asked().size(), asked + 1);
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eOpenFile);
   EXPECT_GE(w.workspace().series()->master()->m_pRGB48[0], 65280);
@@ -279,13 +280,13 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_FALSE(dock->m_pExportPSButton->isVisibleTo(dock));
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  ASSERT_TRUE(w.workspace().stages().series.newProject());
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
   // No host of the three: sending back does nothing.
-  w.workspace().handOff().sendResultToHostApplication();
+  CWorkspaceParts::handOff(w.workspace()).sendResultToHostApplication();
   EXPECT_TRUE(prompt.asked().empty());
 }
 

@@ -59,11 +59,11 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
   HDRMainWindow& w = build();
   IPPPanelServices& s = dock(w).panelServices();
   EXPECT_EQ(s.exposureSeries(), nullptr);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   EXPECT_EQ(s.exposureSeries(), &w.workspace().series()->exposureSeries());
   int sw = 0, sh = 0, ww = 0, wh = 0;
   const uint16_t* shown = s.getCurrentImageData(&sw, &sh);
-  EXPECT_EQ(shown, w.workspace().stages().display.currentImageData(&ww, &wh));
+  EXPECT_EQ(shown, CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &wh));
   EXPECT_EQ(sw, 64);
   EXPECT_EQ(sh, 48);
   for (const bool on : {true, false}) {
@@ -124,14 +124,14 @@ TEST_F(MainWindowPanels, TrainingImagesAndPatchCacheUseTheWindowsDialogAndFolder
 // and its quality, method and colour options reach the engine.
 TEST_F(MainWindowPanels, SavingRendersWithThePanelsArguments) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   panel.m_pSRDestWidthSpinBox->setValue(192);
   panel.m_pSRQualityAliasButton[2]->click();  // "4x"
   panel.m_pSRModeMonoButton->click();
   ASSERT_EQ(panel.GetSRQualityAlias(), 2);
   const QString path = workPath(QStringLiteral("result.tiff"));
-  w.workspace().exportController().saveResult(path);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(path);
   EXPECT_EQ(TiffSize(path), QSize(192, 144));
   EXPECT_EQ(g_SR.qualityalias, 2);
   EXPECT_EQ(g_SR.mode, 1);
@@ -142,7 +142,7 @@ TEST_F(MainWindowPanels, SavingRendersWithThePanelsArguments) {
 // and enlarges by the zoom slider's factor, not by the target width.
 TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFactor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(2.0f));
   panel.SRZoomSliderChanged();
@@ -153,17 +153,19 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
   panel.SRZoomSliderChanged();
   panel.m_pSRQualityAliasButton[3]->click();
   int width = 0, height = 0;
-  const uint16_t* image = w.workspace().stages().display.currentImageData(&width, &height);
+  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.currentImageData(&width, &height);
   ASSERT_NE(image, nullptr);
   std::vector<uint16_t> source(image, image + size_t(width) * height * 3);
   SRZoomArgs args{};
   std::thread([&] {
-    args = w.workspace().stage().renderOptions().renderArgumentsAtZoom(source.data(), width, height);
+    args =
+        CWorkspaceParts::stage(w.workspace()).renderOptions().renderArgumentsAtZoom(source.data(), width, height);
   }).join();
   EXPECT_NEAR(args.zoom, 2.0f, 0.01f);
   EXPECT_EQ(args.qualityalias, 1);
   // On the GUI thread the panel is read as it stands.
-  const SRZoomArgs now = w.workspace().stage().renderOptions().renderArgumentsAtZoom(source.data(), width, height);
+  const SRZoomArgs now =
+      CWorkspaceParts::stage(w.workspace()).renderOptions().renderArgumentsAtZoom(source.data(), width, height);
   EXPECT_NEAR(now.zoom, 3.0f, 0.01f);
   EXPECT_EQ(now.qualityalias, 3);
 }
@@ -172,7 +174,7 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
 // handed to the preview, and the two end in agreement.
 TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   HDRSlider* preview = winlookup::Preview(w)->m_pZoomSlider;
   preview->setRelativeValue(ZoomPosition(3.0f));

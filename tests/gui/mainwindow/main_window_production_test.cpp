@@ -44,7 +44,7 @@ TEST_F(ProductionMainWindowTest, OpeningAPhotoRunsInProgressScopesThatShowTheLoa
   const QString path = photo(160, 120);
   watcher->forget();
 
-  ASSERT_TRUE(w.workspace().open().loadImage(path));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->width(), 160);
 
@@ -70,7 +70,7 @@ TEST_F(ProductionMainWindowTest, OpeningAPhotoRunsInProgressScopesThatShowTheLoa
 TEST_F(ProductionMainWindowTest, TheResultStepsReachTheLoadWindowsLog) {
   HDRMainWindow& w = buildProduction();
   const QString path = photo(160, 120);
-  ASSERT_TRUE(w.workspace().open().loadImage(path));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
   QString logText;
   for (const SProgressWindowSeen& seen : watcher->windows)
     if (seen.titled(Tr("ProgressWindowTitle", "Bildvorbereitung"))) logText = seen.strLog;
@@ -83,11 +83,11 @@ TEST_F(ProductionMainWindowTest, TheResultStepsReachTheLoadWindowsLog) {
 
 TEST_F(ProductionMainWindowTest, TheFullSizeRenderRaisesItsProgressAndTheSaveWrites) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(320, 240)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 240)));
   watcher->forget();
   const QString out = workPath(QStringLiteral("big.tiff"));
 
-  w.workspace().exportController().saveResult(out);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(out);
 
   const SProgressWindowSeen* render = nullptr;
   for (const SProgressWindowSeen& seen : watcher->windows)
@@ -119,7 +119,7 @@ void EscapeCancelsTheRender(CProgressWatcher& watcher, HDRMainWindow& w, const Q
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_NE(MP_UI_GetCancelRequest(), 0);
   };
-  w.workspace().exportController().saveResult(out);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(out);
   ASSERT_TRUE(pressed) << "the render's window was never seen with progress";
   const SProgressWindowSeen* render = nullptr;
   for (const SProgressWindowSeen& seen : watcher.windows)
@@ -135,13 +135,13 @@ void EscapeCancelsTheRender(CProgressWatcher& watcher, HDRMainWindow& w, const Q
 
 TEST_F(ProductionMainWindowTest, EscapeInTheProgressWindowCancelsTheRenderAndTheSaveWritesNothing) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(1200, 800)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(1200, 800)));
   EscapeCancelsTheRender(*watcher, w, workPath(QStringLiteral("cancelled.tiff")), false);
   // A later save runs whole again.
   watcher->whileVisible = nullptr;
   const QString again = workPath(QStringLiteral("again.tiff"));
   watcher->forget();
-  w.workspace().exportController().saveResult(again);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(again);
   EXPECT_TRUE(QFileInfo(again).isFile());
   for (const SProgressWindowSeen& seen : watcher->windows)
     if (seen.titled(Tr("ProgressWindowTitle", "Super-Resolution berechnen"))) {
@@ -157,7 +157,7 @@ TEST_F(ProductionMainWindowTest, XvfbTheRendersProgressWindowIsOnScreenAndEscape
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(1200, 800)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(1200, 800)));
   EscapeCancelsTheRender(*watcher, w, workPath(QStringLiteral("cancelled.tiff")), true);
 }
 
@@ -177,12 +177,12 @@ TEST_F(ProductionMainWindowTest, AFailedSaveIsToldOnceAndLeavesNoFile) {
       ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
   };
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   ASSERT_TRUE(QFile(workPath(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
   const QString target = workPath(QStringLiteral("plain/result.tiff"));
   const size_t before = prompt.asked().size();
   watcher->forget();
-  w.workspace().exportController().saveResult(target);
+  CWorkspaceParts::exportController(w.workspace()).saveResult(target);
   const QStringList seen = notices(before);
   ASSERT_EQ(seen.size(), 1) << seen.join("\n---\n").toStdString();
   EXPECT_TRUE(seen[0].contains(QStringLiteral("konnte nicht erstellt werden"))) << seen[0].toStdString();
@@ -234,7 +234,7 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
     }
     const size_t before = prompt.asked().size();
     watcher->forget();
-    EXPECT_FALSE(w.workspace().open().loadImage(path));
+    EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(path));
     EXPECT_EQ(w.workspace().series(), nullptr);
     const QStringList seen = notices(before);
     ASSERT_EQ(seen.size(), 1) << seen.join("\n---\n").toStdString();
@@ -248,7 +248,8 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
   const QString good = photo(96, 64, QStringLiteral("good.png"));
   const size_t before = prompt.asked().size();
   watcher->forget();
-  EXPECT_TRUE(w.workspace().open().loadExposureLatitude({workPath(QStringLiteral("notes.dat")), good}));
+  EXPECT_TRUE(
+      CWorkspaceParts::open(w.workspace()).loadExposureLatitude({workPath(QStringLiteral("notes.dat")), good}));
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("good.png"));
   const QStringList seen = notices(before);

@@ -31,7 +31,7 @@ class MainWindowSave : public MainWindowTest {
   // Opens a photo and sets the enlargement to twice its width.
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
-    EXPECT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+    EXPECT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
     CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
@@ -74,7 +74,7 @@ TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
       QDialog::Rejected);
   const QString path = workPath(QStringLiteral("accepted.tiff"));
   prompt.queueText(path);
-  w.workspace().exportController().saveResult();
+  CWorkspaceParts::exportController(w.workspace()).saveResult();
   EXPECT_TRUE(checked);
   EXPECT_TRUE(QFileInfo(path).isFile());
   EXPECT_EQ(errorPrompts(), 0);
@@ -96,7 +96,7 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
         },
         QDialog::Accepted);
     const size_t before = prompt.asked().size();
-    w.workspace().exportController().saveResult();
+    CWorkspaceParts::exportController(w.workspace()).saveResult();
     // No save dialog follows a discarded compare.
     EXPECT_EQ(prompt.asked().size(), before + 1) << how;
     EXPECT_EQ(MP_UI_GetCancelRequest(), 0) << how;
@@ -108,8 +108,8 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
                                                   series->previewHeight(), series->previewWidth(),
                                                   series->previewHeight(), true));
     EXPECT_EQ(int(chain
-                      ->Process(w.workspace().stages().postProcessing.renderValues(), series->width(),
-                                series->height(), true)
+                      ->Process(CWorkspaceParts::stages(w.workspace()).postProcessing.renderValues(),
+                                series->width(), series->height(), true)
                       .eStatus),
               int(EPPRunStatus::Completed))
         << how;
@@ -157,7 +157,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     {
       std::unique_ptr<CFileSizeLimit> full;
       if (c.fullDisk) full = std::make_unique<CFileSizeLimit>(16384);
-      w.workspace().exportController().saveResult();
+      CWorkspaceParts::exportController(w.workspace()).saveResult();
     }
     ASSERT_EQ(errorPrompts(), errorsBefore + 1) << c.what;
     EXPECT_EQ(prompt.pending(), 0u) << c.what;
@@ -173,7 +173,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
         << f.toStdString();
   // A save with a given name reports its failure the same way.
   prompt.queueYes();
-  w.workspace().exportController().saveResult(workPath(QStringLiteral("plain/direct.jpg")));
+  CWorkspaceParts::exportController(w.workspace()).saveResult(workPath(QStringLiteral("plain/direct.jpg")));
   EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))) +
                                                QStringLiteral(" - ") +
                                                WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));

@@ -126,17 +126,18 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   const QString project = workPath(QStringLiteral("keys.vexoProject"));
   prompt.queueText(project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   EXPECT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.workspace().project().projectPath(), project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 0);
-  EXPECT_TRUE(QFileInfo(w.workspace().undo().undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
+  EXPECT_TRUE(
+      QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(0) + QStringLiteral("undo.vexoProject")).isFile());
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
-  EXPECT_EQ(w.workspace().undo().undoLevel(), -1);
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
   EXPECT_EQ(w.workspace().project().projectPath(), project);
 }
 
@@ -162,7 +163,7 @@ TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
   }
   // Loading a photo enables the stage's actions.
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
   EXPECT_TRUE(winlookup::Action(w, "historyAct")->isEnabled());
@@ -220,7 +221,7 @@ TEST(WindowInterfaces, AreAbstractSoAForgottenOverrideDoesNotBuild) {
 // the ticks. After the window closes the previews go on.
 TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfterIt) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(300, 200)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(300, 200)));
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   winlookup::Action(w, "postProcessingAct")->trigger();
@@ -298,7 +299,7 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
 
 TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   EXPECT_TRUE(winlookup::StartInfoDock(w)->isHidden());
   ASSERT_TRUE(winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))
                   ->actions()

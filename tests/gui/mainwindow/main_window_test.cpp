@@ -133,13 +133,17 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
 
 TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
   HDRMainWindow& w = build();
-  EXPECT_TRUE(w.workspace().dialogs().loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  EXPECT_FALSE(w.workspace().dialogs().hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  w.workspace().dialogs().saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
-  EXPECT_FALSE(w.workspace().dialogs().loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  w.workspace().dialogs().saveCollapsibleState(QString(), false);
-  EXPECT_TRUE(w.workspace().dialogs().loadCollapsibleState(QString()));
-  EXPECT_FALSE(w.workspace().dialogs().hasCollapsibleState(QString()));
+  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace())
+                  .loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace())
+                   .hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  CWorkspaceParts::dialogs(w.workspace())
+      .saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
+  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace())
+                   .loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
+  CWorkspaceParts::dialogs(w.workspace()).saveCollapsibleState(QString(), false);
+  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace()).loadCollapsibleState(QString()));
+  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace()).hasCollapsibleState(QString()));
 }
 
 TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
@@ -159,12 +163,12 @@ TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
 TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(w.workspace().stages().display.currentChain(), nullptr);
+  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());
@@ -172,7 +176,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   int pw = 0, ph = 0;
-  EXPECT_NE(w.workspace().stages().display.postProcessingImageData(&pw, &ph), nullptr);
+  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
   EXPECT_EQ(ph, 48);
 }
@@ -180,14 +184,14 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
 TEST_F(MainWindowTest, AnUnreadableFileIsReportedAndKeepsTheLoadedImage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(32, 24)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 24)));
   ISeriesLink* before = w.workspace().series();
   QFile bad(workPath(QStringLiteral("broken.jpg")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not an image");
   bad.close();
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().open().loadImage(workPath(QStringLiteral("broken.jpg"))));
+  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("broken.jpg"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
   EXPECT_EQ(w.workspace().series(), before);
@@ -202,7 +206,7 @@ TEST_F(MainWindowTest, DockGroupModes) {
   };
   for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
                         SCase{3, false, true, true}, SCase{4, false, true, true}}) {
-    w.workspace().stages().display.updateDockWidgets(c.mode);
+    CWorkspaceParts::stages(w.workspace()).display.updateDockWidgets(c.mode);
     EXPECT_EQ(winlookup::ExposureDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::OperatorDock(w)->isVisible(), c.exposure) << c.mode;
     EXPECT_EQ(winlookup::PresetsDock(w)->isVisible(), c.presets) << c.mode;
@@ -217,7 +221,7 @@ TEST_F(MainWindowTest, DockGroupModes) {
 TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   ASSERT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   winlookup::Action(w, "postProcessingAct")->trigger();  // a click unchecks it
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
@@ -232,7 +236,7 @@ class NestingScope : public testsupport::CFreshProgressScope {
   void Message(const SMessage&) override {
     if (window && !bFired) {
       bFired = true;
-      window->workspace().stages().postProcessing.updateCurrentPostProcessing();
+      CWorkspaceParts::stages(window->workspace()).postProcessing.updateCurrentPostProcessing();
     }
   }
   HDRMainWindow* window = nullptr;
@@ -242,35 +246,35 @@ class NestingScope : public testsupport::CFreshProgressScope {
 TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  ASSERT_NE(w.workspace().stages().display.currentChain(), nullptr);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
   NestingScope scope;
   scope.window = &w;
   m_app.services.pProgressScope = &scope;
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
-  w.workspace().stages().display.currentChain()->m_bChanged = true;
-  w.workspace().stages().postProcessing.updateCurrentPostProcessing();
+  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
+  CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
   EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
   EXPECT_EQ(kids->presets->iStarts - starts, 1);
   EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(w.workspace().stages().postProcessing.nestingDepth(), 0u);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).postProcessing.nestingDepth(), 0u);
 }
 
 TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().postProcessing.realTimeModeToggled(false);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  CWorkspaceParts::stages(w.workspace()).postProcessing.realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
-  w.workspace().stages().display.currentChain()->m_bChanged = true;
-  w.workspace().stages().postProcessing.updateCurrentPostProcessing();
+  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
+  CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  w.workspace().stages().postProcessing.refreshClicked();
+  CWorkspaceParts::stages(w.workspace()).postProcessing.refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   EXPECT_FALSE(w.workspace().session().runtime().m_bRealTimeMode);
 }
@@ -282,7 +286,7 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   const QString base = QStringLiteral("Vexo Pro (64-Bit) - V3.31.04132");
   EXPECT_EQ(w.windowTitle(), base);
   const QString path = photo();
-  ASSERT_TRUE(w.workspace().open().loadImage(path));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
   w.workspace().project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
@@ -306,10 +310,10 @@ TEST_F(MainWindowTest, CaptionFromTheLinkTable) {
 
 TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   MP_UI_SetLogging(1);
   log.clear();
-  ASSERT_TRUE(w.workspace().stages().series.resetProject());
+  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
   static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
   QStringList steps;
   for (const QString& l : log) {
@@ -343,18 +347,18 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
   // Without a series only the windows close.
   log.clear();
-  ASSERT_TRUE(w.workspace().stages().series.resetProject());
+  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
   EXPECT_EQ(log.size(), 4);
 }
 
 TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.workspace().session().noteChange();
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().stages().series.newProject());
+  EXPECT_FALSE(CWorkspaceParts::stages(w.workspace()).series.newProject());
   EXPECT_NE(w.workspace().series(), nullptr);
 }
 
@@ -473,7 +477,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
 TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   HDRMainWindow& w = build();
   EXPECT_FALSE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   EXPECT_TRUE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
   w.workspace().session().markExampleProject(true);
@@ -485,7 +489,7 @@ TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
 TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   winlookup::Action(w, "showHistogramMenuAct")->trigger();
   EXPECT_TRUE(winlookup::Action(w, "showHistogramAct")->isChecked());
   EXPECT_TRUE(winlookup::HistogramDock(w)->isVisible());
@@ -497,7 +501,7 @@ TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
 TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   winlookup::Action(w, "showFullscreenAct")->trigger();
   EXPECT_FALSE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
@@ -523,18 +527,21 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   HDRMainWindow& w = build();
   w.show();
   int ww = -1, hh = -1;
-  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 0);
-  EXPECT_TRUE(w.workspace().stages().display.swapPixmap().isNull());
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  EXPECT_EQ(w.workspace().stages().display.resultImageData(&ww, &hh), w.workspace().series()->rgb48());
-  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), CPostProcessing::GetImageBuffer());
-  EXPECT_NE(w.workspace().stages().display.masterImageData(&ww, &hh), nullptr);
+  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).display.swapPixmap().isNull());
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.resultImageData(&ww, &hh),
+            w.workspace().series()->rgb48());
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh),
+            CPostProcessing::GetImageBuffer());
+  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.masterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
-  w.workspace().stages().postProcessing.editExposureLatitude();
+  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_EQ(w.workspace().stages().display.currentImageData(&ww, &hh), w.workspace().series()->rgb48());
-  EXPECT_EQ(w.workspace().stages().display.postProcessingImageData(&ww, &hh), nullptr);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh),
+            w.workspace().series()->rgb48());
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&ww, &hh), nullptr);
   QPixmap kept(3, 3);
   CDisplayStage::setPixmapFromImageData(kept, w.workspace().series()->rgb48(), 0, 48);
   EXPECT_EQ(kept.size(), QSize(3, 3));
@@ -544,9 +551,9 @@ TEST_F(MainWindowTest, ShellUtilities) {
   const uint16_t plane[4] = {0, 100, 200, 65535};
   EXPECT_DOUBLE_EQ(MeanValue(plane, 2, 2), (0.0 + 100 + 200 + 65535) / 4.0);
   HDRMainWindow& w = build();
-  EXPECT_FALSE(w.workspace().content().isAddonLoaded(128));
-  EXPECT_FALSE(w.workspace().content().isAddonLoaded(-1));
-  EXPECT_TRUE(w.workspace().content().getAddonPPXml(-1).isEmpty());
+  EXPECT_FALSE(CWorkspaceParts::content(w.workspace()).isAddonLoaded(128));
+  EXPECT_FALSE(CWorkspaceParts::content(w.workspace()).isAddonLoaded(-1));
+  EXPECT_TRUE(CWorkspaceParts::content(w.workspace()).getAddonPPXml(-1).isEmpty());
   int hw = 0, hh = 0;
   HoverPreviewSize(&hw, &hh);
   EXPECT_EQ(hw, 640);
@@ -559,14 +566,16 @@ TEST_F(MainWindowTest, ShellUtilities) {
 
 TEST_F(MainWindowTest, DialogMemory) {
   HDRMainWindow& w = build();
-  EXPECT_TRUE(w.workspace().dialogs().lastFileFilter(false).isEmpty());
-  w.workspace().dialogs().rememberDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"),
-                                             true);
-  EXPECT_EQ(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("D:/Bilder"));
+  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace()).lastFileFilter(false).isEmpty());
+  CWorkspaceParts::dialogs(w.workspace())
+      .rememberDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"), true);
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath")),
+            QStringLiteral("D:/Bilder"));
   prompt.queueText(QStringLiteral("/x/curve.ini"));
-  EXPECT_EQ(w.workspace().dialogs().selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
   EXPECT_EQ(prompt.asked().back().strValue, QStringLiteral("D:/Bilder/My Curve"));
-  EXPECT_EQ(w.workspace().dialogs().lastDialogPath(QStringLiteral("lastDialogPath")), QStringLiteral("/x"));
+  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath")),
+            QStringLiteral("/x"));
 }
 
 TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
@@ -680,20 +689,22 @@ namespace {
 TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   HDRMainWindow& w = build();
   w.show();
-  w.workspace().stages().display.updateExposureDisplay(false, true,
-                                                       false);  // nothing loaded: the image actions are off
+  CWorkspaceParts::stages(w.workspace())
+      .display.updateExposureDisplay(false, true,
+                                     false);  // nothing loaded: the image actions are off
   EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().postProcessing.editExposureLatitude();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
-  w.workspace().stages().display.displayExposure(e, true);
-  EXPECT_EQ(w.workspace().stages().display.selectedExposure(), e);
-  EXPECT_TRUE(w.workspace().stages().display.selectedExposureColour());
-  w.workspace().stages().display.displayExposure(e, false);
-  EXPECT_FALSE(w.workspace().stages().display.selectedExposureColour());
-  w.workspace().stages().display.displayExposure(e, false);  // the same view again: back to the HDR image
-  EXPECT_EQ(w.workspace().stages().display.selectedExposure(), nullptr);
+  CWorkspaceParts::stages(w.workspace()).display.displayExposure(e, true);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.selectedExposure(), e);
+  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).display.selectedExposureColour());
+  CWorkspaceParts::stages(w.workspace()).display.displayExposure(e, false);
+  EXPECT_FALSE(CWorkspaceParts::stages(w.workspace()).display.selectedExposureColour());
+  CWorkspaceParts::stages(w.workspace())
+      .display.displayExposure(e, false);  // the same view again: back to the HDR image
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.selectedExposure(), nullptr);
   EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isChecked());
 }

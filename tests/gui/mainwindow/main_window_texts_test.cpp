@@ -611,9 +611,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is text, not a picture");
   }
-  w.workspace().open().loadImage(workPath(QStringLiteral("no_picture.jpg")));
+  CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("no_picture.jpg")));
   QApplication::processEvents();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(320, 200)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 200)));
   QApplication::processEvents();
   // The welcome page names the entries of this language's menus.
   {
@@ -969,7 +969,7 @@ TEST_P(DockTitles, NoneIsCutAtTheDefaultSize) {
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(320, 200)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 200)));
   QApplication::processEvents();
   QStringList cut;
   int docks = 0;

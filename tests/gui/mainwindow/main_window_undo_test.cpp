@@ -74,16 +74,16 @@ class MainWindowUndo : public MainWindowTest {
 
 TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   w.workspace().project().setProjectPath(workPath(QStringLiteral("mine.vexoProject")));
-  ASSERT_EQ(w.workspace().undo().undoLevel(), -1);
-  w.workspace().undo().setUndo();
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 0);
-  EXPECT_EQ(w.workspace().undo().changeCounter(), 2);
+  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).changeCounter(), 2);
   EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   EXPECT_EQ(w.workspace().project().projectPath(),
             workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
-  const QString folder = w.workspace().undo().undoFolder(0);
+  const QString folder = CWorkspaceParts::undo(w.workspace()).undoFolder(0);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexodata")).isDir());
   EXPECT_TRUE(QSettings(folder + QStringLiteral("undo.vexoProject"), QSettings::IniFormat)
@@ -108,14 +108,14 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
 
 TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  for (int i = 0; i < 4; ++i) w.workspace().undo().setUndo();
-  ASSERT_EQ(w.workspace().undo().undoLevel(), 3);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  for (int i = 0; i < 4; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
+  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 3);
   w.workspace().project().setProjectPath(workPath(QStringLiteral("kept.vexoProject")));
-  w.workspace().undo().getUndo();
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 2);
-  EXPECT_FALSE(QFileInfo::exists(w.workspace().undo().undoFolder(3)));
-  EXPECT_TRUE(QFileInfo::exists(w.workspace().undo().undoFolder(2)));
+  CWorkspaceParts::undo(w.workspace()).getUndo();
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 2);
+  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(3)));
+  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(2)));
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->width(), 64);
   EXPECT_EQ(w.workspace().project().projectPath(), workPath(QStringLiteral("kept.vexoProject")));
@@ -126,17 +126,18 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
 // title names the project (or the photo) all along, never that folder.
 TEST_F(MainWindowUndo, TheTitleNeverNamesTheLevelsFolder) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().undo().setUndo();
-  w.workspace().undo().setUndo();
-  const QString levels = QFileInfo(w.workspace().undo().undoFolder(0)).absoluteDir().absolutePath();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  const QString levels =
+      QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(0)).absoluteDir().absolutePath();
   for (const QString& project : {QString(), workPath(QStringLiteral("kept.vexoProject"))}) {
     w.workspace().project().setProjectPath(project);
     w.updateWindowTitle();
     QStringList titles;
     const QMetaObject::Connection c =
         QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
-    w.workspace().undo().getUndo();
+    CWorkspaceParts::undo(w.workspace()).getUndo();
     QObject::disconnect(c);
     EXPECT_FALSE(titles.isEmpty());
     for (const QString& t : titles) EXPECT_FALSE(t.contains(levels)) << t.toStdString();
@@ -157,10 +158,10 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
   undo->set([](SOptionsValues& v) { v.autoUndoRAW = true; });
   // Nothing loaded: no window (an unscripted one fails the test) and no level.
   button->click();
-  EXPECT_EQ(w.workspace().undo().undoLevel(), -1);
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 0);
 
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   struct SCase {
     bool autoUndo;
     int level;  // the newest level after the window was cancelled
@@ -172,7 +173,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
         [&](QDialog& d) {
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
-          EXPECT_EQ(w.workspace().undo().undoLevel(), c.level);  // saved before the window opened
+          EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), c.level);  // saved before the window opened
           auto* module = qobject_cast<CRawModule*>(&d);
           ASSERT_NE(module, nullptr);
           ASSERT_TRUE(QTest::qWaitFor([module] { return !module->CalculationRunning(); }, 20000));
@@ -180,21 +181,23 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
         QDialog::Rejected);
     button->click();
     EXPECT_EQ(shown, 1) << c.autoUndo << c.level;
-    EXPECT_EQ(w.workspace().undo().undoLevel(), c.level);
-    EXPECT_TRUE(QFileInfo(w.workspace().undo().undoFolder(c.level) + QStringLiteral("undo.vexoProject")).isFile());
+    EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), c.level);
+    EXPECT_TRUE(
+        QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(c.level) + QStringLiteral("undo.vexoProject"))
+            .isFile());
   }
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 3);
 }
 
 TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   w.workspace().session().setImportApplication(QStringLiteral("Photoshop"), w.workspace().session().pluginType());
-  w.workspace().undo().setUndo();
-  w.workspace().undo().loadUndoLevel(0);
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  CWorkspaceParts::undo(w.workspace()).loadUndoLevel(0);
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("Photoshop"));
   EXPECT_EQ(w.workspace().session().pluginType(), QStringLiteral("FILTER"));
   EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
@@ -204,75 +207,78 @@ TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
 
 TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().undo().setUndo();
-  w.workspace().undo().setUndo();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  CWorkspaceParts::undo(w.workspace()).setUndo();
   const QString project = workPath(QStringLiteral("levels.vexoProject"));
   w.workspace().project().setProjectPath(project);
   ASSERT_TRUE(w.workspace().project().saveProjectFile());
   // The data folder holds the levels and names the last one.
   const QString data = workPath(QStringLiteral("levels.vexodata"));
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(copyDir(w.workspace().undo().undoFolder(i), data + QStringLiteral("/temp%1").arg(i), true));
+    ASSERT_TRUE(copyDir(CWorkspaceParts::undo(w.workspace()).undoFolder(i),
+                        data + QStringLiteral("/temp%1").arg(i), true));
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(w.workspace().undo().undoFolder(i)));
-  w.workspace().stages().series.newProject();
-  ASSERT_EQ(w.workspace().undo().undoLevel(), -1);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(CWorkspaceParts::undo(w.workspace()).undoFolder(i)));
+  CWorkspaceParts::stages(w.workspace()).series.newProject();
+  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
   w.workspace().project().openProject(project);
   ASSERT_NE(w.workspace().series(), nullptr);
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 1);
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 1);
   EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   for (int i = 0; i < 2; ++i)
-    EXPECT_TRUE(QFileInfo(w.workspace().undo().undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
+    EXPECT_TRUE(QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(i) + QStringLiteral("undo.vexoProject"))
+                    .isFile())
+        << i;
   auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
   EXPECT_EQ(timeline->m_iLastIndex, 1);
   // The levels restore as if set in this run.
-  w.workspace().undo().getUndo();
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 0);
+  CWorkspaceParts::undo(w.workspace()).getUndo();
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
   EXPECT_EQ(w.workspace().series()->width(), 64);
 }
 
 TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().undo().setUndo();
-  w.workspace().undo().setUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(32, 16, QStringLiteral("other.png"))));
-  EXPECT_EQ(w.workspace().undo().undoLevel(), -1);
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  CWorkspaceParts::undo(w.workspace()).setUndo();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 16, QStringLiteral("other.png"))));
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
   EXPECT_FALSE(winlookup::Action(w, "getUndoAct")->isEnabled());
-  EXPECT_TRUE(QFileInfo::exists(w.workspace().undo().undoFolder(1)));
-  w.workspace().undo().setUndo();  // overwrites level 0
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 0);
+  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(1)));
+  CWorkspaceParts::undo(w.workspace()).setUndo();  // overwrites level 0
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
 }
 
 TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   HDRMainWindow& w = buildUndo();
   undo->set([](SOptionsValues& v) { v.undoAmountIndex = 1; });  // 5 levels
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  for (int i = 0; i < 5; ++i) w.workspace().undo().setUndo();
-  ASSERT_EQ(w.workspace().undo().undoLevel(), 4);
-  QFile marker(w.workspace().undo().undoFolder(1) + QStringLiteral("marker"));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  for (int i = 0; i < 5; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
+  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 4);
+  QFile marker(CWorkspaceParts::undo(w.workspace()).undoFolder(1) + QStringLiteral("marker"));
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
-  w.workspace().undo().setUndo();  // level 5, then level 0 goes and the others move down
-  EXPECT_EQ(w.workspace().undo().undoLevel(), 4);
+  CWorkspaceParts::undo(w.workspace()).setUndo();  // level 5, then level 0 goes and the others move down
+  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 4);
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 4);
-  EXPECT_TRUE(QFileInfo::exists(w.workspace().undo().undoFolder(0) + QStringLiteral("marker")));
-  EXPECT_FALSE(QFileInfo::exists(w.workspace().undo().undoFolder(5)));
+  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(5)));
 }
 
 // A limit lowered in the options holds as soon as they are applied, not
 // from the next level on: the oldest levels go, the newest stays.
 TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  for (int i = 0; i < 3; ++i) w.workspace().undo().setUndo();
-  ASSERT_EQ(w.workspace().undo().undoLevel(), 2);
-  QFile marker(w.workspace().undo().undoFolder(2) + QStringLiteral("marker"));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  for (int i = 0; i < 3; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
+  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 2);
+  QFile marker(CWorkspaceParts::undo(w.workspace()).undoFolder(2) + QStringLiteral("marker"));
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
   for (const bool applied : {false, true}) {
@@ -280,13 +286,13 @@ TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
       undo->set([](SOptionsValues& v) { v.undoAmountIndex = 0; });  // 1 level
       undo->options->applied = applied;
     });
-    w.workspace().stages().toolRuns.runOptionsWindow();
+    CWorkspaceParts::stages(w.workspace()).toolRuns.runOptionsWindow();
     // Closed without an apply, the window changed nothing yet.
-    EXPECT_EQ(w.workspace().undo().undoLevel(), applied ? 0 : 2) << applied;
+    EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), applied ? 0 : 2) << applied;
   }
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
-  EXPECT_TRUE(QFileInfo::exists(w.workspace().undo().undoFolder(0) + QStringLiteral("marker")));
-  EXPECT_FALSE(QFileInfo::exists(w.workspace().undo().undoFolder(1)));
+  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(1)));
 }
 
 TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
@@ -294,7 +300,7 @@ TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
   const QString user = w.workspace().userFolder();
   for (const char* name : {"temp0", "temp12", "Templates", "temp", "tempX1"})
     QDir().mkpath(user + QLatin1String(name));
-  w.workspace().undo().clearUndo();
+  CWorkspaceParts::undo(w.workspace()).clearUndo();
   EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp0")));
   EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp12")));
   EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("Templates")));

@@ -26,12 +26,13 @@
 #include "mainwindow/workspace.h"
 #include "options/options_store.h"
 #include "project/history_store.h"
+#include "support/workspace_parts.h"
 
 namespace mwtest {
 
 // The workspace a test built, reached as its window: `window->` is the
-// window, `window.workspace()` the workspace. A new one is built before the
-// old one goes.
+// window, `window.workspace()` the workspace, its other parts through
+// CWorkspaceParts. A new one is built before the old one goes.
 class CTestWorkspace {
  public:
   CTestWorkspace& operator=(std::unique_ptr<CWorkspace> workspace) {

@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(dock, nullptr);
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  ASSERT_EQ(w.workspace().stages().display.currentChain(), mono->m_pPostProcessing);
+  ASSERT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain(), mono->m_pPostProcessing);
   int pw = 0, ph = 0;
   const std::vector<uint16_t> pipeline = PostProcessingPixels(&pw, &ph);
   ASSERT_EQ(pw, 240);
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
 
   // The file holds the enlargement of the pipeline's result at the panel's factor.
   std::vector<uint16_t> source = pipeline;
-  SRZoomArgs args = w.workspace().stage().renderOptions().renderArguments(source.data(), pw, ph);
+  SRZoomArgs args = CWorkspaceParts::stage(w.workspace()).renderOptions().renderArguments(source.data(), pw, ph);
   ASSERT_EQ(MP_SR_ZoomWith(args), MP_SUCCESS);
   uint32_t ew = 0, eh = 0;
   const uint16_t* expected = MP_SR_GetResultImage(&ew, &eh);
@@ -220,8 +220,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.workspace().project().projectPath(), project);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  const QString preset = w.workspace().stages().display.currentChain()
-                             ? w.workspace().stages().display.currentChain()->m_strDisplayName
+  const QString preset = CWorkspaceParts::stages(w.workspace()).display.currentChain()
+                             ? CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_strDisplayName
                              : QString();
   ASSERT_TRUE(w.close());
   dropWindow();
@@ -238,8 +238,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   EXPECT_EQ(r.workspace().series()->master()->FileName, QStringLiteral("holiday.jpg"));
   EXPECT_TRUE(winlookup::Action(r, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(r)->isVisible());
-  ASSERT_NE(r.workspace().stages().display.currentChain(), nullptr);
-  EXPECT_EQ(r.workspace().stages().display.currentChain()->m_strDisplayName, preset);
+  ASSERT_NE(CWorkspaceParts::stages(r.workspace()).display.currentChain(), nullptr);
+  EXPECT_EQ(CWorkspaceParts::stages(r.workspace()).display.currentChain()->m_strDisplayName, preset);
   int rw = 0, rh = 0;
   const std::vector<uint16_t> reopened = PostProcessingPixels(&rw, &rh);
   EXPECT_EQ(rw, pw);

@@ -41,8 +41,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
-  ASSERT_NE(w.workspace().stages().display.currentChain(), nullptr);
-  const auto before = w.workspace().stages().display.currentChain()->m_vOperators.size();
+  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
+  const auto before = CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size();
   // The expert mode, clicked as a user does, shows the chain and the
   // operator pages (the finishing mode the dock starts in hides them).
   if (!dock->m_pExpertModeButton->isChecked()) QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
@@ -73,9 +73,12 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return w.workspace().stages().display.currentChain()->m_vOperators.size() >= before + 1; }, 5000));
-  ASSERT_EQ(w.workspace().stages().display.currentChain()->m_vOperators.size(), before + 1);
-  EXPECT_EQ(w.workspace().stages().display.currentChain()->m_vOperators.back().uiKernelHash, hash);
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size() >= before + 1;
+      },
+      5000));
+  ASSERT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size(), before + 1);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.back().uiKernelHash, hash);
   QTest::qWait(300);
   const QImage added = Grab(label);
 
@@ -86,14 +89,20 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   ASSERT_NE(slider, nullptr);
   dock->ensurePolished();
   ASSERT_TRUE(QTest::qWaitFor([&] { return slider->m_pSlider->isVisible(); }, 5000));
-  const float value =
-      w.workspace().stages().display.currentChain()->m_vOperators.back().vParameters[0].pfValues[0];
+  const float value = CWorkspaceParts::stages(w.workspace())
+                          .display.currentChain()
+                          ->m_vOperators.back()
+                          .vParameters[0]
+                          .pfValues[0];
   QWidget* handle = slider->m_pSlider;
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return w.workspace().stages().display.currentChain()->m_vOperators.back().vParameters[0].pfValues[0] !=
-               value;
+        return CWorkspaceParts::stages(w.workspace())
+                   .display.currentChain()
+                   ->m_vOperators.back()
+                   .vParameters[0]
+                   .pfValues[0] != value;
       },
       5000));
   // The screen shows the new preview.

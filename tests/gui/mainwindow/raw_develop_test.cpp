@@ -57,14 +57,14 @@ TEST_F(RawDevelopTest, WithoutASeriesNothingHappens) {
   const int opened = kids->progress->iOpened;
   SRawModuleData::ValueBlock b = SRawModuleData::NeutralBlock();
   b.SetValue(SRawModuleData::eEXPOSE_EV, 0.7f);
-  w.workspace().stages().edits.rawDevelopExposureSeries(b);
+  CWorkspaceParts::stages(w.workspace()).edits.rawDevelopExposureSeries(b);
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(titledKids->titled->titles.isEmpty());
 }
 
 TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   HDRMainWindow& w = buildTitled();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   ISeriesLink* s = w.workspace().series();
   CExposure* e = s->exposure(0);
   const std::vector<uint16_t> before = Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight);
@@ -74,7 +74,7 @@ TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   // The neutral block develops nothing but still recomputes.
   titledKids->titled->titles.clear();
   const int opened = kids->progress->iOpened;
-  w.workspace().stages().edits.rawDevelopExposureSeries(SRawModuleData::NeutralBlock());
+  CWorkspaceParts::stages(w.workspace()).edits.rawDevelopExposureSeries(SRawModuleData::NeutralBlock());
   EXPECT_EQ(Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight), before);
   ASSERT_FALSE(titledKids->titled->titles.isEmpty());
   EXPECT_EQ(titledKids->titled->titles.front(), QStringLiteral("RAW-Entwicklung"));  // then the preview's own
@@ -84,7 +84,7 @@ TEST_F(RawDevelopTest, TheSeriesIsDevelopedAndItsResultRecalculated) {
   SRawModuleData::ValueBlock b = SRawModuleData::NeutralBlock();
   b.SetValue(SRawModuleData::eEXPOSE_EV, 0.75f);
   titledKids->titled->values.clear();
-  w.workspace().stages().edits.rawDevelopExposureSeries(b);
+  CWorkspaceParts::stages(w.workspace()).edits.rawDevelopExposureSeries(b);
   EXPECT_NE(Pixels(e->m_pRGB48, e->m_iWidth, e->m_iHeight), before);
   EXPECT_NE(Pixels(e->m_pPreviewRGB48, e->m_iPreviewWidth, e->m_iPreviewHeight), previewBefore);
   EXPECT_NE(Pixels(s->rgb48(), s->width(), s->height()), resultBefore);

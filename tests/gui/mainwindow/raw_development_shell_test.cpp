@@ -41,7 +41,7 @@ TEST_F(RawDevelopmentShell, TheLoadersReadTheWindowAndTheDockSharesItsDeGhosting
   raw->m_pWhiteBalanceListWidget->setCurrentRow(1);  // "Kerzenschein"
   raw->m_pColorspaceGroupBox->setChecked(true);
   raw->m_pColorspaceComboBox->setCurrentIndex(3);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   // The series keeps the options it was opened with.
   const SRawDevelopmentOptions o = w.workspace().series()->exposureSeries().Request().raw;
   EXPECT_TRUE(o.whiteBalanceGroup);
@@ -82,11 +82,11 @@ TEST_F(RawDevelopmentShell, WithShowAlwaysOnANewSeriesWaitsForTheWindowAndClosin
     EXPECT_EQ(&d, raw);
     QTest::mouseClick(raw->m_pConfirmButton, Qt::LeftButton);
   });
-  EXPECT_TRUE(w.workspace().open().loadImage(photo()));
+  EXPECT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   EXPECT_NE(w.workspace().series(), nullptr);
-  ASSERT_TRUE(w.workspace().stages().series.newProject());
+  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // closed without continuing
-  EXPECT_FALSE(w.workspace().open().loadImage(photo()));
+  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(w.workspace().series(), nullptr);
   EXPECT_EQ(prompt.pending(), 0u);
@@ -96,7 +96,7 @@ TEST_F(RawDevelopmentShell, WithShowAlwaysOnANewSeriesWaitsForTheWindowAndClosin
   // Without the switch the photo loads at once; its subject is counted.
   raw->m_pShowAgainCheckBox->setChecked(false);
   raw->m_pTypButtons[3]->setChecked(true);
-  EXPECT_TRUE(w.workspace().open().loadImage(photo()));
+  EXPECT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   ASSERT_NE(kids->statistic, nullptr);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawDevMotiv4")), 1);
 }
@@ -129,7 +129,7 @@ TEST_F(RawDevelopmentShell, TheProfileChosenInTheWindowDevelopsTheCameraRawFile)
   ASSERT_NE(raw, nullptr);
   auto redOverBlue = [&] {
     testing::internal::CaptureStdout();
-    const bool loaded = w.workspace().open().loadImage(path);
+    const bool loaded = CWorkspaceParts::open(w.workspace()).loadImage(path);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(loaded);
     if (!loaded || !w.workspace().series() || !w.workspace().series()->master()) return 0.0;

@@ -37,7 +37,7 @@ CExposure* Copy(const CExposure& src, double factor, const QString& name) {
 
 // The window with a photo and `extra` copies of it appended to its series.
 CExposureSeries& SeriesOf(HDRMainWindow& w, const QString& photo, const std::vector<double>& extra) {
-  EXPECT_TRUE(w.workspace().open().loadImage(photo));
+  EXPECT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo));
   CExposureSeries& s = w.workspace().series()->exposureSeries();
   for (size_t i = 0; i < extra.size(); ++i)
     s.m_vExposures.push_back(Copy(*s.GetExposure(0), extra[i], QStringLiteral("copy%1.png").arg(i)));
@@ -69,10 +69,10 @@ TEST_F(MainWindowTest, OrderSkipAndActivateAllFromTheDock) {
   dock->skipImagesNone();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.GetExposure(i)->Active) << i;
   // One image: reversing changes nothing.
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   ASSERT_EQ(w.workspace().series()->exposureCount(), 1);
   CExposure* only = w.workspace().series()->exposure(0);
-  w.workspace().stages().series.reverseExposureOrder();
+  CWorkspaceParts::stages(w.workspace()).series.reverseExposureOrder();
   EXPECT_EQ(w.workspace().series()->exposure(0), only);
 }
 
@@ -107,9 +107,10 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
 
 TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
   HDRMainWindow& w = build();
-  w.workspace().stages().edits.analyseExposureSeries();  // without a series there is nothing to ask
+  CWorkspaceParts::stages(w.workspace())
+      .edits.analyseExposureSeries();  // without a series there is nothing to ask
   EXPECT_TRUE(prompt.asked().empty());
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   QStringList buttons;
   QString report;
   prompt.queueWindow([&](QDialog& dialog) {
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
     report = box.informativeText();
     for (QAbstractButton* b : box.buttons()) buttons << b->text();
   });
-  w.workspace().stages().edits.analyseExposureSeries();
+  CWorkspaceParts::stages(w.workspace()).edits.analyseExposureSeries();
   EXPECT_EQ(buttons, QStringList{QStringLiteral("Belichtungsreihenanalyse: Schließen")});
   EXPECT_TRUE(report.contains(QStringLiteral("Belichtungsreihenanalyse: Nur 1 Bild aktiv")));
   EXPECT_TRUE(w.workspace().series()->exposure(0)->Active);
@@ -126,25 +127,25 @@ TEST_F(MainWindowTest, AnalysisOfOneActiveImageOffersOnlyClosing) {
 
 TEST_F(MainWindowTest, MirrorAndRotationOfTheSeries) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
   CExposure* e = w.workspace().series()->exposure(0);
   const std::vector<uint16_t> first(e->m_pRGB48, e->m_pRGB48 + 3);
   const std::vector<uint16_t> last(e->m_pRGB48 + 63 * 3, e->m_pRGB48 + 64 * 3);
-  w.workspace().stages().edits.mirror();
+  CWorkspaceParts::stages(w.workspace()).edits.mirror();
   EXPECT_EQ(std::vector<uint16_t>(e->m_pRGB48, e->m_pRGB48 + 3), last);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHMirrorClicked")), 1);
-  w.workspace().stages().edits.rotateLeft();
+  CWorkspaceParts::stages(w.workspace()).edits.rotateLeft();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(e->m_iHeight, 64);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateLeftClicked")), 1);
   // The filter plug-in refuses size changes with its notice; mirroring stays allowed.
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   prompt.queueNo();
-  w.workspace().stages().edits.rotateRight();
+  CWorkspaceParts::stages(w.workspace()).edits.rotateRight();
   EXPECT_EQ(e->m_iWidth, 48);
   EXPECT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRotateRightClicked")), 0);
-  w.workspace().stages().edits.flip();
+  CWorkspaceParts::stages(w.workspace()).edits.flip();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iVMirrorClicked")), 1);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }
@@ -155,10 +156,10 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
   HDRMainWindow& w = build();
   int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
   SCropData any;
-  EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(&any, &x0, &x1, &y0, &y1),
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).edits.cropRectFromCropData(&any, &x0, &x1, &y0, &y1),
             -2);  // no series yet
   EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({0, 32, 0, 32}));
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(128, 128)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(128, 128)));
   struct Case {
     float l, t, r, b;
     int result, x0, x1, y0, y1;
@@ -176,17 +177,20 @@ TEST_F(MainWindowTest, CropDataBecomesPixelBoundsOfAtLeastThirtyTwo) {
     crop.fTop = c.t;
     crop.fRight = c.r;
     crop.fBottom = c.b;
-    EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(&crop, &x0, &x1, &y0, &y1), c.result)
+    EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).edits.cropRectFromCropData(&crop, &x0, &x1, &y0, &y1),
+              c.result)
         << c.l << "," << c.t;
     EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({c.x0, c.x1, c.y0, c.y1})) << c.l << "," << c.t;
   }
-  EXPECT_EQ(w.workspace().stages().edits.cropRectFromCropData(nullptr, nullptr, &x1, nullptr, nullptr), -2);
+  EXPECT_EQ(
+      CWorkspaceParts::stages(w.workspace()).edits.cropRectFromCropData(nullptr, nullptr, &x1, nullptr, nullptr),
+      -2);
   EXPECT_EQ(x1, 32);
 }
 
 TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(128, 128)));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(128, 128)));
   SCropData crop;
   crop.bCrop = true;
   crop.fLeft = 0.5f;
@@ -194,7 +198,7 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   crop.fTop = 0.25f;
   crop.fBottom = 0.3125f;
   prompt.queueYes();
-  w.workspace().stages().edits.cropSeriesFromCropData(&crop);
+  CWorkspaceParts::stages(w.workspace()).edits.cropSeriesFromCropData(&crop);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strTitle, QStringLiteral("Warnung"));
   EXPECT_TRUE(prompt.asked()[0].strText.startsWith(QStringLiteral("Gewählter Ausschnitt unterschreitet")));
@@ -204,8 +208,8 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
   // A crop that keeps the minimum asks nothing; no data changes nothing.
   crop.fLeft = crop.fTop = 0.0f;
   crop.fRight = crop.fBottom = 1.0f;
-  w.workspace().stages().edits.cropSeriesFromCropData(&crop);
-  w.workspace().stages().edits.cropSeriesFromCropData(nullptr);
+  CWorkspaceParts::stages(w.workspace()).edits.cropSeriesFromCropData(&crop);
+  CWorkspaceParts::stages(w.workspace()).edits.cropSeriesFromCropData(nullptr);
   EXPECT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(w.workspace().series()->width(), 32);
 }
@@ -214,9 +218,9 @@ TEST_F(MainWindowTest, ATooSmallCropIsWidenedAfterAWarning) {
 // a forced recalculation on request, nothing without a series.
 TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
   HDRMainWindow& w = build();
-  w.workspace().stages().edits.recalculateDeGhosting(true);
-  w.workspace().stages().edits.clearWeightAdjustMaps(true);
-  w.workspace().stages().edits.recalculateIfLoaded();
+  CWorkspaceParts::stages(w.workspace()).edits.recalculateDeGhosting(true);
+  CWorkspaceParts::stages(w.workspace()).edits.clearWeightAdjustMaps(true);
+  CWorkspaceParts::stages(w.workspace()).edits.recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, 0);
   CExposureSeries& s = SeriesOf(w, photo(), {0.5});
   ASSERT_EQ(s.Count(), 2);
@@ -226,17 +230,18 @@ TEST_F(MainWindowTest, DeGhostingControlsClearAndRecalculate) {
     for (size_t i = 0; i < n; ++i) e->m_pWeightAdjust[i] = 1234;
   }
   const int opened = kids->progress->iOpened;
-  w.workspace().stages().edits.clearWeightAdjustMaps(false);
+  CWorkspaceParts::stages(w.workspace()).edits.clearWeightAdjustMaps(false);
   EXPECT_EQ(kids->progress->iOpened, opened);
   for (CExposure* e : s.m_vExposures)
     if (e->m_pWeightAdjust) {
       EXPECT_EQ(e->m_pWeightAdjust[n / 2], 0);
     }
-  w.workspace().stages().edits.recalculateDeGhosting(false);
+  CWorkspaceParts::stages(w.workspace()).edits.recalculateDeGhosting(false);
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
-  w.workspace().stages().edits.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
+  CWorkspaceParts::stages(w.workspace())
+      .edits.recalculateDeGhosting(true);  // its own scope, then the forced calculation's
   EXPECT_EQ(kids->progress->iOpened, opened + 3);
-  w.workspace().stages().edits.recalculateIfLoaded();
+  CWorkspaceParts::stages(w.workspace()).edits.recalculateIfLoaded();
   EXPECT_EQ(kids->progress->iOpened, opened + 4);
   EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
 }

@@ -131,8 +131,8 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
 TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(photo(64, 48)));
-  w.workspace().stages().postProcessing.editExposureLatitude();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
   const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
@@ -175,8 +175,8 @@ TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   // Without a series only the index changes.
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().postProcessing.editExposureLatitude();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
   dock->ResetPresetToIndex(0);
   e->GlobalWeight = 0.2f;
@@ -208,15 +208,15 @@ TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
   w.show();
   HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   dock->m_pWeightPresetComboBox->setCurrentIndex(1);  // equal: 0.5
-  ASSERT_TRUE(w.workspace().open().loadImage(photo()));
-  w.workspace().stages().postProcessing.editExposureLatitude();
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
   CExposure* e = w.workspace().series()->exposure(0);
   ASSERT_NE(e, nullptr);
   EXPECT_FLOAT_EQ(e->GlobalWeight, 0.5f);
   dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
   const float byLuminance = e->GlobalWeight;
   EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
-  w.workspace().stages().edits.mirror();
+  CWorkspaceParts::stages(w.workspace()).edits.mirror();
   ASSERT_EQ(w.workspace().series()->exposure(0), e);
   EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
   EXPECT_EQ(w.workspace().series()->exposureSeries().Request().calculation.weightPreset, 2);

@@ -46,7 +46,7 @@ class StencilPipelineTest : public ProductionMainWindowTest {
 TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSpot) {
   HDRMainWindow& w = buildProduction();
   w.show();
-  ASSERT_TRUE(w.workspace().open().loadImage(dustyPhoto()));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(dustyPhoto()));
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   auto* painter = qobject_cast<CStencilPainter*>(winlookup::ToolWindow(w, "stencil_painter_window"));
@@ -72,7 +72,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return resultAtSpot(w) > 100; }, 10000)) << resultAtSpot(w);
-  const SPPRenderValues recipe = w.workspace().stages().postProcessing.renderValues();
+  const SPPRenderValues recipe = CWorkspaceParts::stages(w.workspace()).postProcessing.renderValues();
   ASSERT_NE(recipe.window.stencils, nullptr);
   EXPECT_EQ(recipe.window.stencils->iCount, 1);
 

@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, EveryRowsWindowAndActionStandWhereItsRowSays) {
       case EToolPlace::eExtras: EXPECT_TRUE(extrasMenu->actions().contains(action)) << row.id; break;
       case EToolPlace::eImageToolBar: {
         // The image stage's tool bar holds it once an image is open.
-        ASSERT_TRUE(w.workspace().open().loadImage(photo()));
+        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
         EXPECT_TRUE(imageBar->actions().contains(action)) << row.id;
         break;
       }

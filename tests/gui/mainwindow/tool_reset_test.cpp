@@ -125,7 +125,7 @@ std::vector<SResetCase> Cases() {
 // The post-processed preview's pixels (RGB48), empty without one.
 std::vector<uint16_t> Preview(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* data = w.workspace().stages().display.postProcessingImageData(&width, &height);
+  const uint16_t* data = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&width, &height);
   if (!data) return {};
   return std::vector<uint16_t>(data, data + size_t(width) * size_t(height) * 3);
 }
@@ -157,7 +157,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
   HDRMainWindow& w = build();
   w.show();
   // The other photo's preview in a fresh program.
-  ASSERT_TRUE(w.workspace().open().loadImage(other));
+  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
   const std::vector<uint16_t> fresh = Preview(w);
   ASSERT_FALSE(fresh.empty());
 
@@ -167,7 +167,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
       SCOPED_TRACE(std::string(c.id) + (newProject ? ", a new project" : ", another photo"));
       CChildWindow* window = winlookup::ToolWindow(w, c.id);
       ASSERT_NE(window, nullptr);
-      ASSERT_TRUE(w.workspace().open().loadImage(first));
+      ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(first));
       if (c.edit) {
         c.edit(*window);
         ASSERT_TRUE(c.edited(*window));
@@ -177,10 +177,10 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
         ASSERT_TRUE(window->isVisible());
       }
       if (newProject) {
-        ASSERT_TRUE(w.workspace().stages().series.newProject());
+        ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
         EXPECT_EQ(w.workspace().series(), nullptr);
       } else {
-        ASSERT_TRUE(w.workspace().open().loadImage(other));
+        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
       }
       EXPECT_FALSE(window->isVisible());
       if (c.edited) {
@@ -189,7 +189,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
       window->hide();
       // The other photo shows as in a fresh program.
       if (newProject) {
-        ASSERT_TRUE(w.workspace().open().loadImage(other));
+        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
       }
       EXPECT_TRUE(Preview(w) == fresh);
       ++tried;

@@ -1,0 +1,22 @@
+#pragma once
+// The parts of a built workspace a test reaches beside the window shell's
+// accessors: its controllers, stages and what they share. The program's own
+// code never asks the workspace for them; each part is handed the others it
+// calls when the workspace builds it.
+
+#include "mainwindow/workspace.h"
+
+class CWorkspaceParts {
+ public:
+  static const SWindowActions& actions(const CWorkspace& w) { return w.m_actions; }
+  static CWindowSettings& dialogs(const CWorkspace& w) { return *w.m_pDialogs; }
+  static CContentCatalogue& content(const CWorkspace& w) { return *w.m_pContent; }
+  static CImageStage& stage(const CWorkspace& w) { return *w.m_pStage; }
+  static COpenTools& tools(const CWorkspace& w) { return *w.m_pOpenTools; }
+  static const SProcessingStages& stages(const CWorkspace& w) { return *w.m_pStages; }
+  static COpenController& open(const CWorkspace& w) { return *w.m_pOpen; }
+  static CExportController& exportController(const CWorkspace& w) { return *w.m_pExport; }
+  static CHandOffController& handOff(const CWorkspace& w) { return *w.m_pHandOff; }
+  static CHistoryController& history(const CWorkspace& w) { return *w.m_pHistory; }
+  static CUndoController& undo(const CWorkspace& w) { return *w.m_pUndo; }
+};
