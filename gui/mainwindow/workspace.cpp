@@ -167,8 +167,6 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pToolRuns = std::make_unique<CToolWindowRuns>(
       *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pEdits, *m_pUndo},
       SToolRunViews::Of(m_views), m_actions, m_pSettings);
-  m_pStages = std::make_unique<SProcessingStages>(
-      SProcessingStages{*m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pEdits, *m_pToolRuns});
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pSession, *m_pStage, *m_pDialogs, gui);
   m_late.exports.bind(*m_pExport);
@@ -449,9 +447,9 @@ void CWorkspace::createDocks() {
     const bool unsaved = m_actions.saveProject->isEnabled(), changed = m_pSession->workChanged();
     IPresetsDock* presets = m_views.presetsDock;
     if (presets && !presets->isVisible()) {
-      m_pStages->display.updateExposureDisplay(false, true, false);
+      m_pDisplay->updateExposureDisplay(false, true, false);
     } else if (HDRPresetGroupBox* tile =
-                   presets && m_pStages->display.currentChain() ? presets->selectedTile() : nullptr) {
+                   presets && m_pDisplay->currentChain() ? presets->selectedTile() : nullptr) {
       tile->labelClicked();
       tile->setSelected(true);
       tile->repaint();

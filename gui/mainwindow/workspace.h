@@ -24,11 +24,9 @@ class CContentCatalogue;
 class CDisplayStage;
 class CSeriesStage;
 class CSeriesEdits;
-class ISeriesEdits;
 class ISeriesOperations;
 class CToolWindowRuns;
 class IDisplayStage;
-class IToolWindowRuns;
 class CControllerHost;
 class CExportController;
 class CHandOffController;
@@ -67,15 +65,6 @@ struct SGuiServices;
 class CPostProcessingLink;
 class CPreviewOwner;
 class CMainWindowLink;
-
-// The stages of the processing, by the interfaces their callers use.
-struct SProcessingStages {
-  IDisplayStage& display;
-  IPostProcessingStage& postProcessing;
-  ISeriesOperations& series;
-  ISeriesEdits& edits;
-  IToolWindowRuns& toolRuns;
-};
 
 class CWorkspace {
  public:
@@ -132,7 +121,6 @@ class CWorkspace {
   void connectActions();
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
-  void runBatchWindow(int mode, bool hidePresets);
 
   // Declared in the order of their construction; destroyed in the reverse,
   // so nothing outlives what it holds a reference to.
@@ -179,7 +167,6 @@ class CWorkspace {
   std::unique_ptr<CSeriesStage> m_pSeries;
   std::unique_ptr<CSeriesEdits> m_pEdits;
   std::unique_ptr<CToolWindowRuns> m_pToolRuns;
-  std::unique_ptr<SProcessingStages> m_pStages;
   std::unique_ptr<CImageStage> m_pStage;
   std::unique_ptr<CExportController> m_pExport;
   std::unique_ptr<CHandOffController> m_pHandOff;
@@ -196,5 +183,4 @@ class CWorkspace {
   std::unique_ptr<IUsageStatistic> m_pStatistic;
   std::unique_ptr<IToolServices> m_pToolServices;
   std::unique_ptr<IDownloads> m_pDownloads;
-  bool m_bBatchInfoPending = true;
 };

@@ -4,7 +4,21 @@
 // code never asks the workspace for them; each part is handed the others it
 // calls when the workspace builds it.
 
+#include "mainwindow/display_stage.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/series_edits.h"
+#include "mainwindow/series_stage.h"
+#include "mainwindow/tool_window_runs.h"
 #include "mainwindow/workspace.h"
+
+// The stages of the processing, by the interfaces their callers use.
+struct SProcessingStages {
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
+  ISeriesEdits& edits;
+  IToolWindowRuns& toolRuns;
+};
 
 class CWorkspaceParts {
  public:
@@ -13,7 +27,9 @@ class CWorkspaceParts {
   static CContentCatalogue& content(const CWorkspace& w) { return *w.m_pContent; }
   static CImageStage& stage(const CWorkspace& w) { return *w.m_pStage; }
   static COpenTools& tools(const CWorkspace& w) { return *w.m_pOpenTools; }
-  static const SProcessingStages& stages(const CWorkspace& w) { return *w.m_pStages; }
+  static SProcessingStages stages(const CWorkspace& w) {
+    return {*w.m_pDisplay, *w.m_pPostProcessing, *w.m_pSeries, *w.m_pEdits, *w.m_pToolRuns};
+  }
   static COpenController& open(const CWorkspace& w) { return *w.m_pOpen; }
   static CExportController& exportController(const CWorkspace& w) { return *w.m_pExport; }
   static CHandOffController& handOff(const CWorkspace& w) { return *w.m_pHandOff; }
