@@ -9,6 +9,7 @@
 #include "core/buffers.h"
 #include "core/engine.h"
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "kit/gui_services.h"
 
 void MainWindowLog(const QString& line) {
@@ -19,6 +20,12 @@ void MainWindowLog(const QString& line) {
   std::fputs(line.toLocal8Bit().constData(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+void TimedStep(const char* step, const std::function<void()>& work) {
+  const double t = MP_GetTicks();
+  work();
+  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(t))) + QStringLiteral(" ms - ") + QLatin1String(step));
 }
 
 double MeanValue(const uint16_t* plane, int width, int height) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // What the workspace's parts share beside their interfaces: the log and a
 // few picture figures.
@@ -10,6 +11,8 @@
 // Every line the window and its controllers write to the log goes here: to
 // the GUI services' log sink, standard output without one.
 void MainWindowLog(const QString& line);
+// Does one step of the start and logs how long it took, under its name.
+void TimedStep(const char* step, const std::function<void()>& work);
 
 // The mean local contrast of the RGB48 image within x0..x1, y0..y1, each
 // pixel weighted by `weights` (one per pixel); 0 without an image.

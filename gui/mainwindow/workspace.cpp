@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
-#include <QToolBar>
 #include <QUrl>
 
 #include "content/user_folder_leftovers.h"
@@ -21,7 +20,6 @@
 #include "instance/message_interpreter.h"
 #include "kit/combobox.h"
 #include "kit/crop_presets.h"
-#include "kit/position_picker.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
@@ -44,6 +42,7 @@
 #include "mainwindow/start_page_controller.h"
 #include "mainwindow/tool_window_runs.h"
 #include "mainwindow/undo_controller.h"
+#include "mainwindow/window_docks.h"
 #include "mainwindow/window_hosts.h"
 #include "mainwindow/window_links.h"
 #include "mainwindow/window_settings.h"
@@ -51,7 +50,6 @@
 #include "options/options_store.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
-#include "postprocessing/pp_dock_interface.h"
 #include "postprocessing/sr_panel.h"
 #include "project/project_file.h"
 #include "runtime/product_info.h"
@@ -62,15 +60,11 @@
 #include "windows/common/tool_services.h"
 #include "windows/compare/compare.h"
 #include "windows/crop/crop.h"
-#include "windows/exif/exif.h"
-#include "windows/exposure/exposure_dock.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "windows/hdroperator/hdroperator.h"
-#include "windows/presets/preset_tile.h"
 #include "windows/presets/presets.h"
 #include "windows/historyview/historyview.h"
 #include "windows/options/options_window.h"
-#include "windows/preview/image_preview.h"
 #include "windows/rawdevelopment/raw_development_window.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 #include "windows/rawmodule/rawmodule.h"
@@ -96,12 +90,6 @@ struct CWorkspace::SPrevious {
   IPostProcessingMainWindow* mainWindow = nullptr;
   const COptionsStore* settings = nullptr;
 };
-
-void CWorkspace::timed(const char* step, const std::function<void()>& work) {
-  const double t = MP_GetTicks();
-  work();
-  MainWindowLog(QString::number(qint64(MP_GetElapsedMs(t))) + QStringLiteral(" ms - ") + QLatin1String(step));
-}
 
 // --- Construction: the start's steps in their order ---------------------------------------
 
@@ -227,27 +215,27 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   MainWindowLog(QStringLiteral("GetProgramID(): ") + ProgramID());
   MainWindowLog(line);
 
-  timed("LoadAllProductSeriesIniInformation", [this] { m_pHandOff->findSiblingPrograms(); });
-  timed("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
-  timed("AddonLoadAllInformation", [this] {
+  TimedStep("LoadAllProductSeriesIniInformation", [this] { m_pHandOff->findSiblingPrograms(); });
+  TimedStep("LoadAllLinkIniInformation", [this] { m_pStartPage->loadLinkTable(); });
+  TimedStep("AddonLoadAllInformation", [this] {
     m_pContent->removeUnusedAddonFiles();
     m_pContent->loadAddons();
   });
-  timed("Create m_pHDRStatistic", [this] {
+  TimedStep("Create m_pHDRStatistic", [this] {
     m_pStatistic = m_pChildren->createStatistic(m_sUserFolder);
     m_pHost->setStatistic(m_pStatistic.get());
     m_pHost->countUse(QStringLiteral("m_iProgramStarted"), 1);
   });
   recordStartTime();
-  timed("setStyleSheetFromCSS", [] {
+  TimedStep("setStyleSheetFromCSS", [] {
     GUI::StyleManager().loadStyleSheet();
     GUI::InitIconTheme();
   });
-  timed("createOptionsWindow", [this] {
+  TimedStep("createOptionsWindow", [this] {
     m_views.options = m_pChildren->createOptionsWindow(m_pWindow.get(), *m_pSettings);
     m_pGuiServices->pOptions = m_pOptionsLink.get();
   });
-  timed("createToolBars", [this] {
+  TimedStep("createToolBars", [this] {
     m_pWindow->createActions(m_toolRows, m_pHandOff->siblingPrograms());
     m_pStartPage->applyHomepageLink();
     connectActions();
@@ -258,11 +246,14 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pWindow->setContextMenuPolicy(Qt::NoContextMenu);
   // Every dock and tool window built from here on finds the cursors loaded.
   LoadCursors();
-  createDocks();
+  m_pDocks = std::make_unique<CWindowDocks>(CWindowDocks::SParts{
+      *m_pWindow, *m_pChildren, *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pEdits,
+      *m_pToolRuns, *m_pStartPage, *m_pPreviewOwner, *m_pGuiServices, m_views, m_actions, m_sUserFolder});
+  m_pDocks->createDocks();
   createToolWindows();
   if (m_views.postProcessingDock) m_pContent->loadAIModels();
-  timed("createImagePreview", [this] { createPreview(); });
-  timed("createShortCuts", [this] {
+  TimedStep("createImagePreview", [this] { m_pDocks->createPreview(); });
+  TimedStep("createShortCuts", [this] {
     m_pWindow->menus().createShortCuts();
     distributeShortcuts();
   });
@@ -315,156 +306,6 @@ void CWorkspace::recordStartTime() {
                      [&](QSettings& s) { s.setValue(QStringLiteral("StartTime"), now); });
 }
 
-namespace {
-
-// A dock of the stages: named, hidden until a stage shows it.
-template <class Dock>
-Dock* Placed(Dock* dock, const char* objectName) {
-  dock->setObjectName(QLatin1String(objectName));
-  dock->hide();
-  return dock;
-}
-
-}  // namespace
-
-void CWorkspace::createDocks() {
-  HDRMainWindow* window = m_pWindow.get();
-  // A stage's dock that becomes visible shows its stage's docks.
-  auto stageDock = [this, window](QDockWidget* dock, unsigned mode) {
-    QObject::connect(dock, &QDockWidget::visibilityChanged, window, [this, mode](bool visible) {
-      if (visible) m_pDisplay->updateDockWidgets(mode);
-    });
-  };
-  timed("createExposureDock", [&] {
-    auto* dock = new HDRExposureDockWidget(Tr("Belichtungsreihe"), window, [this]() { return series(); });
-    m_views.exposureDock = Placed(dock, "m_pExposureSeriesDock");
-    stageDock(dock, 1);
-    HDRExposureGroupBox* box = dock->m_pExposureGroupBox;
-    CSeriesStage& p = *m_pSeries;
-    CDisplayStage& d = *m_pDisplay;
-    QObject::connect(box, &HDRExposureGroupBox::activateExposure, window,
-                     [&p](CExposure* e, bool active) { p.activateExposure(e, active); });
-    QObject::connect(box, &HDRExposureGroupBox::syntheticExposure, window,
-                     [&p](CExposure* e) { p.syntheticExposure(e); });
-    QObject::connect(box, &HDRExposureGroupBox::deleteExposure, window,
-                     [&p](CExposure* e) { p.deleteExposure(e); });
-    QObject::connect(box, &HDRExposureGroupBox::displayExposureColour, window,
-                     [&d](CExposure* e) { d.displayExposure(e, true); });
-    QObject::connect(box, &HDRExposureGroupBox::displayExposureWeightmap, window,
-                     [&d](CExposure* e) { d.displayExposure(e, false); });
-    QObject::connect(box, &HDRExposureGroupBox::globalWeightChanged, window,
-                     [&p](CExposure* e, float weight) { p.globalWeightChanged(e, weight); });
-    QObject::connect(box, &HDRExposureGroupBox::synExposureValueChanged, window,
-                     [&p](CExposure* e, float value) { p.synExposureValueChanged(e, value); });
-    QObject::connect(dock, &HDRExposureDockWidget::analyseExposureSeriesRequested, window, [this] {
-      m_pHost->countUse(QStringLiteral("m_iAnalyseExposureSeries"), 1);
-      m_pEdits->analyseExposureSeries();
-    });
-    QObject::connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, window,
-                     [&p] { p.reverseExposureOrder(); });
-    QObject::connect(dock, &HDRExposureDockWidget::skipImagesRequested, window, [&p](int n) { p.skipImages(n); });
-    QObject::connect(dock, &HDRExposureDockWidget::activateAllExposuresRequested, window,
-                     [&p] { p.activateAllExposures(); });
-  });
-  timed("createHDROperatorDock", [&] {
-    m_views.operatorDock =
-        Placed(m_pChildren->createHDROperatorDock(window, Tr("HDR Algorithmen")), "m_pHDROperatorDock");
-    stageDock(m_views.operatorDock, 2);
-    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdated, window,
-                     [this] { m_pPostProcessing->operatorUpdated(false); });
-    QObject::connect(m_views.operatorDock, &IHDROperatorDock::operatorUpdatedForced, window,
-                     [this] { m_pPostProcessing->operatorUpdated(true); });
-  });
-  timed("createExifDock", [&] {
-    m_views.exifDock = Placed(m_pChildren->createExifDock(window, Tr("Exif-Informationen")), "m_pExifDock");
-    QObject::connect(m_views.exifDock, &IExifDock::closeClicked, window,
-                     [this] { m_actions.showExif->setChecked(false); });
-  });
-  timed("createHistogramDock", [&] {
-    m_views.histogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), window), "m_pHistogramDock");
-    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::updateHistogram, window,
-                     [this] { m_pDisplay->updateHistogram(); });
-    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::showHistogram, window,
-                     [this] { m_pDisplay->showHistogram(); });
-    QObject::connect(m_views.histogramDock, &HDRHistogramDockWidget::closeClicked, window, [this] {
-      m_actions.showHistogram->setChecked(false);
-      m_actions.showHistogramMenu->setChecked(false);
-    });
-  });
-  timed("createPostProcessingDock", [&] {
-    m_views.postProcessingDock =
-        Placed(m_pChildren->createPostProcessingDock(window, Tr("Expertenmodus")), "m_pPostProcessingDockWidget");
-    m_views.postProcessingDock->SetSettingsFolder(m_sUserFolder);
-    m_views.postProcessingDock->LoadStencilPainterSettings();
-    m_views.postProcessingDock->ResetSRZoomPreset();
-  });
-  timed("createPresetDock", [&] {
-    m_views.presetsDock =
-        Placed(m_pChildren->createPresetsDock(window, Tr("Voreinstellungen")), "m_pPresetsDockWidget");
-    stageDock(m_views.presetsDock, 3);
-    QObject::connect(m_views.presetsDock, &IPresetsDock::combineClicked, window,
-                     [this] { m_pToolRuns->runPresetCombine(); });
-    QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), window,
-                     [this](CPostProcessing* chain, HDRPresetGroupBox* tile) {
-                       m_pPostProcessing->updatePostProcessing(chain, tile);
-                     });
-    QObject::connect(m_views.presetsDock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
-                     window, [this](CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly) {
-                       m_pPostProcessing->updatePostProcessing(chain, tile, tileOnly);
-                     });
-  });
-  stageDock(m_views.postProcessingDock, 4);
-  QObject::connect(
-      m_views.postProcessingDock, &IPostProcessingDock::updateCurrentPostProcessing, window,
-      [this] { m_pPostProcessing->updateCurrentPostProcessing(); }, Qt::DirectConnection);
-  timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
-  timed("createInfoDock", [&] {
-    m_views.infoDock = new HDRInfoDockWidget(Tr("Informationen"), window);
-    m_views.infoDock->setObjectName(QStringLiteral("m_pInfoDockWidget"));
-    m_views.infoDock->hide();
-    QObject::connect(m_views.infoDock, &HDRInfoDockWidget::closeClicked, window,
-                     [this] { m_actions.info->setChecked(false); });
-    m_pGuiServices->pInfoDock = m_views.infoDock;
-  });
-  timed("createInfoDockStart", [&] {
-    m_views.startInfoDock = new HDRInfoDockWidget(QString(), window);
-    m_views.startInfoDock->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
-    m_views.startInfoDock->setVisible(true);
-    m_views.startInfoDock->setCenteredContentMode(true);
-    m_views.startInfoDock->setTitleBarWidget(new QWidget());
-    m_views.startInfoDock->setSizeLocked(false);
-  });
-  timed("createRAWDevelopmentWindow",
-        [&] { m_views.rawDevelopment = m_pChildren->createRawDevelopmentWindow(window); });
-  // The style follows the style manager's announcements: what is drawn over
-  // the style's colours is drawn again, so that no view keeps the old
-  // background until the pointer next crosses it.
-  QObject::connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, window, [this] {
-    if (m_views.preview) m_views.preview->restyleFrame();
-    // A redraw is no change a project save keeps.
-    const bool unsaved = m_actions.saveProject->isEnabled(), changed = m_pSession->workChanged();
-    IPresetsDock* presets = m_views.presetsDock;
-    if (presets && !presets->isVisible()) {
-      m_pDisplay->updateExposureDisplay(false, true, false);
-    } else if (HDRPresetGroupBox* tile =
-                   presets && m_pDisplay->currentChain() ? presets->selectedTile() : nullptr) {
-      tile->labelClicked();
-      tile->setSelected(true);
-      tile->repaint();
-    }
-    m_actions.saveProject->setEnabled(unsaved);
-    if (!changed) m_pSession->markWorkUnchanged();
-    const bool docks = (m_views.operatorDock && m_views.operatorDock->isVisible()) ||
-                       (m_views.postProcessingDock && m_views.postProcessingDock->isVisible());
-    if (docks && m_views.compareDock && m_views.compareDock->UpdateIfVisible())
-      MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
-    m_pStartPage->buildStartPageHtml();
-    if (m_views.preview && series()) m_views.preview->OnSwapImage(false);
-  });
-}
-
 // The table's windows, in its order, each timed under its step, named by
 // its id; the docks among them start hidden. What a project reset does to
 // them follows their rows; the options window is closed like the
@@ -483,7 +324,7 @@ void CWorkspace::createToolWindows() {
       m_toolWindows[i].widget->setObjectName(QLatin1String(row.id));
       if (!m_toolWindows[i].window) m_toolWindows[i].widget->hide();
     };
-    if (row.step) timed(row.step, build);
+    if (row.step) TimedStep(row.step, build);
     else build();
   }
   m_views.timelineDock->setHost(m_pUndo.get());
@@ -502,21 +343,6 @@ void CWorkspace::createToolWindows() {
     if (reset & eForgetSeries) m_views.seriesViews.push_back(window);
   }
   m_pWindow->setToolWindows(m_toolWindows);
-}
-
-void CWorkspace::createPreview() {
-  HDRMainWindow* window = m_pWindow.get();
-  m_views.preview = new HDRImagePreview(window, m_pPreviewOwner.get(), m_views.imageToolBar, nullptr);
-  window->setCentralWidget(m_views.preview);
-  PositionPickerContext().pMainPreviewLabel = m_views.preview->m_pPreviewLabel;
-  m_views.preview->hide();
-  m_views.imageToolBar->hide();
-  CPostProcessingStage& p = *m_pPostProcessing;
-  QObject::connect(m_views.preview, &HDRImagePreview::showLimitsClicked, window, [&p] { p.showLimitsClicked(); });
-  QObject::connect(m_views.preview, &HDRImagePreview::showHeatmapClicked, window,
-                   [&p] { p.showHeatmapClicked(); });
-  QObject::connect(m_views.preview, &HDRImagePreview::geometryClicked, window, [&p] { p.geometryClicked(); });
-  QObject::connect(m_actions.frameColor, &QAction::toggled, m_views.preview, &HDRImagePreview::updateFrameColor);
 }
 
 // One manager hands the table to the windows with categories of their own

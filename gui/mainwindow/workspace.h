@@ -1,12 +1,12 @@
 #pragma once
 // CWorkspace: what the program's start builds and wires. It owns the main
 // window (a shell: menus, tool bars, dock layout, window settings and its
-// events), the docks and tool windows built on it, the open work with its
-// series link (CWorkSession), the settings store's reference, the eight
-// controllers (open, processing, export, hand-off, project, history, undo,
-// start page) and the adapters beside them, and hands each controller the
-// interfaces of the others it calls. It implements no interface itself; it connects the
-// window's actions to the controllers.
+// events), the docks (built by CWindowDocks) and tool windows built on it,
+// the open work with its series link (CWorkSession), the settings store's
+// reference, the controllers, the processing's stages and the adapters
+// beside them, and hands each the interfaces of the others it calls. It
+// implements no interface itself; it connects the window's actions to the
+// controllers.
 
 #include <QList>
 #include <QString>
@@ -43,6 +43,7 @@ class IPostProcessingStage;
 class CProjectController;
 class CStartPageController;
 class CUndoController;
+class CWindowDocks;
 class CWindowSettings;
 class CWorkSession;
 class HDRMainWindow;
@@ -112,11 +113,8 @@ class CWorkspace {
 
  private:
   friend class CWorkspaceParts;
-  void timed(const char* step, const std::function<void()>& work);
   void recordStartTime();
-  void createDocks();
   void createToolWindows();
-  void createPreview();
   void distributeShortcuts();
   void connectActions();
   void offerEmergencyProject(const QStringList& startPaths);
@@ -181,6 +179,7 @@ class CWorkspace {
   std::unique_ptr<CMessageTarget> m_pMessageTarget;
   // Built by the start's steps.
   std::unique_ptr<IUsageStatistic> m_pStatistic;
+  std::unique_ptr<CWindowDocks> m_pDocks;
   std::unique_ptr<IToolServices> m_pToolServices;
   std::unique_ptr<IDownloads> m_pDownloads;
 };
