@@ -3,9 +3,13 @@
 // target typed, start; once the run ends the window shows, in view, how many
 // results were written, how many failed and how many were left out, with the
 // file left out named. It stays while the next run is prepared and goes when
-// that run starts or the window closes.
+// that run starts or the window closes. The next run has a photo whose name
+// is as long as a file name can be, and its result's name is taken in the
+// target: the result's next free name is longer than the file system
+// allows, so that result fails and the summary counts and names it.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +26,10 @@ using namespace userpath;
 
 QStringList Results(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
+// A photo's title of 251 characters: with a four-character ending, its name
+// is 255, the most a file name holds.
+QString LongTitle() { return QString(251, QLatin1Char('x')); }
+
 void WritePhotos(const QString& folder, int count) {
   QDir().mkpath(folder);
   for (int i = 1; i <= count; ++i) {
@@ -37,6 +45,9 @@ QStringList SummaryArguments(int) {
   const QString in = Work(QStringLiteral("photos"));
   WritePhotos(in, 3);
   WritePhotos(Work(QStringLiteral("photos2")), 2);
+  Check(QFile::copy(in + QStringLiteral("/IMG_1.jpg"),
+                    Work(QStringLiteral("photos2/")) + LongTitle() + QStringLiteral(".jpg")),
+        QStringLiteral("the photo with the longest name not written"));
   QDir().mkpath(Work(QStringLiteral("results2")));
   QFile notes(in + QStringLiteral("/notes.jpg"));
   Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
@@ -85,21 +96,32 @@ void RunAndRead(HDRMainWindow& w, CUser& user, int) {
     Check(text.contains(QStringLiteral("notes.jpg")),
           QStringLiteral("the summary does not name the file left out: ") + text);
 
+    // The long-named photo's result name taken in the second target, with
+    // the ending the first run's results have.
+    const QString ending = QFileInfo(Results(out).value(0)).completeSuffix();
+    QFile taken(out2 + QLatin1Char('/') + LongTitle() + QLatin1Char('.') + ending);
+    Check(ending.size() == 3 && taken.open(QIODevice::WriteOnly),
+          QStringLiteral("the long result name could not be taken: .") + ending);
+    taken.close();
+
     // It stays while the next run is prepared, goes as that run starts, and
     // then tells that run.
     TypeInto(bw->m_pSourcePathLineEdit, in2);
-    if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 2; },
-                 QStringLiteral("the second folder's two photos are listed"), 120000)) {
+    if (!WaitFor([&] { return !bw->m_bLoading && bw->m_bPreviewsDone && bw->m_pSeriesWidgets.size() == 3; },
+                 QStringLiteral("the second folder's three photos are listed"), 120000)) {
       bw->close();
       return;
     }
     Check(summary->isVisible() && summary->text() == text,
           QStringLiteral("the summary went before the next run started: ") + summary->text());
     TypeInto(bw->m_pTargetPathLineEdit, out2);
+    // The failed result holds the run's report on the screen until the user
+    // continues.
+    CProgressReportWatch report;
     Click(bw->m_pStartButton);
     Check(!summary->isVisible(), QStringLiteral("the last run's summary stays as the next run starts"));
-    if (!WaitFor([&] { return !bw->runActive() && Results(out2).size() == 2; },
-                 QStringLiteral("the second run writes two results"), 240000)) {
+    if (!WaitFor([&] { return !bw->runActive() && Results(out2).size() == 3; },
+                 QStringLiteral("the second run writes two results beside the taken name"), 240000)) {
       bw->close();
       return;
     }
@@ -109,8 +131,12 @@ void RunAndRead(HDRMainWindow& w, CUser& user, int) {
       return;
     }
     Check(summary->text().contains(QStringLiteral("2 written")) &&
+              summary->text().contains(QStringLiteral("1 failed")) &&
               summary->text().contains(QStringLiteral("0 left out")),
           QStringLiteral("the summary does not tell the second run: ") + summary->text());
+    Check(report.continued(), QStringLiteral("the failed result's report was not shown"));
+    Check(summary->text().contains(LongTitle().left(40)) || summary->toolTip().contains(LongTitle().left(40)),
+          QStringLiteral("the summary does not name the result that failed: ") + summary->text());
     Shot(QStringLiteral("second_summary"));
     Click(bw->m_pCancelButton);
   });
