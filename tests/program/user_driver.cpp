@@ -1089,8 +1089,22 @@ void Drive() {
   // for, it is active at once; unasked, the wait would run out. A start
   // that opens a handed-over photo keeps its progress window (and any
   // question) in front for as long as the load takes on a loaded machine.
+  // A window manager refuses the activation while a modal window of the
+  // program is in front, and does not remember it: asked again once the
+  // program has no modal window up (not more often than twice a second).
+  QElapsedTimer asked;
   w->activateWindow();
-  Check(QTest::qWaitForWindowActive(w, 30000), QStringLiteral("the main window does not become active"));
+  asked.start();
+  WaitFor(
+      [w, &asked] {
+        if (w->isActiveWindow()) return true;
+        if (!QApplication::activeModalWidget() && asked.elapsed() > 500) {
+          w->activateWindow();
+          asked.restart();
+        }
+        return false;
+      },
+      QStringLiteral("the main window becomes active"), 30000);
   // A pacing pause before the first screenshot and input.
   QTest::qWait(300);
   Shot(QStringLiteral("start"));
