@@ -96,16 +96,6 @@ class CWorkspace {
   void dropUrls(const QList<QUrl>& urls);
   void receiveMessages(const QStringList& paths, bool fromOutside);
   void receiveMessage(const QString& message);
-  void InterpretReceivedMessage(const QString& message, bool fromStart);
-  void InterpretReceivedArguments(const QStringList& arguments, bool fromStart);
-
-  // Opens example project 1, 2 or 3 from the program folder's
-  // "examples/vexo"; it stays marked as an example (never overwritten, never
-  // exported) until the next reset.
-  void openExampleProject(int number);
-  // True only when a project file was written: an example project is never
-  // overwritten, and the crash handler must not count it as saved.
-  bool saveProjectIfEnabled(const QString& path);
 
   // The tile previews of the post-processing stage, paused around long work.
   void pausePreviews();
@@ -113,6 +103,15 @@ class CWorkspace {
 
  private:
   friend class CWorkspaceParts;
+  void InterpretReceivedMessage(const QString& message, bool fromStart);
+  void InterpretReceivedArguments(const QStringList& arguments, bool fromStart);
+  // Opens example project 1, 2 or 3 from the program folder's
+  // "examples/vexo"; it stays marked as an example (never overwritten, never
+  // exported) until the next reset.
+  void openExampleProject(int number);
+  // True only when a project file was written: an example project is never
+  // overwritten, and the crash handler must not count it as saved.
+  bool saveProjectIfEnabled(const QString& path);
   void recordStartTime();
   void createToolWindows();
   void distributeShortcuts();

@@ -35,4 +35,9 @@ class CWorkspaceParts {
   static CHandOffController& handOff(const CWorkspace& w) { return *w.m_pHandOff; }
   static CHistoryController& history(const CWorkspace& w) { return *w.m_pHistory; }
   static CUndoController& undo(const CWorkspace& w) { return *w.m_pUndo; }
+  // What a second start's paths and the project save do inside the workspace.
+  static void InterpretReceivedArguments(CWorkspace& w, const QStringList& arguments, bool fromStart) {
+    w.InterpretReceivedArguments(arguments, fromStart);
+  }
+  static bool saveProjectIfEnabled(CWorkspace& w, const QString& path) { return w.saveProjectIfEnabled(path); }
 };

@@ -184,7 +184,7 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   w.workspace().session().noteChange();
   prompt.queueNo();
-  w.workspace().InterpretReceivedArguments({other}, false);
+  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {other}, false);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("verwerfen")));
@@ -193,12 +193,12 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
   prompt.queueYes();
-  w.workspace().InterpretReceivedArguments({other}, false);
+  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {other}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);  // asked once, not again by the reset
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   // Nothing unsaved: nothing is asked.
   winlookup::Action(w, "saveProjectAct")->setEnabled(false);
-  w.workspace().InterpretReceivedArguments({workPath(QStringLiteral("a.png"))}, false);
+  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {workPath(QStringLiteral("a.png"))}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
 }

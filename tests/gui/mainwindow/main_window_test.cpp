@@ -476,13 +476,14 @@ TEST_F(MainWindowTest, CloseRefusals) {
 
 TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   HDRMainWindow& w = build();
-  EXPECT_FALSE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
+  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(),
+                                                     QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
   ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  EXPECT_TRUE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
   w.workspace().session().markExampleProject(true);
   prompt.queueNo();
-  EXPECT_FALSE(w.workspace().saveProjectIfEnabled(QStringLiteral("/tmp/r.vexoProject")));
+  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), QStringLiteral("/tmp/r.vexoProject")));
   EXPECT_EQ(kids->projects->saved.size(), 1);
 }
 

@@ -84,7 +84,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
 
   // A project keeps the correction; a reset clears it; reopening brings it back.
   const QString project = workPath(QStringLiteral("dusty.vexoProject"));
-  ASSERT_TRUE(w.workspace().saveProjectIfEnabled(project));
+  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), project));
   winlookup::ToolWindow(w, "stencil_painter_window")->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
   w.workspace().project().openProject(project);
