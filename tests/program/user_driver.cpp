@@ -48,6 +48,7 @@
 #include "mainwindow/project_controller.h"
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
+#include "progress/progress.h"
 #include "support/workspace_parts.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
@@ -1135,12 +1136,17 @@ void Drive() {
 }
 
 // Started with the application object: waits without blocking until the
-// start has shown the main window, then drives it.
+// start has shown the main window, then drives it. Not while the program
+// is inside work of its own (a handed-over photo's load, a question): the
+// work processes events while it runs, so the poll may fire inside it, and
+// the drive's waits would then hold the work, and with it the progress
+// window the drive waits to see go, until they run out.
 void StartDriver() {
   auto* poll = new QTimer(QCoreApplication::instance());
   QObject::connect(poll, &QTimer::timeout, poll, [poll] {
     HDRMainWindow* w = MainWindow();
     if (!w || !w->isVisible()) return;
+    if (ActiveProgressScope() || QApplication::activeModalWidget()) return;
     poll->stop();
     poll->deleteLater();
     QTimer::singleShot(0, &Drive);
