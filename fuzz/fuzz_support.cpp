@@ -5,13 +5,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace vexo_fuzz {
 
 const QString& Home() {
+  // Removed at exit, once the statics made after it (those that may write
+  // below it as they go) are gone; a target that crashes leaves it.
   static QTemporaryDir* dir = [] {
     auto* d = new QTemporaryDir();
     qputenv("HOME", QFile::encodeName(d->path()));
     QDir(d->path()).mkpath(QStringLiteral("Vexo"));
+    std::atexit([] { delete dir; });
     return d;
   }();
   static const QString path = dir->path();

@@ -555,7 +555,14 @@ CCaseContext::~CCaseContext() {
   else unsetenv("TMPDIR");
   // A started stub may still write beside its log.
   WaitFor(m_root + "/stub.log.done", Exists(m_root + "/stub.log") ? 10 : 0);
-  if (!m_root.empty()) RemoveTree(m_root);
+  if (m_root.empty()) return;
+  RemoveTree(m_root);
+  // A stub that started only during the removal wrote its log into the
+  // folder and kept it: once it is through, the folder goes again.
+  if (Exists(m_root)) {
+    WaitFor(m_root + "/stub.log.done", 10);
+    RemoveTree(m_root);
+  }
 }
 
 std::string CCaseContext::exchange() const {

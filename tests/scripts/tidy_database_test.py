@@ -58,7 +58,7 @@ def check(what, condition, detail=""):
 def run_case(name, root, build, database=None):
     plant(root, build)
     database = database or build / "compile_commands.json"
-    out = Path(tempfile.mkdtemp()) / "compile_commands.json"
+    out = Path(tempfile.mkdtemp(dir=root.parent)) / "compile_commands.json"
     listed = subprocess.run([sys.executable, SCRIPT, str(database), str(out), str(root)],
                             input="\n".join(SOURCES) + "\n", capture_output=True, text=True)
     check(f"{name}: the run", listed.returncode == 0, listed.stderr)

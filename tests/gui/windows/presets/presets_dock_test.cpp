@@ -439,6 +439,11 @@ TEST(PresetsDockExit, WithoutSystemPresetsTheProgramEndsWithMinusOne) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_SHUFFLE"})
     env.remove(QLatin1String(name));
+  // The child ends through exit(), past the removal of its home and other
+  // temporary folders: they lie in this one, which goes with the test.
+  QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  env.insert(QStringLiteral("TMPDIR"), temporary.path());
   child.setProcessEnvironment(env);
   child.setProgram(QCoreApplication::applicationFilePath());
   child.setArguments({QStringLiteral("--gtest_filter=PresetsDockChild.DISABLED_NoSystemPresets"),
