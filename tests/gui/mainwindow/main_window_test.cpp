@@ -476,15 +476,18 @@ TEST_F(MainWindowTest, CloseRefusals) {
 
 TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   HDRMainWindow& w = build();
-  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(),
-                                                     QStringLiteral("/tmp/r.vexoProject")));  // nothing loaded
+  // The project goes to the path asked for, wherever that is: one of the
+  // test's own folder.
+  const QString target = workPath(QStringLiteral("r.vexoProject"));
+  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), target));  // nothing loaded
+  EXPECT_TRUE(kids->projects->saved.isEmpty());
   ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  EXPECT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), QStringLiteral("/tmp/r.vexoProject")));
-  EXPECT_EQ(kids->projects->saved.size(), 1);
+  EXPECT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), target));
+  EXPECT_EQ(kids->projects->saved, QStringList{target});
   w.workspace().session().markExampleProject(true);
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), QStringLiteral("/tmp/r.vexoProject")));
-  EXPECT_EQ(kids->projects->saved.size(), 1);
+  EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), target));
+  EXPECT_EQ(kids->projects->saved, QStringList{target});
 }
 
 TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
