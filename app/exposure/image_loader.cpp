@@ -61,12 +61,8 @@ void CLoadThread::Load() {
       if (!ReadImageHeaderSize(fif, m_strPath, &declared)) {
         // A damaged header that still names its size is told with it, as
         // the decoder tells it.
-        if (ReadDeclaredImageSize(fif, m_strPath, &declared) && declared.width > 0 && declared.height > 0) {
-          declared.holdable = false;
-          ImageSizeAllowed(declared, MaxDecodePixels(), 0, &refusal);
-        } else {
+        if (!DeclaredSizeRefusal(fif, m_strPath, &refusal))
           refusal = ExposureTr("IExposure", "Datei konnte nicht geladen werden.");
-        }
         m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
         return;
       }

@@ -847,6 +847,14 @@ bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* si
                                size);
 }
 
+bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {
+  SImageHeaderSize declared;
+  if (!ReadDeclaredImageSize(format, path, &declared) || declared.width <= 0 || declared.height <= 0) return false;
+  declared.holdable = false;
+  ImageSizeAllowed(declared, MaxDecodePixels(), 0, refusal);
+  return true;
+}
+
 QString UnknownImageSizeMessage(int format) {
   const char* name = format >= 0 && format < FreeImage_GetFIFCount()
                          ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))

@@ -141,6 +141,10 @@ bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SI
 // the header writes them (not holdable: the file is damaged).
 bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size);
+// For a file that did not open: whether its header still declares a size,
+// and then in `refusal` the message that names it (too large, or a picture
+// that cannot be decoded).
+bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal);
 // The frame size of a JPEG (any SOF marker) from its bytes.
 bool ReadJpegFrameSize(const uint8_t* data, size_t bytes, int* width, int* height, int* components);
 

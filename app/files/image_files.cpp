@@ -564,12 +564,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
   // A header that declares a picture the decoder then cannot read: the
   // user learns which size the file claims (and that it is too large, when
   // it is).
-  SImageHeaderSize declared;
-  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN &&
-      ReadDeclaredImageSize(fif, path, &declared) && declared.width > 0 && declared.height > 0) {
-    declared.holdable = false;
-    ImageSizeAllowed(declared, MaxDecodePixels(), 0, refusal);
-  }
+  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN) DeclaredSizeRefusal(fif, path, refusal);
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }
