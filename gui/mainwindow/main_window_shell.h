@@ -22,6 +22,7 @@
 #include "mainwindow/progress_scope.h"
 #include "options/options_file.h"
 
+class QAction;
 class QWidget;
 class HDRImagePreview;
 class ISRCompareWindow;
@@ -95,6 +96,10 @@ class IOpenWork {
   // The preview-mode and real-time switches.
   virtual SRuntimeSettings& runtime() = 0;
 };
+
+// The work holds a change a project save would keep (the save action on and
+// the change noted), or none since it was opened, loaded or saved (both off).
+void SetProjectUnsaved(QAction& saveProject, IOpenWork& work, bool unsaved);
 
 // Images are borrowed pointers, valid until the series changes.
 class IImageStage {

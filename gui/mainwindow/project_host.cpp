@@ -59,13 +59,11 @@ class CWindowProjectHost : public IProjectHost {
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     m_p.session.markStartHandled();
     m_p.series->updateActionsAfterLoad(true, postProcessingStage);
-    m_p.saveProject->setEnabled(false);
-    m_p.session.markWorkUnchanged();
+    SetProjectUnsaved(*m_p.saveProject, m_p.session, false);
     m_p.undo->recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    m_p.saveProject->setEnabled(false);
-    m_p.session.markWorkUnchanged();
+    SetProjectUnsaved(*m_p.saveProject, m_p.session, false);
     m_p.shell.updateWindowTitle();
   }
   bool isExampleProject() const override { return m_p.session.exampleProjectOpen(); }

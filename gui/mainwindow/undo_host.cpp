@@ -37,9 +37,7 @@ class CWindowUndoHost : public IUndoHost {
   void enableUndoAction() override { m_p.actions.getUndo->setEnabled(true); }
   bool projectUnsaved() const override { return m_p.actions.saveProject->isEnabled(); }
   void setProjectUnsaved(bool unsaved) override {
-    m_p.actions.saveProject->setEnabled(unsaved);
-    if (unsaved) m_p.session.noteChange();
-    else m_p.session.markWorkUnchanged();
+    SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, unsaved);
   }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {

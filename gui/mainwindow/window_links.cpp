@@ -37,10 +37,7 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 // --- The post-processing run's main window ------------------------------------------------
 
 void CPostProcessingLink::centerPreviewOnce() { m_p.window.centerPreviewOnce(); }
-void CPostProcessingLink::enableSaveAction() {
-  m_p.actions.saveProject->setEnabled(true);
-  m_p.session.noteChange();
-}
+void CPostProcessingLink::enableSaveAction() { SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, true); }
 int CPostProcessingLink::incrementChangeCounter() { return m_p.undo.incrementChangeCounter(); }
 void CPostProcessingLink::deselectTimeline() { m_p.window.deselectTimeline(); }
 void CPostProcessingLink::updateWindowTitle() { m_p.window.updateWindowTitle(); }
@@ -85,8 +82,7 @@ QPixmap CPreviewOwner::getSwapPixmap() { return m_p.display.swapPixmap(); }
 QPixmap CPreviewOwner::getDisplayedPixmap() { return m_p.display.displayedPixmap(); }
 
 void CPreviewOwner::previewChangeFinished() {
-  m_p.actions.saveProject->setEnabled(true);
-  m_p.session.noteChange();
+  SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, true);
   if (m_p.undo.incrementChangeCounter() > 2) m_p.window.deselectTimeline();
   m_p.window.updateWindowTitle();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/work_session.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include "instance/hand_over_file.h"
@@ -76,4 +77,10 @@ void CWorkSession::keepHandOverAround(const std::function<void()>& work) {
   // The reset handed the window back to the plain mode; the hand-over
   // buttons of a filter plug-in must show again.
   setImportApplication(m_sImportApplication, m_sPluginType);
+}
+
+void SetProjectUnsaved(QAction& saveProject, IOpenWork& work, bool unsaved) {
+  saveProject.setEnabled(unsaved);
+  if (unsaved) work.noteChange();
+  else work.markWorkUnchanged();
 }

@@ -444,8 +444,7 @@ void CWorkspace::offerEmergencyProject(const QStringList& startPaths) {
     if (yes) {
       m_pProject->clearProjectPath();
       m_pWindow->updateWindowTitle();
-      m_actions.saveProject->setEnabled(true);
-      m_pSession->noteChange();
+      SetProjectUnsaved(*m_actions.saveProject, *m_pSession, true);
     }
   }
 }
