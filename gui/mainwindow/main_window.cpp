@@ -17,6 +17,7 @@
 #include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 #include "mainwindow/main_window_menus.h"
+#include "mainwindow/window_hosts.h"
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
 #include "options/options_store.h"
@@ -68,10 +69,11 @@ void HDRMainWindow::runTool(size_t index) {
   if (run.logStage)
     MainWindowLog(
         QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
-  if (run.pausePreviews) m_workspace.pausePreviews();
+  CPreviewPause pause(m_actions.postProcessing, m_views.presetsDock);
+  if (run.pausePreviews) pause.pause();
   if (index < m_toolWindows.size())
     if (CChildWindow* window = m_toolWindows[index].window) window->Show();
-  if (run.pausePreviews) m_workspace.resumePreviews();
+  pause.resume();
 }
 
 // --- Outside input --------------------------------------------------------------------------

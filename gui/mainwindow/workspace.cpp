@@ -539,14 +539,6 @@ bool CWorkspace::saveProjectIfEnabled(const QString& path) {
 
 // --- The tile previews ----------------------------------------------------------------------
 
-void CWorkspace::pausePreviews() {
-  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
-}
-
-void CWorkspace::resumePreviews() {
-  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->updatePreviews(true);
-}
-
 void CPreviewPause::pause() {
   m_bPaused = m_postProcessing->isChecked() && m_presetsDock;
   if (m_bPaused) m_presetsDock->stopPreviewTimer();

@@ -97,10 +97,6 @@ class CWorkspace {
   void receiveMessages(const QStringList& paths, bool fromOutside);
   void receiveMessage(const QString& message);
 
-  // The tile previews of the post-processing stage, paused around long work.
-  void pausePreviews();
-  void resumePreviews();
-
  private:
   friend class CWorkspaceParts;
   void InterpretReceivedMessage(const QString& message, bool fromStart);
