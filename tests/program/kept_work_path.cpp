@@ -22,6 +22,7 @@
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
 #include "support/camera_jpeg.h"
+#include "util/desktop_utils.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
@@ -30,19 +31,8 @@ namespace {
 
 using namespace userpath;
 
-QString MasterName(HDRMainWindow& w) {
-  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
-}
-
-QImage Gradient(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24) % 2) * 80));
-  return image;
-}
-
 QStringList PhotoOfSize(int w, int h) {
-  Check(testsupport::WriteCameraJpeg(Gradient(w, h), Work(QStringLiteral("photo.jpg")), 90),
+  Check(testsupport::WriteCameraJpeg(StripedGradient(w, h), Work(QStringLiteral("photo.jpg")), 90),
         QStringLiteral("the photo could not be written"));
   return {Work(QStringLiteral("photo.jpg"))};
 }
@@ -92,10 +82,6 @@ void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
 // CTest: Program.ARefusedLoadKeepsTheChangedPhotoWithoutAQuestion refused_load
 VEXO_USER_PATH({QStringLiteral("refused_load"), &PhotoArguments, &RefusedLoad, nullptr});
 
-}  // namespace
-
-namespace {
-
 // --- unchanged_close --------------------------------------------------------------------
 
 // The photo only opened, then the image browser left without a pick: the
@@ -138,9 +124,11 @@ void SendToOnUnchangedPhoto(HDRMainWindow& w, CUser&, int) {
 
 QStringList EditorArguments(int session) {
   // The external editor of the options: a program that takes the file and ends.
-  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
-  QSettings options(QDir::homePath() + QStringLiteral("/Vexo/options.ini"), QSettings::IniFormat);
-  options.setValue(QStringLiteral("external/editor"), QStandardPaths::findExecutable(QStringLiteral("true")));
+  QDir().mkpath(UserFolderPath());
+  QSettings options(UserFolderPath() + QStringLiteral("options.ini"), QSettings::IniFormat);
+  const QString editor = QStandardPaths::findExecutable(QStringLiteral("true"));
+  Check(!editor.isEmpty(), QStringLiteral("no program \"true\" to stand in for the editor"));
+  options.setValue(QStringLiteral("external/editor"), editor);
   options.sync();
   return PhotoArguments(session);
 }

@@ -234,10 +234,6 @@ QStringList SecondStartArguments(int) {
 }
 
 // The discard question, answered with the button of the given role.
-QString MasterName(HDRMainWindow& w) {
-  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
-}
-
 void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
                QStringLiteral("the first photo opens")))

@@ -108,10 +108,6 @@ QStringList Arguments(int) {
   return paths;
 }
 
-QString MasterName(HDRMainWindow& w) {
-  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
-}
-
 void Drive(HDRMainWindow& w, CUser& user, int) {
   WaitFor([] { return g_answers.continued && g_answers.fullMessages > 0; },
           QStringLiteral("the start reports the photos it did not take"), 30000);

@@ -62,13 +62,6 @@ bool SaveWithLibrary(const QImage& picture, int format, const QString& path, uns
   return ok;
 }
 
-QImage Gradient(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24) % 2) * 80));
-  return image;
-}
-
 // "Group:Tag = value" lines of exiftool -a -G1 for one tag.
 QStringList TagLines(const QString& path, const QString& tag) {
   QProcess p;
@@ -98,7 +91,7 @@ void TypeDpi(HDRMainWindow& w, int dpi) {
 
 // A camera JPEG whose EXIF and JFIF headers both give `dpi`.
 QString CameraJpeg(const QString& name, int w, int h, int dpi) {
-  QImage image = Gradient(w, h);
+  QImage image = StripedGradient(w, h);
   image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
   image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
   const QString jpeg = Work(name);
@@ -133,7 +126,7 @@ QStringList Arguments(int session) {
   if (session == 3) return {CameraJpeg(QStringLiteral("camera96.jpg"), 200, 150, 96)};
   if (session == 4) {
     const QString webp = Work(QStringLiteral("camera180.webp"));
-    Check(SaveWithLibrary(Gradient(320, 240), FIF_WEBP, webp, 0) &&
+    Check(SaveWithLibrary(StripedGradient(320, 240), FIF_WEBP, webp, 0) &&
               QProcess::execute(QStringLiteral("exiftool"),
                                 {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
                                  QStringLiteral("-IFD0:Make=VexoCam"), QStringLiteral("-IFD0:XResolution=180"),
@@ -144,14 +137,14 @@ QStringList Arguments(int session) {
   }
   if (session == 5) {
     const QString bmp = Work(QStringLiteral("no_resolution.bmp"));
-    Check(SaveWithLibrary(Gradient(320, 240), FIF_BMP, bmp, 0) &&
+    Check(SaveWithLibrary(StripedGradient(320, 240), FIF_BMP, bmp, 0) &&
               TagLines(bmp, QStringLiteral("PixelsPerMeterX")) ==
                   QStringList{QStringLiteral("[File]PixelsPerMeterX:0")},
           QStringLiteral("the BMP without resolution could not be written"));
     return {bmp};
   }
   const QString jpeg = Work(QStringLiteral("no_resolution.jpg"));
-  Check(Gradient(640, 480).save(jpeg, "JPG", 92) &&
+  Check(StripedGradient(640, 480).save(jpeg, "JPG", 92) &&
             QProcess::execute(QStringLiteral("exiftool"),
                               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
                                QStringLiteral("-JFIF:ResolutionUnit=None"), QStringLiteral("-JFIF:XResolution=1"),

@@ -49,10 +49,6 @@ QImage Plain(int w, int h, QRgb colour) {
   return image;
 }
 
-QString MasterName(HDRMainWindow& w) {
-  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
-}
-
 // --- starts_at_once ---------------------------------------------------------------------
 
 // The photos and their widths, which tell them apart in the window.

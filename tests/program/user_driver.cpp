@@ -802,6 +802,17 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
 
 bool SeriesOpen(HDRMainWindow& w) { return w.workspace().series() && w.workspace().series()->master(); }
 
+QString MasterName(HDRMainWindow& w) {
+  return SeriesOpen(w) ? w.workspace().series()->master()->GetFileName() : QString();
+}
+
+QImage StripedGradient(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24) % 2) * 80));
+  return image;
+}
+
 HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;

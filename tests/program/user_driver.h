@@ -270,6 +270,11 @@ QImage SettledPreview(QWidget* preview);
 QRect PictureIn(const QImage& image);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
+// The file name of the open series' master photo, empty without one.
+QString MasterName(HDRMainWindow& w);
+// A photo of w x h whose every part differs: a ramp across and down, with
+// blue stripes 24 pixels wide.
+QImage StripedGradient(int w, int h);
 // True when closing the work asks the discard question: a change since the
 // photo was opened or the project loaded or saved, not yet saved.
 bool UnsavedChange(HDRMainWindow& w);
