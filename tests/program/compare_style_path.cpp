@@ -3,8 +3,6 @@
 // new style's background, the pointer kept away from it (a crossing pointer
 // would redraw it anyway).
 #include <QImage>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include "core/parameters.h"
@@ -25,35 +23,6 @@ QStringList Arguments(int) {
   const QString path = Work(QStringLiteral("wide.jpg"));
   Check(photo.save(path, "JPG", 92), QStringLiteral("the photo could not be written"));
   return {path};
-}
-
-// Opens the menu bar's menu, then its submenu that holds the action, and
-// clicks the action there.
-bool ClickSubmenuEntry(HDRMainWindow& w, QAction* action) {
-  QMenuBar* bar = w.menuBar();
-  for (QAction* top : bar->actions()) {
-    QMenu* menu = top->menu();
-    if (!menu) continue;
-    for (QAction* entry : menu->actions()) {
-      QMenu* sub = entry->menu();
-      if (!sub || !sub->actions().contains(action)) continue;
-      if (!Click(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center())) return false;
-      if (!WaitFor([&] { return menu->isVisible() && !menu->actionGeometry(entry).isEmpty(); },
-                   QStringLiteral("the menu opens"), 10000))
-        return false;
-      if (!Click(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center())) return false;
-      if (!WaitFor(
-              [&] {
-                return sub->isVisible() && !sub->actionGeometry(action).isEmpty() &&
-                       ReachProblem(sub, EInput::eClick, sub->actionGeometry(action).center()).isEmpty();
-              },
-              QStringLiteral("the submenu opens"), 10000))
-        return false;
-      Shot(QStringLiteral("style_menu"));
-      return Click(sub, Qt::LeftButton, {}, sub->actionGeometry(action).center());
-    }
-  }
-  return Check(false, QStringLiteral("no submenu holds ") + action->text());
 }
 
 void Drive(HDRMainWindow& w, CUser&, int) {
@@ -83,7 +52,8 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     if (style && !style->isChecked()) chosen = style;
   }
   if (!Check(chosen != nullptr, QStringLiteral("no other style to choose"))) return;
-  if (!ClickSubmenuEntry(w, chosen)) return;
+  // View › Styles › the style, through the menus.
+  if (!ClickMenu(w, qPrintable(chosen->objectName()))) return;
   if (!WaitFor([&] { return chosen->isChecked(); }, QStringLiteral("the style is taken"), 10000)) return;
   if (!Check(MP_UI_GetThemeColor1() != theme, QStringLiteral("the chosen style keeps the background colour")))
     return;

@@ -15,6 +15,7 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
+#include "program/options_steps.h"
 #include "program/user_driver.h"
 #include "windows/options/options_window.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using namespace userpath;
-
-QString LanguageFile() { return QDir::homePath() + QStringLiteral("/Vexo/language.ini"); }
 
 QStringList MenuTitles(HDRMainWindow& w) {
   QStringList titles;

@@ -6,9 +6,13 @@
 #include <QTest>
 
 #include "program/user_driver.h"
+#include "util/desktop_utils.h"
 #include "windows/options/options_window.h"
 
 namespace userpath {
+
+// The display language the program starts in ("locale" of its [General]).
+inline QString LanguageFile() { return UserFolderPath() + QStringLiteral("language.ini"); }
 
 // The options window in `modal` with the page `page` clicked to; null (the
 // window closed and the check failed) when the modal is something else or

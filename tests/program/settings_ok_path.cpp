@@ -15,30 +15,17 @@
 
 #include "kit/combobox.h"
 #include "mainwindow/main_window.h"
+#include "program/options_steps.h"
 #include "program/user_driver.h"
+#include "util/desktop_utils.h"
 #include "windows/options/options_window.h"
 
 namespace {
 
 using namespace userpath;
 
-QString LanguageFile() { return QDir::homePath() + QStringLiteral("/Vexo/language.ini"); }
-
 QString StoredLocale() {
   return QSettings(LanguageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
-}
-
-// The window that opened as the settings window, once shown; null (the
-// failure checked, the window closed) when another opened.
-HDROptionsWindow* ShownSettingsWindow(QWidget* modal) {
-  auto* options = qobject_cast<HDROptionsWindow*>(modal);
-  if (!Check(options != nullptr,
-             QStringLiteral("the settings window expected, got ") + modal->metaObject()->className())) {
-    modal->close();
-    return nullptr;
-  }
-  WaitShown(options);
-  return options;
 }
 
 void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
@@ -46,12 +33,10 @@ void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
   HDROptionsWindow* shown = nullptr;
   bool confirmed = false;
   user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
-    HDROptionsWindow* options = ShownSettingsWindow(modal);
+    HDROptionsWindow* options =
+        ShowOptionsPage(modal, &HDROptionsWindow::m_pProgramPage, QStringLiteral("program"));
     if (!options) return;
     shown = options;
-    auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("options_programm_tab"));
-    if (tabs && tabs->currentIndex() != 0)
-      Click(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
     GUI::CComboBox* combo = options->m_pLanguageComboBox;
     const int french = combo ? combo->findData(QStringLiteral("fr_FR")) : -1;
     if (!Check(french >= 0, QStringLiteral("French is not offered"))) return options->close(), void();
@@ -90,7 +75,7 @@ void LanguageWithOneOk(HDRMainWindow& w, CUser& user, int) {
 // CTest: Program.ALanguageChosenInTheSettingsIsStoredWithOneOk settings_one_ok
 VEXO_USER_PATH({QStringLiteral("settings_one_ok"),
                 [](int) {
-                  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+                  QDir().mkpath(UserFolderPath());
                   QSettings language(LanguageFile(), QSettings::IniFormat);
                   language.setValue(QStringLiteral("locale"), QStringLiteral("en_GB"));
                   return QStringList();
@@ -106,7 +91,7 @@ QString LastFolder() { return Work(QStringLiteral("last")); }
 QString OtherFolder() { return Work(QStringLiteral("other")); }
 
 QString StoredDialogFolder() {
-  return QSettings(QDir::homePath() + QStringLiteral("/Vexo/lastsaveformat.ini"), QSettings::IniFormat)
+  return QSettings(UserFolderPath() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
       .value(QStringLiteral("lastDialogPath"))
       .toString();
 }
@@ -121,7 +106,7 @@ void PathFilesStartInTheLastFolder(HDRMainWindow& w, CUser& user, int) {
   QString exportStart, importStart;
   bool done = false;
   user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
-    HDROptionsWindow* options = ShownSettingsWindow(modal);
+    HDROptionsWindow* options = ShowOptionsPage(modal, &HDROptionsWindow::m_pExportPage, QStringLiteral("export"));
     if (!options) return;
     QTimer::singleShot(0, options, [&, options] {
       // The export page holds the path files' buttons; each opens its
@@ -165,9 +150,8 @@ VEXO_USER_PATH({QStringLiteral("settings_path_files"),
                 [](int) {
                   QDir().mkpath(LastFolder());
                   QDir().mkpath(OtherFolder());
-                  QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
-                  QSettings memory(QDir::homePath() + QStringLiteral("/Vexo/lastsaveformat.ini"),
-                                   QSettings::IniFormat);
+                  QDir().mkpath(UserFolderPath());
+                  QSettings memory(UserFolderPath() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
                   memory.setValue(QStringLiteral("lastDialogPath"), LastFolder());
                   return QStringList();
                 },
