@@ -70,10 +70,8 @@ TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
   ASSERT_TRUE(Save(b, FIF_PNG, Path("sound.png")));
   ASSERT_TRUE(Save(b, FIF_JPEG, Path("sound.jpg")));
   FreeImage_Unload(b);
-  QFile sound(Path("sound.png"));
-  ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
-  const QByteArray png = sound.readAll();
-  sound.close();
+  const QByteArray png = ReadAll(Path("sound.png"));
+  ASSERT_GE(png.size(), 12);
   struct SCase {
     const char* name;
     QByteArray bytes;  // empty: the file written above
@@ -89,9 +87,7 @@ TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
   CImageLoader loader;
   for (const SCase& c : cases) {
     if (!c.bytes.isEmpty()) {
-      QFile f(Path(c.name));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
+      ASSERT_TRUE(WriteAll(Path(c.name), c.bytes));
     }
     loader.AddFile(Path(c.name), false);
   }

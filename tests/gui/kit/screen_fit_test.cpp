@@ -298,15 +298,19 @@ TEST_F(ScreenFit, ADialogOpensCentredOnItsWindowEachTimeUnlessTheProgramPlacedIt
   // Its text settles late and it sizes itself again: centred again.
   const QSize before = box.size();
   box.setText(QStringLiteral("A notice that came late,\nover several lines,\nmuch wider than the one before it."));
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  (void)QTest::qWaitFor([&] { return box.size() != before && centred(box); }, 5000);
   EXPECT_NE(box.size(), before) << "the box did not size itself again";
   EXPECT_TRUE(centred(box)) << "the resized box at " << box.x() << "," << box.y();
   // Moved by the user, it stays where the user put it when it sizes itself.
   const QPoint moved = box.pos() + QPoint(30, 20);
   box.move(moved);
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  (void)QTest::qWaitFor([&] { return box.pos() == moved; }, 5000);
+  const QSize wide = box.size();
   box.setText(QStringLiteral("Short again."));
+  (void)QTest::qWaitFor([&] { return box.size() != wide; }, 5000);
+  // The refit a resize would queue comes in these turns.
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  EXPECT_NE(box.size(), wide) << "the box did not size itself for the short text";
   EXPECT_EQ(box.pos(), moved);
   box.hide();
   // A window the program placed stays where it put it.
