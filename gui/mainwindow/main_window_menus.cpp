@@ -155,20 +155,19 @@ void CMainWindowMenus::createActions(const std::vector<SToolRow>& rows, const QS
   m_actions.sendResultImageToLumora->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
   m_actions.sendResultImageToLumora->setEnabled(false);
 
-  for (int i = 0; i < 12; ++i) {
-    m_actions.styleSheets[size_t(i)] =
-        new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
-                    Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), &m_window);
-    m_actions.styleSheets[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
-    m_actions.styleSheets[size_t(i)]->setCheckable(true);
-  }
-  for (int i = 0; i < 5; ++i) {
-    m_actions.fontSizes[size_t(i)] =
-        new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
-                    Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), &m_window);
-    m_actions.fontSizes[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
-    m_actions.fontSizes[size_t(i)]->setCheckable(true);
-  }
+  // The numbered choices of the View menu (styles, font sizes): checkable,
+  // named, iconed and translated by their number.
+  const auto numbered = [this](const char* icon, const char* text, const char* name, int n) {
+    auto* act = new QAction(QIcon::fromTheme(QString::fromLatin1(icon).arg(n)),
+                            Tr(QString::fromLatin1(text).arg(n).toLatin1().constData()), &m_window);
+    act->setObjectName(QString::fromLatin1(name).arg(n));
+    act->setCheckable(true);
+    return act;
+  };
+  for (int i = 0; i < 12; ++i)
+    m_actions.styleSheets[size_t(i)] = numbered("StyleSheet%1", "StyleSheet %1", "styleSheet%1Act", i + 1);
+  for (int i = 0; i < 5; ++i)
+    m_actions.fontSizes[size_t(i)] = numbered("FontSize%1", "Fontsize %1", "fontSize%1Act", i + 1);
   m_actions.frameColor = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), QString(), &m_window);
   m_actions.frameColor->setObjectName(QStringLiteral("frameColorAct"));
   m_actions.frameColor->setCheckable(true);
