@@ -19,6 +19,7 @@
 #include "core/platform.h"
 #include "core/taskpool.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/iptc_block.h"
 #include "files/jpeg_reader.h"
@@ -44,12 +45,6 @@ size_t RawU32(const std::vector<BYTE>& b, size_t at, bool little) {
 void RawPut16(std::vector<BYTE>& b, size_t at, unsigned v, bool little) {
   b[at] = BYTE(little ? v & 0xFF : v >> 8);
   b[at + 1] = BYTE(little ? v >> 8 : v & 0xFF);
-}
-
-int FormatOf(const QString& path) {
-  int fif = freeImageGetFileType(path);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
-  return fif;
 }
 
 // The Orientation tag of a bitmap as the library's text; empty without one.
@@ -110,6 +105,12 @@ void ResetRawOrientation(FIBITMAP* bitmap) {
 }
 
 }  // namespace
+
+int FormatOf(const QString& path) {
+  int fif = freeImageGetFileType(path);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
+  return fif;
+}
 
 void markOrientationUpright(FIBITMAP* bitmap) {
   if (!bitmap) return;
@@ -513,18 +514,20 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
-int freeImageGetFileType(const QString& path) { return int(FreeImage_GetFileType(Native(path).constData(), 0)); }
+int InProcess::freeImageGetFileType(const QString& path) {
+  return int(FreeImage_GetFileType(Native(path).constData(), 0));
+}
 
 int freeImageGetFIFFromFilename(const QString& path) {
   // The library matches extensions with strtok, which is not reentrant: the
   // loader threads take turns.
   static std::mutex lock;
-  const QByteArray native = Native(path);
+  const QByteArray native = Native(DecodedFileName(path));
   const std::lock_guard<std::mutex> guard(lock);
   return int(FreeImage_GetFIFFromFilename(native.constData()));
 }
 
-FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
+FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
   const int fif = FormatOf(path);
@@ -541,7 +544,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       // Without an embedded preview the library's preview load is a second
       // full decode of the mosaic (8-bit display values): the brightness is
       // taken from the full decode below through the same curve instead.
-      const bool embedded = measure && RawHasEmbeddedPreview(path);
+      const bool embedded = measure && ::RawHasEmbeddedPreview(path);
       if (embedded) {
         if (FIBITMAP* preview = freeImageLoad(fif, path, RAW_PREVIEW)) {
           const int w = int(FreeImage_GetWidth(preview));
@@ -569,14 +572,14 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
   return result;
 }
 
-FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal) {
+FIBITMAP* InProcess::LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal) {
   if (FormatOf(path) == FIF_JPEG) {
     SJpegHeader header;
-    if (ReadJpegFileHeader(path, &header, nullptr)) {
+    if (::ReadJpegFileHeader(path, &header, nullptr)) {
       // Decoded straight into the exposure's RGB48 buffer: no bitmap.
       QString tooLarge;
       if (!ImageSizeAllowed(SImageHeaderSize{header.width, header.height, 0}, MaxDecodePixels(),
-                            MP_OS_AvailableMemoryBytes(), &tooLarge)) {
+                            DecodeAvailableBytes(), &tooLarge)) {
         if (previewLuminance) *previewLuminance = -1.0f;
         if (refusal) *refusal = tooLarge;
         return nullptr;
@@ -585,13 +588,17 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
       if (info && !FreeImage_HasPixels(info) && int(FreeImage_GetWidth(info)) == header.width &&
           int(FreeImage_GetHeight(info)) == header.height && StoredUpright(info)) {
         if (previewLuminance) *previewLuminance = -1.0f;
-        setMetadataTag(FIMD_CUSTOM, info, QString::fromLatin1(kDeferredKey), path);
+        MarkDeferredJpeg(info, path);
         return info;
       }
       if (info) FreeImage_Unload(info);
     }
   }
-  return LoadImageToFiBitmap(path, previewLuminance, refusal);
+  return ::LoadImageToFiBitmap(path, previewLuminance, refusal);
+}
+
+void MarkDeferredJpeg(FIBITMAP* bitmap, const QString& path) {
+  setMetadataTag(FIMD_CUSTOM, bitmap, QString::fromLatin1(kDeferredKey), path);
 }
 
 QString DeferredJpegPath(FIBITMAP* bitmap) {

@@ -30,6 +30,8 @@ int freeImageGetFileType(const QString& path);
 // log). Null when it cannot be read.
 FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 int freeImageGetFIFFromFilename(const QString& path);
+// The format a file is decoded as: by content, else by its name.
+int FormatOf(const QString& path);
 
 // The decoding rule for one file: format by content, else by name; a file
 // whose declared picture is too large for the engine or the free memory is
@@ -51,6 +53,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
 FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal = nullptr);
 // Whether the bitmap is such a header-only JPEG, and the file it names.
 bool IsDeferredJpeg(FIBITMAP* bitmap);
+// Marks a header-only JPEG bitmap as that of the file.
+void MarkDeferredJpeg(FIBITMAP* bitmap, const QString& path);
 QString DeferredJpegPath(FIBITMAP* bitmap);
 // The full bitmap for a header-only JPEG (decoded by LoadImageToFiBitmap;
 // the header is released; null when that fails); any other bitmap unchanged.
