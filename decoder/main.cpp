@@ -23,6 +23,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +40,17 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "files/photo_metadata.h"
 #include "sandbox.h"
+#include "shared_heap.h"
 
 namespace {
 
 int g_socket = -1;
+// What the decoders print goes to a block of memory first: the program
+// prints it, with the file's own path for the descriptor's.
+int g_log = -1;
+QByteArray g_handedPath, g_filePath;
 
 enum class EFault { eNone, eAbort, eLoop, eAllocate, eEscape };
 EFault g_fault = EFault::eNone;
@@ -78,6 +85,19 @@ void Notice(EReplyStatus status, int code) {
 void OutOfMemory() { Notice(EReplyStatus::eOutOfMemory, 3); }
 void OutOfTime(int) { Notice(EReplyStatus::eOutOfTime, 4); }
 
+// The lines printed since the last answer, the handed path named as the file.
+QByteArray PrintedLines() {
+  std::fflush(stdout);
+  if (g_log < 0) return {};
+  const off_t size = ::lseek(g_log, 0, SEEK_CUR);
+  QByteArray lines(qsizetype(std::max<off_t>(size, 0)), '\0');
+  if (size <= 0 || ::pread(g_log, lines.data(), size_t(size), 0) != ssize_t(size)) lines.clear();
+  ::ftruncate(g_log, 0);
+  ::lseek(g_log, 0, SEEK_SET);
+  if (!g_handedPath.isEmpty()) lines.replace(g_handedPath, g_filePath);
+  return lines;
+}
+
 // A block of shared memory of `bytes`, mapped at `at`; -1 when it cannot
 // be made.
 int OpenBlock(uint64_t bytes, uint8_t** at) {
@@ -103,11 +123,14 @@ int SealBlock(int block, uint8_t* at, uint64_t bytes) {
   return -1;
 }
 
-// The reply with its answer block and the pixel block (-1: none; taken).
-void Answer(SDecodeReply reply, const SDecodeAnswer& answer, int pixels = -1, uint64_t pixelBytes = 0) {
+// The reply with its answer block and the pixel block (-1: none; taken;
+// its size and offset in the reply).
+void Answer(SDecodeReply reply, const SDecodeAnswer& answer, int pixels = -1) {
   int fds[2];
   int count = 0;
-  const QByteArray bytes = WriteDecodeAnswer(answer);
+  SDecodeAnswer withLog = answer;
+  withLog.log = PrintedLines();
+  const QByteArray bytes = WriteDecodeAnswer(withLog);
   uint8_t* at = nullptr;
   int block = OpenBlock(uint64_t(bytes.size()), &at);
   if (block >= 0) {
@@ -122,15 +145,32 @@ void Answer(SDecodeReply reply, const SDecodeAnswer& answer, int pixels = -1, ui
   if (pixels >= 0) {
     fds[count++] = pixels;
     reply.blocks |= 2;
-    reply.pixelBytes = pixelBytes;
+  } else {
+    reply.pixelBytes = 0;
+    reply.pixelOffset = 0;
   }
   std::fflush(stdout);
   Send(reply, fds, count);
   for (int i = 0; i < count; ++i) ::close(fds[i]);
 }
 
-// A copy of `bytes` from `from` in a sealed block (-1: none).
-int CopiedBlock(const void* from, uint64_t bytes) {
+// `bytes` from `from` in a sealed block (-1: none): the block they were
+// made in when the decoder allocated them so, else a copy. Its size and
+// where they begin in it go into the reply.
+int PixelBlock(const void* from, uint64_t bytes, SDecodeReply* reply) {
+  int made = -1;
+  uint64_t offset = 0, blockBytes = 0;
+  if (bytes > 0 && SharedBlockOf(from, size_t(bytes), &made, &offset, &blockBytes)) {
+    const int block = ::fcntl(made, F_DUPFD_CLOEXEC, 3);
+    if (block >= 0 && ::fcntl(block, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0) {
+      reply->pixelOffset = offset;
+      reply->pixelBytes = blockBytes;
+      return block;
+    }
+    if (block >= 0) ::close(block);
+  }
+  reply->pixelOffset = 0;
+  reply->pixelBytes = bytes;
   uint8_t* at = nullptr;
   const int block = bytes > 0 ? OpenBlock(bytes, &at) : -1;
   if (block < 0) return -1;
@@ -207,11 +247,11 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       answer.description = DescribeBitmap(bitmap);
       answer.text = refusal.toUtf8();
       const uint64_t bytes = BitmapPixelBytes(bitmap);
-      const int pixels = bytes > 0 ? CopiedBlock(FreeImage_GetBits(bitmap), bytes) : -1;
+      const int pixels = bytes > 0 ? PixelBlock(FreeImage_GetBits(bitmap), bytes, &reply) : -1;
       if (bitmap) FreeImage_Unload(bitmap);
       // Pixels that do not fit the helper's memory twice: none.
       if (bytes > 0 && pixels < 0) return AnswerPlain(SDecodeReply());
-      Answer(reply, answer, pixels, bytes);
+      Answer(reply, answer, pixels);
       return;
     }
     case EDecodeOp::eJpegHeader: {
@@ -240,7 +280,8 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       }
       block = SealBlock(block, at, bytes);
       reply.result = block >= 0 ? 1 : 0;
-      Answer(reply, answer, block, bytes);
+      reply.pixelBytes = bytes;
+      Answer(reply, answer, block);
       return;
     }
     case EDecodeOp::eJpegDecodeScaled: {
@@ -254,10 +295,16 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       SDecodeAnswer answer;
       answer.text = error.toUtf8();
       const uint64_t bytes = reply.result ? uint64_t(pixels.size()) * sizeof(uint16_t) : 0;
-      const int block = CopiedBlock(pixels.data(), bytes);
+      const int block = reply.result ? PixelBlock(pixels.data(), bytes, &reply) : -1;
       if (block < 0) reply.result = 0;
-      Answer(reply, answer, block, bytes);
+      Answer(reply, answer, block);
       return;
+    }
+    case EDecodeOp::eMetadata: {
+      SDecodeAnswer answer;
+      answer.description = CMasterMetadata::Read(path).Serialize();
+      reply.result = 1;
+      return Answer(reply, answer);
     }
     case EDecodeOp::eRawHasPreview:
       reply.result = InProcess::RawHasEmbeddedPreview(path) ? 1 : 0;
@@ -339,6 +386,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_fault = FaultOf(std::getenv("VEXO_DECODE_HELPER_FAULT"));
+  g_log = ::memfd_create("vexo-decode-log", MFD_CLOEXEC);
+  if (g_log >= 0) {
+    std::fflush(stdout);
+    ::dup2(g_log, STDOUT_FILENO);
+  }
   SetDecodeRunsHere();
   // Two allocator arenas: under the address-space limit each thread's
   // arena would take 64 MB of it.
@@ -354,6 +406,7 @@ int main(int argc, char** argv) {
   if (!ForbidFilesAndNetwork())
     std::fprintf(stderr,
                  "vexo_decode: the kernel refused the system-call filter; the memory and time limits still hold\n");
+  StartSharedHeap();
   SDecodeReply hello;
   hello.status = uint32_t(EReplyStatus::eHello);
   hello.values[0] = int32_t(::getpid());
@@ -369,6 +422,8 @@ int main(int argc, char** argv) {
     }
     const QString path = HandDescriptor(file);
     SetDecodedFileName(path, name);
+    g_handedPath = path.toUtf8();
+    g_filePath = name.toUtf8();
     Handle(request, path);
     HandDescriptor(-1);
     ::close(file);

@@ -25,7 +25,22 @@ uint64_t MappedBytes() {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXO_ADDRESS_SANITIZER 1
+#endif
+
 bool LimitAddressSpace(uint64_t bytes) {
+#ifdef VEXO_ADDRESS_SANITIZER
+  // The address checker reserves terabytes of shadow space: its own
+  // allocation limit stands for this one.
+  (void)bytes;
+  return true;
+#endif
   // Room besides for the threads' stacks and the allocator's arenas.
   constexpr uint64_t kRoom = uint64_t(512) << 20;
   const uint64_t limit = MappedBytes() + bytes + kRoom;

@@ -36,6 +36,7 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 
 namespace {
@@ -140,7 +141,7 @@ bool MapSealed(int fd, uint64_t declared, bool writable, SBlock* block) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != declared) return false;
   const int seals = ::fcntl(fd, F_GET_SEALS);
   if (seals < 0 || !(seals & F_SEAL_SHRINK)) return false;
-  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0), MAP_SHARED | MAP_POPULATE,
+  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0), MAP_SHARED | (writable ? 0 : MAP_POPULATE),
                     fd, 0);
   if (at == MAP_FAILED) return false;
   block->at = at;
@@ -326,11 +327,16 @@ struct SCall {
   SDecodeReply reply;
   SDecodeAnswer answer;
   SBlock pixels;  // mapped, the caller's to release
+  // The pixels in it.
+  uint8_t* first = nullptr;
+  size_t bytes = 0;
 };
 
 void ReleasePixels(SCall* call) {
   Unmap(SMapping{call->pixels.at, call->pixels.bytes});
   call->pixels = SBlock();
+  call->first = nullptr;
+  call->bytes = 0;
 }
 
 SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint32_t flags = 0) {
@@ -351,7 +357,7 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
   request.maxPixels = MaxDecodePixels();
   request.availableBytes = DecodeAvailableBytes();
   request.cpuSeconds = uint32_t(DecodeSecondsSetting()) * 4;
-  const QByteArray name = QFileInfo(path).fileName().toUtf8().left(int(kMaxNameBytes));
+  const QByteArray name = path.toUtf8().left(int(kMaxNameBytes));
   request.nameBytes = uint32_t(name.size());
   // A helper that died at rest is replaced once; one that dies on the file
   // is the file's refusal.
@@ -371,7 +377,11 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
     SBlock answer;
     bool sound = true;
     if (call.reply.blocks & 1) sound = MapSealed(fds[next++], call.reply.answerBytes, false, &answer);
-    if (sound && (call.reply.blocks & 2)) sound = MapSealed(fds[next++], call.reply.pixelBytes, true, &call.pixels);
+    if (sound && (call.reply.blocks & 2)) {
+      sound = MapSealed(fds[next++], call.reply.pixelBytes, true, &call.pixels);
+      call.first = static_cast<uint8_t*>(call.pixels.at) + call.reply.pixelOffset;
+      call.bytes = size_t(call.reply.pixelBytes - call.reply.pixelOffset);
+    }
     for (int i = 0; i < count; ++i) ::close(fds[i]);
     if (sound && answer.at)
       sound = ReadDecodeAnswer(static_cast<const uint8_t*>(answer.at), answer.bytes, &call.answer);
@@ -422,8 +432,7 @@ FIBITMAP* AnswerBitmap(SCall* call) {
   }
   FIBITMAP* bitmap =
       BitmapFromDescription(reinterpret_cast<const uint8_t*>(call->answer.description.constData()),
-                            size_t(call->answer.description.size()), static_cast<uint8_t*>(call->pixels.at),
-                            call->pixels.bytes);
+                            size_t(call->answer.description.size()), call->first, call->bytes);
   if (!bitmap) {
     ReleasePixels(call);
     call->outcome = EOutcome::eStopped;
@@ -463,8 +472,8 @@ FIBITMAP* LoadThroughHelper(EDecodeOp op, const QString& path, float* previewLum
 
 // The RGB48 values of an answer (width x height x 3).
 bool TakeRGB48(SCall* call, uint16_t* destination, size_t values) {
-  const bool fits = call->pixels.at && call->pixels.bytes == values * sizeof(uint16_t);
-  if (fits) std::memcpy(destination, call->pixels.at, call->pixels.bytes);
+  const bool fits = call->first && call->bytes >= values * sizeof(uint16_t);
+  if (fits) std::memcpy(destination, call->first, values * sizeof(uint16_t));
   ReleasePixels(call);
   return fits;
 }
@@ -565,6 +574,14 @@ bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vect
     if (error) *error = CallError(call, path);
   }
   return ok;
+}
+
+CMasterMetadata ReadPhotoMetadata(const QString& path) {
+  if (DecodeRunsHere()) return CMasterMetadata::Read(path);
+  SCall call = Run(EDecodeOp::eMetadata, path);
+  ReleasePixels(&call);
+  if (call.outcome != EOutcome::eAnswer || call.reply.result != 1) return {};
+  return CMasterMetadata::Deserialize(call.answer.description);
 }
 
 bool RawHasEmbeddedPreview(const QString& path) {

@@ -12,5 +12,12 @@
 inline constexpr int kDecodeSeconds = 120;
 int DecodeSeconds();
 
+class CMasterMetadata;
+class QString;
+
+// CMasterMetadata::Read of the file, read in the helper (empty metadata
+// when the helper fails on it).
+CMasterMetadata ReadPhotoMetadata(const QString& path);
+
 // Ends the helpers at rest (the next request starts one).
 void StopDecodeHelpers();

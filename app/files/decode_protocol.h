@@ -24,7 +24,7 @@ enum class EDecodeOp : uint32_t {
   eJpegDecodeScaled,  // DecodeJpegFileScaledToRGB48 at 1 / args[0]; values: width, height
   eRawHasPreview,     // RawHasEmbeddedPreview
   eRawThumbnailSound, // RawThumbnailIsSound
-  eMetadata,          // CMasterMetadata::Read; answer text: its serialised bytes
+  eMetadata,          // CMasterMetadata::Read; the description: its serialised bytes
 };
 
 inline constexpr uint32_t kRequestMagic = 0x51524456;  // "VDRQ"
@@ -46,8 +46,9 @@ struct SDecodeRequest {
   uint64_t availableBytes = 0;
   // The budget of processor seconds for this request.
   uint32_t cpuSeconds = 0;
-  // Bytes of the file's name (UTF-8) that follow the request: the decoder
-  // falls back to the name's ending where the content does not say.
+  // Bytes of the file's path (UTF-8) that follow the request: the decoder
+  // falls back to the name's ending where the content does not say, and
+  // its log names the file.
   uint32_t nameBytes = 0;
 };
 inline constexpr uint32_t kMaxNameBytes = 4096;
@@ -77,6 +78,8 @@ struct SDecodeReply {
   uint32_t pad2 = 0;
   uint64_t answerBytes = 0;
   uint64_t pixelBytes = 0;
+  // Where the pixels begin in their block (the decoder's own allocation).
+  uint64_t pixelOffset = 0;
 };
 
 // The answer block: the result's description (decode_wire.h), a text (a

@@ -358,6 +358,7 @@ bool DecodeReplyIsSound(const SDecodeReply& reply, int descriptors) {
   if (descriptors != expected) return false;
   if ((reply.blocks & 1) ? reply.answerBytes == 0 || reply.answerBytes > kMaxAnswerBytes : reply.answerBytes != 0)
     return false;
-  return (reply.blocks & 2) ? reply.pixelBytes > 0 && reply.pixelBytes <= kMaxPixelBlockBytes
-                            : reply.pixelBytes == 0;
+  return (reply.blocks & 2) ? reply.pixelBytes > 0 && reply.pixelBytes <= kMaxPixelBlockBytes &&
+                                  reply.pixelOffset < reply.pixelBytes
+                            : reply.pixelBytes == 0 && reply.pixelOffset == 0;
 }

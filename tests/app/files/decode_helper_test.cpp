@@ -21,6 +21,7 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "files/photo_metadata.h"
 
 namespace {
 
@@ -51,15 +52,17 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
   EXPECT_EQ(FreeImage_GetColorType(a), FreeImage_GetColorType(b)) << what;
   EXPECT_EQ(FreeImage_IsTransparent(a), FreeImage_IsTransparent(b)) << what;
   ASSERT_EQ(FreeImage_GetTransparencyCount(a), FreeImage_GetTransparencyCount(b)) << what;
-  if (FreeImage_GetTransparencyCount(a) > 0)
+  if (FreeImage_GetTransparencyCount(a) > 0) {
     EXPECT_EQ(0, std::memcmp(FreeImage_GetTransparencyTable(a), FreeImage_GetTransparencyTable(b),
                              size_t(FreeImage_GetTransparencyCount(a))))
         << what;
+  }
   ASSERT_EQ(FreeImage_GetColorsUsed(a), FreeImage_GetColorsUsed(b)) << what;
-  if (FreeImage_GetPalette(a))
+  if (FreeImage_GetPalette(a)) {
     EXPECT_EQ(0, std::memcmp(FreeImage_GetPalette(a), FreeImage_GetPalette(b),
                              FreeImage_GetColorsUsed(a) * sizeof(RGBQUAD)))
         << what;
+  }
   RGBQUAD ba{}, bb{};
   EXPECT_EQ(FreeImage_GetBackgroundColor(a, &ba), FreeImage_GetBackgroundColor(b, &bb)) << what;
   EXPECT_EQ(0, std::memcmp(&ba, &bb, sizeof ba)) << what;
@@ -67,7 +70,9 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
   const FIICCPROFILE* pb = FreeImage_GetICCProfile(b);
   EXPECT_EQ(pa->flags, pb->flags) << what;
   ASSERT_EQ(pa->size, pb->size) << what;
-  if (pa->size) EXPECT_EQ(0, std::memcmp(pa->data, pb->data, pa->size)) << what;
+  if (pa->size) {
+    EXPECT_EQ(0, std::memcmp(pa->data, pb->data, pa->size)) << what;
+  }
   for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
     const auto m = FREE_IMAGE_MDMODEL(model);
     ASSERT_EQ(FreeImage_GetMetadataCount(m, a), FreeImage_GetMetadataCount(m, b)) << what << " model " << model;
@@ -85,9 +90,10 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
       const char* db = FreeImage_GetTagDescription(other);
       EXPECT_EQ(std::string(da ? da : "(none)"), std::string(db ? db : "(none)")) << key;
       ASSERT_EQ(FreeImage_GetTagLength(tag), FreeImage_GetTagLength(other)) << key;
-      if (FreeImage_GetTagLength(tag))
+      if (FreeImage_GetTagLength(tag)) {
         EXPECT_EQ(0, std::memcmp(FreeImage_GetTagValue(tag), FreeImage_GetTagValue(other), FreeImage_GetTagLength(tag)))
             << key;
+      }
     } while (FreeImage_FindNextMetadata(it, &tag));
     FreeImage_FindCloseMetadata(it);
   }
@@ -153,7 +159,9 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
         const bool okB = BitmapToRGB48(helped.bitmap, b.data(), false, &eb);
         EXPECT_EQ(okA, okB) << what;
         EXPECT_EQ(ea, eb) << what;
-        if (okA && okB) EXPECT_TRUE(a == b) << what;
+        if (okA && okB) {
+          EXPECT_TRUE(a == b) << what;
+        }
       }
       if (here.bitmap) FreeImage_Unload(here.bitmap);
       if (helped.bitmap) FreeImage_Unload(helped.bitmap);
@@ -180,6 +188,8 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
     EXPECT_EQ(wa, wb) << name;
     EXPECT_EQ(ha, hb) << name;
     EXPECT_TRUE(scaledA == scaledB) << name;
+    // The result writer's reading of the photo's metadata.
+    EXPECT_EQ(CMasterMetadata::Read(path).Serialize(), ReadPhotoMetadata(path).Serialize()) << name;
   }
 }
 
