@@ -27,8 +27,9 @@ void AddMetadata(FIBITMAP* bitmap) {
   std::vector<char> profile(3144, 7);
   FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
   setMetadataTag(FIMD_COMMENTS, bitmap, QStringLiteral("Comment"), QStringLiteral("bench photo"));
-  QString xmp = QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>");
+  QString xmp = QStringLiteral(
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+      "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>");
   setMetadataTag(FIMD_XMP, bitmap, QStringLiteral("XMLPacket"), xmp);
 }
 
@@ -37,8 +38,10 @@ QString Photo(bool tiff) {
   static QString paths[2];
   QString& path = paths[tiff ? 1 : 0];
   if (!path.isEmpty()) return path;
-  path = QDir::tempPath() + (tiff ? QStringLiteral("/vexo_decode_bench.tif") : QStringLiteral("/vexo_decode_bench.jpg"));
-  FIBITMAP* b = tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
+  path = QDir::tempPath() +
+         (tiff ? QStringLiteral("/vexo_decode_bench.tif") : QStringLiteral("/vexo_decode_bench.jpg"));
+  FIBITMAP* b =
+      tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
   uint32_t s = 12345;
   for (int y = 0; y < kHeight; ++y) {
     BYTE* row = FreeImage_GetScanLine(b, y);

@@ -22,9 +22,7 @@ namespace {
 std::atomic<int> g_descriptor{-1};
 char g_path[64] = {};
 
-bool IsHandedPath(const char* path) {
-  return path && g_descriptor.load() >= 0 && std::strcmp(path, g_path) == 0;
-}
+bool IsHandedPath(const char* path) { return path && g_descriptor.load() >= 0 && std::strcmp(path, g_path) == 0; }
 
 // A new descriptor of the handed file at its start; -1 (EACCES) for any
 // access but reading.
@@ -43,9 +41,7 @@ int OpenPath(const char* path, int flags, mode_t mode) {
   return int(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
-mode_t ModeOf(int flags, va_list args) {
-  return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0;
-}
+mode_t ModeOf(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0; }
 
 FILE* OpenStream(const char* path, const char* mode, const char* name) {
   if (IsHandedPath(path)) {

@@ -32,6 +32,7 @@
 #include <new>
 #include <vector>
 
+#include "core/colormath.h"
 #include "core/taskpool.h"
 #include "descriptor_files.h"
 #include "files/decode_local.h"
@@ -187,10 +188,8 @@ void AnswerPlain(const SDecodeReply& reply, const QString& text = QString()) {
 // The tests' stand-ins for a decoder that fails.
 void Fault() {
   switch (g_fault) {
-    case EFault::eAbort:
-      std::abort();
-    case EFault::eLoop:
-    {
+    case EFault::eAbort: std::abort();
+    case EFault::eLoop: {
       volatile uint64_t turn = 0;
       for (;;) turn = turn + 1;
     }
@@ -205,8 +204,7 @@ void Fault() {
       std::printf("vexo_decode: opening, writing and the network are refused\n");
       return;
     }
-    case EFault::eNone:
-      return;
+    case EFault::eNone: return;
   }
 }
 
@@ -214,15 +212,14 @@ void Handle(const SDecodeRequest& request, const QString& path) {
   SDecodeReply reply;
   SetDecodeFigures(request.maxPixels, request.availableBytes);
   MP_UI_SetLogging((request.flags & kLogging) ? 1 : 0);
+  MP_UI_SetLuminanceWeights(request.luminanceWeights[0], request.luminanceWeights[1], request.luminanceWeights[2]);
   LimitProcessorTime(request.cpuSeconds);
   const EDecodeOp op = EDecodeOp(request.op);
   if (op == EDecodeOp::eLoad || op == EDecodeOp::eLoadForExposure || op == EDecodeOp::eJpegDecode ||
       op == EDecodeOp::eJpegDecodeScaled)
     Fault();
   switch (op) {
-    case EDecodeOp::eFileType:
-      reply.result = InProcess::freeImageGetFileType(path);
-      return AnswerPlain(reply);
+    case EDecodeOp::eFileType: reply.result = InProcess::freeImageGetFileType(path); return AnswerPlain(reply);
     case EDecodeOp::eHeaderSize: {
       SImageHeaderSize size;
       reply.result = InProcess::ReadImageHeaderSize(request.args[0], path, &size) ? 1 : 0;
@@ -312,18 +309,16 @@ void Handle(const SDecodeRequest& request, const QString& path) {
     case EDecodeOp::eRawThumbnailSound:
       reply.result = InProcess::RawThumbnailIsSound(path) ? 1 : 0;
       return AnswerPlain(reply);
-    default:
-      return AnswerPlain(reply);
+    default: return AnswerPlain(reply);
   }
 }
 
 // What the decoders load on their first use, loaded before the filter
 // closes the file system: exiv2's character conversions, the time zone.
 void LoadBeforeTheFilter() {
-  static const char* const kConversions[][2] = {{"UTF-8", "UCS-2LE"}, {"UTF-8", "UCS-2BE"},
-                                                {"UCS-2LE", "UTF-8"}, {"UCS-2BE", "UTF-8"},
-                                                {"UTF-8", "ISO-8859-1"}, {"ISO-8859-1", "UTF-8"},
-                                                {"UTF-8", "ASCII"}, {"UTF-8", "UTF-16LE"}};
+  static const char* const kConversions[][2] = {
+      {"UTF-8", "UCS-2LE"},    {"UTF-8", "UCS-2BE"},    {"UCS-2LE", "UTF-8"}, {"UCS-2BE", "UTF-8"},
+      {"UTF-8", "ISO-8859-1"}, {"ISO-8859-1", "UTF-8"}, {"UTF-8", "ASCII"},   {"UTF-8", "UTF-16LE"}};
   // Kept open: a conversion module stays loaded while it is in use.
   for (const auto& pair : kConversions) (void)::iconv_open(pair[0], pair[1]);
   ::tzset();
@@ -404,8 +399,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexo_decode: the address-space limit was refused\n");
   DropPrivileges();
   if (!ForbidFilesAndNetwork())
-    std::fprintf(stderr,
-                 "vexo_decode: the kernel refused the system-call filter; the memory and time limits still hold\n");
+    std::fprintf(
+        stderr, "vexo_decode: the kernel refused the system-call filter; the memory and time limits still hold\n");
   StartSharedHeap();
   SDecodeReply hello;
   hello.status = uint32_t(EReplyStatus::eHello);

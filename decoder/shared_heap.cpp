@@ -94,9 +94,8 @@ void* SharedAlloc(size_t n) {
   const size_t bytes = (n + kHeader + size_t(page) - 1) / size_t(page) * size_t(page);
   const int fd = ::memfd_create("vexo-decode-heap", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) return nullptr;
-  void* at = ::ftruncate(fd, off_t(bytes)) == 0
-                 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                 : MAP_FAILED;
+  void* at = ::ftruncate(fd, off_t(bytes)) == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                                                : MAP_FAILED;
   if (at == MAP_FAILED) {
     ::close(fd);
     return nullptr;
@@ -197,7 +196,8 @@ void* realloc(void* p, size_t n) {
   Resolve();
   if (IsEarly(p)) {
     void* moved = malloc(n);
-    if (moved) std::memcpy(moved, p, std::min<size_t>(n, size_t(g_early + sizeof g_early - static_cast<char*>(p))));
+    if (moved)
+      std::memcpy(moved, p, std::min<size_t>(n, size_t(g_early + sizeof g_early - static_cast<char*>(p))));
     return moved;
   }
   if (const int slot = p ? SlotOf(p) : -1; slot >= 0) {

@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t answerBytes = std::min<size_t>(size, size_t(reply.answerBytes));
   SDecodeAnswer answer;
   if (!ReadDecodeAnswer(data, answerBytes, &answer)) return 0;
-  std::vector<uint8_t> pixels(data + answerBytes, data + size);
-  FIBITMAP* bitmap =
-      BitmapFromDescription(reinterpret_cast<const uint8_t*>(answer.description.constData()),
-                            size_t(answer.description.size()), pixels.empty() ? nullptr : pixels.data(), pixels.size());
+  // The pixels begin where the reply says in their block.
+  std::vector<uint8_t> block(data + answerBytes, data + size);
+  const size_t offset = std::min<size_t>(block.size(), size_t(reply.pixelOffset));
+  uint8_t* pixels = block.size() > offset ? block.data() + offset : nullptr;
+  FIBITMAP* bitmap = BitmapFromDescription(reinterpret_cast<const uint8_t*>(answer.description.constData()),
+                                           size_t(answer.description.size()), pixels, block.size() - offset);
   if (!bitmap) return 0;
   // Every row the bitmap names lies in the pixels; its tags and thumbnail read.
   uint64_t sum = 0;

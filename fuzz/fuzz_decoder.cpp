@@ -5,7 +5,6 @@
 // helper, as the program has it); and the JPEG reader on the bytes themselves.
 #include <FreeImage.h>
 
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>

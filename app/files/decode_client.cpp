@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/colormath.h"
 #include "core/taskpool.h"
 #include "files/decode_client.h"
 #include "files/decode_local.h"
@@ -117,8 +118,9 @@ int DecodeSecondsSetting() {
 QString HelperPath() {
   const QString given = qEnvironmentVariable("VEXO_DECODE_HELPER");
   if (!given.isEmpty()) return given;
-  const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  const QString folder = QCoreApplication::instance()
+                             ? QCoreApplication::applicationDirPath()
+                             : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
   const QString name = QLatin1String(kDecodeHelperName);
   const QString beside = folder + QLatin1Char('/') + name;
   for (const char* up : {"/../app/", "/../../app/"}) {
@@ -141,8 +143,8 @@ bool MapSealed(int fd, uint64_t declared, bool writable, SBlock* block) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != declared) return false;
   const int seals = ::fcntl(fd, F_GET_SEALS);
   if (seals < 0 || !(seals & F_SEAL_SHRINK)) return false;
-  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0), MAP_SHARED | (writable ? 0 : MAP_POPULATE),
-                    fd, 0);
+  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0),
+                    MAP_SHARED | (writable ? 0 : MAP_POPULATE), fd, 0);
   if (at == MAP_FAILED) return false;
   block->at = at;
   block->bytes = size_t(declared);
@@ -164,8 +166,9 @@ class CHelper {
     const int child = pair[1];
     QProcess process;
     process.setProgram(HelperPath());
+    m_nMemory = DecodeAvailableBytes();
     process.setArguments({QStringLiteral("--socket"), QString::number(child), QStringLiteral("--address-space"),
-                          QString::number(DecodeAvailableBytes())});
+                          QString::number(m_nMemory)});
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // The helper keeps its end of the socket and runs apart from the
@@ -221,13 +224,16 @@ class CHelper {
     const EOutcome outcome = Receive(reply, fds, count, DecodeSecondsSetting() * 1000);
     if (outcome == EOutcome::eOutOfTime) Stop(true);
     else if (outcome != EOutcome::eAnswer) Stop(false);
-    else if (reply->status == uint32_t(EReplyStatus::eOutOfMemory)) return Ended(EOutcome::eOutOfMemory, fds, count);
+    else if (reply->status == uint32_t(EReplyStatus::eOutOfMemory))
+      return Ended(EOutcome::eOutOfMemory, fds, count);
     else if (reply->status == uint32_t(EReplyStatus::eOutOfTime)) return Ended(EOutcome::eOutOfTime, fds, count);
     else if (reply->status != uint32_t(EReplyStatus::eAnswer)) return Ended(EOutcome::eStopped, fds, count);
     return outcome;
   }
 
   bool Running() const { return m_iSocket >= 0; }
+  // The memory figure its address space was limited by.
+  uint64_t Memory() const { return m_nMemory; }
 
   // Closes the socket (the helper ends when it reads its end); one that
   // still works on a request is ended.
@@ -289,6 +295,7 @@ class CHelper {
   static constexpr int kStartMilliseconds = 30000;
   int m_iSocket = -1;
   pid_t m_pid = 0;
+  uint64_t m_nMemory = 0;
 };
 
 // Helpers at rest, for the next request of any thread.
@@ -300,11 +307,18 @@ std::vector<std::unique_ptr<CHelper>>& Idle() {
 constexpr size_t kIdleHelpers = 4;
 
 std::unique_ptr<CHelper> Acquire(bool* reused) {
-  {
-    const std::lock_guard<std::mutex> guard(g_poolLock);
-    if (!Idle().empty()) {
-      std::unique_ptr<CHelper> helper = std::move(Idle().back());
+  // A helper started when far less memory was free would refuse what the
+  // program's check now allows: it makes way for a new one.
+  const uint64_t memory = DecodeAvailableBytes();
+  for (;;) {
+    std::unique_ptr<CHelper> helper;
+    {
+      const std::lock_guard<std::mutex> guard(g_poolLock);
+      if (Idle().empty()) break;
+      helper = std::move(Idle().back());
       Idle().pop_back();
+    }
+    if (helper->Memory() >= memory / 2) {
       *reused = true;
       return helper;
     }
@@ -357,6 +371,8 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
   request.maxPixels = MaxDecodePixels();
   request.availableBytes = DecodeAvailableBytes();
   request.cpuSeconds = uint32_t(DecodeSecondsSetting()) * 4;
+  MP_UI_GetLuminanceWeights(&request.luminanceWeights[0], &request.luminanceWeights[1],
+                            &request.luminanceWeights[2]);
   const QByteArray name = path.toUtf8().left(int(kMaxNameBytes));
   request.nameBytes = uint32_t(name.size());
   // A helper that died at rest is replaced once; one that dies on the file
@@ -418,8 +434,7 @@ QString FailureText(EOutcome outcome, const QString& path) {
           .arg(DecodeSecondsSetting());
     case EOutcome::eStopped:
       return QCoreApplication::translate("CLoadThread", "%1 could not be opened: its decoder stopped.").arg(name);
-    default:
-      return QString();
+    default: return QString();
   }
 }
 
@@ -430,9 +445,8 @@ FIBITMAP* AnswerBitmap(SCall* call) {
     ReleasePixels(call);
     return nullptr;
   }
-  FIBITMAP* bitmap =
-      BitmapFromDescription(reinterpret_cast<const uint8_t*>(call->answer.description.constData()),
-                            size_t(call->answer.description.size()), call->first, call->bytes);
+  FIBITMAP* bitmap = BitmapFromDescription(reinterpret_cast<const uint8_t*>(call->answer.description.constData()),
+                                           size_t(call->answer.description.size()), call->first, call->bytes);
   if (!bitmap) {
     ReleasePixels(call);
     call->outcome = EOutcome::eStopped;
@@ -479,7 +493,8 @@ bool TakeRGB48(SCall* call, uint16_t* destination, size_t values) {
 }
 
 QString CallError(const SCall& call, const QString& path) {
-  if (call.outcome == EOutcome::eNoFile) return QFile(path).exists() ? QStringLiteral("cannot open") : QStringLiteral("No such file");
+  if (call.outcome == EOutcome::eNoFile)
+    return QFile(path).exists() ? QStringLiteral("cannot open") : QStringLiteral("No such file");
   if (call.outcome != EOutcome::eAnswer) return FailureText(call.outcome, path);
   return QString::fromUtf8(call.answer.text);
 }
@@ -554,8 +569,8 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
   return ok;
 }
 
-bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination, int* width,
-                                 int* height, QString* error) {
+bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
+                                 int* width, int* height, QString* error) {
   if (DecodeRunsHere())
     return InProcess::DecodeJpegFileScaledToRGB48(path, denominator, destination, width, height, error);
   SCall call = Run(EDecodeOp::eJpegDecodeScaled, path, denominator);

@@ -15,16 +15,16 @@
 inline constexpr char kDecodeHelperName[] = "vexo_decode";
 
 enum class EDecodeOp : uint32_t {
-  eFileType = 1,      // result: the library's format by content
-  eHeaderSize,        // args[0] format; result 1 and values: the header's SImageHeaderSize
-  eLoad,              // LoadImageToFiBitmap; flags: kMeasureLuminance
-  eLoadForExposure,   // LoadImageForExposure; flags: kMeasureLuminance
-  eJpegHeader,        // ReadJpegFileHeader; values: width, height, components
-  eJpegDecode,        // DecodeJpegFileToRGB48 at args[0] x args[1]; pixels: the RGB48 values
-  eJpegDecodeScaled,  // DecodeJpegFileScaledToRGB48 at 1 / args[0]; values: width, height
-  eRawHasPreview,     // RawHasEmbeddedPreview
-  eRawThumbnailSound, // RawThumbnailIsSound
-  eMetadata,          // CMasterMetadata::Read; the description: its serialised bytes
+  eFileType = 1,       // result: the library's format by content
+  eHeaderSize,         // args[0] format; result 1 and values: the header's SImageHeaderSize
+  eLoad,               // LoadImageToFiBitmap; flags: kMeasureLuminance
+  eLoadForExposure,    // LoadImageForExposure; flags: kMeasureLuminance
+  eJpegHeader,         // ReadJpegFileHeader; values: width, height, components
+  eJpegDecode,         // DecodeJpegFileToRGB48 at args[0] x args[1]; pixels: the RGB48 values
+  eJpegDecodeScaled,   // DecodeJpegFileScaledToRGB48 at 1 / args[0]; values: width, height
+  eRawHasPreview,      // RawHasEmbeddedPreview
+  eRawThumbnailSound,  // RawThumbnailIsSound
+  eMetadata,           // CMasterMetadata::Read; the description: its serialised bytes
 };
 
 inline constexpr uint32_t kRequestMagic = 0x51524456;  // "VDRQ"
@@ -44,6 +44,8 @@ struct SDecodeRequest {
   // picture, the memory available now).
   uint64_t maxPixels = 0;
   uint64_t availableBytes = 0;
+  // The luminance weights a RAW's brightness is measured with.
+  float luminanceWeights[3] = {0.0f, 0.0f, 0.0f};
   // The budget of processor seconds for this request.
   uint32_t cpuSeconds = 0;
   // Bytes of the file's path (UTF-8) that follow the request: the decoder
@@ -68,19 +70,19 @@ struct SDecodeReply {
   uint32_t magic = kReplyMagic;
   uint32_t status = 0;
   int32_t result = 0;
-  int32_t values[4] = {0, 0, 0, 0};
   float luminance = -1.0f;
-  uint32_t pad = 0;
+  int32_t values[4] = {0, 0, 0, 0};
   uint64_t values64[3] = {0, 0, 0};
   // Which sealed blocks come with the reply (1: the answer, 2: the pixels),
   // in that order, and their sizes.
   uint32_t blocks = 0;
-  uint32_t pad2 = 0;
+  uint32_t pad = 0;
   uint64_t answerBytes = 0;
   uint64_t pixelBytes = 0;
   // Where the pixels begin in their block (the decoder's own allocation).
   uint64_t pixelOffset = 0;
 };
+static_assert(sizeof(SDecodeReply) == 88, "a reply has no padding of the compiler's");
 
 // The answer block: the result's description (decode_wire.h), a text (a
 // refusal or an error) and the log lines the decoder printed.

@@ -60,7 +60,8 @@ class CReader {
   }
   bool U32(uint32_t* v) {
     if (m_nLeft < 4) return Fail();
-    *v = uint32_t(m_pData[0]) | uint32_t(m_pData[1]) << 8 | uint32_t(m_pData[2]) << 16 | uint32_t(m_pData[3]) << 24;
+    *v =
+        uint32_t(m_pData[0]) | uint32_t(m_pData[1]) << 8 | uint32_t(m_pData[2]) << 16 | uint32_t(m_pData[3]) << 24;
     m_pData += 4;
     m_nLeft -= 4;
     return true;
@@ -112,27 +113,19 @@ uint32_t TagTypeBytes(uint32_t type) {
 // The bits a pixel takes for each bitmap type the library makes.
 bool SoundTypeAndDepth(uint32_t type, uint32_t bpp) {
   switch (type) {
-    case FIT_BITMAP:
-      return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+    case FIT_BITMAP: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
     case FIT_UINT16:
-    case FIT_INT16:
-      return bpp == 16;
+    case FIT_INT16: return bpp == 16;
     case FIT_UINT32:
     case FIT_INT32:
-    case FIT_FLOAT:
-      return bpp == 32;
+    case FIT_FLOAT: return bpp == 32;
     case FIT_DOUBLE:
-    case FIT_RGBA16:
-      return bpp == 64;
+    case FIT_RGBA16: return bpp == 64;
     case FIT_COMPLEX:
-    case FIT_RGBAF:
-      return bpp == 128;
-    case FIT_RGB16:
-      return bpp == 48;
-    case FIT_RGBF:
-      return bpp == 96;
-    default:
-      return false;
+    case FIT_RGBAF: return bpp == 128;
+    case FIT_RGB16: return bpp == 48;
+    case FIT_RGBF: return bpp == 96;
+    default: return false;
   }
 }
 
@@ -157,7 +150,8 @@ void Describe(CWriter& w, FIBITMAP* bitmap, bool inlinePixels) {
   w.Bytes(FreeImage_GetTransparencyTable(bitmap), transparent > 0 ? uint32_t(transparent) : 0);
   w.U8(FreeImage_IsTransparent(bitmap) ? 1 : 0);
   RGBQUAD background{};
-  const bool hasBackground = FreeImage_HasBackgroundColor(bitmap) && FreeImage_GetBackgroundColor(bitmap, &background);
+  const bool hasBackground =
+      FreeImage_HasBackgroundColor(bitmap) && FreeImage_GetBackgroundColor(bitmap, &background);
   w.U8(hasBackground ? 1 : 0);
   w.Bytes(&background, hasBackground ? uint32_t(sizeof background) : 0);
   const FIICCPROFILE* profile = FreeImage_GetICCProfile(bitmap);
@@ -186,8 +180,7 @@ void Describe(CWriter& w, FIBITMAP* bitmap, bool inlinePixels) {
     FreeImage_FindCloseMetadata(it);
   }
   if (inlinePixels) {
-    w.Bytes(pixels ? FreeImage_GetBits(bitmap) : nullptr,
-            pixels ? uint32_t(BitmapPixelBytes(bitmap)) : 0);
+    w.Bytes(pixels ? FreeImage_GetBits(bitmap) : nullptr, pixels ? uint32_t(BitmapPixelBytes(bitmap)) : 0);
     return;
   }
   FIBITMAP* thumbnail = FreeImage_GetThumbnail(bitmap);
@@ -218,19 +211,20 @@ FIBITMAP* Read(CReader& r, uint8_t* pixels, uint64_t pixelBytes, int depth) {
   // thumbnail's follow its description.
   if (depth == 0 && (hasPixels ? !pixels || blockBytes > pixelBytes : pixels != nullptr)) return nullptr;
   const uint8_t *palette = nullptr, *transparency = nullptr, *background = nullptr, *profile = nullptr;
-  uint32_t paletteBytes = 0, transparencyBytes = 0, backgroundBytes = 0, profileBytes = 0, profileFlags = 0, tags = 0;
+  uint32_t paletteBytes = 0, transparencyBytes = 0, backgroundBytes = 0, profileBytes = 0, profileFlags = 0,
+           tags = 0;
   uint8_t transparent = 0, hasBackground = 0;
-  if (!r.Bytes(&palette, &paletteBytes, 256 * sizeof(RGBQUAD)) || !r.Bytes(&transparency, &transparencyBytes, 256) ||
-      !r.U8(&transparent) || transparent > 1 || !r.U8(&hasBackground) || hasBackground > 1 ||
-      !r.Bytes(&background, &backgroundBytes, sizeof(RGBQUAD)) ||
+  if (!r.Bytes(&palette, &paletteBytes, 256 * sizeof(RGBQUAD)) ||
+      !r.Bytes(&transparency, &transparencyBytes, 256) || !r.U8(&transparent) || transparent > 1 ||
+      !r.U8(&hasBackground) || hasBackground > 1 || !r.Bytes(&background, &backgroundBytes, sizeof(RGBQUAD)) ||
       backgroundBytes != (hasBackground ? sizeof(RGBQUAD) : 0) || !r.U32(&profileFlags) || profileFlags > 0xFFFF ||
       !r.Bytes(&profile, &profileBytes, kMaxValueBytes) || !r.U32(&tags))
     return nullptr;
   const FREE_IMAGE_TYPE imageType = FREE_IMAGE_TYPE(type);
   FIBITMAP* bitmap = nullptr;
   if (hasPixels && depth == 0)
-    bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, pixels, imageType, int(width), int(height), int(pitch), bpp, red,
-                                            green, blue, FALSE);
+    bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, pixels, imageType, int(width), int(height), int(pitch), bpp,
+                                            red, green, blue, FALSE);
   else
     bitmap = FreeImage_AllocateHeaderT(hasPixels ? FALSE : TRUE, imageType, int(width), int(height), int(bpp), red,
                                        green, blue);
@@ -353,7 +347,8 @@ bool ReadDecodeAnswer(const uint8_t* data, size_t bytes, SDecodeAnswer* answer) 
 }
 
 bool DecodeReplyIsSound(const SDecodeReply& reply, int descriptors) {
-  if (reply.magic != kReplyMagic || reply.status > uint32_t(EReplyStatus::eHello) || reply.blocks > 3) return false;
+  if (reply.magic != kReplyMagic || reply.status > uint32_t(EReplyStatus::eHello) || reply.blocks > 3)
+    return false;
   const int expected = (reply.blocks & 1 ? 1 : 0) + (reply.blocks & 2 ? 1 : 0);
   if (descriptors != expected) return false;
   if ((reply.blocks & 1) ? reply.answerBytes == 0 || reply.answerBytes > kMaxAnswerBytes : reply.answerBytes != 0)

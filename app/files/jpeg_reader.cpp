@@ -260,7 +260,8 @@ bool InProcess::ReadJpegFileHeader(const QString& path, SJpegHeader* header, QSt
   return ReadJpegHeader(file.data(), file.size(), header, error);
 }
 
-bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error) {
+bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
+                                      QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();
@@ -298,8 +299,9 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, 
   return ok;
 }
 
-bool InProcess::DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
-                                 int* width, int* height, QString* error) {
+bool InProcess::DecodeJpegFileScaledToRGB48(const QString& path, int denominator,
+                                            std::vector<uint16_t>* destination, int* width, int* height,
+                                            QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();

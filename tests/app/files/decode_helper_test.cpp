@@ -81,7 +81,8 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
     FIMETADATA* it = FreeImage_FindFirstMetadata(m, a, &tag);
     do {
       FITAG* other = nullptr;
-      ASSERT_TRUE(FreeImage_GetMetadata(m, b, FreeImage_GetTagKey(tag), &other) && other) << what << TagKey(model, tag);
+      ASSERT_TRUE(FreeImage_GetMetadata(m, b, FreeImage_GetTagKey(tag), &other) && other)
+          << what << TagKey(model, tag);
       const std::string key = what + " " + TagKey(model, tag);
       EXPECT_EQ(FreeImage_GetTagID(tag), FreeImage_GetTagID(other)) << key;
       EXPECT_EQ(FreeImage_GetTagType(tag), FreeImage_GetTagType(other)) << key;
@@ -91,7 +92,8 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
       EXPECT_EQ(std::string(da ? da : "(none)"), std::string(db ? db : "(none)")) << key;
       ASSERT_EQ(FreeImage_GetTagLength(tag), FreeImage_GetTagLength(other)) << key;
       if (FreeImage_GetTagLength(tag)) {
-        EXPECT_EQ(0, std::memcmp(FreeImage_GetTagValue(tag), FreeImage_GetTagValue(other), FreeImage_GetTagLength(tag)))
+        EXPECT_EQ(
+            0, std::memcmp(FreeImage_GetTagValue(tag), FreeImage_GetTagValue(other), FreeImage_GetTagLength(tag)))
             << key;
       }
     } while (FreeImage_FindNextMetadata(it, &tag));
@@ -111,7 +113,10 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
 
 class DecodeHelperTest : public ::testing::Test {
  protected:
+  // One memory figure for both decodes: a refusal names it.
+  void SetUp() override { SetDecodeFigures(MaxDecodePixels(), DecodeAvailableBytes()); }
   void TearDown() override {
+    SetDecodeFigures(0, 0);
     SetDecodeRunsHere(false);
     qunsetenv("VEXO_DECODE_HELPER_FAULT");
     qunsetenv("VEXO_DECODE_HELPER_SECONDS");
@@ -145,7 +150,7 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
       SLoaded here = Load(path, exposure, true);
       SLoaded helped = Load(path, exposure, false);
       ExpectSameBitmap(here.bitmap, helped.bitmap, what);
-      EXPECT_EQ(here.refusal, helped.refusal) << what;
+      EXPECT_EQ(here.refusal.toStdString(), helped.refusal.toStdString()) << what;
       EXPECT_EQ(here.luminance, helped.luminance) << what;
       EXPECT_EQ(DeferredJpegPath(here.bitmap), DeferredJpegPath(helped.bitmap)) << what;
       // A header-only JPEG's pixels, decoded later into the exposure.
