@@ -338,7 +338,9 @@ bool ReadRequest(SDecodeRequest* request, QString* name, int* file) {
   do {
     got = ::recvmsg(g_socket, &message, MSG_CMSG_CLOEXEC);
   } while (got < 0 && errno == EINTR);
-  if (got <= 0) std::exit(0);  // the program closed its end
+  // The program closed its end. Nothing is left to do (and at exit the
+  // leak checker would need a process the filter refuses).
+  if (got <= 0) ::_exit(0);
   *file = -1;
   for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
     if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
