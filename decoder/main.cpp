@@ -59,21 +59,8 @@ EFault g_fault = EFault::eNone;
 // Sends a reply, with up to two descriptors (async-signal-safe: the
 // handlers below send their notice with it).
 bool Send(const SDecodeReply& reply, const int* fds, int count) {
-  iovec part{const_cast<SDecodeReply*>(&reply), sizeof reply};
-  alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  if (count > 0) {
-    message.msg_control = control;
-    message.msg_controllen = CMSG_SPACE(size_t(count) * sizeof(int));
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(size_t(count) * sizeof(int));
-    std::memcpy(CMSG_DATA(header), fds, size_t(count) * sizeof(int));
-  }
-  return ::sendmsg(g_socket, &message, MSG_NOSIGNAL) == ssize_t(sizeof reply);
+  const iovec part{const_cast<SDecodeReply*>(&reply), sizeof reply};
+  return SendWithDescriptors(g_socket, &part, 1, fds, count);
 }
 
 void Notice(EReplyStatus status, int code) {
@@ -327,31 +314,15 @@ void LoadBeforeTheFilter() {
 
 bool ReadRequest(SDecodeRequest* request, QString* name, int* file) {
   char buffer[sizeof(SDecodeRequest) + kMaxNameBytes];
-  iovec part{buffer, sizeof buffer};
-  alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))] = {};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  ssize_t got;
-  do {
-    got = ::recvmsg(g_socket, &message, MSG_CMSG_CLOEXEC);
-  } while (got < 0 && errno == EINTR);
+  int fds[1];
+  int count = 0;
+  bool cut = false;
+  const ssize_t got = ReceiveWithDescriptors(g_socket, buffer, sizeof buffer, fds, 1, &count, &cut);
   // The program closed its end. Nothing is left to do (and at exit the
   // leak checker would need a process the filter refuses).
   if (got <= 0) ::_exit(0);
-  *file = -1;
-  for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
-    if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
-    const size_t n = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-    for (size_t i = 0; i < n; ++i) {
-      int fd = -1;
-      std::memcpy(&fd, CMSG_DATA(h) + i * sizeof(int), sizeof fd);
-      if (*file < 0) *file = fd;
-      else ::close(fd);
-    }
-  }
+  *file = count == 1 ? fds[0] : -1;
+  if (cut) return false;
   if (size_t(got) < sizeof *request) return false;
   std::memcpy(request, buffer, sizeof *request);
   if (request->magic != kRequestMagic || request->nameBytes > kMaxNameBytes ||

@@ -203,20 +203,9 @@ class CHelper {
                 int* count, bool* sent) {
     *sent = false;
     if (m_iSocket < 0) return EOutcome::eStopped;
-    iovec parts[2] = {{const_cast<SDecodeRequest*>(&request), sizeof request},
-                      {const_cast<char*>(name.constData()), size_t(name.size())}};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = parts;
-    message.msg_iovlen = 2;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &file, sizeof file);
-    if (::sendmsg(m_iSocket, &message, MSG_NOSIGNAL) < 0) {
+    const iovec parts[2] = {{const_cast<SDecodeRequest*>(&request), sizeof request},
+                            {const_cast<char*>(name.constData()), size_t(name.size())}};
+    if (!SendWithDescriptors(m_iSocket, parts, 2, &file, 1)) {
       Stop(false);
       return EOutcome::eStopped;
     }
@@ -265,25 +254,9 @@ class CHelper {
       if (ready < 0) return EOutcome::eStopped;
       break;
     }
-    iovec part{reply, sizeof *reply};
-    alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    const ssize_t got = ::recvmsg(m_iSocket, &message, MSG_CMSG_CLOEXEC);
-    for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
-      if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
-      const size_t n = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-      for (size_t i = 0; i < n; ++i) {
-        int fd = -1;
-        std::memcpy(&fd, CMSG_DATA(h) + i * sizeof(int), sizeof fd);
-        if (*count < 2) fds[(*count)++] = fd;
-        else ::close(fd);
-      }
-    }
-    const bool whole = got == ssize_t(sizeof *reply) && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC));
+    bool cut = false;
+    const ssize_t got = ReceiveWithDescriptors(m_iSocket, reply, sizeof *reply, fds, 2, count, &cut);
+    const bool whole = got == ssize_t(sizeof *reply) && !cut;
     if (!whole || !DecodeReplyIsSound(*reply, *count)) {
       for (int i = 0; i < *count; ++i) ::close(fds[i]);
       *count = 0;

@@ -8,8 +8,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+
+struct iovec;
 
 // The helper's executable name, beside the program's.
 inline constexpr char kDecodeHelperName[] = "vexo_decode";
@@ -94,6 +98,13 @@ struct SDecodeAnswer {
 QByteArray WriteDecodeAnswer(const SDecodeAnswer& answer);
 // False for a block that is cut short or holds more than it declares.
 bool ReadDecodeAnswer(const uint8_t* data, size_t bytes, SDecodeAnswer* answer);
+// One message on the socket with up to four descriptors (async-signal-safe).
+bool SendWithDescriptors(int socket, const iovec* parts, int partCount, const int* fds, int count);
+// One message into `data`: its bytes (0 at the end of the socket, below 0
+// on an error), whether it was cut, and its descriptors, up to `most` into
+// `fds` (the rest closed).
+ssize_t ReceiveWithDescriptors(int socket, void* data, size_t bytes, int* fds, int most, int* count, bool* cut);
+
 // Whether a reply is one the program reads: its magic, status and blocks
 // agree with the descriptors that came with it.
 bool DecodeReplyIsSound(const SDecodeReply& reply, int descriptors);

@@ -1,6 +1,10 @@
 #include "files/decode_wire.h"
 
 #include <FreeImage.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <string>
@@ -356,4 +360,52 @@ bool DecodeReplyIsSound(const SDecodeReply& reply, int descriptors) {
   return (reply.blocks & 2) ? reply.pixelBytes > 0 && reply.pixelBytes <= kMaxPixelBlockBytes &&
                                   reply.pixelOffset < reply.pixelBytes
                             : reply.pixelBytes == 0 && reply.pixelOffset == 0;
+}
+
+bool SendWithDescriptors(int socket, const iovec* parts, int partCount, const int* fds, int count) {
+  constexpr int kMost = 4;
+  if (count < 0 || count > kMost) return false;
+  alignas(cmsghdr) char control[CMSG_SPACE(kMost * sizeof(int))] = {};
+  msghdr message{};
+  message.msg_iov = const_cast<iovec*>(parts);
+  message.msg_iovlen = size_t(partCount);
+  size_t total = 0;
+  for (int i = 0; i < partCount; ++i) total += parts[i].iov_len;
+  if (count > 0) {
+    message.msg_control = control;
+    message.msg_controllen = CMSG_SPACE(size_t(count) * sizeof(int));
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(size_t(count) * sizeof(int));
+    std::memcpy(CMSG_DATA(header), fds, size_t(count) * sizeof(int));
+  }
+  return ::sendmsg(socket, &message, MSG_NOSIGNAL) == ssize_t(total);
+}
+
+ssize_t ReceiveWithDescriptors(int socket, void* data, size_t bytes, int* fds, int most, int* count, bool* cut) {
+  *count = 0;
+  iovec part{data, bytes};
+  alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))] = {};
+  msghdr message{};
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  ssize_t got;
+  do {
+    got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+  } while (got < 0 && errno == EINTR);
+  *cut = (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0;
+  for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
+    if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
+    const size_t n = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+    for (size_t i = 0; i < n; ++i) {
+      int fd = -1;
+      std::memcpy(&fd, CMSG_DATA(h) + i * sizeof(int), sizeof fd);
+      if (*count < most) fds[(*count)++] = fd;
+      else ::close(fd);
+    }
+  }
+  return got;
 }
