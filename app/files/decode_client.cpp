@@ -143,8 +143,8 @@ bool MapSealed(int fd, uint64_t declared, bool writable, SBlock* block) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != declared) return false;
   const int seals = ::fcntl(fd, F_GET_SEALS);
   if (seals < 0 || !(seals & F_SEAL_SHRINK)) return false;
-  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0),
-                    MAP_SHARED | (writable ? 0 : MAP_POPULATE), fd, 0);
+  void* at =
+      ::mmap(nullptr, size_t(declared), PROT_READ | (writable ? PROT_WRITE : 0), MAP_SHARED | MAP_POPULATE, fd, 0);
   if (at == MAP_FAILED) return false;
   block->at = at;
   block->bytes = size_t(declared);
