@@ -466,8 +466,11 @@ bool TakeRGB48(SCall* call, uint16_t* destination, size_t values) {
 }
 
 QString CallError(const SCall& call, const QString& path) {
-  if (call.outcome == EOutcome::eNoFile)
-    return QFile(path).exists() ? QStringLiteral("cannot open") : QStringLiteral("No such file");
+  if (call.outcome == EOutcome::eNoFile) {
+    // The reason the file did not open, as the reader gives it.
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+  }
   if (call.outcome != EOutcome::eAnswer) return FailureText(call.outcome, path);
   return QString::fromUtf8(call.answer.text);
 }

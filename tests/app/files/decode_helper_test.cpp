@@ -246,6 +246,15 @@ TEST_F(DecodeHelperTest, AFileThatCannotBeOpenedIsNoRefusalOfTheHelper) {
   EXPECT_EQ(nullptr, LoadImageToFiBitmap(m_dir.filePath(QStringLiteral("missing.png")), nullptr, &refusal));
   EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
   EXPECT_EQ(int(FIF_UNKNOWN), freeImageGetFileType(m_dir.filePath(QStringLiteral("missing.png"))));
+  // The JPEG reader's reason is the one it gives in process.
+  std::vector<uint16_t> pixels(3);
+  QString here, helped;
+  SetDecodeRunsHere(true);
+  EXPECT_FALSE(DecodeJpegFileToRGB48(m_dir.filePath(QStringLiteral("missing.jpg")), pixels.data(), 1, 1, &here));
+  SetDecodeRunsHere(false);
+  EXPECT_FALSE(DecodeJpegFileToRGB48(m_dir.filePath(QStringLiteral("missing.jpg")), pixels.data(), 1, 1, &helped));
+  EXPECT_FALSE(here.isEmpty());
+  EXPECT_EQ(here, helped);
 }
 
 TEST_F(DecodeHelperTest, ADescriptionCutShortOrGrownIsNoBitmap) {
