@@ -44,6 +44,11 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 
+// Ends the decode helpers at rest: a helper reads how to fail when it
+// starts, and one at rest would take the next decode. Weak, for a program
+// that keeps no helpers (nothing to end there).
+void StopDecodeHelpers() __attribute__((weak));
+
 namespace {
 
 using namespace userpath;
@@ -116,12 +121,13 @@ QString Reason(EFault fault) {
   return {};
 }
 
-// The helper is told how to fail before the step that decodes: the photo
-// the work starts with is decoded as always.
+// The helper is told how to fail before the step that decodes (the photo
+// the work starts with is decoded as always), and told no more after it.
 void TellTheHelper(EFault fault) {
   const char* kinds[] = {"", "abort", "loop", "allocate"};
   if (fault == EFault::eKiller) qunsetenv("VEXO_DECODE_HELPER_FAULT");
   else qputenv("VEXO_DECODE_HELPER_FAULT", kinds[int(fault)]);
+  if (&StopDecodeHelpers != nullptr) StopDecodeHelpers();
 }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -199,6 +205,9 @@ void CheckNamed(const QString& text, const SCase& c, const QString& where) {
 
 QStringList Arguments(int) {
   const SCase& c = Current();
+  // A loop is stopped after ten seconds rather than the program's two
+  // minutes: the refusal is the same.
+  if (c.fault == EFault::eLoop) qputenv("VEXO_DECODE_HELPER_SECONDS", "10");
   switch (c.where) {
     case EWhere::eStart:
       WriteRefused(c, Work(QString()));
@@ -390,27 +399,22 @@ bool RegisterCases() {
 
 // CTest: Program.TheProgramLives.AKillerFileOnTheCommandLine decode_start
 // CTest: Program.TheProgramLives.ADecoderAbortOnTheCommandLine decode_start_abort
-// CTest: Program.TheProgramLives.ADecoderLoopOnTheCommandLine decode_start_loop TIMEOUT 600 ENV
-// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderLoopOnTheCommandLine decode_start_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationOnTheCommandLine decode_start_allocate
 // CTest: Program.TheProgramLives.AKillerFileLoadedOverChangedWork decode_load
 // CTest: Program.TheProgramLives.ADecoderAbortLoadedOverChangedWork decode_load_abort
-// CTest: Program.TheProgramLives.ADecoderLoopLoadedOverChangedWork decode_load_loop TIMEOUT 600 ENV
-// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderLoopLoadedOverChangedWork decode_load_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationLoadedOverChangedWork decode_load_allocate
 // CTest: Program.TheProgramLives.AKillerFileInTheImageBrowsersFolder decode_browser
 // CTest: Program.TheProgramLives.ADecoderAbortInTheImageBrowsersFolder decode_browser_abort
-// CTest: Program.TheProgramLives.ADecoderLoopInTheImageBrowsersFolder decode_browser_loop TIMEOUT 600 ENV
-// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderLoopInTheImageBrowsersFolder decode_browser_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationInTheImageBrowsersFolder decode_browser_allocate
 // CTest: Program.TheProgramLives.AKillerFileInTheBatchSourceFolder decode_batch TIMEOUT 600 ENV
 // CTest+ VEXO_SESSION_TIMEOUT=500
 // CTest: Program.TheProgramLives.ADecoderAbortInTheBatchSourceFolder decode_batch_abort
-// CTest: Program.TheProgramLives.ADecoderLoopInTheBatchSourceFolder decode_batch_loop TIMEOUT 600 ENV
-// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderLoopInTheBatchSourceFolder decode_batch_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationInTheBatchSourceFolder decode_batch_allocate
 // CTest: Program.TheProgramLives.AKillerFileHandedOverByASecondStart decode_hand_over
 // CTest: Program.TheProgramLives.ADecoderAbortHandedOverByASecondStart decode_hand_over_abort
-// CTest: Program.TheProgramLives.ADecoderLoopHandedOverByASecondStart decode_hand_over_loop TIMEOUT 600 ENV
-// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderLoopHandedOverByASecondStart decode_hand_over_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationHandedOverByASecondStart decode_hand_over_allocate
