@@ -195,9 +195,11 @@ void WatchTheStart() {
   poll->start(100);
 }
 
-// The refusal names the file, and for a fault the helper's reason.
+// The refusal names the file with a reason after it, for a fault the
+// helper's.
 void CheckNamed(const QString& text, const SCase& c, const QString& where) {
-  Check(text.contains(Refused(c)), QStringLiteral("%1 does not name %2: %3").arg(where, Refused(c), text));
+  Check(text.contains(Refused(c) + QStringLiteral(": ")),
+        QStringLiteral("%1 does not name %2 with a reason: %3").arg(where, Refused(c), text));
   const QString reason = Reason(c.fault);
   Check(reason.isEmpty() || text.contains(reason),
         QStringLiteral("%1 does not say \"%2\": %3").arg(where, reason, text));
