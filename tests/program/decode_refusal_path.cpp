@@ -195,11 +195,15 @@ void WatchTheStart() {
   poll->start(100);
 }
 
-// The refusal names the file with a reason after it, for a fault the
-// helper's.
+// The refusal names the file with a reason after it (a line that only says
+// which file is read is none), for a fault the helper's.
 void CheckNamed(const QString& text, const SCase& c, const QString& where) {
-  Check(text.contains(Refused(c) + QStringLiteral(": ")),
-        QStringLiteral("%1 does not name %2 with a reason: %3").arg(where, Refused(c), text));
+  bool named = false;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const qsizetype at = line.indexOf(Refused(c));
+    named = named || (at >= 0 && line.mid(at + Refused(c).size()).trimmed().size() > 3);
+  }
+  Check(named, QStringLiteral("%1 does not name %2 with a reason: %3").arg(where, Refused(c), text));
   const QString reason = Reason(c.fault);
   Check(reason.isEmpty() || text.contains(reason),
         QStringLiteral("%1 does not say \"%2\": %3").arg(where, reason, text));
