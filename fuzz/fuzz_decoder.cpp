@@ -1,8 +1,8 @@
 // A file's bytes into an exposure: the decoding rule (format by content,
 // else by name), the orientation step, the conversion into RGB48 (JPEGs
 // through the JPEG reader straight into the exposure) and the metadata
-// tables, as the series opens a photo (the library's reading in the decode
-// helper, as the program has it); and the JPEG reader on the bytes themselves.
+// tables, as the series opens a photo; and the JPEG reader on the bytes
+// themselves.
 #include <FreeImage.h>
 
 #include <cstddef>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Read the header alone first. (The program's header read: a damaged EXR
   // header would keep the library's own header read busy for minutes.) The
   // type, the header and the decode come from the program's decode helper.
-  const int fif = freeImageGetFileType(path);
+  const int fif = ImageFileFormat(path);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
       (uint64_t(header.width) * uint64_t(header.height) > (1u << 24) || DecodeBytesNeeded(header) > (512u << 20)))

@@ -1,14 +1,17 @@
 #include "files/image_files.h"
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -779,4 +782,58 @@ int loadImageToGrey16WithProgress(const QString& path, int width, int height, ui
 
 int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target) {
   return LoadGrey16(path, width, height, target, false);
+}
+
+// --- Reads for callers beyond the loaders -------------------------------------------------
+
+int ImageFileFormat(const QString& path) { return FormatOf(path); }
+
+FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format) {
+  const int fif = FormatOf(path);
+  if (format) *format = fif;
+  // Every format the library reads without its pixels, and those it always
+  // read with them.
+  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW ||
+                     (fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)));
+  if (fif == FIF_UNKNOWN || !known || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
+  int flags = 0;
+  // A RAW file's metadata come with its embedded preview; without one the
+  // preview load decodes the whole mosaic for the same (empty) tables, so
+  // the header alone is read.
+  if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(path) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
+  return freeImageLoad(fif, path, flags);
+}
+
+QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly) {
+  Exiv2::Blob block;
+  try {
+    auto image = Exiv2::ImageFactory::open(Native(QFileInfo(path).absoluteFilePath()).toStdString(), false);
+    if (!image.get()) return {};
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    for (const Exiv2::Exifdatum& datum : image->exifData()) {
+      const bool resolution = datum.groupName() == "Image" &&
+                              (datum.tag() == 0x011A || datum.tag() == 0x011B || datum.tag() == 0x0128);
+      if (datum.size() <= 4096 && (resolution || !resolutionOnly)) exif.add(datum);
+    }
+    if (exif.empty()) return {};
+    Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
+  } catch (const std::exception& e) {
+    MP_Log("EXIF not read from %s: %s\n", Native(path).constData(), e.what());
+    return {};
+  }
+  return QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+}
+
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error) {
+  const QString path = DeferredJpegPath(bitmap);
+  if (path.isEmpty() || !rgb48) return false;
+  return DecodeJpegFileToRGB48(path, rgb48, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)),
+                               error);
+}
+
+bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,
+                           int* height) {
+  return DecodeJpegFileScaledToRGB48(path, denominator, rgb48, width, height, nullptr);
 }

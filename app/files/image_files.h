@@ -6,9 +6,11 @@
 // given size. None keeps state; the RAW import options are read from the
 // exposure host. Whoever receives a bitmap owns it (FreeImage_Unload).
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct FIBITMAP;
 struct FITAG;
@@ -91,3 +93,32 @@ int loadImageToRGB48(const QString& path, int width, int height, uint16_t* targe
                      bool showProgress);
 int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* target);
 int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target);
+
+// Reads of outside files for callers beyond the loaders above, so that every
+// decode of a user's file passes through this file (each reads the file the
+// way its caller did before).
+//
+// The format of a file by its content, else by its name; FIF_UNKNOWN (-1)
+// when neither names one.
+int ImageFileFormat(const QString& path);
+// The bitmap the EXIF tables are read from: the header alone where the
+// format reads without pixels, a RAW file's embedded preview (its header
+// alone without one), the whole picture for the rest of JPEG, TIFF, PNG,
+// GIF and RAW; null for other formats and for what cannot be read. The
+// format is written to `format` when given.
+FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format);
+// The EXIF of a file as exiv2 reads it, encoded as one little-endian block
+// (TIFF header and directories) that fits a JPEG segment: entries over 4 KB
+// left out (a RAW file's private data, a maker note), and only the
+// resolution entries when `resolutionOnly`. Empty without EXIF or when the
+// file cannot be read (the reason in the log).
+QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly);
+// A header-only JPEG of LoadImageForExposure decoded in full into `rgb48`
+// (width x height x 3 values, as BitmapToRGB48 writes them); false, with
+// the reason in `error` when given, when it is not such a bitmap or does
+// not decode.
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error);
+// A JPEG file decoded at 1/denominator of its size (2, 4 or 8) into `rgb48`,
+// for a preview; false when it does not decode.
+bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,
+                           int* height);
