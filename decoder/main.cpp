@@ -290,6 +290,17 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       reply.result = 1;
       return Answer(reply, answer);
     }
+    case EDecodeOp::eMetadataBitmap: {
+      // The tables and the resolution are what is asked for: the pixels,
+      // where the format has them read, stay here.
+      int format = FIF_UNKNOWN;
+      FIBITMAP* bitmap = InProcess::LoadImageMetadataBitmap(path, &format);
+      reply.result = format;
+      SDecodeAnswer answer;
+      answer.description = DescribeBitmap(bitmap, true);
+      if (bitmap) FreeImage_Unload(bitmap);
+      return Answer(reply, answer);
+    }
     case EDecodeOp::eRawHasPreview:
       reply.result = InProcess::RawHasEmbeddedPreview(path) ? 1 : 0;
       return AnswerPlain(reply);

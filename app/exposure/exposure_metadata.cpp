@@ -112,22 +112,6 @@ bool HeaderHoldsResolution(int fif) {
          fif == FIF_JXR;
 }
 
-// The EXIF of a file the image library reads none or only part of (a
-// WebP's EXIF chunk, a PNG's eXIf chunk, a RAW file's first directory
-// beside its camera name), read by exiv2, into the bitmap's EXIF models as
-// the library reads them from a JPEG: the same keys, texts and rules for
-// the tables and the resolution. Tags the bitmap has stay as they are;
-// nothing when the file has no EXIF or it does not fit a JPEG segment. A
-// RAW file gives its resolution alone: the rest of its first directory
-// describes the sensor's data.
-void AddExifTheLibraryMissed(FIBITMAP* bitmap, const QString& path, bool resolutionOnly) {
-  const QByteArray block = ReadExifBlockOfFile(path, resolutionOnly);
-  if (block.isEmpty()) return;
-  AddExifAsTheLibraryReadsIt(
-      bitmap, reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size()),
-      {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
-}
-
 }  // namespace
 
 SExposureTime ParseExposureTime(const QString& value) {
@@ -196,8 +180,9 @@ CExposure::SExifTables CExposure::GetExifHtml() {
 void CExposure::LoadExif() {
   const double start = MP_GetTicks();
   bool built = false;
-  if (FIBITMAP* bitmap = LoadImageMetadataBitmap(FilePath, nullptr)) {
-    BuildExifHtml(bitmap);
+  int fif = -1;
+  if (FIBITMAP* bitmap = LoadImageMetadataBitmap(FilePath, &fif)) {
+    BuildExifHtml(bitmap, fif);
     FreeImage_Unload(bitmap);
     built = true;
   }
@@ -210,10 +195,7 @@ void CExposure::LoadExif() {
   MP_Log("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
 }
 
-void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
-  const int fif = ImageFileFormat(FilePath);
-  if (fif != FIF_JPEG && fif != FIF_TIFF && !FilePath.isEmpty())
-    AddExifTheLibraryMissed(bitmap, FilePath, fif == FIF_RAW);
+void CExposure::BuildExifHtml(FIBITMAP* bitmap, int fif) {
   m_iSourceDPI = 72;
   SetDestDPIValue(72);
   const int x = int(float(FreeImage_GetDotsPerMeterX(bitmap)) / 100.0f * 2.54f + 0.5f);

@@ -575,6 +575,15 @@ CMasterMetadata ReadPhotoMetadata(const QString& path) {
   return CMasterMetadata::Deserialize(call.answer.description);
 }
 
+FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format) {
+  if (DecodeRunsHere()) return InProcess::LoadImageMetadataBitmap(path, format);
+  SCall call = Run(EDecodeOp::eMetadataBitmap, path);
+  ReleasePixels(&call);
+  const bool answered = call.outcome == EOutcome::eAnswer;
+  if (format) *format = answered ? call.reply.result : int(FIF_UNKNOWN);
+  return answered ? AnswerBitmap(&call) : nullptr;
+}
+
 bool RawHasEmbeddedPreview(const QString& path) {
   if (DecodeRunsHere()) return InProcess::RawHasEmbeddedPreview(path);
   SCall call = Run(EDecodeOp::eRawHasPreview, path);

@@ -4,6 +4,7 @@
 // names (image_files.h, header_checks.h, jpeg_reader.h, raw_preview.h) hand
 // the file to the helper instead; in the helper they call these.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -34,4 +35,11 @@ bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vect
                                  int* width, int* height, QString* error);
 bool RawHasEmbeddedPreview(const QString& path);
 bool RawThumbnailIsSound(const QString& path);
+FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format);
+// The EXIF of a file as exiv2 reads it, encoded as one little-endian block
+// (TIFF header and directories) that fits a JPEG segment: entries over 4 KB
+// left out (a RAW file's private data, a maker note), and only the
+// resolution entries when `resolutionOnly`. Empty without EXIF or when the
+// file cannot be read (the reason in the log).
+QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly);
 }  // namespace InProcess

@@ -29,6 +29,7 @@ enum class EDecodeOp : uint32_t {
   eRawHasPreview,      // RawHasEmbeddedPreview
   eRawThumbnailSound,  // RawThumbnailIsSound
   eMetadata,           // CMasterMetadata::Read; the description: its serialised bytes
+  eMetadataBitmap,     // LoadImageMetadataBitmap; result: the format; the description: no pixels
 };
 
 inline constexpr uint32_t kRequestMagic = 0x51524456;  // "VDRQ"

@@ -133,8 +133,8 @@ bool SoundTypeAndDepth(uint32_t type, uint32_t bpp) {
   }
 }
 
-void Describe(CWriter& w, FIBITMAP* bitmap, bool inlinePixels) {
-  const bool pixels = FreeImage_HasPixels(bitmap) != 0;
+void Describe(CWriter& w, FIBITMAP* bitmap, bool inlinePixels, bool headerOnly = false) {
+  const bool pixels = !headerOnly && FreeImage_HasPixels(bitmap) != 0;
   w.U32(kMagic);
   w.U32(uint32_t(FreeImage_GetImageType(bitmap)));
   w.U32(FreeImage_GetWidth(bitmap));
@@ -314,10 +314,10 @@ uint64_t BitmapPixelBytes(FIBITMAP* bitmap) {
   return uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
 }
 
-QByteArray DescribeBitmap(FIBITMAP* bitmap) {
+QByteArray DescribeBitmap(FIBITMAP* bitmap, bool headerOnly) {
   if (!bitmap) return {};
   CWriter w;
-  Describe(w, bitmap, false);
+  Describe(w, bitmap, false, headerOnly);
   return w.Out();
 }
 

@@ -19,8 +19,9 @@ struct FIBITMAP;
 uint64_t BitmapPixelBytes(FIBITMAP* bitmap);
 
 // The description of the bitmap (its thumbnail's pixels included, they are
-// small; the bitmap's own are not).
-QByteArray DescribeBitmap(FIBITMAP* bitmap);
+// small; the bitmap's own are not); `headerOnly` describes it as a bitmap
+// without pixels.
+QByteArray DescribeBitmap(FIBITMAP* bitmap, bool headerOnly = false);
 
 // The bitmap a description makes. `pixels` (of `pixelBytes`) become its
 // bits as they are, not copied, when given; the bitmap then holds pointers

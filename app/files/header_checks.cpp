@@ -839,9 +839,10 @@ bool DeclaredDimensions(int format, const uint8_t* data, size_t bytes, int64_t* 
 
 }  // namespace
 
-bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
-  if (!size || !data) return false;
-  if (ReadImageHeaderSize(format, data, bytes, size)) return true;
+namespace {
+
+// The size fields alone, as the file writes them.
+bool DeclaredFieldsSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   int64_t w = 0, h = 0;
   if (!DeclaredDimensions(format, data, bytes, &w, &h) || w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX)
     return false;
@@ -852,17 +853,25 @@ bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImage
   return true;
 }
 
+}  // namespace
+
+bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  if (!size || !data) return false;
+  return ReadImageHeaderSize(format, data, bytes, size) || DeclaredFieldsSize(format, data, bytes, size);
+}
+
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size) {
   if (ReadImageHeaderSize(format, path, size)) return true;
   if (format != FIF_WEBP && format != FIF_EXR && format != FIF_PNG && format != FIF_TIFF) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
-  // A TIFF's directory may lie anywhere in it: the file is mapped.
+  // A TIFF's directory may lie anywhere in it: the file is mapped. The
+  // header read above was the library's (in the decode helper); these are
+  // the program's own fields.
   if (const uchar* mapped = file.map(0, file.size()))
-    return ReadDeclaredImageSize(format, mapped, size_t(file.size()), size);
+    return DeclaredFieldsSize(format, mapped, size_t(file.size()), size);
   const QByteArray head = file.read(1 << 16);
-  return ReadDeclaredImageSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
-                               size);
+  return DeclaredFieldsSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), size);
 }
 
 bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {

@@ -788,7 +788,7 @@ int loadImageToGrey16(const QString& path, int width, int height, uint16_t* targ
 
 int ImageFileFormat(const QString& path) { return FormatOf(path); }
 
-FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format) {
+FIBITMAP* InProcess::LoadImageMetadataBitmap(const QString& path, int* format) {
   const int fif = FormatOf(path);
   if (format) *format = fif;
   // Every format the library reads without its pixels, and those it always
@@ -800,12 +800,26 @@ FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format) {
   // A RAW file's metadata come with its embedded preview; without one the
   // preview load decodes the whole mosaic for the same (empty) tables, so
   // the header alone is read.
-  if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(path) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  if (fif == FIF_RAW) flags = ::RawHasEmbeddedPreview(path) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
   else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
-  return freeImageLoad(fif, path, flags);
+  FIBITMAP* bitmap = freeImageLoad(fif, path, flags);
+  // The EXIF the library reads none or only part of (a WebP's EXIF chunk, a
+  // PNG's eXIf chunk, a RAW file's first directory beside its camera name),
+  // as exiv2 reads it, in the bitmap's EXIF models as the library reads them
+  // from a JPEG. Tags the bitmap has stay as they are. A RAW file gives its
+  // resolution alone: the rest of its first directory describes the
+  // sensor's data.
+  if (bitmap && fif != FIF_JPEG && fif != FIF_TIFF) {
+    const QByteArray block = InProcess::ReadExifBlockOfFile(path, fif == FIF_RAW);
+    if (!block.isEmpty())
+      AddExifAsTheLibraryReadsIt(
+          bitmap, reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size()),
+          {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
+  }
+  return bitmap;
 }
 
-QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly) {
+QByteArray InProcess::ReadExifBlockOfFile(const QString& path, bool resolutionOnly) {
   Exiv2::Blob block;
   try {
     auto image = Exiv2::ImageFactory::open(Native(QFileInfo(path).absoluteFilePath()).toStdString(), false);
@@ -820,7 +834,7 @@ QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly) {
     if (exif.empty()) return {};
     Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
   } catch (const std::exception& e) {
-    MP_Log("EXIF not read from %s: %s\n", Native(path).constData(), e.what());
+    MP_Log("EXIF not read from %s: %s\n", Native(DecodedFileName(path)).constData(), e.what());
     return {};
   }
   return QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));

@@ -101,18 +101,14 @@ int loadImageToGrey16(const QString& path, int width, int height, uint16_t* targ
 // The format of a file by its content, else by its name; FIF_UNKNOWN (-1)
 // when neither names one.
 int ImageFileFormat(const QString& path);
-// The bitmap the EXIF tables are read from: the header alone where the
-// format reads without pixels, a RAW file's embedded preview (its header
-// alone without one), the whole picture for the rest of JPEG, TIFF, PNG,
-// GIF and RAW; null for other formats and for what cannot be read. The
-// format is written to `format` when given.
+// The bitmap the EXIF tables are read from, without pixels: the header
+// where the format reads without pixels, a RAW file's embedded preview (its
+// header alone without one), the whole picture for the rest of JPEG, TIFF,
+// PNG, GIF and RAW, each with the EXIF the library misses in a file other
+// than a JPEG or a TIFF added as exiv2 reads it (entries over 4 KB left out;
+// a RAW file's resolution alone). Null for other formats and for what cannot
+// be read. The format is written to `format` when given.
 FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format);
-// The EXIF of a file as exiv2 reads it, encoded as one little-endian block
-// (TIFF header and directories) that fits a JPEG segment: entries over 4 KB
-// left out (a RAW file's private data, a maker note), and only the
-// resolution entries when `resolutionOnly`. Empty without EXIF or when the
-// file cannot be read (the reason in the log).
-QByteArray ReadExifBlockOfFile(const QString& path, bool resolutionOnly);
 // A header-only JPEG of LoadImageForExposure decoded in full into `rgb48`
 // (width x height x 3 values, as BitmapToRGB48 writes them); false, with
 // the reason in `error` when given, when it is not such a bitmap or does

@@ -8,16 +8,14 @@
 // once each with a decode helper told to abort, to loop and to allocate
 // without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo.
 //
-// | path      | work before                    | act                         | refusal seen in         | checked
-// after                       |
-// |-----------|--------------------------------|-----------------------------|-------------------------|-------------------------------------|
-// | start     | none (the file is the start's) | start with the file         | progress report         | a photo
-// then opens through the menu | | load      | photo changed with a preset    | File › load single image…   |
-// progress report         | photo, chain, change, preview kept  | | browser   | none                           |
-// image browser on the folder | images title and status | the rest listed; a photo then opens | | batch     | none
-// | batch window on the folder  | images title and status | the rest rendered; a photo opens    | | hand-over |
-// photo changed with a preset    | a second start with the file| progress report         | photo, chain, change,
-// preview kept  |
+// path       work before                     act                            checked after the refusal
+// start      none (the file is the start's)  start with the file            a photo then opens through the menu
+// load       photo changed with a preset     File › load single image…      photo, chain, change, preview kept
+// browser    none                            image browser on the folder    the rest listed; a photo then opens
+// batch      none                            batch window on the folder     the rest rendered; a photo opens
+// hand-over  photo changed with a preset     a second start with the file   photo, chain, change, preview kept
+// The refusal is seen in the progress report (start, load, hand-over) or in
+// the images title and the status line (browser, batch).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

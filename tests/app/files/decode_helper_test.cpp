@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -22,6 +23,8 @@
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 #include "files/photo_metadata.h"
+#include "files/raw_preview.h"
+#include "support/raw_crasher.h"
 
 namespace {
 
@@ -195,6 +198,25 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
     EXPECT_TRUE(scaledA == scaledB) << name;
     // The result writer's reading of the photo's metadata.
     EXPECT_EQ(CMasterMetadata::Read(path).Serialize(), ReadPhotoMetadata(path).Serialize()) << name;
+    // The EXIF tables' bitmap: the same tables and resolution, no pixels.
+    int formatA = -2, formatB = -3;
+    SetDecodeRunsHere(true);
+    FIBITMAP* tablesA = LoadImageMetadataBitmap(path, &formatA);
+    SetDecodeRunsHere(false);
+    FIBITMAP* tablesB = LoadImageMetadataBitmap(path, &formatB);
+    EXPECT_EQ(formatA, formatB) << name;
+    ASSERT_EQ(tablesA == nullptr, tablesB == nullptr) << name;
+    if (tablesB) {
+      // The pixels some formats are read with stay in the helper.
+      EXPECT_FALSE(FreeImage_HasPixels(tablesB)) << name;
+      const QByteArray header = DescribeBitmap(tablesA, true);
+      FIBITMAP* headerA = BitmapFromDescription(reinterpret_cast<const uint8_t*>(header.constData()),
+                                                size_t(header.size()), nullptr, 0);
+      ExpectSameBitmap(headerA, tablesB, name + " (tables)");
+      if (headerA) FreeImage_Unload(headerA);
+      FreeImage_Unload(tablesA);
+      FreeImage_Unload(tablesB);
+    }
   }
 }
 
@@ -227,6 +249,52 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
     ASSERT_NE(nullptr, next) << c.fault << ": " << refusal.toStdString();
     FreeImage_Unload(next);
   }
+}
+
+// A file that kills the RAW library wherever the image library types it:
+// every entry of the program hands it to the helper and comes back, the
+// loads with the helper's refusal, and the next photo opens.
+TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
+  const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
+  for (std::size_t i = 0; i < rawcrasher::kKillerSeeds.size(); ++i) {
+    for (const char* ending : {"jpg", "tif", "cr2"}) {
+      const QString name = QStringLiteral("IMG_%1.%2").arg(i).arg(QLatin1String(ending));
+      const QString path = m_dir.filePath(name);
+      const std::vector<unsigned char> killer = rawcrasher::KillerFile(i);
+      QFile out(path);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      ASSERT_EQ(out.write(reinterpret_cast<const char*>(killer.data()), qint64(killer.size())),
+                qint64(killer.size()));
+      out.close();
+      const std::string what = name.toStdString();
+      const QString stopped = name + QStringLiteral(" could not be opened: its decoder stopped.");
+      EXPECT_EQ(int(FIF_UNKNOWN), freeImageGetFileType(path)) << what;
+      for (const bool exposure : {false, true}) {
+        QString refusal;
+        float luminance = 0.0f;
+        FIBITMAP* bitmap = exposure ? LoadImageForExposure(path, &luminance, &refusal)
+                                    : LoadImageToFiBitmap(path, &luminance, &refusal);
+        EXPECT_EQ(nullptr, bitmap) << what;
+        if (bitmap) FreeImage_Unload(bitmap);
+        EXPECT_EQ(stopped, refusal) << what;
+      }
+      // The TIFF header is the program's own walk; the RAW one the library's.
+      SImageHeaderSize size;
+      (void)ReadImageHeaderSize(FIF_TIFF, path, &size);
+      EXPECT_FALSE(ReadImageHeaderSize(FIF_RAW, path, &size)) << what;
+      EXPECT_FALSE(RawHasEmbeddedPreview(path)) << what;
+      EXPECT_FALSE(RawThumbnailIsSound(path)) << what;
+      int format = -2;
+      FIBITMAP* tables = LoadImageMetadataBitmap(path, &format);
+      EXPECT_EQ(nullptr, tables) << what;
+      if (tables) FreeImage_Unload(tables);
+      (void)ReadPhotoMetadata(path);
+    }
+  }
+  QString refusal;
+  FIBITMAP* next = LoadImageToFiBitmap(photo, nullptr, &refusal);
+  ASSERT_NE(nullptr, next) << refusal.toStdString();
+  FreeImage_Unload(next);
 }
 
 TEST_F(DecodeHelperTest, ARunningHelperOpensWritesAndConnectsNothing) {

@@ -8,6 +8,7 @@
 
 #include "app/exposure/exposure_test_support.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 
@@ -89,11 +90,11 @@ TEST_F(FileReadsTest, TheMetadataBitmapIsTheHeaderAloneAndTheExifBlockExiv2sRead
 
   // The orientation tag comes in a little-endian block; the resolution
   // alone leaves it out.
-  const QByteArray block = ReadExifBlockOfFile(photo, false);
+  const QByteArray block = InProcess::ReadExifBlockOfFile(photo, false);
   ASSERT_TRUE(block.startsWith(QByteArray("II\x2a\0", 4)));
   EXPECT_TRUE(block.contains(QByteArray("\x12\x01\x03\0\x01\0\0\0\x01\0", 10)));
-  EXPECT_FALSE(ReadExifBlockOfFile(photo, true).contains(QByteArray("\x12\x01\x03\0", 4)));
-  EXPECT_TRUE(ReadExifBlockOfFile(Path(QStringLiteral("notes.xyz")), false).isEmpty());
+  EXPECT_FALSE(InProcess::ReadExifBlockOfFile(photo, true).contains(QByteArray("\x12\x01\x03\0", 4)));
+  EXPECT_TRUE(InProcess::ReadExifBlockOfFile(Path(QStringLiteral("notes.xyz")), false).isEmpty());
 }
 
 }  // namespace
