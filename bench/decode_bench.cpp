@@ -1,8 +1,9 @@
-// Opening a photo to the bitmap through the decode helper beside today's
-// decode in the program's own process, in one run: a 24-megapixel JPEG and
-// a 24-megapixel 16-bit TIFF, each with a colour profile, XMP and a
-// comment. And what a helper's start costs: a start with its first request
-// beside a request to a helper at rest. Report the ratios of the pairs.
+// Opening a photo as the loader does, through the decode helper beside
+// today's decode in the program's own process, in one run: a 24-megapixel
+// JPEG and a 24-megapixel 16-bit TIFF, each with a colour profile, XMP and
+// a comment; the JPEG's pixels alone, as the exposure has them decoded.
+// And what a helper's start costs: a start with its first request beside a
+// request to a helper at rest. Report the ratios of the pairs.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -15,9 +16,12 @@
 #include <cstring>
 #include <vector>
 
+#include "files/bitmap_decode.h"
 #include "files/decode_client.h"
 #include "files/decode_local.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
+#include "files/jpeg_reader.h"
 
 namespace {
 
@@ -58,28 +62,52 @@ QString Photo(bool tiff) {
   return path;
 }
 
+// A photo's open as the loader runs it: its type and header for the size
+// check, the decode for the exposure, its pixels into the exposure's RGB48
+// buffer (a JPEG's straight from the JPEG reader), and the bitmap of its
+// EXIF tables.
 void Open(benchmark::State& state, bool tiff, bool helper) {
   const QString path = Photo(tiff);
+  std::vector<uint16_t> rgb48(size_t(kWidth) * kHeight * 3);
   // A helper at rest, as in a run of opens.
   if (FIBITMAP* warm = LoadImageToFiBitmap(path, nullptr)) FreeImage_Unload(warm);
   for (auto _ : state) {
     SetDecodeRunsHere(!helper);
-    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
-    SetDecodeRunsHere(false);
-    if (!bitmap || !FreeImage_HasPixels(bitmap)) state.SkipWithError("not decoded");
-    // The conversion reads every row, as the exposure does.
-    uint64_t sum = 0;
-    for (unsigned y = 0; bitmap && y < FreeImage_GetHeight(bitmap); y += 1)
-      sum += FreeImage_GetScanLine(bitmap, int(y))[0];
-    benchmark::DoNotOptimize(sum);
+    const int fif = ImageFileFormat(path);
+    SImageHeaderSize header;
+    const bool sized = ReadImageHeaderSize(fif, path, &header);
+    FIBITMAP* bitmap = LoadImageForExposure(path, nullptr);
+    const bool decoded = sized && bitmap && int(FreeImage_GetWidth(bitmap)) == kWidth &&
+                         int(FreeImage_GetHeight(bitmap)) == kHeight &&
+                         BitmapToRGB48(bitmap, rgb48.data(), true, nullptr);
     if (bitmap) FreeImage_Unload(bitmap);
+    FIBITMAP* tables = LoadImageMetadataBitmap(path, nullptr);
+    SetDecodeRunsHere(false);
+    if (!decoded || !tables) state.SkipWithError("not decoded");
+    if (tables) FreeImage_Unload(tables);
+    benchmark::DoNotOptimize(rgb48.data());
   }
   state.counters["MP/s"] =
       benchmark::Counter(double(kWidth) * kHeight * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The JPEG's pixels alone, as the exposure has them decoded into its buffer.
+void JpegPixels(benchmark::State& state, bool helper) {
+  const QString path = Photo(false);
+  std::vector<uint16_t> rgb48(size_t(kWidth) * kHeight * 3);
+  for (auto _ : state) {
+    SetDecodeRunsHere(!helper);
+    const bool decoded = DecodeJpegFileToRGB48(path, rgb48.data(), kWidth, kHeight, nullptr);
+    SetDecodeRunsHere(false);
+    if (!decoded) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(rgb48.data());
+  }
+}
+
 void BM_JpegInProcess(benchmark::State& state) { Open(state, false, false); }
 void BM_JpegThroughHelper(benchmark::State& state) { Open(state, false, true); }
+void BM_JpegPixelsInProcess(benchmark::State& state) { JpegPixels(state, false); }
+void BM_JpegPixelsThroughHelper(benchmark::State& state) { JpegPixels(state, true); }
 void BM_Tiff16InProcess(benchmark::State& state) { Open(state, true, false); }
 void BM_Tiff16ThroughHelper(benchmark::State& state) { Open(state, true, true); }
 
@@ -98,6 +126,8 @@ void BM_HelperStartAndRequest(benchmark::State& state) { Request(state, true); }
 
 BENCHMARK(BM_JpegInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JpegThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegPixelsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegPixelsThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Tiff16InProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Tiff16ThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RequestToAHelperAtRest)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "core/colormath.h"
@@ -166,6 +167,26 @@ int PixelBlock(const void* from, uint64_t bytes, SDecodeReply* reply) {
   return SealBlock(block, at, bytes);
 }
 
+// A fresh page of shared memory costs the kernel about as much as the
+// decoder spends on its values: while the decoder writes the block top
+// down, a second thread has the kernel make its pages ahead of it (their
+// contents untouched), so the decode waits on few of them.
+class CPagesAhead {
+ public:
+  CPagesAhead(uint8_t* at, uint64_t bytes)
+      : m_thread([at, bytes] {
+          constexpr uint64_t kStep = uint64_t(4) << 20;
+          for (uint64_t done = 0; done < bytes; done += kStep)
+            if (::madvise(at + done, size_t(std::min(kStep, bytes - done)), MADV_POPULATE_WRITE) != 0) return;
+        }) {}
+  CPagesAhead(const CPagesAhead&) = delete;
+  CPagesAhead& operator=(const CPagesAhead&) = delete;
+  ~CPagesAhead() { m_thread.join(); }
+
+ private:
+  std::thread m_thread;
+};
+
 void AnswerPlain(const SDecodeReply& reply, const QString& text = QString()) {
   SDecodeAnswer answer;
   answer.text = text.toUtf8();
@@ -257,7 +278,12 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       uint8_t* at = nullptr;
       int block = OpenBlock(bytes, &at);
       if (block < 0) return AnswerPlain(reply, QStringLiteral("no memory for the JPEG picture"));
-      if (!InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at), w, h, &error)) {
+      bool decoded = false;
+      {
+        const CPagesAhead ahead(at, bytes);
+        decoded = InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at), w, h, &error);
+      }
+      if (!decoded) {
         ::munmap(at, size_t(bytes));
         ::close(block);
         return AnswerPlain(reply, error);

@@ -19,12 +19,14 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -457,10 +459,24 @@ FIBITMAP* LoadThroughHelper(EDecodeOp op, const QString& path, float* previewLum
   return bitmap;
 }
 
-// The RGB48 values of an answer (width x height x 3).
+// The RGB48 values of an answer (width x height x 3), copied in bands on a
+// few threads of their own: one thread copies a photo's 144 MB at a third
+// of the memory's speed.
 bool TakeRGB48(SCall* call, uint16_t* destination, size_t values) {
   const bool fits = call->first && call->bytes >= values * sizeof(uint16_t);
-  if (fits) std::memcpy(destination, call->first, values * sizeof(uint16_t));
+  if (fits) {
+    const size_t bytes = values * sizeof(uint16_t);
+    constexpr size_t kBand = size_t(16) << 20;
+    const size_t bands = std::min<size_t>(4, (bytes + kBand - 1) / kBand);
+    const size_t step = (bytes / std::max<size_t>(bands, 1) + 4095) & ~size_t(4095);
+    auto* to = reinterpret_cast<uint8_t*>(destination);
+    const uint8_t* from = call->first;
+    std::vector<std::thread> helpers;
+    for (size_t b = 1; b < bands && b * step < bytes; ++b)
+      helpers.emplace_back([=] { std::memcpy(to + b * step, from + b * step, std::min(step, bytes - b * step)); });
+    std::memcpy(to, from, std::min(step, bytes));
+    for (std::thread& t : helpers) t.join();
+  }
   ReleasePixels(call);
   return fits;
 }
