@@ -28,10 +28,12 @@
 
 namespace {
 
+// The decoder's seeds; the files among them that kill the RAW library in
+// whichever process types them are decoded only through the helper (below).
 QStringList Photos() {
   QStringList out;
   for (const QFileInfo& file : QDir(QStringLiteral(VEXO_DECODER_PHOTOS)).entryInfoList(QDir::Files, QDir::Name))
-    out << file.absoluteFilePath();
+    if (!file.fileName().startsWith(QLatin1String("raw_killer_"))) out << file.absoluteFilePath();
   return out;
 }
 
@@ -257,6 +259,13 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
 TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
   const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
   for (std::size_t i = 0; i < rawcrasher::kKillerSeeds.size(); ++i) {
+    // The decoder's fuzz seeds hold each of them.
+    QFile seed(QStringLiteral(VEXO_DECODER_PHOTOS "/raw_killer_%1.tif").arg(i));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << i;
+    const std::vector<unsigned char> generated = rawcrasher::KillerFile(i);
+    EXPECT_EQ(seed.readAll(),
+              QByteArray(reinterpret_cast<const char*>(generated.data()), qsizetype(generated.size())))
+        << i;
     for (const char* ending : {"jpg", "tif", "cr2"}) {
       const QString name = QStringLiteral("IMG_%1.%2").arg(i).arg(QLatin1String(ending));
       const QString path = m_dir.filePath(name);
