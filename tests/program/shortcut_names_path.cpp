@@ -3,7 +3,8 @@
 // shows it, and names the keys in the interface's language (no "Return",
 // "PgUp" or "Del" in French or German); every section lists entries (the
 // RAW module's its zoom keys), the history's is headed as its window, and
-// the menu section names no entry that no menu holds or the menu shows off; Extras › Einstellungen lists each
+// the menu section names no entry that no menu holds or the menu shows off;
+// the welcome window names no expert mode; Extras › Einstellungen lists each
 // language in its own name ("Deutsch", "English (GB)", "Français"), the
 // same in every interface language.
 #include <QAbstractItemView>
@@ -28,6 +29,7 @@
 #include "program/user_driver.h"
 #include "windows/options/options_window.h"
 #include "windows/shortcuts/shortcut_window.h"
+#include "windows/welcome/welcome_window.h"
 
 namespace {
 
@@ -207,8 +209,21 @@ QStringList Arguments() {
   return {};
 }
 
+// The welcome window the start showed points to the dock on the right
+// without naming its expert mode, which no control opens.
+void CheckWelcome(HDRMainWindow& w) {
+  auto* welcome = w.findChild<HDRWelcomeWindow*>();
+  if (!Check(welcome != nullptr && welcome->m_pTextBrowser, QStringLiteral("no welcome window"))) return;
+  const QString text = welcome->m_pTextBrowser->toPlainText();
+  const QString expert = QCoreApplication::translate("HDRMainWindow", "Expertenmodus");
+  Check(text.size() > 200, QStringLiteral("%1: the welcome window reads \"%2\"").arg(Language(), text));
+  Check(!text.contains(expert, Qt::CaseInsensitive),
+        QStringLiteral("%1: the welcome window points to the \"%2\"").arg(Language(), expert));
+}
+
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitShown(&w, QStringLiteral("the main window"))) return;
+  CheckWelcome(w);
   user.expect(QStringLiteral("shortcut page"), ReadShortcutPage(w));
   ClickMenu(w, "shortcutWindowAct");
   user.checkDone(QStringLiteral("Hilfe › Shortcuts"));
