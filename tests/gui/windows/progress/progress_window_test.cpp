@@ -99,6 +99,29 @@ TEST(ProgressWindow, CannotBeClosedAndRemembersWhereTheUserMovedIt) {
   HDRProgressWindow::resetRememberedPositions();
 }
 
+// A window the window manager framed where the program placed it moved by
+// no more than the frame: no place the user chose, so the next window opens
+// centred on the main window again.
+TEST(ProgressWindow, TheWindowManagersFramingIsNoPlaceTheUserChose) {
+  HDRProgressWindow::resetRememberedPositions();
+  GUI::CScopedGuiServices gui;
+  CMainWindowLink main;
+  main.window.setGeometry(100, 100, 801, 601);
+  gui.services.pMainWindow = &main;
+  QPoint centred;
+  {
+    HDRProgressWindow window;
+    window.show();
+    centred = window.frameGeometry().center();
+    window.move(window.pos() + QPoint(1, 2));  // the frame put around it
+    QCoreApplication::processEvents();
+  }
+  HDRProgressWindow next;
+  next.show();
+  EXPECT_LE((next.frameGeometry().center() - centred).manhattanLength(), 1);
+  HDRProgressWindow::resetRememberedPositions();
+}
+
 // A real scope with its window: the closing waits on the continue button
 // after an error, and the window shows the notice in the log.
 TEST(ProgressWindow, ErrorWaitsForTheContinueButton) {
