@@ -918,12 +918,8 @@ void CheckDockShown(HDRMainWindow& w, const char* action) {
 // reports the refusal stands centred on the main window while the user
 // reads it, and its Continue ends it.
 void CheckProgressCentred(HDRMainWindow& w, CUser& user) {
-  const QString notes = Work(QStringLiteral("notes.jpg"));
-  QFile text(notes);
-  if (!Check(text.open(QIODevice::WriteOnly) && text.write("a shopping list, not a picture\n") > 0,
-             QStringLiteral("the text file could not be written")))
-    return;
-  text.close();
+  const QString notes = WriteTextAsPhoto(QStringLiteral("notes.jpg"));
+  if (notes.isEmpty()) return;
   struct SSeen {
     bool continued = false;
     QString off;
