@@ -44,8 +44,11 @@ void CToolWindowRuns::runOptionsWindow() {
   m_common.countUse(QStringLiteral("m_iOptionsOpened"), 1);
   const bool pp = m_actions.postProcessing->isChecked();
   if (series() && pp) m_views.presetsDock->stopPreviewTimer();
+  const SOptionsValues before = SettingsOf(m_pSettings);
   m_views.options->Show();
-  if (series() && m_views.options->wasApplied()) {
+  // An OK or Apply that left every setting as it was changes nothing of the
+  // work: no recalculation, and nothing the discard question would ask about.
+  if (series() && m_views.options->wasApplied() && SettingsOf(m_pSettings) != before) {
     // A lowered undo limit holds at once, not from the next level on.
     m_peers.undo.ensureUndoSpace(false);
     {
