@@ -192,8 +192,12 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
         files.push_back(record);
       }
   }
+  // The probe leaves a missing file and a folder to the decode; alone they
+  // are told here, before the open work is asked about.
+  const bool anyFile =
+      std::any_of(files.begin(), files.end(), [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
   // A failure the progress window's log showed is not reported twice.
-  if (files.empty()) {
+  if (!anyFile) {
     if (m_common.progress().errorReported()) return false;
     // Each file with its cause: missing, a folder, no read permission, or
     // not a picture the program reads.

@@ -53,15 +53,34 @@ bool PhotoOpens(HDRMainWindow& w) {
   return WaitFor([&] { return MasterName(w) == QLatin1String("photo.jpg"); }, QStringLiteral("the photo opens"));
 }
 
+// The photo changed with the monochrome preset: unsaved work. Null (the
+// failure checked) when it does not become that.
+HDRPresetGroupBox* ChangeThePhoto(HDRMainWindow& w) {
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return nullptr;
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
+  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return nullptr;
+  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return nullptr;
+  return tile;
+}
+
+// The changed photo is still the work, its change unsaved, its preview as before.
+void CheckWorkKept(HDRMainWindow& w, const HDRPresetGroupBox* tile, const QImage& before) {
+  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
+  Check(
+      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+      QStringLiteral("the unsaved change is gone"));
+  const QImage after = SettledPreview(winlookup::Preview(w));
+  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the kept work"));
+  Shot(QStringLiteral("work_kept"));
+}
+
 // --- refused_load -----------------------------------------------------------------------
 
 void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   if (!PhotoOpens(w)) return;
-  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
-  if (!dock) return;
-  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
-  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return;
+  HDRPresetGroupBox* tile = ChangeThePhoto(w);
+  if (!tile) return;
   const QImage before = SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("changed_photo"));
 
@@ -80,13 +99,7 @@ void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refusal is reported"))) return;
   Check(report.log().contains(QStringLiteral("notes.jpg")),
         QStringLiteral("the report does not name the file: ") + report.log());
-  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(
-      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
-      QStringLiteral("the unsaved change is gone"));
-  const QImage after = SettledPreview(winlookup::Preview(w));
-  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the refused load"));
-  Shot(QStringLiteral("work_kept"));
+  CheckWorkKept(w, tile, before);
 }
 
 // CTest: Program.ARefusedLoadKeepsTheChangedPhotoWithoutAQuestion refused_load
@@ -114,11 +127,8 @@ qint64 ResidentBytes() {
 
 void AskedBeforeDecode(HDRMainWindow& w, CUser& user, int) {
   if (!PhotoOpens(w)) return;
-  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
-  if (!dock) return;
-  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
-  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return;
+  HDRPresetGroupBox* tile = ChangeThePhoto(w);
+  if (!tile) return;
   const QImage before = SettledPreview(winlookup::Preview(w));
   const qint64 held = ResidentBytes();
   qint64 atQuestion = -1;
@@ -137,13 +147,7 @@ void AskedBeforeDecode(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the question came with %1 MB more in memory than before the dialog: the new photo was "
                        "decoded beside the work first")
             .arg((atQuestion - held) >> 20));
-  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(
-      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
-      QStringLiteral("the unsaved change is gone"));
-  const QImage after = SettledPreview(winlookup::Preview(w));
-  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the kept work"));
-  Shot(QStringLiteral("work_kept"));
+  CheckWorkKept(w, tile, before);
 }
 
 // CTest: Program.TheDiscardQuestionComesBeforeTheNewPhotoIsDecoded asked_before_decode
