@@ -168,7 +168,7 @@ QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown) {
                         .arg(summary.written)
                         .arg(summary.failed)
                         .arg(summary.leftOut)};
-  const QStringList details = summary.reasons + summary.fileNotes;
+  const QStringList details = summary.failures + summary.reasons + summary.fileNotes;
   const int shown = std::clamp(linesShown, 0, int(details.size()));
   lines << details.mid(0, shown);
   if (details.size() > shown)

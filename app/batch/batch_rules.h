@@ -77,14 +77,18 @@ struct SBatchRunSummary {
   int written = 0;  // results on disk
   int failed = 0;   // series worked on that gave no result (not loaded, no memory, not written)
   int leftOut = 0;  // files the scan could not read, and series a stop left undone
-  // Why, in the order the run met it: what failed and what was left out.
+  // Why each series failed, in the order the run met them; shown first, as
+  // what the user did not see before Start.
+  QStringList failures;
+  // Why files were left out (unreadable in the scan, undone by a stop).
   QStringList reasons;
   // Notes on single results or sources ("file: what of it was left out"),
   // in the order they came.
   QStringList fileNotes;
 };
 // The summary as the window shows it: the counts, then the first
-// `linesShown` reasons and notes, and how many more the run's log holds.
+// `linesShown` failures, reasons and notes, and how many more the run's log
+// holds.
 QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown = 3);
 
 // The characters a name mask may hold; every other becomes "_".

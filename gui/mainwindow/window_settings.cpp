@@ -63,15 +63,20 @@ SOptionsValues CWindowSettings::settings() const { return m_settings.values(); }
 
 // --- Dialog memory ----------------------------------------------------------------------
 
+// No folder of the kernel's or devices' file systems (/proc, /sys, /dev) is
+// kept, and one kept before counts as none: the dialogs then start in their
+// next choice.
 void CWindowSettings::rememberDialogPath(const QString& path, const QString& key, bool isFile) {
   QString p = path;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (isFile) p = p.left(p.lastIndexOf(QLatin1Char('/')));
+  if (GUI::OnSpecialFileSystem(p)) return;
   WriteDialogMemory(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key, p);
 }
 
 QString CWindowSettings::lastDialogPath(const QString& key) const {
-  return ReadLastDialogPath(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key);
+  const QString folder = ReadLastDialogPath(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key);
+  return GUI::OnSpecialFileSystem(folder) ? QString() : folder;
 }
 
 // The last image and video filters, each in its file.

@@ -249,8 +249,9 @@ class CProgressReportWatch {
   QString m_strLog;
 };
 // Opens a photo through Datei › open with the name typed, and waits for it.
-// With unsaved changes open, the discard question follows the dialog (the
-// photo loads beside the work first) and is answered yes.
+// With unsaved changes open, the discard question follows the dialog (once
+// the photo passed the loader's probe, before it is decoded) and is
+// answered yes.
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // A saved result against the engine's own render of its recipe: the
 // post-processed picture the save enlarges, enlarged by the engine with a

@@ -63,10 +63,12 @@ struct SMessageCase {
 };
 
 TEST(MessageInterpreter, OpensWhatTheMessageNames) {
-  const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+  // Images load with the caller's discard question: the loader asks it once
+  // its probe passed the files.
+  const QString f = QStringLiteral(" [raw 0 external 1 query 1]");
   const SMessageCase cases[] = {
       {"", {}},
-      {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 0]"}},
+      {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 1]"}},
       {"C:\\p\\x.vexoProject", {"project C:/p/x.vexoProject"}},
       // Not taken for a project (the ending is case-sensitive): told.
       {"/p/x.VEXOPROJECT", {"refuse Fehler beim Laden: /p/x.VEXOPROJECT\nDie Datei wurde nicht gefunden."}},
@@ -136,7 +138,7 @@ TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
     CRecordingTarget text, list;
     InterpretReceivedMessage(text, joined, false);
     InterpretReceivedArguments(list, c.given, false);
-    const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+    const QString f = QStringLiteral(" [raw 0 external 1 query 1]");
     const QStringList expected{c.paths.size() == 1 ? "image " + c.paths[0] + f
                                                    : "series " + c.paths.join('|') + f};
     EXPECT_EQ(text.calls.join('\n').toStdString(), expected.join('\n').toStdString());
@@ -202,7 +204,7 @@ TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {
 // replace the window's work; "Nein" opens nothing of the message. Projects
 // ask in their own loader (the question is on for them), and nothing is
 // asked while the engine's ask-to-save switch is off.
-TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
+TEST(MessageInterpreter, AsksOnceBeforeAHandOverReplacesTheWorkAndLeavesImagesToTheLoaders) {
   QTemporaryDir dir;
   const QString lif = dir.filePath(QStringLiteral("Data.lif"));
   {
@@ -219,11 +221,15 @@ TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
     QStringList calls;
   };
   const QString q = QStringLiteral(" [raw 0 external 1 query 0]");
+  // Images go to the loaders with the question on: they ask once their
+  // probe passed the files and before they decode, so a file they refuse
+  // asks nothing. The interpreter itself does not ask for them.
+  const QString asking = QStringLiteral(" [raw 0 external 1 query 1]");
   const SCase cases[] = {
-      {{"/a/other.jpg"}, true, 1, {"kept"}},
-      {{"/a/other.jpg"}, false, 1, {"image /a/other.jpg" + q}},
-      {{"/a/x.jpg", "/a/y.jpg"}, true, 1, {"kept"}},
-      {{"/a/x.jpg", "/a/y.jpg"}, false, 1, {"series /a/x.jpg|/a/y.jpg" + q}},
+      {{"/a/other.jpg"}, true, 0, {"image /a/other.jpg" + asking}},
+      {{"/a/other.jpg"}, false, 0, {"image /a/other.jpg" + asking}},
+      {{"/a/x.jpg", "/a/y.jpg"}, true, 0, {"series /a/x.jpg|/a/y.jpg" + asking}},
+      {{"/a/x.jpg", "/a/y.jpg"}, false, 0, {"series /a/x.jpg|/a/y.jpg" + asking}},
       {{lif}, true, 1, {"kept"}},
       {{lif},
        false,
