@@ -459,9 +459,6 @@ bool ScrollBoxText(QMessageBox& box, const QSize& room) {
   if (!grid || !label) return false;
   auto* area = box.findChild<QScrollArea*>(QLatin1String(kBoxScroll), Qt::FindDirectChildrenOnly);
   auto* text = area ? qobject_cast<QLabel*>(area->widget()) : nullptr;
-  QWidget* shown = area ? static_cast<QWidget*>(area) : label;
-  // What the box holds beside its text: icon, margins, buttons.
-  const QSize other = box.size() - shown->size();
   const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (!text) {
     const int index = grid->indexOf(label);
@@ -487,7 +484,19 @@ bool ScrollBoxText(QMessageBox& box, const QSize& room) {
     grid->addWidget(area, row, column, rows, columns);
     area->show();
   }
-  const int width = std::max(kViewFloorWidth, std::min(shown->width(), room.width() - other.width()) - bar);
+  // What the box holds beside its text (icon, margins, buttons), read from
+  // its layout with the view as wide as the room: the box's own sizes may
+  // not be laid out yet when it first shows.
+  area->setFixedSize(room.width(), kViewFloorHeight);
+  grid->invalidate();
+  grid->activate();
+  const QSize other = grid->totalMinimumSize() - area->size();
+  // As wide as the text's longest line, as far as the room allows; as high
+  // as the text, as far as the room leaves beside the buttons.
+  text->setWordWrap(false);
+  const int natural = text->sizeHint().width();
+  text->setWordWrap(true);
+  const int width = std::max(kViewFloorWidth, std::min(natural, room.width() - other.width() - bar));
   const int need = text->heightForWidth(width);
   const int height = std::max(kViewFloorHeight, std::min(need, room.height() - other.height()));
   area->setFixedSize(width + bar, height);

@@ -955,7 +955,8 @@ void CheckProgressCentred(HDRMainWindow& w, CUser& user) {
 
 // A question that lists many files (a series of 80 photos that did not
 // load): on the screen, centred on its window, its text readable, scrolling
-// where the screen is too low, its Yes and No in view.
+// where the screen is too low in a view as high as the screen leaves, its
+// Yes and No in view.
 void CheckManyFilesBox(HDRMainWindow& w) {
   QStringList names;
   for (int i = 0; i < 80; ++i)
@@ -975,6 +976,13 @@ void CheckManyFilesBox(HDRMainWindow& w) {
   std::printf("many-files message box: frame %s on the screen's %s\n", qPrintable(Text(FrameNow(box))),
               qPrintable(Text(box.screen() ? box.screen()->availableGeometry() : QRect())));
   Check(box.buttons().size() == 2, QStringLiteral("the many-files box has %1 buttons").arg(box.buttons().size()));
+  // Its text takes the height the screen leaves: more of the list is read
+  // at once than a few lines.
+  const int room = box.screen() ? box.screen()->availableGeometry().height() : 0;
+  Check(FrameNow(box).height() >= room * 3 / 4,
+        QStringLiteral("the many-files box is %1 px high on a screen %2 px high")
+            .arg(FrameNow(box).height())
+            .arg(room));
   Shot(QStringLiteral("many_files_box"));
   box.close();
 }

@@ -277,6 +277,8 @@ TEST_F(ScreenFit, AMessageBoxTallerThanTheScreenScrollsItsTextAndKeepsItsButtons
   EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text cannot be scrolled through";
   EXPECT_LE(text->width(), view->viewport()->width());
   EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+  // The view takes the height the screen leaves beside the buttons.
+  EXPECT_GE(box.frameGeometry().height(), available().height() * 3 / 4);
   ASSERT_EQ(box.buttons().size(), 2);
   for (QAbstractButton* b : box.buttons()) EXPECT_TRUE(InView(b)) << b->text().toStdString();
 }
