@@ -84,12 +84,8 @@ void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   const QImage before = SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("changed_photo"));
 
-  const QString notes = Work(QStringLiteral("notes.jpg"));
-  QFile text(notes);
-  if (!Check(text.open(QIODevice::WriteOnly) && text.write("a shopping list, not a picture\n") > 0,
-             QStringLiteral("the text file could not be written")))
-    return;
-  text.close();
+  const QString notes = WriteTextAsPhoto(QStringLiteral("notes.jpg"));
+  if (notes.isEmpty()) return;
   // The file is refused in the progress window's log; no question comes
   // (a question now fails the run as a window nobody expected).
   CProgressReportWatch report;

@@ -142,6 +142,9 @@ void InstallReachGuard(QObject* parent);
 // set; the driver's own test waits less for input that never can).
 void SetReachWait(int ms);
 
+// A text file named as a photo in the work folder (a file the program
+// refuses); its path, empty (the failure checked) when it was not written.
+QString WriteTextAsPhoto(const QString& name);
 // A w x h PNG of a near-grey with a faint green rise from left to right
 // (a photo without structure for the painting and masking windows); the
 // arguments that open it.
