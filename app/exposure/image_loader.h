@@ -44,6 +44,8 @@ class CLoadThread : public QThread {
 
  private:
   void Load();
+  QString HeaderRefusal(int format) const;
+  bool LoaderReadsSafely(int format) const;
 };
 
 class CImageLoader {
