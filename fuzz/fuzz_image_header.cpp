@@ -4,7 +4,8 @@
 // the rest is the file. The header is read from memory and from the file,
 // and the limit decides; nothing is decoded. The declared resolution is
 // read from the same bytes, and the table of input formats types them
-// (under a name the first byte picks among its endings).
+// (under a name the first byte picks among its endings), and where they
+// end before their format's end is found.
 #include <FreeImage.h>
 
 #include <cstddef>
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (typed != (verdict.format != nullptr)) __builtin_trap();
   if (InputRefusal(verdict).isEmpty() != (verdict.kind == EInputKind::eFormat)) __builtin_trap();
   if (verdict.kind == EInputKind::eCut && verdict.bytes >= verdict.least) __builtin_trap();
+  // Where a file ends inside its picture: its length, or 0.
+  const uint64_t cutAt = InputCutShortAt(format, file, bytes);
+  if (cutAt != 0 && cutAt != bytes) __builtin_trap();
 
   SImageHeaderSize fromMemory;
   if (ReadImageHeaderSize(format, file, bytes, &fromMemory)) {

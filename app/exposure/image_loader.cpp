@@ -65,10 +65,13 @@ bool CLoadThread::LoaderReadsSafely(int format) const {
 void CLoadThread::Load() {
   const QString name = GetFileNameFromPath(m_strPath) + QStringLiteral(": ");
   // What the file is, by the table of input formats: no picture the
-  // program opens, empty and cut short are refused with that reason.
+  // program opens, empty and cut short are refused with that reason; so is
+  // a file whose reads fail (the probe leaves a missing file and a folder
+  // to its caller, which names their cause).
   const SInputVerdict verdict = InputVerdictOf(m_strPath);
-  if (const QString refusal = InputRefusal(verdict);
-      verdict.kind != EInputKind::eUnreadable && !refusal.isEmpty()) {
+  const bool toldByCaller =
+      !m_bLoadPixels && verdict.kind == EInputKind::eUnreadable && !QFileInfo(m_strPath).isFile();
+  if (const QString refusal = InputRefusal(verdict); !toldByCaller && !refusal.isEmpty()) {
     m_strMessage = name + refusal;
     return;
   }
@@ -184,11 +187,13 @@ void CImageLoader::LoadAll() {
       if (t->isFinished() && !t->m_strMessage.isEmpty()) {
         ExposureReport(1, t->m_strMessage, 2);
         t->m_strMessage.clear();
+        t->m_bRefusalTold = t->m_pResult == nullptr;
       }
   }
   for (const CLoadThread* t : m_vThreads) {
     m_vBitmaps.push_back(t->m_pResult);
     m_vPreviewLuminances.push_back(t->m_fPreviewLuminance);
+    m_vRefusalTold.push_back(t->m_bRefusalTold);
   }
   DeleteThreads();
 }

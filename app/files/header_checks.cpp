@@ -513,15 +513,45 @@ bool HeaderBitmapSize(FIBITMAP* header, SImageHeaderSize* size) {
 // and one pixel value: the bytes after its header and colour map must hold
 // that many packets. (The decoder reads byte by byte, also past the end of
 // the file: a kilobyte declaring 15 megapixels kept it busy for 37 s.)
+// Uncompressed data is read at once: the file must hold all of it, or the
+// rows it lacks would be shown as rows of nothing.
 bool TargaDataFits(const uint8_t* d, size_t bytes) {
   if (bytes < size_t(kTargaHeaderSize)) return true;  // refused as unsound before
   const uint8_t type = d[2];
-  if (type < 9 || type > 11) return true;  // uncompressed data is read at once
+  const bool coded = type >= 9 && type <= 11;
+  if (!coded && (type < 1 || type > 3)) return true;
   const uint64_t mapBytes = d[1] == 1 ? uint64_t(d[5] | d[6] << 8) * ((uint64_t(d[7]) + 7) / 8) : 0;
   const uint64_t start = uint64_t(kTargaHeaderSize) + d[0] + mapBytes;
   const uint64_t pixels = uint64_t(d[12] | d[13] << 8) * uint64_t(d[14] | d[15] << 8);
-  const uint64_t packet = 1 + std::max<uint64_t>(1, (uint64_t(d[16]) + 7) / 8);
-  return start <= bytes && (pixels + 127) / 128 * packet <= bytes - start;
+  const uint64_t pixel = std::max<uint64_t>(1, (uint64_t(d[16]) + 7) / 8);
+  const uint64_t data = coded ? (pixels + 127) / 128 * (1 + pixel) : pixels * pixel;
+  return start <= bytes && data <= bytes - start;
+}
+
+// An uncompressed BMP (plain or with bit fields) holds its rows, each padded
+// to four bytes, from its data offset: a file without all of them is cut
+// (its rows would be shown as rows of nothing).
+bool BmpDataFits(const uint8_t* d, size_t bytes) {
+  if (bytes < 14 + 12 || d[0] != 'B' || d[1] != 'M') return true;
+  const auto u16 = [&](size_t at) { return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8; };
+  const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+  const uint64_t offset = u32(10), header = u32(14);
+  uint64_t width = 0, height = 0, bits = 0, compression = 0;
+  if (header == 12) {
+    width = u16(18), height = u16(20), bits = u16(24);
+  } else if (header >= 40 && bytes >= 14 + 40) {
+    width = uint64_t(std::abs(int64_t(int32_t(u32(18)))));
+    height = uint64_t(std::abs(int64_t(int32_t(u32(22)))));
+    bits = u16(28), compression = u32(30);
+  } else {
+    return true;
+  }
+  if (offset == 0 || (compression != 0 && compression != 3 && compression != 6)) return true;
+  if (width == 0 || height == 0) return true;
+  // Some writers leave out the last row's padding.
+  const uint64_t rowBits = SaturatedProduct(width, bits), row = (rowBits / 32 + (rowBits % 32 != 0)) * 4;
+  const uint64_t data = SaturatedSum(SaturatedProduct(row, height - 1), (rowBits + 7) / 8);
+  return offset <= bytes && data <= bytes - offset;
 }
 
 // What the library's TIFF reader takes of one directory: the image, its
@@ -692,6 +722,8 @@ void AddDeclared(int format, const uint8_t* data, size_t bytes, SImageHeaderSize
     size->holdable = PortableDataFits(data, bytes, true);
   } else if (format == FIF_TARGA) {
     size->holdable = TargaDataFits(data, bytes);
+  } else if (format == FIF_BMP) {
+    size->holdable = BmpDataFits(data, bytes);
   } else if (format == FIF_RAW) {
     SRawDeclared raw;
     if (ReadRawDeclared(data, bytes, &raw)) {

@@ -553,6 +553,9 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       result = freeImageLoad(fif, path, 0);
     }
   }
+  // A file that ends inside its picture: where.
+  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN)
+    if (const uint64_t cutAt = InputCutShortAt(fif, path)) *refusal = InputCutInPictureMessage(cutAt);
   // A header that declares a picture the decoder then cannot read: the
   // user learns which size the file claims (and that it is too large, when
   // it is).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -97,7 +98,7 @@ constexpr SInputFormat kInputFormats[] = {
 constexpr bool RowsAreWhole() {
   for (const SInputFormat& f : kInputFormats) {
     if (!f.endings || f.endings[0] != '.' || !f.group) return false;
-    if (f.signed_ && f.signatures.empty()) return false;
+    if (f.alwaysSigned && f.signatures.empty()) return false;
     for (const SInputSignature& s : f.signatures)
       if (s.bytes.empty() || s.at + s.bytes.size() > kInputHeadBytes || s.alsoAt + s.also.size() > kInputHeadBytes)
         return false;
@@ -162,12 +163,18 @@ uint64_t LeastBytes(const SInputFormat& f, const uint8_t* head, size_t n) {
   return least;
 }
 
+// The file's first bytes; not readable when it cannot be opened or a read
+// fails (a special file whose length reads as 0 is not an empty one).
 QByteArray Head(const QString& path, uint64_t* fileBytes, bool* readable) {
   QFile file(path);
   *readable = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
   if (!*readable) return {};
   *fileBytes = uint64_t(std::max<qint64>(file.size(), 0));
-  return file.read(qint64(kInputHeadBytes));
+  QByteArray head(qsizetype(kInputHeadBytes), '\0');
+  const qint64 read = file.read(head.data(), head.size());
+  *readable = read >= 0 && file.error() == QFileDevice::NoError;
+  head.truncate(qsizetype(std::max<qint64>(read, 0)));
+  return head;
 }
 
 }  // namespace
@@ -184,7 +191,7 @@ SInputVerdict InputVerdictOf(const uint8_t* head, size_t n, uint64_t fileBytes, 
   const SInputFormat* f = RowByContent(head, n, name);
   if (!f) {
     f = RowByName(name);
-    if (f && f->signed_) f = nullptr;  // its files carry a signature this one lacks
+    if (f && f->alwaysSigned) f = nullptr;  // its files carry a signature this one lacks
   }
   if (!f) {
     v.kind = EInputKind::eNotPicture;
@@ -249,6 +256,42 @@ QString InputRefusal(const SInputVerdict& v) {
           .arg(v.least);
   }
   return {};
+}
+
+uint64_t InputCutShortAt(int decoder, const uint8_t* d, size_t n) {
+  if (!d || n == 0) return 0;
+  if (decoder == FIF_PNG) {
+    // Chunks (length, type, data, check sum) after the signature, up to the end chunk.
+    if (n < 8 || std::memcmp(d, "\x89PNG\r\n\x1A\n", 8) != 0) return 0;
+    for (uint64_t at = 8;;) {
+      if (at + 12 > n) return n;
+      const uint64_t length =
+          uint64_t(d[at]) << 24 | uint64_t(d[at + 1]) << 16 | uint64_t(d[at + 2]) << 8 | d[at + 3];
+      if (length > n - at - 12) return n;
+      if (std::memcmp(d + at + 4, "IEND", 4) == 0) return 0;
+      at += 12 + length;
+    }
+  }
+  if (decoder == FIF_JPEG) {
+    // Coded data never holds 0xFF followed by a marker byte other than a
+    // restart, so the last scan (0xFFDA) or end marker (0xFFD9) is found
+    // from the end: a scan after the last end marker is cut short.
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return 0;
+    for (size_t i = n - 1; i > 2; --i)
+      if (d[i - 1] == 0xFF && (d[i] == 0xD9 || d[i] == 0xDA)) return d[i] == 0xDA ? n : 0;
+  }
+  return 0;
+}
+
+uint64_t InputCutShortAt(int decoder, const QString& path) {
+  if (decoder != FIF_PNG && decoder != FIF_JPEG) return 0;
+  QFile file(path);
+  const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
+  return mapped ? InputCutShortAt(decoder, mapped, size_t(file.size())) : 0;
+}
+
+QString InputCutInPictureMessage(uint64_t bytes) {
+  return Tr("Die Datei endet nach %1 Bytes, mitten in ihrem Bild.").arg(bytes);
 }
 
 QStringList InputEndings() {

@@ -55,7 +55,7 @@ struct SInputFormat {
   const char* group;                            // the open dialog's group (rows of one group are shown together)
   const char* endings;                          // lower case with the dot, separated by blanks
   std::span<const SInputSignature> signatures;  // any one marks the format; none: by name alone
-  bool signed_;                                 // every file of the format carries one of the signatures
+  bool alwaysSigned;                            // every file of the format carries one of the signatures
   int decoder;                                  // FREE_IMAGE_FORMAT
   ESizeReader sizeReader;
   // The fewest bytes the loader reads, whatever the header declares: a
@@ -109,6 +109,14 @@ uint64_t InputLeastBytes(int decoder, const uint8_t* head, size_t headBytes);
 // program opens"), empty or cut short is refused; empty for a file of a
 // format.
 QString InputRefusal(const SInputVerdict& verdict);
+
+// Where a file whose decode failed ends before its format's end (a PNG
+// before its end chunk, a JPEG inside its last scan): its length; 0 when
+// it ends as its format ends or the format's end is not looked for.
+uint64_t InputCutShortAt(int decoder, const uint8_t* data, size_t bytes);
+uint64_t InputCutShortAt(int decoder, const QString& path);
+// The refusal of a file cut short inside its picture, at `bytes`.
+QString InputCutInPictureMessage(uint64_t bytes);
 
 // Every ending of the table once, lower case with the dot, in its order.
 QStringList InputEndings();

@@ -17234,6 +17234,10 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</translation>
     </message>
     <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</translation>
+    </message>
+    <message>
         <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
         <translation>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</translation>
     </message>

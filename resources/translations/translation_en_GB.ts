@@ -17234,6 +17234,10 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The file is cut short at byte %1, before its picture begins.</translation>
     </message>
     <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>The file is cut short at byte %1, inside its picture.</translation>
+    </message>
+    <message>
         <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
         <translation>The file is cut short at byte %1: a %2 picture holds at least %3 bytes.</translation>
     </message>

@@ -17234,6 +17234,10 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Le fichier s'arrête après %1 octets, avant le début de son image.</translation>
     </message>
     <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Le fichier s&apos;arrête après %1 octets, au milieu de son image.</translation>
+    </message>
+    <message>
         <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
         <translation>Le fichier s'arrête après %1 octets : une image %2 en compte au moins %3.</translation>
     </message>

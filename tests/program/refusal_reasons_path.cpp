@@ -4,13 +4,17 @@
 // a GIF of 65535 x 65535 pixels (refused before the picture is prepared)
 // and a PICT whose rows its decoder would unpack past its buffers. Each is
 // opened through File › load single image… over an open photo, which stays;
-// the first four are also given on the command line.
+// the first four are also given on the command line, in a start in each
+// of the three languages.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 
 #include "mainwindow/main_window.h"
+#include "program/options_steps.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
 #include "support/image_bombs.h"
@@ -141,7 +145,19 @@ VEXO_USER_PATH({QStringLiteral("refusal_reasons_menu"), &PhotoArguments, &Refuse
 CProgressReportWatch* g_startReport = nullptr;
 void WatchTheStart() { g_startReport = new CProgressReportWatch; }
 
-QStringList RefusedArguments(int) {
+// One start in each language, with what it says of the empty file.
+struct SLanguage {
+  const char* locale;
+  const char* empty;
+};
+constexpr SLanguage kLanguages[] = {{"de_DE", "Die Datei ist leer (0 Bytes)."},
+                                    {"en_GB", "The file is empty (0 bytes)."},
+                                    {"fr_FR", "Le fichier est vide (0 octet)."}};
+
+QStringList RefusedArguments(int session) {
+  QDir().mkpath(UserFolderPath());
+  QSettings(LanguageFile(), QSettings::IniFormat)
+      .setValue(QStringLiteral("locale"), QLatin1String(kLanguages[session - 1].locale));
   QStringList paths;
   const std::vector<SRefused> refused = Refused();
   for (size_t i = 0; i < 4; ++i) paths << WriteRefused(refused[i]);
@@ -149,16 +165,21 @@ QStringList RefusedArguments(int) {
   return paths;
 }
 
-void RefusedOnTheCommandLine(HDRMainWindow&, CUser&, int) {
+void RefusedOnTheCommandLine(HDRMainWindow&, CUser&, int session) {
   if (!WaitFor([] { return g_startReport && g_startReport->continued(); },
                QStringLiteral("the start reports the files it refused"), 30000))
     return;
   const std::vector<SRefused> refused = Refused();
   for (size_t i = 0; i < 4; ++i) CheckReport(g_startReport->log(), refused[i]);
-  Shot(QStringLiteral("start_refused"));
+  // The reason in the start's language, not the program's own German.
+  const SLanguage& language = kLanguages[session - 1];
+  Check(g_startReport->log().contains(QStringLiteral("empty.jpg: ") + QString::fromUtf8(language.empty)),
+        QStringLiteral("%1: the empty file is not told as \"%2\": %3")
+            .arg(QLatin1String(language.locale), QString::fromUtf8(language.empty), g_startReport->log()));
+  Shot(QStringLiteral("start_refused_") + QLatin1String(language.locale));
 }
 
-// CTest: Program.ARefusedStartNamesEachFileAndWhy refusal_reasons_start ENV VEXO_XVFB_WM=openbox
+// CTest: Program.ARefusedStartNamesEachFileAndWhy refusal_reasons_start SESSIONS 3 ENV VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("refusal_reasons_start"), &RefusedArguments, &RefusedOnTheCommandLine, nullptr});
 
 }  // namespace

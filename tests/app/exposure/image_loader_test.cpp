@@ -118,7 +118,9 @@ TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
     // The refusal names the file and why, never only that it did not load.
     EXPECT_EQ(scope.Count(name + QStringLiteral(": Datei konnte nicht geladen werden.")), 0) << c.name;
     EXPECT_EQ(scope.Count(name + QStringLiteral(": ")), c.passes ? 0 : 1) << c.name;
-    if (!c.passes) EXPECT_EQ(scope.Count(name + QStringLiteral(": ") + c.reason), 1) << c.name;
+    if (!c.passes) {
+      EXPECT_EQ(scope.Count(name + QStringLiteral(": ") + c.reason), 1) << c.name;
+    }
   }
 }
 

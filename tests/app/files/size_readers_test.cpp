@@ -62,12 +62,20 @@ Bytes WidePng() {
   return b;
 }
 
+// A 64 x 64 picture of the format as the image library writes it.
+Bytes Written(FREE_IMAGE_FORMAT format) {
+  FIBITMAP* rgb = FreeImage_Allocate(64, 64, 24);
+  Bytes b = imagebombs::Encode(format, rgb, 0);
+  FreeImage_Unload(rgb);
+  return b;
+}
+
 }  // namespace
 
 TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
   const Bytes iff = LibraryOnly("iff", 64, 64), sgi = LibraryOnly("sgi", 64, 64),
-              pict = LibraryOnly("pct", 64, 64);
-  ASSERT_FALSE(iff.isEmpty() || sgi.isEmpty() || pict.isEmpty());
+              pict = LibraryOnly("pct", 64, 64), bmp = Written(FIF_BMP), tga = Written(FIF_TARGA);
+  ASSERT_FALSE(iff.isEmpty() || sgi.isEmpty() || pict.isEmpty() || bmp.isEmpty() || tga.isEmpty());
   const struct {
     const char* name;
     Bytes bytes;
@@ -87,6 +95,10 @@ TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
       {"short_body.iff", iff.left(iff.size() - 4000), FIF_IFF, true, 64, 64, false, "64 x 64"},
       {"short.sgi", sgi.left(512 + 300), FIF_SGI, true, 64, 64, false, "64 x 64"},
       {"short.pct", pict.left(700), FIF_PICT, true, 64, 64, false, "64 x 64"},
+      {"short.bmp", bmp.left(bmp.size() / 3), FIF_BMP, true, 64, 64, false, "64 x 64"},
+      {"whole.bmp", bmp, FIF_BMP, true, 64, 64, true, ""},
+      {"short.tga", tga.left(tga.size() / 3), FIF_TARGA, true, 64, 64, false, "64 x 64"},
+      {"whole.tga", tga, FIF_TARGA, true, 64, 64, true, ""},
       {"short.ppm", Pnm("P6\n4000 3000\n255\n", 100), FIF_PPMRAW, true, 4000, 3000, false, "4000 x 3000"},
       {"deep.ppm", Pnm("P6\n# two bytes a sample\n8 8\n65535\n", 8 * 8 * 3), FIF_PPMRAW, true, 8, 8, false,
        "8 x 8"},
@@ -123,7 +135,9 @@ TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
     }
     QString message;
     EXPECT_EQ(ImageFileSizeAllowed(c.format, path, &message), c.allowed) << message.toStdString();
-    if (!c.allowed) EXPECT_TRUE(message.contains(QLatin1String(c.refusal))) << message.toStdString();
+    if (!c.allowed) {
+      EXPECT_TRUE(message.contains(QLatin1String(c.refusal))) << message.toStdString();
+    }
     // What the check lets through decodes at the size it read; what it
     // refuses the decoding rule refuses with the same reason.
     QString refusal;

@@ -163,3 +163,35 @@ TEST(InputFormats, EveryListIsTheTables) {
   }
   EXPECT_EQ(LUTImageIndex(dir.path()), (QStringList{QStringLiteral("a.gif"), QStringLiteral("c.NEF")}));
 }
+
+// A file whose decode failed is told where it ends when it ends before its
+// format's end: a PNG before its end chunk, a JPEG inside its last scan
+// (an embedded preview's end marker before the scan does not count).
+TEST(InputFormats, AFileEndingInsideItsPictureIsCutShortThere) {
+  const QByteArray png = Bytes("\x89PNG\r\n\x1A\n", 8) + Bytes("\0\0\0\x04IDAT\x01\x02\x03\x04\0\0\0\0", 16) +
+                         Bytes("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+  const QByteArray scan = Bytes("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x12\xFF\0\x34", 14);
+  const QByteArray preview = Bytes("\xFF\xE1\0\x0A\xFF\xD8\xFF\xDA\xFF\xD9\0\0", 12);
+  const QByteArray jpeg = Bytes("\xFF\xD8", 2) + preview + scan + Bytes("\xFF\xD9", 2);
+  const struct {
+    const char* what;
+    int decoder;
+    QByteArray bytes;
+    bool cut;
+  } cases[] = {
+      {"whole PNG", FIF_PNG, png, false},
+      {"PNG inside a chunk", FIF_PNG, png.left(20), true},
+      {"PNG without its end chunk", FIF_PNG, png.left(32), true},
+      {"whole JPEG", FIF_JPEG, jpeg, false},
+      {"JPEG inside its scan", FIF_JPEG, jpeg.left(jpeg.size() - 4), true},
+      {"JPEG without its end marker", FIF_JPEG, jpeg.left(jpeg.size() - 2), true},
+      {"a format whose end is not looked for", FIF_TIFF, Bytes("II*\0\x08\0\0\0", 8), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t at =
+        InputCutShortAt(c.decoder, reinterpret_cast<const uint8_t*>(c.bytes.constData()), size_t(c.bytes.size()));
+    EXPECT_EQ(at, c.cut ? uint64_t(c.bytes.size()) : 0u);
+  }
+  EXPECT_TRUE(InputCutInPictureMessage(1234).contains(QStringLiteral("1234")));
+}
