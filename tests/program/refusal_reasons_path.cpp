@@ -5,7 +5,7 @@
 // and a PICT whose rows its decoder would unpack past its buffers. Each is
 // opened through File › load single image… over an open photo, which stays;
 // the first four are also given on the command line, in a start in each
-// of the three languages.
+// of the three languages. A GIF then opens by its own ending.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,6 +133,15 @@ void RefusedThroughTheMenu(HDRMainWindow& w, CUser& user, int) {
           QStringLiteral("the photo was replaced by ") + MasterName(w));
   }
   Shot(QStringLiteral("photo_kept"));
+  // A GIF opens by its own ending, as it does by any other name.
+  FIBITMAP* grey = FreeImage_Allocate(64, 64, 8);
+  const QString gif = Work(QStringLiteral("small.gif"));
+  QFile file(gif);
+  const QByteArray bytes = imagebombs::Encode(FIF_GIF, grey, 0);
+  FreeImage_Unload(grey);
+  Check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), QStringLiteral("no GIF written"));
+  file.close();
+  OpenThroughMenu(w, user, gif);
 }
 
 // CTest: Program.ARefusedOpenNamesTheFileAndWhy refusal_reasons_menu

@@ -78,8 +78,10 @@ TEST(InputFormats, AFileIsTypedByItsSignatureThenByItsName) {
 // Every signature of the table types its file by content under its row's
 // own name, and a file of its row named for nothing.
 TEST(InputFormats, EverySignatureTypesItsRow) {
+  size_t signatures = 0;
   for (const SInputFormat& f : InputFormats()) {
     for (const SInputSignature& s : f.signatures) {
+      ++signatures;
       QByteArray bytes(qsizetype(std::max<size_t>(kInputHeadBytes, f.leastBytes + 16)), '\0');
       bytes.replace(qsizetype(s.at), qsizetype(s.bytes.size()), s.bytes.data(), qsizetype(s.bytes.size()));
       if (!s.also.empty())
@@ -97,6 +99,7 @@ TEST(InputFormats, EverySignatureTypesItsRow) {
       }
     }
   }
+  EXPECT_GT(signatures, 30u);
 }
 
 // A fixed-size loader reads its whole picture whatever the file holds: a
