@@ -1,7 +1,8 @@
 // The size readers of the input formats, each given files whose size fields
 // disagree with one another (a GIF's screen and its image, a JPEG 2000's
 // header box and its codestream) or with the file's length (rows the file
-// does not hold, a fixed-size picture cut short): the reader names the
+// does not hold, a fixed-size picture cut short, a PSD or PCX header far
+// beyond what its bytes could hold): the reader names the
 // size the loader would allocate, and the size check refuses what the file
 // cannot fill, naming the size or the lengths.
 
@@ -70,6 +71,24 @@ Bytes Written(FREE_IMAGE_FORMAT format) {
   return b;
 }
 
+// A PSD written by the library whose header declares `side` x `side`.
+Bytes PsdOf(quint32 side) {
+  Bytes b = Written(FIF_PSD);
+  imagebombs::Be32(b, 14, side), imagebombs::Be32(b, 18, side);
+  return b;
+}
+
+// A run-length coded 8-bit PCX of three planes whose window declares
+// `side` x `side`, with a kilobyte of data.
+Bytes PcxOf(quint32 side) {
+  Bytes b(128, '\0');
+  b[0] = 0x0A, b[1] = 5, b[2] = 1, b[3] = 8;
+  b[8] = char((side - 1) & 0xFF), b[9] = char((side - 1) >> 8);
+  b[10] = char((side - 1) & 0xFF), b[11] = char((side - 1) >> 8);
+  b[65] = 3, b[66] = char(side & 0xFF), b[67] = char(side >> 8), b[68] = 1;
+  return b + Bytes(1024, '\x40');
+}
+
 }  // namespace
 
 TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
@@ -99,6 +118,8 @@ TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
       {"whole.bmp", bmp, FIF_BMP, true, 64, 64, true, ""},
       {"short.tga", tga.left(tga.size() / 3), FIF_TARGA, true, 64, 64, false, "64 x 64"},
       {"whole.tga", tga, FIF_TARGA, true, 64, 64, true, ""},
+      {"huge.psd", PsdOf(30000), FIF_PSD, true, 30000, 30000, false, "30000 x 30000"},
+      {"huge.pcx", PcxOf(65535), FIF_PCX, true, 65535, 65535, false, "65535 x 65535"},
       {"short.ppm", Pnm("P6\n4000 3000\n255\n", 100), FIF_PPMRAW, true, 4000, 3000, false, "4000 x 3000"},
       {"deep.ppm", Pnm("P6\n# two bytes a sample\n8 8\n65535\n", 8 * 8 * 3), FIF_PPMRAW, true, 8, 8, false,
        "8 x 8"},
