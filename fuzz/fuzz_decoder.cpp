@@ -5,8 +5,6 @@
 // themselves.
 #include <FreeImage.h>
 
-#include <QFile>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 #include "fuzz_support.h"
+#include "inputs/input_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
@@ -26,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // refuses what the free memory cannot hold, the fuzzing budget is smaller.
   // Read the header alone first. (The program's header read: a damaged EXR
   // header would keep the library's own header read busy for minutes.)
-  const QByteArray native = QFile::encodeName(path);
-  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
+  // The format as the program types it (its table of input formats): the
+  // library's own detection would hand the bytes to loaders the program
+  // never calls.
+  const int fif = InputFormatOf(path);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
       (uint64_t(header.width) * uint64_t(header.height) > (1u << 24) || DecodeBytesNeeded(header) > (512u << 20)))

@@ -3,19 +3,25 @@
 // the formats the image library reads only with their pixels among them),
 // the rest is the file. The header is read from memory and from the file,
 // and the limit decides; nothing is decoded. The declared resolution is
-// read from the same bytes.
+// read from the same bytes, and the table of input formats types them
+// (under a name the first byte picks among its endings), and where they
+// end before their format's end is found.
 #include <FreeImage.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include <algorithm>
+
 #include "files/header_checks.h"
 #include "fuzz_support.h"
+#include "inputs/input_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int kFormats[] = {FIF_JPEG, FIF_PNG,   FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR,   FIF_HDR,
-                                 FIF_PFM,  FIF_TARGA, FIF_GIF,  FIF_J2K,  FIF_JP2, FIF_IFF,   FIF_SGI,
-                                 FIF_DDS,  FIF_PICT,  FIF_MNG,  FIF_WBMP, FIF_XBM, FIF_KOALA, FIF_BMP};
+  static const int kFormats[] = {FIF_JPEG, FIF_PNG,    FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR,   FIF_HDR,
+                                 FIF_PFM,  FIF_TARGA,  FIF_GIF,  FIF_J2K,  FIF_JP2, FIF_IFF,   FIF_SGI,
+                                 FIF_DDS,  FIF_PICT,   FIF_MNG,  FIF_WBMP, FIF_XBM, FIF_KOALA, FIF_BMP,
+                                 FIF_PCD,  FIF_PPMRAW, FIF_PSD,  FIF_PCX};
   if (size < 1) return 0;
   vexo_fuzz::EnsureCoreApplication();
   const int format = kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];
@@ -28,6 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Whatever the bytes, the resolution check reads inside them.
   (void)ReadDeclaredResolution(file, bytes);
+  (void)JpegEndsBeforeFrame(file, bytes);
+
+  // The verdict of the table: a format for a file of one, a reason for the
+  // rest; a file cut short is shorter than its loader reads.
+  static const QStringList endings = InputEndings();
+  const QString name = QStringLiteral("file") + endings[data[0] % endings.size()];
+  const SInputVerdict verdict = InputVerdictOf(file, std::min(bytes, kInputHeadBytes), bytes, name);
+  const bool typed = verdict.kind == EInputKind::eFormat || verdict.kind == EInputKind::eCut;
+  if (typed != (verdict.format != nullptr)) __builtin_trap();
+  if (InputRefusal(verdict).isEmpty() != (verdict.kind == EInputKind::eFormat)) __builtin_trap();
+  if (verdict.kind == EInputKind::eCut && verdict.bytes >= verdict.least) __builtin_trap();
+  // Where a file ends inside its picture: its length, or 0.
+  const uint64_t cutAt = InputCutShortAt(format, file, bytes);
+  if (cutAt != 0 && cutAt != bytes) __builtin_trap();
 
   SImageHeaderSize fromMemory;
   if (ReadImageHeaderSize(format, file, bytes, &fromMemory)) {
@@ -50,5 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ImageFileSizeAllowed(format, path, &message);
   (void)ReadDeclaredImageSize(format, path, &declared);
   (void)ReadDeclaredResolution(path);
+  const SInputVerdict onDisk = InputVerdictOf(path);
+  if (onDisk.kind == EInputKind::eFormat && !verdict.format) __builtin_trap();
+  (void)InputFormatOf(path);
   return 0;
 }

@@ -13,14 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-// File-type group bits of the extension filter; 63 is "alle Bilder".
-inline constexpr int kBatchGroupJpeg = 1;
-inline constexpr int kBatchGroupTif = 2;
-inline constexpr int kBatchGroupHdr = 4;
-inline constexpr int kBatchGroupRaw = 8;
-inline constexpr int kBatchGroupPng = 16;
-inline constexpr int kBatchGroupOther = 32;
-inline constexpr int kBatchGroupAll = 63;
+// File-type group bits of the extension filter (kBatchGroupJpeg ...; 63,
+// kBatchGroupAll, is "alle Bilder"), the input formats' batch groups.
+#include "inputs/input_formats.h"
 
 // True when the path ends (case ignored) with an extension of the groups
 // and, for a non-empty filter, the name from its last "/" on (that "/"

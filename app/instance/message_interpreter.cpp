@@ -6,7 +6,7 @@
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart, bool
 
 namespace {
 
-bool HasImageEnding(const QString& path) { return HasOpenImageEnding(path); }
+bool HasImageEnding(const QString& path) { return HasInputEnding(path); }
 
 bool IsPluginExchangeImage(const QString& path) {
   for (const char* ending : kPluginExchangeEndings)

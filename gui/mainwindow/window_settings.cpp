@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "formats/window_files.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 #include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -24,7 +24,7 @@ void BuildFileFilters(QString& video, QString& image, QString& project) {
               " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
               "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
               "(*.mkv);;MXF (*.mxf)");
-  image = Tr("Alle Dateien") + QStringLiteral(" (*.*);;") + OpenImageDialogFilters();
+  image = Tr("Alle Dateien") + QStringLiteral(" (*.*);;") + InputDialogFilters();
   project = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
 }
 

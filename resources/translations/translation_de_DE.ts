@@ -17211,7 +17211,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Datei ist kein Bild</translation>
+        <translation>Die Datei ist kein Bild, das das Programm öffnet.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17224,6 +17224,34 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>Die Datei ist leer (0 Bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>Die Datei lässt sich nicht lesen.</translation>
     </message>
 </context>
 <context>

@@ -17211,7 +17211,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>The file is not a picture</translation>
+        <translation>The file is not a picture the program opens.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17224,6 +17224,34 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>The image was not opened: this BMP file holds a JPEG or PNG picture, which cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>The program does not open this %1 picture: the format's decoder cannot read it safely.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>The file is cut short at byte %1, before its picture begins.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>The file is cut short at byte %1, inside its picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>The file is cut short at byte %1: a %2 picture holds at least %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>The file is damaged: its %1 header cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>The file is empty (0 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -17211,7 +17211,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Le fichier n'est pas une image</translation>
+        <translation>Le fichier n&apos;est pas une image que le programme ouvre.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17224,6 +17224,34 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>L'image n'a pas été ouverte : ce fichier BMP contient une image JPEG ou PNG, qui ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>Le programme n'ouvre pas cette image %1 : le décodeur du format ne peut pas la lire sans risque.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>Le fichier s'arrête après %1 octets, avant le début de son image.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Le fichier s&apos;arrête après %1 octets, au milieu de son image.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>Le fichier s'arrête après %1 octets : une image %2 en compte au moins %3.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>Le fichier est endommagé : son en-tête %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>Le fichier est vide (0 octet).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

@@ -385,8 +385,7 @@ void HDRBatchLoadThread::run() {
 }
 
 void HDRBatchLoadThread::decode() {
-  int fif = freeImageGetFileType(m_strPath);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
+  const int fif = InputFormatOf(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
   // thread changes meanwhile (a RAW file's development does); the others

@@ -10,7 +10,7 @@
 #include "core/parameters.h"
 #include "files/image_files.h"
 #include "instance/hand_over_file.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 #include "instance/message_interpreter.h"
 
 namespace {
@@ -152,10 +152,11 @@ TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
 // silently dropped.
 TEST(MessageInterpreter, TellsWhyAPathDoesNotOpen) {
   QTemporaryDir dir;
-  const QString gif = dir.filePath(QStringLiteral("anim.gif"));
+  // An icon: a format the image library reads and the program does not open.
+  const QString gif = dir.filePath(QStringLiteral("icon.ico"));
   QFile g(gif);
   ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-  g.write("GIF89a");
+  g.write(QByteArray("\0\0\1\0\1\0", 6));
   g.close();
   const QString folder = dir.filePath(QStringLiteral("Ordner mit Bildern"));
   QDir().mkpath(folder);
@@ -380,7 +381,7 @@ TEST_F(HandOver, ThePluginsFloatImageOpensTheRightWayUp) {
 // among them) opens from the command line too, and the command line opens
 // nothing the dialog does not list.
 TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
-  const QString filters = OpenImageDialogFilters();
+  const QString filters = InputDialogFilters();
   QStringList offered;
   for (const QString& filter : filters.split(QStringLiteral(";;"))) {
     const qsizetype open = filter.indexOf(QLatin1Char('(')), close = filter.lastIndexOf(QLatin1Char(')'));
@@ -390,9 +391,9 @@ TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
   }
   EXPECT_TRUE(offered.contains(QStringLiteral(".jp2")));
   offered.removeDuplicates();
-  EXPECT_EQ(offered, OpenImageEndings());
+  EXPECT_EQ(offered, InputEndings());
   QTemporaryDir dir;
-  for (const QString& ending : OpenImageEndings()) {
+  for (const QString& ending : InputEndings()) {
     const QString path = dir.filePath(QStringLiteral("picture") + ending.toUpper());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -405,5 +406,5 @@ TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
     EXPECT_NE(ImageOpenProblem(path).toStdString(), "Das Dateiformat wird nicht unterstützt.")
         << ending.toStdString();
   }
-  EXPECT_FALSE(HasOpenImageEnding(QStringLiteral("/a/notes.txt")));
+  EXPECT_FALSE(HasInputEnding(QStringLiteral("/a/notes.txt")));
 }
