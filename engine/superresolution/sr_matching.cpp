@@ -219,14 +219,17 @@ inline void ApplyResult(Out& O, const int h[4], int s, int mu, int L) {
 // a^0.15 and a^0.19 of a = sigma * 1.5259022e-5 (about sigma / 65535) for
 // every deviation a block can have (sigma <= 65535): the search set-up needs
 // both for every detailed block, and a table lookup is far cheaper than powf.
+// The two of a deviation lie side by side: one cache line for both (the
+// table does not stay in the caches).
 struct SigmaPowers {
-  float p15[65536];
-  float p19[65536];
+  struct Pair {
+    float p15, p19;
+  };
+  Pair at[65536];
   SigmaPowers() {
     for (int i = 0; i < 65536; ++i) {
       const float a = float(i) * 1.5259022e-5f;
-      p15[i] = powf(a, 0.15f);
-      p19[i] = powf(a, 0.19f);
+      at[i] = {powf(a, 0.15f), powf(a, 0.19f)};
     }
   }
 };
@@ -258,9 +261,10 @@ inline Search SetUp(const Ctx& c, const int P[4], int mu, int sigma) {
   }
   S.q = c.method[level] >> 2;
   for (int k = 0; k < 4; ++k) S.u[k] = P[k] >> 8;
-  const int32_t r = (int32_t(c.powers->p15[sigma] * 65535.0f) * c.bc * 2) >> 16;
+  const SigmaPowers::Pair& pw = c.powers->at[sigma];
+  const int32_t r = (int32_t(pw.p15 * 65535.0f) * c.bc * 2) >> 16;
   S.R = r > 2 ? r : 2;
-  S.G = int32_t((c.powers->p19[sigma] * 2.5f + 1.0f) * float(c.mse));
+  S.G = int32_t((pw.p19 * 2.5f + 1.0f) * float(c.mse));
   S.A = S.G + 32768;
   return S;
 }
@@ -623,10 +627,6 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
   if (pick.best != UINT64_MAX) e = std::min(e, pick.NeededEnd(hi));
   // Eight records from place i lie within the run while i + 8 <= n.
   uint32_t e8 = n >= 8 ? std::min(e, n - 7) : 0;
-  auto shorten = [&] {
-    e = std::min(e, pick.NeededEnd(hi));
-    e8 = std::min(e8, e);
-  };
   __m256i vmin = st.vmin;
   const uint8_t* ahead = st.ahead;
   uint32_t aheadLines = st.aheadLines;
@@ -646,7 +646,10 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
     if (__builtin_expect(_mm256_testc_si256(_mm256_and_si256(over0, over1), ones), 1)) continue;
     PickLanes(over0, i, e, lo, hi, pick);
     PickLanes(over1, i + 8, e, lo, hi, pick);
-    if (pick.best != UINT64_MAX) shorten();
+    if (pick.best != UINT64_MAX) {
+      e = std::min(e, pick.NeededEnd(hi));
+      e8 = std::min(e8, e);
+    }
   }
   if (i < e8) {
     const __m256i d = EightCappedSums(B + size_t(i) * 4, U8);
@@ -654,7 +657,10 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
     const __m256i over = _mm256_cmpgt_epi32(d, G);
     if (!_mm256_testc_si256(over, ones)) {
       PickLanes(over, i, e, lo, hi, pick);
-      if (pick.best != UINT64_MAX) shorten();
+      if (pick.best != UINT64_MAX) {
+        e = std::min(e, pick.NeededEnd(hi));
+        e8 = std::min(e8, e);
+      }
     }
     i += 8;
   }
@@ -679,7 +685,8 @@ constexpr int kWindows[] = {2, 5, 9};
 constexpr uint32_t kAheadLines = 128;
 
 // The sweep over a run: window by window in memory order, without a branch
-// per class, ending at the first window that holds a record at most G; past
+// per class, ending at the first window that holds a record at most G
+// (within it, where no class of a lower probe rank is left); past
 // the last window the rest of the run. Without such a record a second sweep
 // hands the pick the records of the smallest sum. The walk class by class
 // in probe order that this replaces waited at every turn from one side of q
@@ -1608,8 +1615,7 @@ inline void PrefetchSetUp(const Ctx& c, const int Q[4], int mu, int sigma) {
     level = (hi + lo) / 2;
   }
   __builtin_prefetch(&c.method[level]);
-  __builtin_prefetch(&c.powers->p15[sigma]);
-  __builtin_prefetch(&c.powers->p19[sigma]);
+  __builtin_prefetch(&c.powers->at[sigma]);
 }
 
 // A curve's block in the gamma loop, with its search set up ahead.
