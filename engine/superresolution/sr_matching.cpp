@@ -602,18 +602,31 @@ __attribute__((target("avx2"), always_inline)) inline void PickLanes(__m256i ove
   if (mask != 0) PickMask(mask, i, lo, hi, pick);
 }
 
-// What the sweep over a run carries from piece to piece: the smallest sum of
-// the lanes read, the smallest of the records read one by one, and the next
-// search's records still to fetch (one line per eight records read).
-struct SweepState {
+// A piece of the run as the first sweep read it: records b .. e - 1 of the
+// classes lo .. hi, and the smallest sum of its lanes (vmin, with the lanes
+// past e that its last eight records took) and of its records read one by
+// one (m). A record of the smallest sum of the run lies in a piece of that
+// smallest sum, so the second sweep reads only those.
+struct SweepPiece {
   __m256i vmin;
   int32_t m;
+  uint32_t b, e;
+  int lo, hi;
+};
+
+// What the sweep over a run carries from piece to piece: the pieces read,
+// and the next search's records still to fetch (one line per sixteen
+// records read). At most seven pieces: the first window, then a piece
+// below and one above for each wider window and the rest of the run.
+struct SweepState {
   const uint8_t* ahead;
   uint32_t aheadLines;
+  int pieces;
+  SweepPiece piece[8];
 };
 
 // Records b .. e - 1 of the run (n records at B), those of the classes
-// lo .. hi, eight at a time: the smallest sum into st.vmin (lanes past e
+// lo .. hi, eight at a time: the piece's smallest sum into st (lanes past e
 // within the run count too: the smallest sum is needed only once all are
 // read) and the records at most the limit, which a photograph's run holds
 // few of, handed to the pick. Once the pick holds one, the piece ends where
@@ -627,7 +640,7 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
   if (pick.best != UINT64_MAX) e = std::min(e, pick.NeededEnd(hi));
   // Eight records from place i lie within the run while i + 8 <= n.
   uint32_t e8 = n >= 8 ? std::min(e, n - 7) : 0;
-  __m256i vmin = st.vmin;
+  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
   const uint8_t* ahead = st.ahead;
   uint32_t aheadLines = st.aheadLines;
   uint32_t i = b;
@@ -664,14 +677,16 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
     }
     i += 8;
   }
-  st.vmin = vmin;
   st.ahead = ahead;
   st.aheadLines = aheadLines;
+  int32_t m = INT32_MAX;
   for (; i < e; ++i) {
     const int32_t d = SquareSum(B + size_t(i) * 4, S);
-    st.m = std::min(st.m, d);
+    m = std::min(m, d);
     if (d <= limit) pick.ConsiderIn(i, lo, hi);
   }
+  if (st.pieces < int(std::size(st.piece))) st.piece[st.pieces] = SweepPiece{vmin, m, b, e, lo, hi};
+  ++st.pieces;
 }
 
 // Windows of classes around q, q - k .. q + k: each holds every class of a
@@ -707,8 +722,10 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     std::memcpy(&word, u, 4);
     const __m256i U8 = _mm256_set1_epi32(int32_t(word));
     const __m256i G = _mm256_set1_epi32(limit);
-    SweepState st{_mm256_set1_epi32(INT32_MAX), INT32_MAX, ahead,
-                  ahead < aheadEnd ? std::min(kAheadLines, uint32_t((aheadEnd - ahead + 63) / 64)) : 0u};
+    SweepState st;
+    st.ahead = ahead;
+    st.aheadLines = ahead < aheadEnd ? std::min(kAheadLines, uint32_t((aheadEnd - ahead + 63) / 64)) : 0u;
+    st.pieces = 0;
     const int q = pick.q;
     auto begin = [&](int a) { return pick.start[a] - pick.first; };
     auto end = [&](int b) { return pick.start[b] + pick.count[b] - pick.first; };
@@ -723,17 +740,28 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
       wh = nh;
     }
     if (pick.best != UINT64_MAX) return;
-    const int32_t m = std::min(st.m, HorizontalMinAvx2(st.vmin));
-    if (m < kCapSum) {
-      const uint32_t n8 = n & ~7u;
+    const int pieces = std::min(st.pieces, int(std::size(st.piece)));
+    int32_t pieceMin[std::size(st.piece)];
+    int32_t m = INT32_MAX;
+    for (int k = 0; k < pieces; ++k) {
+      pieceMin[k] = std::min(st.piece[k].m, HorizontalMinAvx2(st.piece[k].vmin));
+      m = std::min(m, pieceMin[k]);
+    }
+    if (st.pieces == pieces && m < kCapSum) {
       const __m256i M = _mm256_set1_epi32(m);
-      for (uint32_t i = 0; i < n8; i += 8) {
-        const __m256i eq = _mm256_cmpeq_epi32(EightCappedSums(B + size_t(i) * 4, U8), M);
-        unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(eq)));
-        for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
+      for (int k = 0; k < pieces; ++k) {
+        if (pieceMin[k] != m) continue;
+        const SweepPiece& p = st.piece[k];
+        uint32_t i = p.b;
+        for (; i < p.e && i + 8 <= n; i += 8) {
+          const __m256i eq = _mm256_cmpeq_epi32(EightCappedSums(B + size_t(i) * 4, U8), M);
+          unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(eq)));
+          if (p.e - i < 8) mask &= (1u << (p.e - i)) - 1u;
+          for (; mask != 0; mask &= mask - 1) pick.ConsiderIn(i + uint32_t(__builtin_ctz(mask)), p.lo, p.hi);
+        }
+        for (; i < p.e; ++i)
+          if (SquareSum(B + size_t(i) * 4, S) == m) pick.ConsiderIn(i, p.lo, p.hi);
       }
-      for (uint32_t i = n8; i < n; ++i)
-        if (SquareSum(B + size_t(i) * 4, S) == m) pick.Consider(i);
       return;
     }
   }
@@ -741,14 +769,6 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
   SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
 }
 
-// BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
-// .. q + (R-2)/2 hold one run of records, so the distances come from sweeps
-// without a branch per class. Which record BestSearchSquare ends on follows
-// from its order alone: the first record in probe order (classes by probe,
-// records in class order) whose distance is at most G, and without one the
-// first record of the smallest distance. The wide path finds it in one sweep
-// in probe order; the others sweep twice: the smallest distance, then the
-// record earliest in probe order among those at most G (or at that distance).
 // The records the next search will read first: those of its run from its
 // first window on (the start and the end of the bytes).
 inline void NextRunStart(const Ctx& c, const Search& S, const uint8_t** from, const uint8_t** to) {
@@ -760,6 +780,14 @@ inline void NextRunStart(const Ctx& c, const Search& S, const uint8_t** from, co
   *to = c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4;
 }
 
+// BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
+// .. q + (R-2)/2 hold one run of records, so the distances come from sweeps
+// without a branch per class. Which record BestSearchSquare ends on follows
+// from its order alone: the first record in probe order (classes by probe,
+// records in class order) whose distance is at most G, and without one the
+// first record of the smallest distance. The wide path finds it in one sweep
+// in probe order; the others sweep twice: the smallest distance, then the
+// record earliest in probe order among those at most G (or at that distance).
 // `next`: the search that follows this one (its records are fetched while
 // this one sweeps), or null.
 bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr, const Search* next = nullptr) {
