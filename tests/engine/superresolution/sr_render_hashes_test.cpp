@@ -17,9 +17,7 @@
 // both on every case.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "core/lookup_tables.h"
 #include "core/taskpool.h"
 #include "engine/superresolution/sr_photo_pictures.h"
+#include "engine/superresolution/sr_pinned_render.h"
 #include "engine/superresolution/sr_test_photos.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
@@ -86,17 +85,7 @@ constexpr HashCase kCases[] = {
 
 void PrintTo(const HashCase& k, std::ostream* os) { *os << k.name; }
 
-class SRRenderHashesTest : public ::testing::TestWithParam<HashCase> {
- protected:
-  static void SetUpTestSuite() { MP_BuildLookupTables(); }
-  void TearDown() override {
-    MP_SR_SetMatchSweepOnce(true);
-    MP_CPU_ResetCap();
-    MP_SR_FreeMemory();
-    MP_SR_FreePatchCache();
-  }
-  srtest::EngineStateGuard engine;
-};
+class SRRenderHashesTest : public srtest::PinnedRenderTest<HashCase> {};
 
 }  // namespace
 
@@ -128,26 +117,13 @@ TEST_P(SRRenderHashesTest, RenderKeepsItsChecksumAtEachThreadCount) {
       a.SRpclen = k.pclen;
       a.SRpcbit = k.pcbit;
       a.multiexp = k.multiexp;
-      ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-      uint32_t W = 0, H = 0;
-      const uint16_t* r = MP_SR_GetResultImage(&W, &H);
-      ASSERT_NE(r, nullptr);
-      ASSERT_EQ(W, uint32_t(float(in.w) * k.zoom));
-      ASSERT_EQ(H, uint32_t(float(in.h) * k.zoom));
-      const uint64_t sum = srtest::Fnv1a(r, size_t(W) * H * 3);
-      char hex[32];
-      std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
+      uint64_t sum = 0;
+      ASSERT_TRUE(srtest::Rendered(a, &sum));
       EXPECT_EQ(sum, k.checksum[t]) << k.name << ", " << kThreads[t] << " threads, level "
                                     << MP_CPU_LevelName(path.level) << (path.once ? "" : ", two sweeps") << ": "
-                                    << hex;
+                                    << srtest::SumText(sum);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Photographs, SRRenderHashesTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<HashCase>& i) {
-                           std::string n;
-                           for (const char* c = i.param.name; *c; ++c)
-                             n += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Photographs, SRRenderHashesTest, ::testing::ValuesIn(kCases), srtest::CaseName<HashCase>);
