@@ -60,6 +60,10 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.json"))):
         c = re.search(r"checksum ([0-9a-f]+)", err)
         if m and c:
             sums.setdefault(int(m.group(1)), {}).setdefault(who, set()).add(c.group(1))
+for (who, t), rs in sorted(runs.items(), key=lambda kv: (kv[0][1], kv[0][0])):
+    if who == "lanczos4":
+        continue
+    print(f"{who:>8} {t} threads: " + ", ".join(f"{w:.0f} ms ({c / 1000:.2f} s cpu, {l})" for w, c, l in rs))
 lz = [w for w, _, _ in runs.get(("lanczos4", 0), [])]
 lzm = statistics.median(lz) if lz else float("nan")
 print(f"Lanczos4 x2 of the collage: median {lzm:.0f} ms over {len(lz)} runs")
