@@ -44,9 +44,9 @@ enum class Photo { Hopper, Camera, Scene };
 // area filter; 96 x 64: the generated scene.
 const srtest::Picture& PhotoOf(Photo p) {
   static const srtest::Picture hopper =
-      srtest::AreaShrink(srtest::LoadPhotoFile(std::string(VEXO_SR_PHOTO_DIR) + "/grace_hopper.jpg"), 4);
+      srtest::AreaShrink(srtest::LoadPhotoFile(VEXO_SR_PHOTO_DIR "/grace_hopper.jpg"), 4);
   static const srtest::Picture camera =
-      srtest::AreaShrink(srtest::LoadPhotoFile(std::string(VEXO_SR_PHOTO_DIR) + "/camera.png"), 8);
+      srtest::AreaShrink(srtest::LoadPhotoFile(VEXO_SR_PHOTO_DIR "/camera.png"), 8);
   static const srtest::Picture scene = srtest::Scene(96, 64, 2);
   return p == Photo::Hopper ? hopper : p == Photo::Camera ? camera : scene;
 }
