@@ -1472,7 +1472,21 @@ struct CurveTable {
   alignas(32) int32_t Q[4][SR_GAMMA_SLOTS + 7];
   alignas(32) int32_t mu[SR_GAMMA_SLOTS + 7];
   alignas(32) int32_t sigma[SR_GAMMA_SLOTS + 7];
+  // The search set-up of the curves that leave the block detailed (sigma at
+  // least F; undefined for the others): class, range, good-enough distance.
+  alignas(32) int32_t q[SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t R[SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t G[SR_GAMMA_SLOTS + 7];
 };
+
+// The set-up of curve j of the table as SetUp computes it.
+inline void CurveSetUp(const Ctx& c, CurveTable& t, int j) {
+  const int Q[4] = {t.Q[0][j], t.Q[1][j], t.Q[2][j], t.Q[3][j]};
+  const Search S = SetUp(c, Q, t.mu[j], t.sigma[j]);
+  t.q[j] = S.q;
+  t.R[j] = S.R;
+  t.G[j] = S.G;
+}
 
 // Curves g0 + j .. g0 + j + 7 (j a multiple of 8, all within the job's).
 __attribute__((target("avx2"))) void FillEightCurves(const Ctx& c, const int P[4], CurveTable& t, int j) {
@@ -1493,6 +1507,35 @@ __attribute__((target("avx2"))) void FillEightCurves(const Ctx& c, const int P[4
   const __m256i sigma = _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_mul_ps(sum, _mm256_set1_ps(0.25f))));
   _mm256_store_si256(reinterpret_cast<__m256i*>(t.mu + j), mu);
   _mm256_store_si256(reinterpret_cast<__m256i*>(t.sigma + j), sigma);
+  // The search set-up of the detailed curves, SetUp's arithmetic in SetUp's
+  // order; the tables are read for those curves only.
+  const __m256i detailed = _mm256_cmpgt_epi32(sigma, _mm256_set1_epi32(c.F - 1));
+  if (_mm256_testz_si256(detailed, detailed)) return;
+  __m256i level = mu;
+  if (c.pmthd != 0) {
+    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(q[0], q[1]), _mm256_min_epi32(q[2], q[3]));
+    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(q[0], q[1]), _mm256_max_epi32(q[2], q[3]));
+    level = _mm256_srli_epi32(_mm256_add_epi32(hi, lo), 1);  // not negative: the quotient by 2
+  }
+  // Two entries of the method table from the level on, from 65534 on for
+  // the last level (the read stays within the table), the level's taken.
+  const __m256i at = _mm256_min_epi32(level, _mm256_set1_epi32(65534));
+  const __m256i pair =
+      _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(c.method), at, detailed, 2);
+  const __m256i entry = _mm256_and_si256(
+      _mm256_srlv_epi32(pair, _mm256_slli_epi32(_mm256_sub_epi32(level, at), 4)), _mm256_set1_epi32(0xFFFF));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(entry, 2));
+  const float* pw = &c.powers->at[0].p15;
+  const __m256 p15 = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), pw, sigma, _mm256_castsi256_ps(detailed), 8);
+  const __m256 p19 =
+      _mm256_mask_i32gather_ps(_mm256_setzero_ps(), pw + 1, sigma, _mm256_castsi256_ps(detailed), 8);
+  __m256i r = _mm256_cvttps_epi32(_mm256_mul_ps(p15, _mm256_set1_ps(65535.0f)));
+  r = _mm256_mullo_epi32(r, _mm256_set1_epi32(c.bc));
+  r = _mm256_srai_epi32(_mm256_add_epi32(r, r), 16);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.R + j), _mm256_max_epi32(r, _mm256_set1_epi32(2)));
+  const __m256 g = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(p19, _mm256_set1_ps(2.5f)), _mm256_set1_ps(1.0f)),
+                                 _mm256_set1_ps(float(c.mse)));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.G + j), _mm256_cvttps_epi32(g));
 }
 
 // Curves up to g computed.
@@ -1508,6 +1551,7 @@ inline void FillCurves(const Ctx& c, const int P[4], CurveTable& t, int g) {
     for (int k = 0; k < 4; ++k) Q[k] = t.Q[k][j] = CurveAt(c, c.g0 + j, P[k]);
     t.mu[j] = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
     t.sigma[j] = SigmaOf(Q, t.mu[j]);
+    if (t.sigma[j] >= c.F) CurveSetUp(c, t, j);
     t.filled += 1;
   }
 }
@@ -1632,18 +1676,15 @@ inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
   r.pending = false;
 }
 
-// The table entries the search set-up of a block will read: its method
-// level's and its deviation's (the tables do not stay in the caches).
-inline void PrefetchSetUp(const Ctx& c, const int Q[4], int mu, int sigma) {
-  if (sigma < c.F) return;
-  int level = mu;
-  if (c.pmthd != 0) {
-    const int lo = std::min(std::min(Q[0], Q[1]), std::min(Q[2], Q[3]));
-    const int hi = std::max(std::max(Q[0], Q[1]), std::max(Q[2], Q[3]));
-    level = (hi + lo) / 2;
-  }
-  __builtin_prefetch(&c.method[level]);
-  __builtin_prefetch(&c.powers->at[sigma]);
+// The search of a detailed curve j of a block's table, as the table holds it.
+inline Search TableSetUp(const CurveTable& t, int j) {
+  Search S;
+  for (int k = 0; k < 4; ++k) S.u[k] = t.Q[k][j] >> 8;
+  S.q = t.q[j];
+  S.R = t.R[j];
+  S.G = t.G[j];
+  S.A = S.G + 32768;
+  return S;
 }
 
 // A curve's block in the gamma loop, with its search set up ahead.
@@ -1663,6 +1704,12 @@ inline void PrefetchRunStart(const Ctx& c, const Search& S) {
   const uint8_t* p = c.lowBytes + size_t(c.classStart[lo]) * 4;
   const uint8_t* end = std::min(c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4, p + 512);
   for (; p < end; p += 64) __builtin_prefetch(p);
+  // The entries of the run's last class, which the search reads first.
+  const int last = std::min(SR_CLASS_COUNT - 1, S.q + (S.R - 2) / 2);
+  if (last > hi) {
+    __builtin_prefetch(&c.classStart[last]);
+    __builtin_prefetch(&c.classCount[last]);
+  }
 }
 
 void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
@@ -1676,12 +1723,11 @@ void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int
   auto form = [&](int g) {
     CurveBlock& n = k[(g - g0) % 3];
     UnderCurve(c, b, P, g, n.Q, &n.mu, &n.sigma);
-    PrefetchSetUp(c, n.Q, n.mu, n.sigma);
   };
   auto plan = [&](int g) {
     CurveBlock& n = k[(g - g0) % 3];
     if (n.sigma < c.F) return;
-    n.S = SetUp(c, n.Q, n.mu, n.sigma);
+    n.S = TableSetUp(*b.t, g - c.g0);
     PrefetchRunStart(c, n.S);
   };
   form(g0);
