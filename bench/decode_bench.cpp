@@ -111,14 +111,15 @@ void BM_JpegPixelsThroughHelper(benchmark::State& state) { JpegPixels(state, tru
 void BM_Tiff16InProcess(benchmark::State& state) { Open(state, true, false); }
 void BM_Tiff16ThroughHelper(benchmark::State& state) { Open(state, true, true); }
 
-// The smallest request (the type of a file) to a helper at rest, and with
-// a helper started for it.
+// A small request (a TIFF's header size) to a helper at rest, and with a
+// helper started for it.
 void Request(benchmark::State& state, bool start) {
-  const QString path = Photo(false);
-  freeImageGetFileType(path);
+  const QString path = Photo(true);
+  SImageHeaderSize size;
+  ReadImageHeaderSize(FIF_TIFF, path, &size);
   for (auto _ : state) {
     if (start) StopDecodeHelpers();
-    if (freeImageGetFileType(path) != FIF_JPEG) state.SkipWithError("no answer");
+    if (!ReadImageHeaderSize(FIF_TIFF, path, &size) || size.width != kWidth) state.SkipWithError("no answer");
   }
 }
 void BM_RequestToAHelperAtRest(benchmark::State& state) { Request(state, false); }

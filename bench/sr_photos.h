@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../tests/engine/superresolution/sr_photo_pictures.h"
+#include "../tests/engine/superresolution/sr_test_photos.h"
 
 namespace srphotos {
 
@@ -29,35 +30,7 @@ inline const char* const kMatplotlib = "/usr/share/matplotlib/mpl-data/sample_da
 
 // Loads an 8-bit photograph (PNG, JPEG) as RGB48; an empty picture when the
 // file is missing or unreadable.
-inline srtest::Picture Load(const std::string& path) {
-  static const bool init = [] {
-    FreeImage_Initialise(FALSE);
-    return true;
-  }();
-  (void)init;
-  srtest::Picture p;
-  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN) return p;
-  FIBITMAP* raw = FreeImage_Load(fif, path.c_str(), 0);
-  if (raw == nullptr) return p;
-  FIBITMAP* bmp = FreeImage_ConvertTo24Bits(raw);
-  FreeImage_Unload(raw);
-  if (bmp == nullptr) return p;
-  p.w = int(FreeImage_GetWidth(bmp));
-  p.h = int(FreeImage_GetHeight(bmp));
-  p.px.resize(size_t(p.w) * p.h * 3);
-  for (int y = 0; y < p.h; ++y) {
-    const BYTE* row = FreeImage_GetScanLine(bmp, p.h - 1 - y);
-    for (int x = 0; x < p.w; ++x) {
-      uint16_t* o = p.at(x, y);
-      o[0] = uint16_t(row[3 * x + FI_RGBA_RED] * 257);
-      o[1] = uint16_t(row[3 * x + FI_RGBA_GREEN] * 257);
-      o[2] = uint16_t(row[3 * x + FI_RGBA_BLUE] * 257);
-    }
-  }
-  FreeImage_Unload(bmp);
-  return p;
-}
+inline srtest::Picture Load(const std::string& path) { return srtest::LoadPhotoFile(path); }
 
 // The photographs that are installed, in a fixed order (colour first).
 inline const std::vector<Named>& Photos() {

@@ -224,10 +224,9 @@ void Handle(const SDecodeRequest& request, const QString& path) {
   LimitProcessorTime(request.cpuSeconds);
   const EDecodeOp op = EDecodeOp(request.op);
   if (op == EDecodeOp::eLoad || op == EDecodeOp::eLoadForExposure || op == EDecodeOp::eJpegDecode ||
-      op == EDecodeOp::eJpegDecodeScaled)
+      op == EDecodeOp::eJpegDecodeScaled || op == EDecodeOp::eHeaderSize)
     Fault();
   switch (op) {
-    case EDecodeOp::eFileType: reply.result = InProcess::freeImageGetFileType(path); return AnswerPlain(reply);
     case EDecodeOp::eHeaderSize: {
       SImageHeaderSize size;
       reply.result = InProcess::ReadImageHeaderSize(request.args[0], path, &size) ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 #include "fuzz_support.h"
+#include "inputs/input_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
@@ -23,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A few header bytes can declare a picture of gigabytes; the program
   // refuses what the free memory cannot hold, the fuzzing budget is smaller.
   // Read the header alone first. (The program's header read: a damaged EXR
-  // header would keep the library's own header read busy for minutes.) The
-  // type, the header and the decode come from the program's decode helper.
+  // header would keep the library's own header read busy for minutes.)
+  // The format as the program types it (its table of input formats, in this
+  // process); the header and the decode come from the program's decode
+  // helper.
   const int fif = ImageFileFormat(path);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&

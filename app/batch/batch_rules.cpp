@@ -13,38 +13,14 @@
 
 namespace {
 
-struct SGroup {
-  int bit;
-  QStringList extensions;
-};
-
-const std::vector<SGroup>& Groups() {
-  static const std::vector<SGroup> groups = {
-      {kBatchGroupJpeg, {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}},
-      {kBatchGroupTif, {".tif", ".tiff", ".tif32"}},
-      {kBatchGroupHdr, {".exr", ".hdr", ".pfm"}},
-      {kBatchGroupRaw,
-       {".dng", ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef",
-        ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
-      {kBatchGroupPng, {".png"}},
-      {kBatchGroupOther,
-       {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic",
-        ".sgi"}},
-  };
-  return groups;
-}
-
 QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
 
 }  // namespace
 
 bool BatchFilePasses(const QString& path, int groups, const QString& filterText) {
   bool typed = false;
-  for (const SGroup& g : Groups()) {
-    if (!(groups & g.bit)) continue;
-    for (const QString& e : g.extensions)
-      if (path.endsWith(e, Qt::CaseInsensitive)) typed = true;
-  }
+  for (const QString& e : InputEndingsOfBatchGroups(groups))
+    if (path.endsWith(e, Qt::CaseInsensitive)) typed = true;
   if (!typed) return false;
   if (filterText.isEmpty()) return true;
   const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -168,7 +144,7 @@ QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown) {
                         .arg(summary.written)
                         .arg(summary.failed)
                         .arg(summary.leftOut)};
-  const QStringList details = summary.reasons + summary.fileNotes;
+  const QStringList details = summary.failures + summary.reasons + summary.fileNotes;
   const int shown = std::clamp(linesShown, 0, int(details.size()));
   lines << details.mid(0, shown);
   if (details.size() > shown)

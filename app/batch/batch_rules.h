@@ -13,14 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-// File-type group bits of the extension filter; 63 is "alle Bilder".
-inline constexpr int kBatchGroupJpeg = 1;
-inline constexpr int kBatchGroupTif = 2;
-inline constexpr int kBatchGroupHdr = 4;
-inline constexpr int kBatchGroupRaw = 8;
-inline constexpr int kBatchGroupPng = 16;
-inline constexpr int kBatchGroupOther = 32;
-inline constexpr int kBatchGroupAll = 63;
+// File-type group bits of the extension filter (kBatchGroupJpeg ...; 63,
+// kBatchGroupAll, is "alle Bilder"), the input formats' batch groups.
+#include "inputs/input_formats.h"
 
 // True when the path ends (case ignored) with an extension of the groups
 // and, for a non-empty filter, the name from its last "/" on (that "/"
@@ -77,14 +72,18 @@ struct SBatchRunSummary {
   int written = 0;  // results on disk
   int failed = 0;   // series worked on that gave no result (not loaded, no memory, not written)
   int leftOut = 0;  // files the scan could not read, and series a stop left undone
-  // Why, in the order the run met it: what failed and what was left out.
+  // Why each series failed, in the order the run met them; shown first, as
+  // what the user did not see before Start.
+  QStringList failures;
+  // Why files were left out (unreadable in the scan, undone by a stop).
   QStringList reasons;
   // Notes on single results or sources ("file: what of it was left out"),
   // in the order they came.
   QStringList fileNotes;
 };
 // The summary as the window shows it: the counts, then the first
-// `linesShown` reasons and notes, and how many more the run's log holds.
+// `linesShown` failures, reasons and notes, and how many more the run's log
+// holds.
 QString BatchSummaryText(const SBatchRunSummary& summary, int linesShown = 3);
 
 // The characters a name mask may hold; every other becomes "_".

@@ -4,9 +4,9 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/settings_file.h"
+#include "inputs/input_formats.h"
 #include "util/desktop_utils.h"
 
 namespace {
@@ -15,14 +15,6 @@ QString LUTSettingsFile() { return UserFolderPath() + QStringLiteral("lutdatabas
 constexpr const char* kLUTKey = "LUTDatabasePath";
 QString NNSettingsFile() { return UserFolderPath() + QStringLiteral("nndatabasepath.ini"); }
 constexpr const char* kNNKey = "NNDatabasePath";
-
-constexpr const char* kImagePatterns[] = {
-    "*.jpg", "*.jpeg", "*.jif", "*.jxr", "*.hdp", "*.wdp", "*.tif", "*.tiff", "*.tif32", "*.png",  "*.jp2",
-    "*.bmp", "*.psd",  "*.pcx", "*.tga", "*.pcd", "*.ppm", "*.koa", "*.iff",  "*.lbm",   "*.pict", "*.pct",
-    "*.pic", "*.sgi",  "*.exr", "*.hdr", "*.pfm", "*.dng", "*.cr2", "*.cr3",  "*.crw",   "*.raf",  "*.fff",
-    "*.3fr", "*.iiq",  "*.kdc", "*.dcr", "*.mrw", "*.nef", "*.nrw", "*.nrf",  "*.orf",   "*.rw2",  "*.raw",
-    "*.rwl", "*.pef",  "*.x3f", "*.srw", "*.sr2", "*.srf", "*.arw"};
-static_assert(std::size(kImagePatterns) == 51);
 
 // One file name inside the database folder, or empty.
 QString CheckedDatabaseName(const QString& entered) {
@@ -68,10 +60,9 @@ QStringList ListLUTDatabase(const QString& folder) {
 }
 
 QStringList LUTImageIndex(const QString& folder) {
-  QStringList patterns;
-  for (const char* p : kImagePatterns) patterns << QLatin1String(p);
-  QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);  // patterns ignore case
-  std::sort(files.begin(), files.end());  // character codes: capitals first
+  QStringList files =
+      QDir(folder).entryList(InputNamePatterns(), QDir::Files, QDir::Name);  // patterns ignore case
+  std::sort(files.begin(), files.end());                                     // character codes: capitals first
   return files;
 }
 

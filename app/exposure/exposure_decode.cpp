@@ -23,6 +23,7 @@
 #include "files/image_files.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
+#include "inputs/input_formats.h"
 #include "mp_params.h"
 #include "services/app_services.h"
 
@@ -59,8 +60,13 @@ float MirrorWhiteBalanceTemperature(float kelvin) {
 
 void CExposure::ReportUnreadable(const QString& reason) const {
   std::fprintf(stderr, "%s: %s\n", FilePath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
-  ExposureReport(
-      1, FileName + QStringLiteral(": ") + ExposureTr("IExposure", "Datei konnte nicht geladen werden."), 2);
+  // A file that ends inside its picture is told so, with where.
+  const uint64_t cutAt = InputCutShortAt(InputFormatOf(FilePath), FilePath);
+  ExposureReport(1,
+                 FileName + QStringLiteral(": ") +
+                     (cutAt > 0 ? InputCutInPictureMessage(cutAt)
+                                : ExposureTr("IExposure", "Datei konnte nicht geladen werden.")),
+                 2);
 }
 
 bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,8 +15,10 @@
 #include "core/tsan_annotations.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
+#include "files/decode_client.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "inputs/input_formats.h"
 #include "progress/progress.h"
 #include "services/exposure_host.h"
 
@@ -39,34 +42,73 @@ void CLoadThread::run() {
   MP_TsanRelease(this);  // the result, for the caller after the wait
 }
 
+// Why the header of the probed file could not be read.
+QString CLoadThread::HeaderRefusal(int format) const {
+  QFile file(m_strPath);
+  if (format == FIF_JPEG && file.open(QIODevice::ReadOnly)) {
+    const QByteArray head = file.read(1 << 20);
+    if (head.size() == file.size() &&
+        JpegEndsBeforeFrame(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size())))
+      return CutHeaderMessage(uint64_t(head.size()));
+  }
+  return DamagedHeaderMessage(format);
+}
+
+// Whether the format's loader reads the file within its buffers: the PICT
+// loader unpacks rows past its buffers on some files (checked as it walks).
+bool CLoadThread::LoaderReadsSafely(int format) const {
+  if (format != FIF_PICT) return true;
+  QFile f(m_strPath);
+  const uchar* mapped = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
+  return mapped && PictPixelsAreSound(mapped, size_t(f.size()));
+}
+
 void CLoadThread::Load() {
-  const int fif = ImageFileFormat(m_strPath);
+  const QString name = GetFileNameFromPath(m_strPath) + QStringLiteral(": ");
+  // What the file is, by the table of input formats: no picture the
+  // program opens, empty and cut short are refused with that reason; so is
+  // a file whose reads fail (the probe leaves a missing file and a folder
+  // to its caller, which names their cause).
+  const SInputVerdict verdict = InputVerdictOf(m_strPath);
+  const bool toldByCaller =
+      !m_bLoadPixels && verdict.kind == EInputKind::eUnreadable && !QFileInfo(m_strPath).isFile();
+  if (const QString refusal = InputRefusal(verdict); !toldByCaller && !refusal.isEmpty()) {
+    m_strMessage = name + refusal;
+    return;
+  }
+  const int fif = verdict.format ? verdict.format->decoder : InputFormatByName(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
-    m_strMessage =
-        GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + ExposureTr("CLoadThread", "Datei ist kein Bild");
+    m_strMessage = name + ExposureTr("CLoadThread", "Datei ist kein Bild");
     return;
   }
   if (!m_bLoadPixels) {
-    // The header as the decoder reads it: a file taken for a picture by its
-    // name alone (a text file named ".jpg"), one whose header is cut short
-    // and one whose picture the decoder would refuse are refused by the
-    // probe, with the decoder's message, before the caller lets go of
-    // anything for it. A format without a header-only read, a missing file
-    // and a folder are left to the caller, which names their cause.
+    // The header as the decoder reads it: a file whose header is cut short,
+    // one whose picture the decoder would refuse and one its decoder cannot
+    // read safely are refused by the probe, with the reason, before the
+    // caller lets go of anything for it. A missing file and a folder are
+    // left to the caller, which names their cause.
     SImageHeaderSize declared;
-    if (QFileInfo(m_strPath).isFile() &&
-        (fif == FIF_JPEG || FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))) {
+    if (verdict.format) {
       QString refusal;
       if (!ReadImageHeaderSize(fif, m_strPath, &declared)) {
+        // A decoder that died, ran out of memory or time on the header says
+        // so with the file's name.
+        if (const QString failure = TakeHeaderReadFailure(); !failure.isEmpty()) {
+          m_strMessage = failure;
+          return;
+        }
         // A damaged header that still names its size is told with it, as
-        // the decoder tells it.
-        if (!DeclaredSizeRefusal(fif, m_strPath, &refusal))
-          refusal = ExposureTr("IExposure", "Datei konnte nicht geladen werden.");
-        m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
+        // the decoder tells it; one that ends before the picture with where.
+        if (!DeclaredSizeRefusal(fif, m_strPath, &refusal)) refusal = HeaderRefusal(fif);
+        m_strMessage = name + refusal;
         return;
       }
       if (!ImageSizeAllowed(declared, MaxDecodePixels(), MP_OS_AvailableMemoryBytes(), &refusal)) {
-        m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
+        m_strMessage = name + refusal;
+        return;
+      }
+      if (!LoaderReadsSafely(fif)) {
+        m_strMessage = name + UnsafeLayoutMessage(fif);
         return;
       }
     }
@@ -152,11 +194,13 @@ void CImageLoader::LoadAll() {
       if (t->isFinished() && !t->m_strMessage.isEmpty()) {
         ExposureReport(1, t->m_strMessage, 2);
         t->m_strMessage.clear();
+        t->m_bRefusalTold = t->m_pResult == nullptr;
       }
   }
   for (const CLoadThread* t : m_vThreads) {
     m_vBitmaps.push_back(t->m_pResult);
     m_vPreviewLuminances.push_back(t->m_fPreviewLuminance);
+    m_vRefusalTold.push_back(t->m_bRefusalTold);
   }
   DeleteThreads();
 }

@@ -38,12 +38,17 @@ class CLoadThread : public QThread {
   // memory was not decoded, for the caller to report once the thread is done
   // (a worker never reports while the caller reports).
   QString m_strMessage;
+  // The message told why the file was refused (no bitmap): the caller
+  // neither prepares the file nor tells it again.
+  bool m_bRefusalTold = false;
 
  protected:
   void run() override;
 
  private:
   void Load();
+  QString HeaderRefusal(int format) const;
+  bool LoaderReadsSafely(int format) const;
 };
 
 class CImageLoader {
@@ -68,6 +73,9 @@ class CImageLoader {
   std::vector<CLoadThread*> m_vThreads;
   std::vector<FIBITMAP*> m_vBitmaps;  // owned by the caller
   std::vector<float> m_vPreviewLuminances;
+  // Whether the file's refusal was told (its name and why): the caller
+  // then neither prepares it nor tells it again.
+  std::vector<bool> m_vRefusalTold;
   // How many threads each wave started (for the callers' diagnostics).
   std::vector<int> m_vWaveSizes;
 };

@@ -41,6 +41,7 @@
 #include "files/jpeg_reader.h"
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
+#include "inputs/input_formats.h"
 
 namespace {
 
@@ -448,12 +449,16 @@ FIBITMAP* LoadThroughHelper(EDecodeOp op, const QString& path, float* previewLum
   if (!bitmap && refusal && !call.answer.text.isEmpty()) {
     // The helper's reason, in the program's words and language: the same
     // checks on the same figures.
+    // In the order the decoding rule gives them (image_files.cpp).
     const int fif = FormatOf(path);
     QString own;
     const bool readable = fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif));
+    const uint64_t cutAt = fif != FIF_UNKNOWN ? InputCutShortAt(fif, path) : 0;
     if ((readable && !ImageFileSizeAllowed(fif, path, &own)) ||
-        (fif != FIF_UNKNOWN && DeclaredSizeRefusal(fif, path, &own)))
+        (cutAt == 0 && fif != FIF_UNKNOWN && DeclaredSizeRefusal(fif, path, &own)))
       *refusal = own;
+    else if (cutAt != 0) *refusal = InputCutInPictureMessage(cutAt);
+    else if (fif == FIF_UNKNOWN) *refusal = InputRefusal(InputVerdictOf(path));
     else *refusal = QString::fromUtf8(call.answer.text);
   }
   return bitmap;
@@ -495,19 +500,22 @@ QString CallError(const SCall& call, const QString& path) {
 
 int DecodeSeconds() { return DecodeSecondsSetting(); }
 
+namespace {
+thread_local QString t_headerFailure;
+}
+
+QString TakeHeaderReadFailure() {
+  QString failure;
+  failure.swap(t_headerFailure);
+  return failure;
+}
+
 void StopDecodeHelpers() {
   const std::lock_guard<std::mutex> guard(g_poolLock);
   Idle().clear();
 }
 
 // --- The program's decoding functions ----------------------------------------------------
-
-int freeImageGetFileType(const QString& path) {
-  if (DecodeRunsHere()) return InProcess::freeImageGetFileType(path);
-  SCall call = Run(EDecodeOp::eFileType, path);
-  ReleasePixels(&call);
-  return call.outcome == EOutcome::eAnswer ? call.reply.result : int(FIF_UNKNOWN);
-}
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   if (DecodeRunsHere()) return InProcess::LoadImageToFiBitmap(path, previewLuminance, refusal);
@@ -520,11 +528,13 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
 }
 
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
+  t_headerFailure.clear();
   // A JPEG's frame header is the program's own reading.
   if (DecodeRunsHere() || format == FIF_JPEG) return InProcess::ReadImageHeaderSize(format, path, size);
   if (!size) return false;
   SCall call = Run(EDecodeOp::eHeaderSize, path, format);
   ReleasePixels(&call);
+  t_headerFailure = FailureText(call.outcome, path);
   if (call.outcome != EOutcome::eAnswer || call.reply.result != 1) return false;
   if (call.reply.values[0] < 0 || call.reply.values[1] < 0) return false;
   size->width = call.reply.values[0];

@@ -25,7 +25,6 @@ QString DecodedFileName(const QString& path);
 void SetDecodedFileName(const QString& descriptorPath, const QString& name);
 
 namespace InProcess {
-int freeImageGetFileType(const QString& path);
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal);
 FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal);
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);

@@ -19,8 +19,8 @@ struct iovec;
 inline constexpr char kDecodeHelperName[] = "vexo_decode";
 
 enum class EDecodeOp : uint32_t {
-  eFileType = 1,       // result: the library's format by content
-  eHeaderSize,         // args[0] format; result 1 and values: the header's SImageHeaderSize
+  // 1 is left free: files are typed in the program, by the table of input formats.
+  eHeaderSize = 2,     // args[0] format; result 1 and values: the header's SImageHeaderSize
   eLoad,               // LoadImageToFiBitmap; flags: kMeasureLuminance
   eLoadForExposure,    // LoadImageForExposure; flags: kMeasureLuminance
   eJpegHeader,         // ReadJpegFileHeader; values: width, height, components

@@ -3,6 +3,7 @@
 #include "files/metadata_layout.h"
 #include "files/raw_preview.h"
 #include "files/tiff_memory.h"
+#include "inputs/input_formats.h"
 
 #include <FreeImage.h>
 #include <tiffio.h>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -528,15 +531,45 @@ bool HeaderBitmapSize(FIBITMAP* header, SImageHeaderSize* size) {
 // and one pixel value: the bytes after its header and colour map must hold
 // that many packets. (The decoder reads byte by byte, also past the end of
 // the file: a kilobyte declaring 15 megapixels kept it busy for 37 s.)
+// Uncompressed data is read at once: the file must hold all of it, or the
+// rows it lacks would be shown as rows of nothing.
 bool TargaDataFits(const uint8_t* d, size_t bytes) {
   if (bytes < size_t(kTargaHeaderSize)) return true;  // refused as unsound before
   const uint8_t type = d[2];
-  if (type < 9 || type > 11) return true;  // uncompressed data is read at once
+  const bool coded = type >= 9 && type <= 11;
+  if (!coded && (type < 1 || type > 3)) return true;
   const uint64_t mapBytes = d[1] == 1 ? uint64_t(d[5] | d[6] << 8) * ((uint64_t(d[7]) + 7) / 8) : 0;
   const uint64_t start = uint64_t(kTargaHeaderSize) + d[0] + mapBytes;
   const uint64_t pixels = uint64_t(d[12] | d[13] << 8) * uint64_t(d[14] | d[15] << 8);
-  const uint64_t packet = 1 + std::max<uint64_t>(1, (uint64_t(d[16]) + 7) / 8);
-  return start <= bytes && (pixels + 127) / 128 * packet <= bytes - start;
+  const uint64_t pixel = std::max<uint64_t>(1, (uint64_t(d[16]) + 7) / 8);
+  const uint64_t data = coded ? (pixels + 127) / 128 * (1 + pixel) : pixels * pixel;
+  return start <= bytes && data <= bytes - start;
+}
+
+// An uncompressed BMP (plain or with bit fields) holds its rows, each padded
+// to four bytes, from its data offset: a file without all of them is cut
+// (its rows would be shown as rows of nothing).
+bool BmpDataFits(const uint8_t* d, size_t bytes) {
+  if (bytes < 14 + 12 || d[0] != 'B' || d[1] != 'M') return true;
+  const auto u16 = [&](size_t at) { return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8; };
+  const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+  const uint64_t offset = u32(10), header = u32(14);
+  uint64_t width = 0, height = 0, bits = 0, compression = 0;
+  if (header == 12) {
+    width = u16(18), height = u16(20), bits = u16(24);
+  } else if (header >= 40 && bytes >= 14 + 40) {
+    width = uint64_t(std::abs(int64_t(int32_t(u32(18)))));
+    height = uint64_t(std::abs(int64_t(int32_t(u32(22)))));
+    bits = u16(28), compression = u32(30);
+  } else {
+    return true;
+  }
+  if (offset == 0 || (compression != 0 && compression != 3 && compression != 6)) return true;
+  if (width == 0 || height == 0) return true;
+  // Some writers leave out the last row's padding.
+  const uint64_t rowBits = SaturatedProduct(width, bits), row = (rowBits / 32 + (rowBits % 32 != 0)) * 4;
+  const uint64_t data = SaturatedSum(SaturatedProduct(row, height - 1), (rowBits + 7) / 8);
+  return offset <= bytes && data <= bytes - offset;
 }
 
 // What the library's TIFF reader takes of one directory: the image, its
@@ -660,10 +693,55 @@ bool TiffHeaderSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   return true;
 }
 
+// A TIFF-shaped camera file whose header the RAW library does not read is
+// sized as the TIFF its directories declare (as the image library's own
+// detection would have taken it for a TIFF).
+bool TiffShapedRawSize(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  const bool tiff = bytes >= 4 && ((data[0] == 'I' && data[1] == 'I' && data[2] == 42 && data[3] == 0) ||
+                                   (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && data[3] == 42));
+  return tiff && TiffHeaderSize(data, bytes, size);
+}
+
+// Whether a binary portable pixmap or float map holds the rows its header
+// declares: their loaders read the rows as stored (the float map's through
+// a line buffer of its own) whatever the file holds. Three numbers after
+// the magic (width, height, and the largest value or the scale), then one
+// white-space byte; comments only in a pixmap's header.
+bool PortableDataFits(const uint8_t* d, size_t n, bool floats) {
+  size_t at = 2;
+  double numbers[3] = {0, 0, 0};
+  for (double& number : numbers) {
+    for (;;) {
+      while (at < n && std::isspace(d[at])) ++at;
+      if (at < n && d[at] == '#' && !floats) {
+        while (at < n && d[at] != '\n') ++at;
+        continue;
+      }
+      break;
+    }
+    const size_t start = at;
+    while (at < n && !std::isspace(d[at])) ++at;
+    const std::string text(reinterpret_cast<const char*>(d + start), at - start);
+    number = std::strtod(text.c_str(), nullptr);
+  }
+  ++at;  // the white space that ends the header
+  const uint64_t w = uint64_t(std::max(numbers[0], 0.0)), h = uint64_t(std::max(numbers[1], 0.0));
+  const uint64_t channels = floats ? (d[1] == 'F' ? 3 : 1) : 3;
+  const uint64_t sample = floats ? 4 : numbers[2] > 255 ? 2 : 1;
+  const uint64_t rows = SaturatedProduct(SaturatedProduct(w, h), channels * sample);
+  return at <= n && rows <= n - at;
+}
+
 // Adds what the header declares beyond the library's size, by format.
 void AddDeclared(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
-  if (format == FIF_TARGA) {
+  if ((format == FIF_PPMRAW || format == FIF_PPM) && bytes >= 2 && data[0] == 'P' && data[1] == '6') {
+    size->holdable = PortableDataFits(data, bytes, false);
+  } else if (format == FIF_PFM && bytes >= 2) {
+    size->holdable = PortableDataFits(data, bytes, true);
+  } else if (format == FIF_TARGA) {
     size->holdable = TargaDataFits(data, bytes);
+  } else if (format == FIF_BMP) {
+    size->holdable = BmpDataFits(data, bytes);
   } else if (format == FIF_RAW) {
     SRawDeclared raw;
     if (ReadRawDeclared(data, bytes, &raw)) {
@@ -697,7 +775,7 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
   FreeImage_CloseMemory(memory);
-  if (!HeaderBitmapSize(header, size)) return false;
+  if (!HeaderBitmapSize(header, size)) return format == FIF_RAW && TiffShapedRawSize(data, bytes, size);
   AddDeclared(format, data, bytes, size);
   return true;
 }
@@ -725,8 +803,8 @@ bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeade
   // The sizes a TIFF, a Targa or a RAW file declares beyond the library's
   // header are read from its bytes, mapped, not read.
   QFile file(path);
-  const bool own =
-      format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW || format == FIF_BMP || format == FIF_XPM;
+  const bool own = format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW || format == FIF_BMP ||
+                   format == FIF_XPM || format == FIF_PPMRAW || format == FIF_PPM || format == FIF_PFM;
   const uchar* mapped =
       own && file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
   if (format == FIF_TIFF) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
@@ -735,7 +813,7 @@ bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeade
   if (format == FIF_XPM) return false;
   const QByteArray native = QFile::encodeName(path);
   if (!HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size))
-    return false;
+    return format == FIF_RAW && mapped && TiffShapedRawSize(mapped, size_t(file.size()), size);
   if (mapped) AddDeclared(format, mapped, size_t(file.size()), size);
   return true;
 }
@@ -874,12 +952,81 @@ bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* si
   return DeclaredFieldsSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), size);
 }
 
+namespace {
+
+// The refusal of a header whose size fields the readers refuse but which
+// still names a size (a damaged file, a size beyond what its library or an
+// int holds): too large, or a picture that cannot be decoded.
+bool DeclaredFieldsRefusal(int format, const QString& path, QString* message) {
+  int64_t w = 0, h = 0;
+  QFile file(path);
+  const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
+  if (!mapped || !DeclaredDimensions(format, mapped, size_t(file.size()), &w, &h) || w <= 0 || h <= 0)
+    return false;
+  if (message) {
+    const uint64_t pixels = uint64_t(w) * uint64_t(h);
+    *message = pixels > MaxDecodePixels() || w > INT32_MAX || h > INT32_MAX
+                   ? TooLargeMessage(uint64_t(w), uint64_t(h), MaxDecodePixels())
+                   : UndecodedImageMessage(SImageHeaderSize{int(w), int(h), 0});
+  }
+  return true;
+}
+
+}  // namespace
+
 bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {
   SImageHeaderSize declared;
-  if (!ReadDeclaredImageSize(format, path, &declared) || declared.width <= 0 || declared.height <= 0) return false;
+  if (!ReadDeclaredImageSize(format, path, &declared) || declared.width <= 0 || declared.height <= 0)
+    return DeclaredFieldsRefusal(format, path, refusal);
   declared.holdable = false;
   ImageSizeAllowed(declared, MaxDecodePixels(), 0, refusal);
   return true;
+}
+
+bool InputFileIsWhole(int format, const QString& path, QString* message) {
+  const SInputVerdict verdict = InputVerdictOf(path, DecodedFileName(path));
+  const bool cut = verdict.kind == EInputKind::eEmpty ||
+                   (verdict.kind == EInputKind::eCut && verdict.format && verdict.format->decoder == format);
+  if (cut && message) *message = InputRefusal(verdict);
+  return !cut;
+}
+
+bool JpegEndsBeforeFrame(const uint8_t* d, size_t n) {
+  if (!d || n < 2 || d[0] != 0xFF || d[1] != 0xD8) return false;
+  bool frame = false, cut = false;
+  size_t last = 2;
+  WalkJpegSegments(d, n, [&](uint8_t marker, size_t p, size_t length) {
+    last = p + 2 + length;
+    if (last > n) cut = true;
+    frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    return !frame && !cut;
+  });
+  // The walk ran out of bytes: in a segment, or with none left for the next.
+  return cut || (!frame && last + 4 > n);
+}
+
+QString CutHeaderMessage(uint64_t bytes) {
+  return QCoreApplication::translate("CLoadThread", "Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.")
+      .arg(bytes);
+}
+
+QString DamagedHeaderMessage(int format) {
+  const char* name = format >= 0 && format < FreeImage_GetFIFCount()
+                         ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
+                         : nullptr;
+  return QCoreApplication::translate("CLoadThread",
+                                     "Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.")
+      .arg(QString::fromLatin1(name ? name : "?"));
+}
+
+QString UnsafeLayoutMessage(int format) {
+  const char* name = format >= 0 && format < FreeImage_GetFIFCount()
+                         ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
+                         : nullptr;
+  return QCoreApplication::translate("CLoadThread",
+                                     "Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann "
+                                     "es nicht sicher lesen.")
+      .arg(QString::fromLatin1(name ? name : "?"));
 }
 
 QString UnknownImageSizeMessage(int format) {
@@ -896,22 +1043,17 @@ QString UnknownImageSizeMessage(int format) {
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
   if (format < 0 || format >= FreeImage_GetFIFCount() || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
     return true;  // nothing is decoded
+  // A file shorter than its loader reads: the picture would be made of
+  // memory the file never filled.
+  if (!InputFileIsWhole(format, path, message)) return false;
   SImageHeaderSize size;
   if (ReadImageHeaderSize(format, path, &size))
     return ImageSizeAllowed(size, MaxDecodePixels(), DecodeAvailableBytes(), message);
   // The header the readers refuse may still name the size (a damaged file,
   // a size beyond what its library accepts).
-  int64_t w = 0, h = 0;
+  if (DeclaredFieldsRefusal(format, path, message)) return false;
   QFile file(path);
   const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
-  if (mapped && DeclaredDimensions(format, mapped, size_t(file.size()), &w, &h) && w > 0 && h > 0) {
-    if (message) {
-      const uint64_t pixels = uint64_t(w) * uint64_t(h);
-      *message = pixels > MaxDecodePixels() ? TooLargeMessage(uint64_t(w), uint64_t(h), MaxDecodePixels())
-                                            : UndecodedImageMessage(SImageHeaderSize{int(w), int(h), 0});
-    }
-    return false;
-  }
   if (SBmpPlain plain; mapped && format == FIF_BMP && BmpWithPlainHeader(mapped, size_t(file.size()), &plain) &&
                        plain.codedPicture) {
     if (message)

@@ -171,3 +171,19 @@ EImageResolution ReadDeclaredResolution(const QString& path);
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message);
 // The refusal of a file whose picture size cannot be read before decoding.
 QString UnknownImageSizeMessage(int format);
+
+// False, with the reason in `message`, for an empty file and for a file of
+// the format shorter than its loader reads whatever the header declares
+// (the table of input formats holds that length): a fixed-size loader
+// would make the picture of memory the file never filled.
+bool InputFileIsWhole(int format, const QString& path, QString* message);
+// Whether a JPEG ends before its frame header: inside a segment, or with no
+// bytes left for the next one.
+bool JpegEndsBeforeFrame(const uint8_t* data, size_t bytes);
+// The refusal of a file that ends after `bytes`, before its picture begins.
+QString CutHeaderMessage(uint64_t bytes);
+// The refusal of a file whose header of the format cannot be read.
+QString DamagedHeaderMessage(int format);
+// The refusal of a picture whose layout the format's decoder would read
+// past its buffers (the checks above refuse it).
+QString UnsafeLayoutMessage(int format);

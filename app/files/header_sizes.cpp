@@ -16,6 +16,7 @@
 #include <string>
 
 #include "files/header_checks.h"
+#include "inputs/input_formats.h"
 
 namespace {
 
@@ -643,8 +644,9 @@ bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SI
     case FIF_WBMP: known = WbmpSize(data, bytes, &read); break;
     case FIF_XBM: known = XbmSize(data, bytes, &read); break;
     case FIF_KOALA:
-      // A fixed picture of 320 x 200 pixels.
+      // A fixed picture of 320 x 200 pixels, read whole whatever the file holds.
       SetPicture(&read, 320, 200, 8);
+      read.holdable = bytes >= InputLeastBytes(FIF_KOALA, data, bytes);
       known = bytes >= 2;
       break;
     default: return false;

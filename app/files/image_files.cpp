@@ -13,7 +13,6 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "image/image_stats.h"
+#include "inputs/input_formats.h"
 #include "mp_types.h"
 #include "progress/progress.h"
 
@@ -109,11 +109,15 @@ void ResetRawOrientation(FIBITMAP* bitmap) {
 
 }  // namespace
 
-int FormatOf(const QString& path) {
-  int fif = freeImageGetFileType(path);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
-  return fif;
-}
+// By the table of input formats, in this process (and in the helper by
+// the name of the file its descriptor stands for): the library's own
+// detection runs its loaders' checks on the file (its RAW check hands every
+// TIFF-shaped file to LibRaw).
+int FormatOf(const QString& path) { return InputFormatOf(path, DecodedFileName(path)); }
+
+int freeImageGetFileType(const QString& path) { return InputFormatByContent(path, DecodedFileName(path)); }
+
+int freeImageGetFIFFromFilename(const QString& path) { return InputFormatByName(DecodedFileName(path)); }
 
 void markOrientationUpright(FIBITMAP* bitmap) {
   if (!bitmap) return;
@@ -517,19 +521,6 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
-int InProcess::freeImageGetFileType(const QString& path) {
-  return int(FreeImage_GetFileType(Native(path).constData(), 0));
-}
-
-int freeImageGetFIFFromFilename(const QString& path) {
-  // The library matches extensions with strtok, which is not reentrant: the
-  // loader threads take turns.
-  static std::mutex lock;
-  const QByteArray native = Native(DecodedFileName(path));
-  const std::lock_guard<std::mutex> guard(lock);
-  return int(FreeImage_GetFIFFromFilename(native.constData()));
-}
-
 FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
@@ -567,10 +558,16 @@ FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLumi
       result = freeImageLoad(fif, path, 0);
     }
   }
+  // A file that ends inside its picture: where.
+  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN)
+    if (const uint64_t cutAt = InputCutShortAt(fif, path)) *refusal = InputCutInPictureMessage(cutAt);
   // A header that declares a picture the decoder then cannot read: the
   // user learns which size the file claims (and that it is too large, when
   // it is).
   if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN) DeclaredSizeRefusal(fif, path, refusal);
+  // A file of no input format: not a picture the program opens.
+  if (!result && refusal && refusal->isEmpty() && fif == FIF_UNKNOWN)
+    *refusal = InputRefusal(InputVerdictOf(path, DecodedFileName(path)));
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }

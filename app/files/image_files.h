@@ -19,7 +19,12 @@ struct FITAG;
 // own encoding of the path (the wide-character functions do nothing here).
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags);
 bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
+// The format of a file by its content, and by its name, as the table of
+// input formats tells them (inputs/input_formats.h): the library's own
+// detection is not run on an outside file in this process. -1 for a file of
+// no format the program opens.
 int freeImageGetFileType(const QString& path);
+int freeImageGetFIFFromFilename(const QString& path);
 // The library's TIFF reader reads a TIFF's EXIF directory in a way that
 // leaves it reading freed memory: the colour profile it then copies is
 // garbage, and a damaged EXIF directory makes it read more of it. It reads
@@ -31,8 +36,8 @@ int freeImageGetFileType(const QString& path);
 // files/photo_metadata.h; a damaged one is left out with a line in the
 // log). Null when it cannot be read.
 FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
-int freeImageGetFIFFromFilename(const QString& path);
-// The format a file is decoded as: by content, else by its name.
+// The format a file is decoded as: by content, else by its name (the
+// table's InputFormatOf).
 int FormatOf(const QString& path);
 
 // The decoding rule for one file: format by content, else by name; a file

@@ -6,7 +6,7 @@
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void ReadHandOver(IMessageTarget& target, QString& message, bool fromStart, bool
 
 namespace {
 
-bool HasImageEnding(const QString& path) { return HasOpenImageEnding(path); }
+bool HasImageEnding(const QString& path) { return HasInputEnding(path); }
 
 bool IsPluginExchangeImage(const QString& path) {
   for (const char* ending : kPluginExchangeEndings)
@@ -194,19 +194,20 @@ void Interpret(IMessageTarget& target, QString message, bool fromStart, const QS
         if (HasImageEnding(path) && !QFileInfo(path).isDir()) images << path;
         else unopened << path;
       }
-      // The loaders reset the window without asking (the question is off
-      // while a message is read): a second start or a drop asks here, once.
-      if (!images.isEmpty() && saveQuery != 0 && target.keepUnsavedWork()) images.clear();
       if (!images.isEmpty()) {
         if (!autoRaw && images.size() > 1) target.restoreRawGroupStates();
         target.activateAndRaise();
         target.setStartHandled();
+        // The loaders ask the discard question once the files passed their
+        // probe and before they decode: a file they refuse asks nothing.
+        MP_UI_SetSaveProjectQuery(saveQuery);
         if (images.size() == 1) {
           target.loadImage(images.front());
           if (IsPluginExchangeImage(images.front())) target.addToCounter(QStringLiteral("m_iImagesFromPlugin"), 1);
         } else {
           target.loadExposureLatitude(images);
         }
+        MP_UI_SetSaveProjectQuery(0);
       }
       if (!unopened.isEmpty()) {
         QStringList lines;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "series/raw_value_tables.h"
 
@@ -424,6 +425,11 @@ CRawModuleGroupData::CRawModuleGroupData(const CRawModuleValueContainer& values,
   CreateGroupLayout();
   for (int g = 0; g < eGRP_COUNT; ++g)
     if (!m_Layouts[g].isEmpty()) AddAvailableGroup(uint32_t(g));
+}
+
+CRawModuleGroupData::~CRawModuleGroupData() {
+  std::fputs("CRawModuleGroupData::~CRawModuleGroupData\n", stdout);
+  std::fflush(stdout);
 }
 
 void CRawModuleGroupData::CreateGroupLayout() {

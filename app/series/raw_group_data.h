@@ -38,6 +38,7 @@ class CRawModuleGroupData : public QObject {
   // Presets start from `defaults`; positions are converted by the descriptors of `values`.
   CRawModuleGroupData(const CRawModuleValueContainer& values, const SRawModuleData& defaults,
                       QObject* parent = nullptr);
+  ~CRawModuleGroupData() override;
 
   // The translated display name of a group; "___UNKNOWN___" outside 0..11.
   static QString GetGroupName(int group);

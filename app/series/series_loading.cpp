@@ -71,7 +71,8 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
   while (!full && next < n) {
     CImageLoader loader(o);
     const size_t wave = size_t(std::max(1, loader.m_iThreadLimit));
-    std::vector<size_t> decoded;  // record index of each loader result
+    std::vector<size_t> decoded;       // record index of each loader result
+    std::vector<bool> told(n, false);  // the loader told the file's refusal
     size_t end = next;
     for (; end < n && decoded.size() < wave; ++end)
       if (!files[end].strPath.isEmpty()) {
@@ -83,10 +84,12 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
     for (size_t k = 0; k < decoded.size() && k < loader.m_vBitmaps.size(); ++k) {
       files[decoded[k]].pBitmap = loader.m_vBitmaps[k];
       files[decoded[k]].fPreviewLuminance = loader.m_vPreviewLuminances[k];
+      told[decoded[k]] = k < loader.m_vRefusalTold.size() && loader.m_vRefusalTold[k];
     }
     for (size_t i = next; i < end; ++i) {
       SExp& record = files[i];
       if (record.strPath.isEmpty()) continue;
+      if (told[i] && !record.pBitmap) continue;  // refused, and told why: nothing to prepare
       ProgressSendMessage(2,
                           GetFileNameFromPath(record.strPath) + QStringLiteral(": ") +
                               ExposureTr("CExposureSeries", "Bild wird vorbereitet"),

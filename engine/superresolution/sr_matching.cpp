@@ -219,14 +219,17 @@ inline void ApplyResult(Out& O, const int h[4], int s, int mu, int L) {
 // a^0.15 and a^0.19 of a = sigma * 1.5259022e-5 (about sigma / 65535) for
 // every deviation a block can have (sigma <= 65535): the search set-up needs
 // both for every detailed block, and a table lookup is far cheaper than powf.
+// The two of a deviation lie side by side: one cache line for both (the
+// table does not stay in the caches).
 struct SigmaPowers {
-  float p15[65536];
-  float p19[65536];
+  struct Pair {
+    float p15, p19;
+  };
+  Pair at[65536];
   SigmaPowers() {
     for (int i = 0; i < 65536; ++i) {
       const float a = float(i) * 1.5259022e-5f;
-      p15[i] = powf(a, 0.15f);
-      p19[i] = powf(a, 0.19f);
+      at[i] = {powf(a, 0.15f), powf(a, 0.19f)};
     }
   }
 };
@@ -258,9 +261,10 @@ inline Search SetUp(const Ctx& c, const int P[4], int mu, int sigma) {
   }
   S.q = c.method[level] >> 2;
   for (int k = 0; k < 4; ++k) S.u[k] = P[k] >> 8;
-  const int32_t r = (int32_t(c.powers->p15[sigma] * 65535.0f) * c.bc * 2) >> 16;
+  const SigmaPowers::Pair& pw = c.powers->at[sigma];
+  const int32_t r = (int32_t(pw.p15 * 65535.0f) * c.bc * 2) >> 16;
   S.R = r > 2 ? r : 2;
-  S.G = int32_t((c.powers->p19[sigma] * 2.5f + 1.0f) * float(c.mse));
+  S.G = int32_t((pw.p19 * 2.5f + 1.0f) * float(c.mse));
   S.A = S.G + 32768;
   return S;
 }
@@ -440,11 +444,19 @@ struct SpanPick {
     const uint64_t key = (uint64_t(rank) << 32) | i;
     best = key < best ? key : best;
   }
-  // The same for a record in any order: its class found by halving the
-  // classes cls .. hi.
-  void ConsiderAnywhere(uint32_t i, int hi) {
+  // The end (place) of the records of the classes up to hi that can still
+  // come before the best in probe order, those of a lower rank: the classes
+  // below q lie before q, those from q on up to q + (rank + 1) / 2 - 1.
+  uint32_t NeededEnd(int hi) const {
+    const int r = int(best >> 32);
+    const int c = std::min(hi, q + (r + 1) / 2 - 1);
+    return c < cls ? 0 : start[c] + count[c] - first;
+  }
+  // The same for a record in any order of the classes lo .. hi: its class
+  // found by halving them.
+  void ConsiderIn(uint32_t i, int lo, int hi) {
     const uint32_t rec = first + i;
-    int a = cls, b = hi;  // the class of rec: the last of a .. b that starts at or before it
+    int a = lo, b = hi;  // the class of rec: the last of a .. b that starts at or before it
     while (a < b) {
       const int mid = (a + b + 1) / 2;
       if (start[mid] <= rec) a = mid;
@@ -572,31 +584,109 @@ inline int32_t SquareSum(const uint8_t* B, const Search& S) {
   return d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3;
 }
 
-// Records b .. e - 1 of the run (n records at B), eight at a time: the
-// smallest sum into vmin (lanes past e within the run count too: the
-// smallest sum is needed only once all are read) and the records at most
-// the limit, which a photograph's run holds few of (under two per search),
-// handed to the pick.
+// Hands the pick the records of mask (bit k: place i + k) in ascending
+// place. Out of line: photographs give under two such records per search,
+// and with this path inline the sweep kept its counter, end and base in the
+// stack frame.
+// The records lie in the classes lo .. hi.
+__attribute__((noinline)) void PickMask(unsigned mask, uint32_t i, int lo, int hi, SpanPick& pick) {
+  for (; mask != 0; mask &= mask - 1) pick.ConsiderIn(i + uint32_t(__builtin_ctz(mask)), lo, hi);
+}
+
+// The records of the lanes not over the limit (over: the comparison's
+// lanes) among the eight from place i, those before e, to the pick.
+__attribute__((target("avx2"), always_inline)) inline void PickLanes(__m256i over, uint32_t i, uint32_t e, int lo,
+                                                                     int hi, SpanPick& pick) {
+  unsigned mask = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(over))) & 255u;
+  if (e - i < 8) mask &= (1u << (e - i)) - 1u;
+  if (mask != 0) PickMask(mask, i, lo, hi, pick);
+}
+
+// A piece of the run as the first sweep read it: records b .. e - 1 of the
+// classes lo .. hi, and the smallest sum of its lanes (vmin, with the lanes
+// past e that its last eight records took) and of its records read one by
+// one (m). A record of the smallest sum of the run lies in a piece of that
+// smallest sum, so the second sweep reads only those.
+struct SweepPiece {
+  __m256i vmin;
+  int32_t m;
+  uint32_t b, e;
+  int lo, hi;
+};
+
+// What the sweep over a run carries from piece to piece: the pieces read,
+// and the next search's records still to fetch (one line per sixteen
+// records read). At most seven pieces: the first window, then a piece
+// below and one above for each wider window and the rest of the run.
+struct SweepState {
+  const uint8_t* ahead;
+  uint32_t aheadLines;
+  int pieces;
+  SweepPiece piece[8];
+};
+
+// Records b .. e - 1 of the run (n records at B), those of the classes
+// lo .. hi, eight at a time: the piece's smallest sum into st (lanes past e
+// within the run count too: the smallest sum is needed only once all are
+// read) and the records at most the limit, which a photograph's run holds
+// few of, handed to the pick. Once the pick holds one, the piece ends where
+// the classes that could still come before it in probe order end: the
+// smallest sum is not needed then.
 __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uint8_t* B, uint32_t n, uint32_t b,
-                                                                       uint32_t e, __m256i U8, __m256i G,
-                                                                       const Search& S, int32_t limit, int hi,
-                                                                       SpanPick& pick, __m256i& vmin, int32_t& m) {
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+                                                                       uint32_t e, int lo, int hi, __m256i U8,
+                                                                       __m256i G, const Search& S, int32_t limit,
+                                                                       SpanPick& pick, SweepState& st) {
+  const __m256i ones = _mm256_set1_epi32(-1);
+  if (pick.best != UINT64_MAX) e = std::min(e, pick.NeededEnd(hi));
+  // Eight records from place i lie within the run while i + 8 <= n.
+  uint32_t e8 = n >= 8 ? std::min(e, n - 7) : 0;
+  __m256i vmin = _mm256_set1_epi32(INT32_MAX);
+  const uint8_t* ahead = st.ahead;
+  uint32_t aheadLines = st.aheadLines;
   uint32_t i = b;
-  for (; i < e && i + 8 <= n; i += 8) {
+  // Sixteen records a turn, one line of the next search's records fetched.
+  for (; i + 8 < e8; i += 16) {
+    if (aheadLines != 0) {
+      _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+      ahead += 64;
+      --aheadLines;
+    }
+    const __m256i d0 = EightCappedSums(B + size_t(i) * 4, U8);
+    const __m256i d1 = EightCappedSums(B + size_t(i) * 4 + 32, U8);
+    vmin = _mm256_min_epi32(vmin, _mm256_min_epi32(d0, d1));
+    const __m256i over0 = _mm256_cmpgt_epi32(d0, G);
+    const __m256i over1 = _mm256_cmpgt_epi32(d1, G);
+    if (__builtin_expect(_mm256_testc_si256(_mm256_and_si256(over0, over1), ones), 1)) continue;
+    PickLanes(over0, i, e, lo, hi, pick);
+    PickLanes(over1, i + 8, e, lo, hi, pick);
+    if (pick.best != UINT64_MAX) {
+      e = std::min(e, pick.NeededEnd(hi));
+      e8 = std::min(e8, e);
+    }
+  }
+  if (i < e8) {
     const __m256i d = EightCappedSums(B + size_t(i) * 4, U8);
     vmin = _mm256_min_epi32(vmin, d);
     const __m256i over = _mm256_cmpgt_epi32(d, G);
-    if (_mm256_testc_si256(over, _mm256_set1_epi32(-1))) continue;
-    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
-    unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(over, in))));
-    for (; mask != 0; mask &= mask - 1) pick.ConsiderAnywhere(i + uint32_t(__builtin_ctz(mask)), hi);
+    if (!_mm256_testc_si256(over, ones)) {
+      PickLanes(over, i, e, lo, hi, pick);
+      if (pick.best != UINT64_MAX) {
+        e = std::min(e, pick.NeededEnd(hi));
+        e8 = std::min(e8, e);
+      }
+    }
+    i += 8;
   }
+  st.ahead = ahead;
+  st.aheadLines = aheadLines;
+  int32_t m = INT32_MAX;
   for (; i < e; ++i) {
     const int32_t d = SquareSum(B + size_t(i) * 4, S);
     m = std::min(m, d);
-    if (d <= limit) pick.ConsiderAnywhere(i, hi);
+    if (d <= limit) pick.ConsiderIn(i, lo, hi);
   }
+  if (st.pieces < int(std::size(st.piece))) st.piece[st.pieces] = SweepPiece{vmin, m, b, e, lo, hi};
+  ++st.pieces;
 }
 
 // Windows of classes around q, q - k .. q + k: each holds every class of a
@@ -605,17 +695,26 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
 // each wider one adds a piece below and a piece above the one before.
 constexpr int kWindows[] = {2, 5, 9};
 
+// The records of the next search that the sweep fetches while it reads its
+// own: from its first window on, at most this many lines.
+constexpr uint32_t kAheadLines = 128;
+
 // The sweep over a run: window by window in memory order, without a branch
-// per class, ending at the first window that holds a record at most G; past
+// per class, ending at the first window that holds a record at most G
+// (within it, where no class of a lower probe rank is left); past
 // the last window the rest of the run. Without such a record a second sweep
 // hands the pick the records of the smallest sum. The walk class by class
 // in probe order that this replaces waited at every turn from one side of q
 // to the other (an end the processor cannot foresee) and at each class's
 // first records, and took twice the instructions per record. Where G or
 // every sum of the run reaches 127^2 (not on photographs), the exact
-// distances are swept twice.
+// distances are swept twice. `ahead` .. `aheadEnd`: the next search's
+// records, fetched while this run is read (neighbouring blocks and curves
+// search neighbouring classes, and the first sweep otherwise waits for
+// memory at the start of every run).
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n, const Search& S, SpanPick& pick,
-                                                    int lo, int hi) {
+                                                    int lo, int hi, const uint8_t* ahead,
+                                                    const uint8_t* aheadEnd) {
   const int32_t limit = S.G >> 8;  // D <= G exactly when the sum is at most G / 256
   if (g_sweepOnce && limit < kCapSum) {
     uint32_t word;
@@ -623,38 +722,62 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     std::memcpy(&word, u, 4);
     const __m256i U8 = _mm256_set1_epi32(int32_t(word));
     const __m256i G = _mm256_set1_epi32(limit);
-    __m256i vmin = _mm256_set1_epi32(INT32_MAX);
-    int32_t m = INT32_MAX;
+    SweepState st;
+    st.ahead = ahead;
+    st.aheadLines = ahead < aheadEnd ? std::min(kAheadLines, uint32_t((aheadEnd - ahead + 63) / 64)) : 0u;
+    st.pieces = 0;
     const int q = pick.q;
     auto begin = [&](int a) { return pick.start[a] - pick.first; };
     auto end = [&](int b) { return pick.start[b] + pick.count[b] - pick.first; };
     int wl = std::max(lo, q - kWindows[0]), wh = std::min(hi, q + kWindows[0]);
-    CappedPiece(B, n, begin(wl), end(wh), U8, G, S, limit, hi, pick, vmin, m);
+    CappedPiece(B, n, begin(wl), end(wh), wl, wh, U8, G, S, limit, pick, st);
     for (size_t w = 1; pick.best == UINT64_MAX && (wl > lo || wh < hi); ++w) {
       const int k = w < std::size(kWindows) ? kWindows[w] : SR_CLASS_COUNT;
       const int nl = std::max(lo, q - k), nh = std::min(hi, q + k);
-      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), U8, G, S, limit, hi, pick, vmin, m);
-      if (nh > wh) CappedPiece(B, n, end(wh), end(nh), U8, G, S, limit, hi, pick, vmin, m);
+      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), nl, wl - 1, U8, G, S, limit, pick, st);
+      if (nh > wh) CappedPiece(B, n, end(wh), end(nh), wh + 1, nh, U8, G, S, limit, pick, st);
       wl = nl;
       wh = nh;
     }
     if (pick.best != UINT64_MAX) return;
-    m = std::min(m, HorizontalMinAvx2(vmin));
-    if (m < kCapSum) {
-      const uint32_t n8 = n & ~7u;
+    const int pieces = std::min(st.pieces, int(std::size(st.piece)));
+    int32_t pieceMin[std::size(st.piece)];
+    int32_t m = INT32_MAX;
+    for (int k = 0; k < pieces; ++k) {
+      pieceMin[k] = std::min(st.piece[k].m, HorizontalMinAvx2(st.piece[k].vmin));
+      m = std::min(m, pieceMin[k]);
+    }
+    if (st.pieces == pieces && m < kCapSum) {
       const __m256i M = _mm256_set1_epi32(m);
-      for (uint32_t i = 0; i < n8; i += 8) {
-        const __m256i eq = _mm256_cmpeq_epi32(EightCappedSums(B + size_t(i) * 4, U8), M);
-        unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(eq)));
-        for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
+      for (int k = 0; k < pieces; ++k) {
+        if (pieceMin[k] != m) continue;
+        const SweepPiece& p = st.piece[k];
+        uint32_t i = p.b;
+        for (; i < p.e && i + 8 <= n; i += 8) {
+          const __m256i eq = _mm256_cmpeq_epi32(EightCappedSums(B + size_t(i) * 4, U8), M);
+          unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(eq)));
+          if (p.e - i < 8) mask &= (1u << (p.e - i)) - 1u;
+          for (; mask != 0; mask &= mask - 1) pick.ConsiderIn(i + uint32_t(__builtin_ctz(mask)), p.lo, p.hi);
+        }
+        for (; i < p.e; ++i)
+          if (SquareSum(B + size_t(i) * 4, S) == m) pick.ConsiderIn(i, p.lo, p.hi);
       }
-      for (uint32_t i = n8; i < n; ++i)
-        if (SquareSum(B + size_t(i) * 4, S) == m) pick.Consider(i);
       return;
     }
   }
   const int32_t Dmin = SpanMinAvx2(B, n, S);
   SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
+}
+
+// The records the next search will read first: those of its run from its
+// first window on (the start and the end of the bytes).
+inline void NextRunStart(const Ctx& c, const Search& S, const uint8_t** from, const uint8_t** to) {
+  const int lo = std::max(0, S.q - (S.R - 1) / 2);
+  const int hi = std::min(SR_CLASS_COUNT - 1, S.q + (S.R - 2) / 2);
+  const int wl = std::max(lo, S.q - kWindows[0]);
+  if (wl > hi) return;
+  *from = c.lowBytes + size_t(c.classStart[wl]) * 4;
+  *to = c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4;
 }
 
 // BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
@@ -665,7 +788,9 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
 // first record of the smallest distance. The wide path finds it in one sweep
 // in probe order; the others sweep twice: the smallest distance, then the
 // record earliest in probe order among those at most G (or at that distance).
-bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
+// `next`: the search that follows this one (its records are fetched while
+// this one sweeps), or null.
+bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr, const Search* next = nullptr) {
   const int q = S.q;
   const int lo = std::max(0, q - (S.R - 1) / 2);
   const int hi = std::min(SR_CLASS_COUNT - 1, q + (S.R - 2) / 2);
@@ -679,7 +804,9 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   // prefetch per eight records, and as much memory traffic as the sweep).
   SpanPick pick{c.classStart, c.classCount, q, first, lo, UINT64_MAX};
   if (c.wideVectors) {
-    SpanSearchAvx2(B, n, S, pick, lo, hi);
+    const uint8_t *ahead = nullptr, *aheadEnd = nullptr;
+    if (next != nullptr) NextRunStart(c, *next, &ahead, &aheadEnd);
+    SpanSearchAvx2(B, n, S, pick, lo, hi, ahead, aheadEnd);
   } else if (c.sse2) {
     const int32_t Dmin = SpanMinSse2(B, n, S);
     SpanPickSse2(B, n, 0, S, Dmin > S.G ? Dmin : S.G, pick);
@@ -1336,22 +1463,114 @@ void SingleContribution(const Ctx& c, Out& O, const int P[4], int mu, int sigma)
   else MatchDetailed<ST, Deep>(c, O, P, mu, sigma, c.s, 0);
 }
 
-// A block of the gamma loop: the curves and shifts it gets (an adaptive
-// level L keeps curves g0 .. g1 >> L and lowers both shifts by L), and the
-// block under the first curve, which both the level and the loop start from.
-struct GammaBlock {
-  int L, gL, s, sf;
-  int Q0[4];
-  int mu0, sigma0;
+// A block under the curves of its loop, computed as the loop reaches them:
+// eight curves at a time with AVX2 (the curves of a value lie side by side),
+// else one at a time; the values, their mean and their deviation, each with
+// the same arithmetic in the same order as SigmaOf.
+struct CurveTable {
+  int filled = 0;  // curves g0 .. g0 + filled - 1
+  alignas(32) int32_t Q[4][SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t mu[SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t sigma[SR_GAMMA_SLOTS + 7];
+  // The search set-up of the curves that leave the block detailed (sigma at
+  // least F; undefined for the others): class, range, good-enough distance.
+  alignas(32) int32_t q[SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t R[SR_GAMMA_SLOTS + 7];
+  alignas(32) int32_t G[SR_GAMMA_SLOTS + 7];
 };
 
-// The block under the first curve, all curves, no level yet.
-inline GammaBlock FirstCurve(const Ctx& c, const int P[4]) {
-  GammaBlock b{0, c.job->lastCurve, c.s, c.sf, {}, 0, 0};
-  for (int k = 0; k < 4; ++k) b.Q0[k] = CurveAt(c, c.g0, P[k]);
-  b.mu0 = (b.Q0[0] + b.Q0[1] + b.Q0[2] + b.Q0[3]) / 4;
-  b.sigma0 = SigmaOf(b.Q0, b.mu0);
-  return b;
+// The set-up of curve j of the table as SetUp computes it.
+inline void CurveSetUp(const Ctx& c, CurveTable& t, int j) {
+  const int Q[4] = {t.Q[0][j], t.Q[1][j], t.Q[2][j], t.Q[3][j]};
+  const Search S = SetUp(c, Q, t.mu[j], t.sigma[j]);
+  t.q[j] = S.q;
+  t.R[j] = S.R;
+  t.G[j] = S.G;
+}
+
+// Curves g0 + j .. g0 + j + 7 (j a multiple of 8, all within the job's).
+__attribute__((target("avx2"))) void FillEightCurves(const Ctx& c, const int P[4], CurveTable& t, int j) {
+  __m256i q[4];
+  for (int k = 0; k < 4; ++k) {
+    const uint16_t* row = c.curves + size_t(P[k]) * size_t(c.curveCount) + size_t(j);
+    q[k] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.Q[k] + j), q[k]);
+  }
+  // The sum is not negative: the quotient by 4 is the shift.
+  const __m256i mu =
+      _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(q[0], q[1]), q[2]), q[3]), 2);
+  __m256 sum = _mm256_setzero_ps();
+  for (int k = 0; k < 4; ++k) {
+    const __m256 d = _mm256_cvtepi32_ps(_mm256_sub_epi32(q[k], mu));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(d, d));
+  }
+  const __m256i sigma = _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_mul_ps(sum, _mm256_set1_ps(0.25f))));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.mu + j), mu);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.sigma + j), sigma);
+  // The search set-up of the detailed curves, SetUp's arithmetic in SetUp's
+  // order; the tables are read for those curves only.
+  const __m256i detailed = _mm256_cmpgt_epi32(sigma, _mm256_set1_epi32(c.F - 1));
+  if (_mm256_testz_si256(detailed, detailed)) return;
+  __m256i level = mu;
+  if (c.pmthd != 0) {
+    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(q[0], q[1]), _mm256_min_epi32(q[2], q[3]));
+    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(q[0], q[1]), _mm256_max_epi32(q[2], q[3]));
+    level = _mm256_srli_epi32(_mm256_add_epi32(hi, lo), 1);  // not negative: the quotient by 2
+  }
+  // Two entries of the method table from the level on, from 65534 on for
+  // the last level (the read stays within the table), the level's taken.
+  const __m256i at = _mm256_min_epi32(level, _mm256_set1_epi32(65534));
+  const __m256i pair =
+      _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(c.method), at, detailed, 2);
+  const __m256i entry = _mm256_and_si256(
+      _mm256_srlv_epi32(pair, _mm256_slli_epi32(_mm256_sub_epi32(level, at), 4)), _mm256_set1_epi32(0xFFFF));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(entry, 2));
+  const float* pw = &c.powers->at[0].p15;
+  const __m256 p15 = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), pw, sigma, _mm256_castsi256_ps(detailed), 8);
+  const __m256 p19 =
+      _mm256_mask_i32gather_ps(_mm256_setzero_ps(), pw + 1, sigma, _mm256_castsi256_ps(detailed), 8);
+  __m256i r = _mm256_cvttps_epi32(_mm256_mul_ps(p15, _mm256_set1_ps(65535.0f)));
+  r = _mm256_mullo_epi32(r, _mm256_set1_epi32(c.bc));
+  r = _mm256_srai_epi32(_mm256_add_epi32(r, r), 16);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.R + j), _mm256_max_epi32(r, _mm256_set1_epi32(2)));
+  const __m256 g = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(p19, _mm256_set1_ps(2.5f)), _mm256_set1_ps(1.0f)),
+                                 _mm256_set1_ps(float(c.mse)));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(t.G + j), _mm256_cvttps_epi32(g));
+}
+
+// Curves up to g computed.
+inline void FillCurves(const Ctx& c, const int P[4], CurveTable& t, int g) {
+  while (t.filled <= g - c.g0) {
+    const int j = t.filled;
+    if (c.wideVectors && j + 8 <= c.curveCount) {
+      FillEightCurves(c, P, t, j);
+      t.filled += 8;
+      continue;
+    }
+    int Q[4];
+    for (int k = 0; k < 4; ++k) Q[k] = t.Q[k][j] = CurveAt(c, c.g0 + j, P[k]);
+    t.mu[j] = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
+    t.sigma[j] = SigmaOf(Q, t.mu[j]);
+    if (t.sigma[j] >= c.F) CurveSetUp(c, t, j);
+    t.filled += 1;
+  }
+}
+
+// A block of the gamma loop: the curves and shifts it gets (an adaptive
+// level L keeps curves g0 .. g1 >> L and lowers both shifts by L), the
+// block under the first curve, which both the level and the loop start
+// from, and the block's curve table.
+struct GammaBlock {
+  int L, gL, s, sf;
+  int sigma0;
+  CurveTable* t;
+};
+
+// The block under the first curve, all curves, no level yet; t: a curve
+// table for this block, empty.
+inline GammaBlock FirstCurve(const Ctx& c, const int P[4], CurveTable& t) {
+  FillCurves(c, P, t, c.g0);
+  return GammaBlock{0, c.job->lastCurve, c.s, c.sf, t.sigma[0], &t};
 }
 
 // The adaptive level: the highest whose limit the first curve's deviation meets.
@@ -1366,23 +1585,20 @@ inline void TakeLevel(const Ctx& c, GammaBlock& b) {
   }
 }
 
-GammaBlock PlanGammas(const Ctx& c, const int P[4]) {
-  GammaBlock b = FirstCurve(c, P);
+GammaBlock PlanGammas(const Ctx& c, const int P[4], CurveTable& t) {
+  GammaBlock b = FirstCurve(c, P, t);
   TakeLevel(c, b);
   return b;
 }
 
 // Block P under curve g of the loop, with its mean and deviation.
 inline void UnderCurve(const Ctx& c, const GammaBlock& b, const int P[4], int g, int Q[4], int* mu, int* sigma) {
-  if (g == c.job->firstCurve) {
-    for (int k = 0; k < 4; ++k) Q[k] = b.Q0[k];
-    *mu = b.mu0;
-    *sigma = b.sigma0;
-    return;
-  }
-  for (int k = 0; k < 4; ++k) Q[k] = CurveAt(c, g, P[k]);
-  *mu = (Q[0] + Q[1] + Q[2] + Q[3]) / 4;
-  *sigma = SigmaOf(Q, *mu);
+  CurveTable& t = *b.t;
+  FillCurves(c, P, t, g);
+  const int j = g - c.g0;
+  for (int k = 0; k < 4; ++k) Q[k] = t.Q[k][j];
+  *mu = t.mu[j];
+  *sigma = t.sigma[j];
 }
 
 // Whether a block enters the cache: a curve that the loop reaches maps it to
@@ -1429,13 +1645,15 @@ struct CurveResults {
   const uint16_t* H[16];
 };
 
-inline void FindCurve(const Ctx& c, const int Q[4], int mu, const Search& S, CurveResults& r) {
+// `next`: the next curve's search, or null.
+inline void FindCurve(const Ctx& c, const int Q[4], int mu, const Search& S, const Search* next, CurveResults& r) {
   for (int t = 0; t < c.m; ++t) {
     const int32_t* T = distancePowerTable[t] + 256;
     uint32_t rec = 0;
     int arr = 0;
+    // Every metric sweeps the same run; the last one fetches the next.
     r.found[t] = !c.square[t] ? BestSearch<0>(c, T, S, &rec, &arr)
-                 : c.spans    ? BestSearchSpan(c, S, &rec, &arr)
+                 : c.spans    ? BestSearchSpan(c, S, &rec, &arr, t + 1 == c.m ? next : nullptr)
                               : BestSearchSquare(c, S, &rec, &arr);
     r.H[t] = c.high + size_t(rec) * 4;
     if (r.found[t]) __builtin_prefetch(r.H[t]);
@@ -1458,19 +1676,15 @@ inline void ApplyCurve(const Ctx& c, Out& O, CurveResults& r, int s, int L) {
   r.pending = false;
 }
 
-// The table entries the search set-up of a block will read: its method
-// level's and its deviation's (the tables do not stay in the caches).
-inline void PrefetchSetUp(const Ctx& c, const int Q[4], int mu, int sigma) {
-  if (sigma < c.F) return;
-  int level = mu;
-  if (c.pmthd != 0) {
-    const int lo = std::min(std::min(Q[0], Q[1]), std::min(Q[2], Q[3]));
-    const int hi = std::max(std::max(Q[0], Q[1]), std::max(Q[2], Q[3]));
-    level = (hi + lo) / 2;
-  }
-  __builtin_prefetch(&c.method[level]);
-  __builtin_prefetch(&c.powers->p15[sigma]);
-  __builtin_prefetch(&c.powers->p19[sigma]);
+// The search of a detailed curve j of a block's table, as the table holds it.
+inline Search TableSetUp(const CurveTable& t, int j) {
+  Search S;
+  for (int k = 0; k < 4; ++k) S.u[k] = t.Q[k][j] >> 8;
+  S.q = t.q[j];
+  S.R = t.R[j];
+  S.G = t.G[j];
+  S.A = S.G + 32768;
+  return S;
 }
 
 // A curve's block in the gamma loop, with its search set up ahead.
@@ -1490,6 +1704,12 @@ inline void PrefetchRunStart(const Ctx& c, const Search& S) {
   const uint8_t* p = c.lowBytes + size_t(c.classStart[lo]) * 4;
   const uint8_t* end = std::min(c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4, p + 512);
   for (; p < end; p += 64) __builtin_prefetch(p);
+  // The entries of the run's last class, which the search reads first.
+  const int last = std::min(SR_CLASS_COUNT - 1, S.q + (S.R - 2) / 2);
+  if (last > hi) {
+    __builtin_prefetch(&c.classStart[last]);
+    __builtin_prefetch(&c.classCount[last]);
+  }
 }
 
 void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int P[4]) {
@@ -1503,12 +1723,11 @@ void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int
   auto form = [&](int g) {
     CurveBlock& n = k[(g - g0) % 3];
     UnderCurve(c, b, P, g, n.Q, &n.mu, &n.sigma);
-    PrefetchSetUp(c, n.Q, n.mu, n.sigma);
   };
   auto plan = [&](int g) {
     CurveBlock& n = k[(g - g0) % 3];
     if (n.sigma < c.F) return;
-    n.S = SetUp(c, n.Q, n.mu, n.sigma);
+    n.S = TableSetUp(*b.t, g - c.g0);
     PrefetchRunStart(c, n.S);
   };
   form(g0);
@@ -1520,7 +1739,8 @@ void GammaContributionAhead(const Ctx& c, const GammaBlock& b, Out& O, const int
     if (g + 1 <= b.gL) plan(g + 1);
     const CurveBlock& now = k[(g - g0) % 3];
     if (now.sigma >= c.F) {
-      FindCurve(c, now.Q, now.mu, now.S, r[cur]);
+      const CurveBlock& after = k[(g + 1 - g0) % 3];
+      FindCurve(c, now.Q, now.mu, now.S, g + 1 <= b.gL && after.sigma >= c.F ? &after.S : nullptr, r[cur]);
       ApplyCurve(c, O, r[cur ^ 1], b.s, b.L);
       cur ^= 1;
     } else {
@@ -1553,7 +1773,8 @@ inline void GammaLoop(const Ctx& c, const GammaBlock& b, Out& O, const int P[4])
 template <int ST, bool Deep, bool Gammas>
 bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
   if constexpr (Gammas) {
-    GammaBlock g = FirstCurve(c, R);
+    CurveTable t;
+    GammaBlock g = FirstCurve(c, R, t);
     // Flat under an even first curve, below K: the loop ends there and
     // nothing is stored, whatever the level.
     if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
@@ -1591,7 +1812,8 @@ void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
     }
   }
   if constexpr (Gammas) {
-    GammaLoop<ST, Deep>(c, PlanGammas(c, P), O, P);
+    CurveTable t;
+    GammaLoop<ST, Deep>(c, PlanGammas(c, P, t), O, P);
   } else {
     const int mu = MeanOf(P);
     SingleContribution<ST, Deep>(c, O, P, mu, SigmaOf(P, mu));

@@ -41,12 +41,12 @@ int InterpolateUShort(const unsigned short& a, const unsigned short& b, float t)
 }
 
 float WrapIntoRange(float v) {
+  // 360 itself is 0; a larger angle comes down to (0, 360], so 720 gives 360.
   if (v < 0.0f) v += std::ceil(-v / 360.0f) * 360.0f;
-  if (v > 360.0f) v += std::floor((360.0f - v) / 360.0f) * 360.0f;
-  // 360 itself, and values that float rounding leaves at 360, are 0: the
-  // range is half open, so that 720 wraps like 360.
-  if (!(v < 360.0f)) v = 0.0f;
-  if (!(v >= 0.0f)) v = 0.0f;
+  else if (v > 360.0f) v += std::floor((360.0f - v) / 360.0f) * 360.0f;
+  else if (v == 360.0f) v = 0.0f;
+  if (!(v >= 0.0f)) v = 0.0f;  // NaN as well
+  if (v > 360.0f) v = 360.0f;
   return v + 0.0f;  // no negative zero
 }
 

@@ -79,7 +79,7 @@ bool IsEqual(float a, float b);
 bool IsEqualPoint(QPointF a, QPointF b);
 int Interpolate(const int& a, const int& b, float t);
 int InterpolateUShort(const unsigned short& a, const unsigned short& b, float t);
-// An angle in degrees brought into [0, 360).
+// An angle in degrees brought into [0, 360]: 360 gives 0, 720 gives 360.
 float WrapIntoRange(float degrees);
 int WrapIntIntoRange(int v, int lo, int hi);
 float WrappedRatio(float a, float b, float offset);

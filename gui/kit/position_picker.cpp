@@ -21,8 +21,6 @@
 #include "formats/curve_points.h"
 #include "kit/combobox.h"
 #include "kit/crop_presets.h"
-#include "kit/gui_services.h"
-#include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/spinbox.h"
@@ -857,24 +855,16 @@ void HDRPositionPicker::fromClipboardButtonClicked() {
 }
 
 void HDRPositionPicker::saveButtonClicked() {
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eSaveFile;
-  prompt.pParent = this;
-  prompt.strTitle = Tr("Kurve speichern");
-  prompt.strFilters = QStringLiteral("Spline (*.ini)");
-  const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
-  if (answer.bAccepted && !answer.strText.isEmpty()) savePointsToFile(answer.strText);
+  const auto& ask = PositionPickerContext().selectCurveFileToSave;
+  const QString path = ask ? ask() : QString();
+  if (!path.isEmpty()) savePointsToFile(path);
 }
 
 void HDRPositionPicker::loadButtonClicked() {
-  GUI::SPrompt prompt;
-  prompt.eKind = GUI::EPromptKind::eOpenFile;
-  prompt.pParent = this;
-  prompt.strTitle = Tr("Kurve laden");
-  prompt.strFilters = QStringLiteral("Spline (*.ini)");
-  const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
-  if (!answer.bAccepted || answer.strText.isEmpty()) return;
-  loadPointsFromFile(answer.strText);
+  const auto& ask = PositionPickerContext().selectCurveFileToLoad;
+  const QString path = ask ? ask() : QString();
+  if (path.isEmpty()) return;
+  loadPointsFromFile(path);
   updatePreview();
   Q_EMIT valueUpdated();
 }

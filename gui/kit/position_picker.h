@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "kit/global_state.h"
 
@@ -65,6 +66,11 @@ struct SPositionPickerContext {
   // enters or moves over it: -1 normal, 0 cross (position pick), 4 pipette
   // (colour pick).
   int iPreviewCursorMode = -1;
+  // The program's curve dialogs: the file a curve is saved to or loaded
+  // from, empty when the user cancelled. Without them the curve's Save and
+  // Load buttons do nothing.
+  std::function<QString()> selectCurveFileToSave;
+  std::function<QString()> selectCurveFileToLoad;
 };
 SPositionPickerContext& PositionPickerContext();
 

@@ -1,9 +1,13 @@
 #include "kit/prompt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QUrl>
 
 #include "kit/gui_services.h"
 #include "kit/messagebox.h"
@@ -109,11 +113,50 @@ class CSaveFileDialog : public QFileDialog {
   QString m_strChosen;
 };
 
+// File systems whose files are the kernel's or the devices' (a read may
+// block or never end), and the folders they stand at where a container
+// mounts them as plain memory file systems.
+constexpr const char* kSpecialFileSystems[] = {
+    "proc",   "sysfs", "devtmpfs", "devpts",   "debugfs", "tracefs", "securityfs", "cgroup",      "cgroup2",
+    "pstore", "bpf",   "configfs", "efivarfs", "mqueue",  "fusectl", "hugetlbfs",  "binfmt_misc", "nsfs"};
+constexpr const char* kSpecialFolders[] = {"/proc", "/sys", "/dev"};
+
+bool UnderSpecialFolder(const QString& canonical) {
+  for (const char* folder : kSpecialFolders) {
+    const QLatin1String f(folder);
+    if (canonical == f || canonical.startsWith(f + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
+// Qt's widget dialogs keep their last folder in the toolkit's own settings
+// ("FileDialog/lastVisited") and change to it while they are built, before
+// the folder they are given.
+void ForgetUnordinaryToolkitFolder() {
+  QSettings toolkit(QSettings::UserScope, QStringLiteral("QtProject"));
+  const QString key = QStringLiteral("FileDialog/lastVisited");
+  if (!toolkit.contains(key)) return;
+  const QUrl last = toolkit.value(key).toUrl();
+  if (last.isEmpty() || (last.isLocalFile() && IsOrdinaryFolder(last.toLocalFile()))) return;
+  toolkit.setValue(key, QUrl::fromLocalFile(QDir::homePath()).toString());
+}
+
+// A dialog left in a folder no dialog may show (the user typed a name
+// there) is moved to its start before it goes, so that neither this run's
+// next dialog nor the toolkit's settings start there.
+void LeaveOrdinaryFolder(QDialog& dialog, const QString& start) {
+  auto* files = qobject_cast<QFileDialog*>(&dialog);
+  if (!files || IsOrdinaryFolder(files->directory().absolutePath())) return;
+  const QFileInfo info(DialogStart(start));
+  files->setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+}
+
 std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
+  const QString start = DialogStart(p.strValue);
   auto dialog =
       accept == QFileDialog::AcceptSave
-          ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters, p.bKnownEndingsOnly)
-          : std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
+          ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, start, p.strFilters, p.bKnownEndingsOnly)
+          : std::make_unique<QFileDialog>(p.pParent, p.strTitle, start, p.strFilters);
   dialog->setFileMode(mode);
   dialog->setAcceptMode(accept);
   if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
@@ -145,6 +188,40 @@ QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, c
   // Without filters every name is the user's to choose.
   if (known) *known = listed || filters.trimmed().isEmpty();
   return name;
+}
+
+bool OnSpecialFileSystem(const QString& path) {
+  if (path.isEmpty()) return false;
+  QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+    existing = QFileInfo(existing).absolutePath();
+  const QString canonical = QFileInfo(existing).canonicalFilePath();
+  if (UnderSpecialFolder(canonical.isEmpty() ? existing : canonical)) return true;
+  const QByteArray type = QStorageInfo(canonical.isEmpty() ? existing : canonical).fileSystemType();
+  for (const char* special : kSpecialFileSystems)
+    if (type == special) return true;
+  return false;
+}
+
+bool IsOrdinaryFolder(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QFileInfo info(folder);
+  return info.isDir() && info.isReadable() && info.isExecutable() && !OnSpecialFileSystem(folder);
+}
+
+QString DialogStart(const QString& wanted) {
+  ForgetUnordinaryToolkitFolder();
+  const QFileInfo info(wanted);
+  if (!wanted.isEmpty()) {
+    if (info.isDir()) {
+      if (IsOrdinaryFolder(wanted)) return wanted;
+    } else if ((!info.exists() || info.isFile()) && IsOrdinaryFolder(info.absolutePath())) {
+      // A proposed name, or an existing regular file: never a FIFO or a
+      // device, which a dialog would open to read.
+      return wanted;
+    }
+  }
+  return QDir::homePath();
 }
 
 IPrompt::~IPrompt() = default;
@@ -208,11 +285,16 @@ SPromptAnswer CDialogPrompt::ask(const SPrompt& p) {
   if (p.eKind == EPromptKind::eModalWindow) {
     if (!p.pDialog) return SPromptAnswer();
     p.pDialog->exec();
-    return answerOf(p, *p.pDialog);
+    const SPromptAnswer answer = answerOf(p, *p.pDialog);
+    // The caller still reads an accepted file dialog's choice.
+    if (!answer.bAccepted) LeaveOrdinaryFolder(*p.pDialog, QString());
+    return answer;
   }
   std::unique_ptr<QDialog> dialog = createDialog(p);
   dialog->exec();
-  return answerOf(p, *dialog);
+  const SPromptAnswer answer = answerOf(p, *dialog);
+  LeaveOrdinaryFolder(*dialog, p.strValue);
+  return answer;
 }
 
 void CScriptedPrompt::queue(const SPromptAnswer& answer) { m_queue.push_back({answer, nullptr}); }

@@ -112,6 +112,21 @@ class CScriptedPrompt : public IPrompt {
 QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, const QString& filters,
                            bool* known = nullptr);
 
+// True for a folder a file dialog may show: an existing folder the user can
+// read and enter, on an ordinary file system. The kernel's and the devices'
+// file systems (/proc, /sys, /dev and their kind) are not: a dialog reads
+// files to tell their type, and reading theirs may block for good.
+bool IsOrdinaryFolder(const QString& folder);
+// True when the path, or the nearest folder above it that exists, lies on
+// one of those file systems; a folder no dialog is to remember.
+bool OnSpecialFileSystem(const QString& path);
+// Where a file dialog starts for `wanted`, a folder or a file in one (as
+// SPrompt::strValue holds it): `wanted` when its folder is ordinary and the
+// file, where it exists, is a regular one; else the home folder. Clears the
+// toolkit's own memory of the dialogs' last folder first when it names a
+// folder no dialog may show, since a dialog reads it as it is built.
+QString DialogStart(const QString& wanted);
+
 // "eQuestion" and the like, for messages.
 const char* PromptKindName(EPromptKind kind);
 

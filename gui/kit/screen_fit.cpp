@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -41,6 +42,10 @@ constexpr const char* kCentreRefits = "vexo_screen_fit_centre_refits";
 // (a message box) that sizes itself again while it still stands there is
 // centred again.
 constexpr const char* kCentredAt = "vexo_screen_fit_centred_at";
+// The view that scrolls a message box's text too long for the screen, and
+// the text in it.
+constexpr const char* kBoxScroll = "screen_fit_box_scroll";
+constexpr const char* kBoxText = "screen_fit_box_text";
 // Fits after a show that the window's own changes or the window manager's
 // moves ask for.
 constexpr int kMostRefits = 4;
@@ -373,8 +378,35 @@ void Rearrange(QWidget& window, CFitPlan& plan, const QSize& room) {
   }
 }
 
+// Step 5 for a dock: its widget scrolls (a dock's own layout is the
+// dock's, and holds only its widget and title).
+void ScrollDock(QDockWidget& dock, CFitPlan& plan) {
+  QWidget* inner = dock.widget();
+  if (!inner || plan.scrolls) return;
+  // A widget that scrolls its own content needs no second view around it.
+  if (qobject_cast<QAbstractScrollArea*>(inner)) {
+    plan.scrolls = true;
+    return;
+  }
+  const QList<QPointer<QWidget>> shown = ShownIn(dock);
+  auto* area = new CFitScrollArea(&dock);
+  area->setObjectName(QStringLiteral("screen_fit_scroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->viewport()->setAutoFillBackground(false);
+  dock.setWidget(area);
+  area->setWidget(inner);
+  area->show();
+  ShowAgain(shown);
+  plan.scrolls = true;
+}
+
 // Step 5: the content scrolls; the action row stays below it, in view.
 void Scroll(QWidget& window, CFitPlan& plan) {
+  if (auto* dock = qobject_cast<QDockWidget*>(&window)) {
+    ScrollDock(*dock, plan);
+    return;
+  }
   QLayout* own = window.layout();
   if (!own || plan.scrolls) return;
   QLayoutItem* row = nullptr;
@@ -415,6 +447,63 @@ void Scroll(QWidget& window, CFitPlan& plan) {
   area->show();
   ShowAgain(shown);
   plan.scrolls = true;
+}
+
+// A message box whose text makes it larger than the room: the text moves
+// into a view that scrolls, as wide as the room allows and as high as it
+// leaves beside the buttons; the box's own label stays, hidden, its text.
+// False when the box is not laid out as the toolkit lays one out.
+bool ScrollBoxText(QMessageBox& box, const QSize& room) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+  if (!grid || !label) return false;
+  auto* area = box.findChild<QScrollArea*>(QLatin1String(kBoxScroll), Qt::FindDirectChildrenOnly);
+  auto* text = area ? qobject_cast<QLabel*>(area->widget()) : nullptr;
+  const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (!text) {
+    const int index = grid->indexOf(label);
+    if (index < 0) return false;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    area = new QScrollArea(&box);
+    area->setObjectName(QLatin1String(kBoxScroll));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    text = new QLabel(label->text());
+    text->setObjectName(QLatin1String(kBoxText));
+    text->setTextFormat(label->textFormat());
+    text->setWordWrap(true);
+    text->setAlignment(label->alignment());
+    text->setTextInteractionFlags(label->textInteractionFlags());
+    text->setOpenExternalLinks(label->openExternalLinks());
+    text->setContentsMargins(label->contentsMargins());
+    area->setWidget(text);
+    label->hide();
+    grid->addWidget(area, row, column, rows, columns);
+    area->show();
+  }
+  // What the box holds beside its text (icon, margins, buttons), read from
+  // its layout with the view as wide as the room: the box's own sizes may
+  // not be laid out yet when it first shows.
+  area->setFixedSize(room.width(), kViewFloorHeight);
+  grid->invalidate();
+  grid->activate();
+  const QSize other = grid->totalMinimumSize() - area->size();
+  // As wide as the text's longest line, as far as the room allows; as high
+  // as the text, as far as the room leaves beside the buttons.
+  text->setWordWrap(false);
+  const int natural = text->sizeHint().width();
+  text->setWordWrap(true);
+  const int width = std::max(kViewFloorWidth, std::min(natural, room.width() - other.width() - bar));
+  const int need = text->heightForWidth(width);
+  const int height = std::max(kViewFloorHeight, std::min(need, room.height() - other.height()));
+  area->setFixedSize(width + bar, height);
+  grid->invalidate();
+  grid->activate();
+  box.setFixedSize(grid->totalMinimumSize().expandedTo(QSize(other.width() + width + bar, 0)));
+  return true;
 }
 
 // The window a dialog belongs to: its parent's window, else the window
@@ -634,9 +723,10 @@ void CScreenFit::Fit(QWidget& window) {
   const QRect available = screen->availableGeometry();
   const QMargins reported = FrameOf(window);
   window.setProperty(kFitFrame, QVariant::fromValue(reported));
-  // On a scaled screen the frame's device pixels round to the window's
-  // pixels either way: one pixel more on each side keeps the whole frame in.
-  const int slack = (!reported.isNull() && screen->devicePixelRatio() > 1.0) ? 1 : 0;
+  // On a scaled screen the frame's device pixels, or those of a window
+  // without one, round to the window's pixels either way: one pixel more on
+  // each side keeps the whole frame in.
+  const int slack = screen->devicePixelRatio() > 1.0 ? 1 : 0;
   const QMargins frame = reported + QMargins(slack, slack, slack, slack);
   const QSize room(available.width() - frame.left() - frame.right(),
                    available.height() - frame.top() - frame.bottom());
@@ -649,7 +739,10 @@ void CScreenFit::Fit(QWidget& window) {
       window.resize(size.boundedTo(room));
       size = window.size();
     }
-  } else if (!box) {
+  } else if (box) {
+    // A box too large for the screen scrolls its text.
+    if (!Within(size, room) && ScrollBoxText(static_cast<QMessageBox&>(window), room)) size = window.size();
+  } else {
     const QSize wanted = Arrange(window, room);
     CFitPlan& plan = CFitPlan::For(window);
     // Held inside the room, so that the window's own size adjustments (to

@@ -20,7 +20,9 @@
 //     (SetActionRow: OK, Cancel, Apply, Start, Close), which stays below
 //     the scroll area, always in view.
 // A message box or question is never rearranged: it takes the size its text
-// and buttons need (long text wraps within the screen) and is moved in.
+// and buttons need (long text wraps within the screen) and is moved in; one
+// whose text makes it larger than the screen shows the text in a view that
+// scrolls, sized to the screen, with every button below it in view.
 // A window that belongs to another (a dialog, a message box: its parent's
 // window, else the active one) opens centred on that window, within the
 // screen, each time it opens, unless the program placed it itself.

@@ -311,7 +311,7 @@ void CDisplayStage::updateDockWidgets(unsigned mode) {
 void CDisplayStage::refreshCompareDock() {
   if ((m_views.operatorDock->isVisible() || m_views.postProcessingDock->isVisible()) && m_views.compareDock &&
       m_views.compareDock->UpdateIfVisible())
-    MainWindowLog(QStringLiteral("m_views.compareDock->Refresh()"));
+    MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
 }
 
 void CDisplayStage::displayExposure(CExposure* exposure, bool colour) {

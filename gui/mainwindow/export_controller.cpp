@@ -265,7 +265,6 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
               startFolder + QStringLiteral("/") + base + nameSuffix, OutputFormatFilters(EFormatList::eSmallSave),
               OutputFormatFilterOf(QStringLiteral(".tiff")));
   if (name.isEmpty()) return;
-  rememberUnlessResultsFolder(name);
   CProgressLinkScope scope(m_common.progress(), 1, 0);
   m_common.progress().addStep(4, false);
   m_common.progress().setText(4, Tr(progressText), 0);
@@ -277,7 +276,8 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
     m_common.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
   } else {
     for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
-    writeResult(saveRequest(name, base), grey.p, width, height);
+    // Only a folder the file was written into is remembered.
+    if (writeResult(saveRequest(name, base), grey.p, width, height).bWritten) rememberUnlessResultsFolder(name);
   }
   m_common.progress().setValue(4, 1.0f);
 }
@@ -299,11 +299,11 @@ void CExportController::saveMaskImage(int width, int height, const uint16_t* mas
 
 int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   if (texture < 800 || texture > 863) return -10;
-  if (fileName.isEmpty()) {
+  const bool chosen = fileName.isEmpty();
+  if (chosen) {
     fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
                        resultsStartFolder() + QString::asprintf("/Texture_%03d", texture - 800),
                        OutputFormatFilters(EFormatList::eSmallSave), OutputFormatFilterOf(QStringLiteral(".jpg")));
-    rememberUnlessResultsFolder(fileName);
   }
   if (fileName.isEmpty()) return -8;
   const int w = MP_UI_GetTextureWidth(texture), h = MP_UI_GetTextureHeight(texture);
@@ -313,7 +313,8 @@ int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   SExportBuffer image(values);
   if (pixels && image.p) {
     for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
-    writeResult(saveRequest(fileName, QString()), image.p, w, h);
+    if (writeResult(saveRequest(fileName, QString()), image.p, w, h).bWritten && chosen)
+      rememberUnlessResultsFolder(fileName);
   }
   return 0;
 }
@@ -338,14 +339,16 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
     if (box.clickedButton() == cancel) return -99;
     if (box.clickedButton() == accept) m_bComposingWarningArmed = false;
   }
-  if (fileName.isEmpty()) {
+  const bool chosen = fileName.isEmpty();
+  if (chosen) {
     fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
                        resultsStartFolder() + QStringLiteral("/") + Tr("Mein Composingbild"),
                        OutputFormatFilters(EFormatList::eSmallSave), OutputFormatFilterOf(QStringLiteral(".jpg")));
-    rememberUnlessResultsFolder(fileName);
   }
   if (fileName.isEmpty()) return -8;
-  if (image && width > 0 && height > 0) writeResult(saveRequest(fileName, QString()), image, width, height);
+  if (image && width > 0 && height > 0 &&
+      writeResult(saveRequest(fileName, QString()), image, width, height).bWritten && chosen)
+    rememberUnlessResultsFolder(fileName);
   return 0;
 }
 
@@ -478,6 +481,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
   const SRZoomArgs args = options.renderArguments(source, sw, sh);
   const QString formatFile = m_common.userFolder() + QStringLiteral("lastsaveformat.ini");
   bool renderFailed = false;
+  bool chosenInDialog = false;
   std::optional<CProgressLinkScope> writeScope;
   auto requestFor = [&](const SEnlargement& rendered) -> std::optional<SResultSaveRequest> {
     if (rendered.code != MP_SUCCESS && rendered.code != MP_CANCELLED) {
@@ -527,7 +531,7 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
       fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"),
                          resultsStartFolder() + QStringLiteral("/") + base,
                          OutputFormatFilters(EFormatList::eResultDialog), SaveFormatFilter(remembered), true);
-      if (!forSendTo) rememberUnlessResultsFolder(fileName);
+      chosenInDialog = !forSendTo;
     }
     if (fileName.isEmpty()) return std::nullopt;
     if (!forSendTo) {
@@ -552,6 +556,9 @@ void CExportController::saveResult(const QString& fileNameIn, bool forSendTo) {
       renderAndWrite(args, requestFor, &outcome, "Super-Resolution berechnen");
   SResultWriteOutcome written{true, QString(), QString()};
   if (writeScope) written = pending ? pending->Finish() : outcome;
+  // The chosen folder is remembered once the result is in it: a folder where
+  // the save failed is not where the next dialog starts.
+  if (writeScope && written.bWritten && chosenInDialog) rememberUnlessResultsFolder(fileName);
   // What of the photo's metadata the file goes without stays in the
   // window that reports the save until the user has read it.
   if (writeScope && written.bWritten && !written.leftOut.isEmpty()) m_common.progress().keepWarningsInView();

@@ -236,7 +236,7 @@ QStringList CImageStacking::askFiles() {
   const QString single = StandardPath(m_dialogs.settings(), eSingleImagesPath);
   if (!single.isEmpty()) start = single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QFileDialog dialog(&m_w, Tr(captions[m_iType]), start, m_sImageFilter);
+  QFileDialog dialog(&m_w, Tr(captions[m_iType]), GUI::DialogStart(start), m_sImageFilter);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   GUI::SPrompt p;

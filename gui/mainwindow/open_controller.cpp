@@ -110,7 +110,8 @@ QString COpenController::askImageFile(const QString& caption) {
 // Several files through an open-files dialog run by the prompt.
 QStringList COpenController::askImageFiles(const QString& caption) {
   const QString folder = optionFolder(kSeriesFolder);
-  QFileDialog dialog(m_common.dialogParent(), caption, startFolder(folder), m_settings.openFilter(false));
+  QFileDialog dialog(m_common.dialogParent(), caption, GUI::DialogStart(startFolder(folder)),
+                     m_settings.openFilter(false));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   const QString lastFilter = m_settings.lastFileFilter(false);
@@ -142,9 +143,9 @@ QStringList DropSkippedOpenPaths(const QStringList& paths) {
 bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) {
   if (m_common.refuseInFilterMode(1)) return false;
   QString path = FilePath;
-  // The open work stays until the chosen file has loaded beside it: a file
-  // that is refused, or a dialog left without a file, leaves it as it was
-  // (loadExposureLatitudeVecSExp asks whether it may go).
+  // The open work stays until the chosen file passed the loader's probe: a
+  // file that is refused, or a dialog left without a file, leaves it as it
+  // was (loadExposureLatitude asks whether it may go, before decoding).
   if (path.isEmpty()) path = askImageFile(Tr("vexo lumora Einzelbild laden"));
   if (path.isEmpty()) return false;
   m_common.countUse(QStringLiteral("m_iSingleImagesLoaded"), 1);
@@ -164,7 +165,7 @@ bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePath
 bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject) {
   QStringList paths = FilePaths;
   if (paths.isEmpty()) {
-    // As for one image: the open work goes only once the files loaded.
+    // As for one image: the open work goes only once the files passed the probe.
     paths = askImageFiles(Tr("Bildsequenz laden"));
     if (paths.isEmpty()) return false;
     m_common.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
@@ -191,8 +192,12 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
         files.push_back(record);
       }
   }
+  // The probe leaves a missing file and a folder to the decode; alone they
+  // are told here, before the open work is asked about.
+  const bool anyFile =
+      std::any_of(files.begin(), files.end(), [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
   // A failure the progress window's log showed is not reported twice.
-  if (files.empty()) {
+  if (!anyFile) {
     if (m_common.progress().errorReported()) return false;
     // Each file with its cause: missing, a folder, no read permission, or
     // not a picture the program reads.
@@ -202,6 +207,10 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
     m_common.reportError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
     return false;
   }
+  // The files passed the probe: the open work goes now, on the user's yes,
+  // before the decode, so that a no costs nothing and two series never sit
+  // in memory side by side.
+  if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
   return loadExposureLatitudeVecSExp(files, bForceNewProject);
 }
 

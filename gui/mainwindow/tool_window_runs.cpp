@@ -44,8 +44,14 @@ void CToolWindowRuns::runOptionsWindow() {
   m_common.countUse(QStringLiteral("m_iOptionsOpened"), 1);
   const bool pp = m_actions.postProcessing->isChecked();
   if (series() && pp) m_views.presetsDock->stopPreviewTimer();
+  if (!m_appliedSettings) m_appliedSettings = SettingsOf(m_pSettings);
   m_views.options->Show();
-  if (series() && m_views.options->wasApplied()) {
+  // An OK or Apply that left every setting as the work was calculated with
+  // changes nothing of it: no recalculation, and nothing the discard question
+  // would ask about.
+  const bool changed = m_views.options->wasApplied() && SettingsOf(m_pSettings) != *m_appliedSettings;
+  if (m_views.options->wasApplied()) m_appliedSettings = SettingsOf(m_pSettings);
+  if (series() && changed) {
     // A lowered undo limit holds at once, not from the next level on.
     m_peers.undo.ensureUndoSpace(false);
     {

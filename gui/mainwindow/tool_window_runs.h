@@ -6,9 +6,11 @@
 // the tile previews pause; what follows is the stages' work.
 
 #include <cstdint>
+#include <optional>
 
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
+#include "options/options_file.h"
 
 class CChildWindow;
 class COptionsStore;
@@ -90,4 +92,7 @@ class CToolWindowRuns : public IToolWindowRuns {
   SToolRunViews m_views;
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
+  // The settings the open work was last calculated with, from the first
+  // showing of the options window on.
+  std::optional<SOptionsValues> m_appliedSettings;
 };

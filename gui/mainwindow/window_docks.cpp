@@ -178,10 +178,7 @@ void CWindowDocks::createDocks() {
     }
     m_p.actions.saveProject->setEnabled(unsaved);
     if (!changed) m_p.session.markWorkUnchanged();
-    const bool docks = (m_p.views.operatorDock && m_p.views.operatorDock->isVisible()) ||
-                       (m_p.views.postProcessingDock && m_p.views.postProcessingDock->isVisible());
-    if (docks && m_p.views.compareDock && m_p.views.compareDock->UpdateIfVisible())
-      MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
+    m_p.display.refreshCompareDock();
     m_p.startPage.buildStartPageHtml();
     if (m_p.views.preview && m_p.session.currentSeries()) m_p.views.preview->OnSwapImage(false);
   });

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "formats/window_files.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 #include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -24,7 +24,7 @@ void BuildFileFilters(QString& video, QString& image, QString& project) {
               " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
               "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
               "(*.mkv);;MXF (*.mxf)");
-  image = Tr("Alle Dateien") + QStringLiteral(" (*.*);;") + OpenImageDialogFilters();
+  image = Tr("Alle Dateien") + QStringLiteral(" (*.*);;") + InputDialogFilters();
   project = Tr("Vexo-Lumora Projektdatei") + QStringLiteral("(*.vexoProject)");
 }
 
@@ -63,15 +63,20 @@ SOptionsValues CWindowSettings::settings() const { return m_settings.values(); }
 
 // --- Dialog memory ----------------------------------------------------------------------
 
+// No folder of the kernel's or devices' file systems (/proc, /sys, /dev) is
+// kept, and one kept before counts as none: the dialogs then start in their
+// next choice.
 void CWindowSettings::rememberDialogPath(const QString& path, const QString& key, bool isFile) {
   QString p = path;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (isFile) p = p.left(p.lastIndexOf(QLatin1Char('/')));
+  if (GUI::OnSpecialFileSystem(p)) return;
   WriteDialogMemory(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key, p);
 }
 
 QString CWindowSettings::lastDialogPath(const QString& key) const {
-  return ReadLastDialogPath(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key);
+  const QString folder = ReadLastDialogPath(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key);
+  return GUI::OnSpecialFileSystem(folder) ? QString() : folder;
 }
 
 // The last image and video filters, each in its file.

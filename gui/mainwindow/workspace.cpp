@@ -20,6 +20,7 @@
 #include "instance/message_interpreter.h"
 #include "kit/combobox.h"
 #include "kit/crop_presets.h"
+#include "kit/position_picker.h"
 #include "kit/pushbutton.h"
 #include "kit/style_manager.h"
 #include "mainwindow/children.h"
@@ -115,6 +116,9 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   m_pSession = std::make_unique<CWorkSession>(*m_pHost, *m_pSettings, m_views);
   m_pDialogs = std::make_unique<CWindowSettings>(*m_pWindow, m_sUserFolder, m_sHomeFolder, *m_pSettings, m_views,
                                                  *m_pSession, [this] { return m_pStartPage->homepageUrl(); });
+  // The curve pages' Save and Load buttons ask the program's curve dialogs.
+  PositionPickerContext().selectCurveFileToSave = [this] { return m_pDialogs->selectCurveFileToSave(); };
+  PositionPickerContext().selectCurveFileToLoad = [this] { return m_pDialogs->selectCurveFileToLoad(); };
   m_pContent = std::make_unique<CContentCatalogue>(*m_pHost, *m_pDialogs, m_views,
                                                    [this] { return m_pDisplay->progressDelay(); });
   SAppServices& app = AppServices();
@@ -273,6 +277,8 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
 }
 
 CWorkspace::~CWorkspace() {
+  PositionPickerContext().selectCurveFileToSave = nullptr;
+  PositionPickerContext().selectCurveFileToLoad = nullptr;
   qApp->removeEventFilter(m_pWindow.get());
   // The docks and windows die with the window, after the parts here: none
   // of their signals may reach a part meanwhile.

@@ -388,7 +388,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDock,
 
  public Q_SLOTS:
   QListWidgetItem* addOperator(QListWidgetItem* item, bool select = true);
-  void addNewOperator(QListWidgetItem* item);
+  // A picker list's double click and "add", and the stack list's "copy",
+  // reach these and change nothing: the chain changes as a whole.
+  void addNewOperator(QListWidgetItem*) {}
   void copyOperator(QListWidgetItem*) {}
   void removeOperator(QListWidgetItem*) {}
   void removeAllOperators();

@@ -303,21 +303,6 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing* pp) {
   updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item) {
-  if (!item || !m_pCurrentPostProcessing) return;
-  const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
-  if (k < 0) return;
-  SPPOperator record = m_vOperatorDefinitions[k].op;
-  record.vParameters = defaultRows(k);
-  record.bActive = true;
-  m_pCurrentPostProcessing->m_vOperators.append(record);
-  m_pHost->reportUsage(QStringLiteral("0702_AddEffect"));
-  addOperator(m_aOperatorItems[k], true);
-  RebuildStackActive();
-  MarkChanged(true);
-  updateListHeader();
-}
-
 // --- Selecting and loading a row ---------------------------------------------------------
 
 void HDRPostProcessingDockWidget::LoadRecordIntoPage(int k, const SPPOperator& record) {

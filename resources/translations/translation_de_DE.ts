@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Category [HistoryViewer]</source>
-        <translation>History</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>
@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Willkommen bei Vexo&lt;/h2&gt;&lt;p&gt;Vexo vergrößert und verbessert Ihre Fotos. Ihre Originaldateien bleiben, wie sie sind: Jedes Ergebnis wird als neue Datei gespeichert.&lt;/p&gt;&lt;h3&gt;Erste Schritte&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Foto öffnen&lt;/b&gt; mit „CODE_MENU(loadImageAct)“ oder durch Ziehen in das Fenster. RAW-Dateien der Kamera öffnen sich ebenso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einen Look wählen&lt;/b&gt; in den Voreinstellungen links: Ein Klick zeigt ihn in der Vorschau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Feinabstimmen&lt;/b&gt; im Expertenmodus, dem Dock rechts: Die Schaltflächen an seinem oberen Rand wählen, welche Gruppen von Einstellungen es zeigt (Vergrößerung, Farben, Effekte und mehr), und ein Klick auf eine Überschrift öffnet oder schließt die Einstellungen darunter.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ergebnis speichern&lt;/b&gt; mit „CODE_MENU(saveResultImageAct)“ und das Dateiformat wählen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Außerdem&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projekte bewahren ein Foto mit allen Einstellungen: CODE_SHORTCUT(openProjectAct) öffnet eines, CODE_SHORTCUT(saveProjectAsAct) speichert es unter neuem Namen.&lt;/li&gt;&lt;li&gt;Viele Fotos in einem Durchgang: „CODE_MENU(batchProcessingAct)“.&lt;/li&gt;&lt;li&gt;Sprache, Ordner und Dateiformate: „CODE_MENU(propertiesAct)“.&lt;/li&gt;&lt;li&gt;Alle Tastenkürzel: „CODE_MENU(shortcutWindowAct)“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Entfernen Sie unten das Häkchen bei „Fenster immer anzeigen“, dann öffnet sich dieses Fenster beim Start nicht mehr.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Willkommen bei Vexo&lt;/h2&gt;&lt;p&gt;Vexo vergrößert und verbessert Ihre Fotos. Ihre Originaldateien bleiben, wie sie sind: Jedes Ergebnis wird als neue Datei gespeichert.&lt;/p&gt;&lt;h3&gt;Erste Schritte&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Foto öffnen&lt;/b&gt; mit „CODE_MENU(loadImageAct)“ oder durch Ziehen in das Fenster. RAW-Dateien der Kamera öffnen sich ebenso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einen Look wählen&lt;/b&gt; in den Voreinstellungen links: Ein Klick zeigt ihn in der Vorschau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Feinabstimmen&lt;/b&gt; im Dock rechts: Die Schaltflächen an seinem oberen Rand wählen, welche Gruppen von Einstellungen es zeigt (Vergrößerung, Farben, Effekte und mehr), und ein Klick auf eine Überschrift öffnet oder schließt die Einstellungen darunter.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ergebnis speichern&lt;/b&gt; mit „CODE_MENU(saveResultImageAct)“ und das Dateiformat wählen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Außerdem&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projekte bewahren ein Foto mit allen Einstellungen: CODE_SHORTCUT(openProjectAct) öffnet eines, CODE_SHORTCUT(saveProjectAsAct) speichert es unter neuem Namen.&lt;/li&gt;&lt;li&gt;Viele Fotos in einem Durchgang: „CODE_MENU(batchProcessingAct)“.&lt;/li&gt;&lt;li&gt;Sprache, Ordner und Dateiformate: „CODE_MENU(propertiesAct)“.&lt;/li&gt;&lt;li&gt;Alle Tastenkürzel: „CODE_MENU(shortcutWindowAct)“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Entfernen Sie unten das Häkchen bei „Fenster immer anzeigen“, dann öffnet sich dieses Fenster beim Start nicht mehr.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -17211,7 +17211,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Datei ist kein Bild</translation>
+        <translation>Die Datei ist kein Bild, das das Programm öffnet.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17236,6 +17236,34 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
         <translation>%1 konnte nicht geöffnet werden: das Dekodieren dauerte länger als %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>Die Datei ist leer (0 Bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>Die Datei lässt sich nicht lesen.</translation>
     </message>
 </context>
 <context>

@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Welcome to Vexo&lt;/h2&gt;&lt;p&gt;Vexo enlarges and enhances your photographs. Your original files stay as they are: every result is saved as a new file.&lt;/p&gt;&lt;h3&gt;First steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Open a photo&lt;/b&gt; with “CODE_MENU(loadImageAct)” or drop it onto the window. Camera RAW files open too.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choose a look&lt;/b&gt; in the presets on the left: a click shows it in the preview.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fine-tune it&lt;/b&gt; in the expert mode, the dock on the right: the buttons along its top choose which groups of settings it shows (the enlargement, colours, effects and more), and a click on a heading opens or closes the settings below it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Save the result&lt;/b&gt; with “CODE_MENU(saveResultImageAct)” and choose the file format.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Also&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projects keep a photo with all its settings: CODE_SHORTCUT(openProjectAct) opens one, CODE_SHORTCUT(saveProjectAsAct) saves it under a new name.&lt;/li&gt;&lt;li&gt;Many photos in one go: “CODE_MENU(batchProcessingAct)”.&lt;/li&gt;&lt;li&gt;Language, folders and file formats: “CODE_MENU(propertiesAct)”.&lt;/li&gt;&lt;li&gt;Every keyboard shortcut: “CODE_MENU(shortcutWindowAct)”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Untick “Always show this window” below and this window no longer opens at the start.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Home page&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Welcome to Vexo&lt;/h2&gt;&lt;p&gt;Vexo enlarges and enhances your photographs. Your original files stay as they are: every result is saved as a new file.&lt;/p&gt;&lt;h3&gt;First steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Open a photo&lt;/b&gt; with “CODE_MENU(loadImageAct)” or drop it onto the window. Camera RAW files open too.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choose a look&lt;/b&gt; in the presets on the left: a click shows it in the preview.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fine-tune it&lt;/b&gt; in the dock on the right: the buttons along its top choose which groups of settings it shows (the enlargement, colours, effects and more), and a click on a heading opens or closes the settings below it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Save the result&lt;/b&gt; with “CODE_MENU(saveResultImageAct)” and choose the file format.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Also&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Projects keep a photo with all its settings: CODE_SHORTCUT(openProjectAct) opens one, CODE_SHORTCUT(saveProjectAsAct) saves it under a new name.&lt;/li&gt;&lt;li&gt;Many photos in one go: “CODE_MENU(batchProcessingAct)”.&lt;/li&gt;&lt;li&gt;Language, folders and file formats: “CODE_MENU(propertiesAct)”.&lt;/li&gt;&lt;li&gt;Every keyboard shortcut: “CODE_MENU(shortcutWindowAct)”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Untick “Always show this window” below and this window no longer opens at the start.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Home page&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -17211,7 +17211,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>The file is not a picture</translation>
+        <translation>The file is not a picture the program opens.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17236,6 +17236,34 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
         <translation>%1 could not be opened: it took longer than %2 seconds to decode.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>The program does not open this %1 picture: the format's decoder cannot read it safely.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>The file is cut short at byte %1, before its picture begins.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>The file is cut short at byte %1, inside its picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>The file is cut short at byte %1: a %2 picture holds at least %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>The file is damaged: its %1 header cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>The file is empty (0 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
     </message>
 </context>
 <context>

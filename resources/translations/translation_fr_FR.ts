@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Vexo Lumora Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Bienvenue dans Vexo&lt;/h2&gt;&lt;p&gt;Vexo agrandit et améliore vos photos. Vos fichiers originaux restent tels quels : chaque résultat est enregistré dans un nouveau fichier.&lt;/p&gt;&lt;h3&gt;Premiers pas&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Ouvrez une photo&lt;/b&gt; avec « CODE_MENU(loadImageAct) » ou déposez-la sur la fenêtre. Les fichiers RAW de l'appareil s'ouvrent aussi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choisissez un rendu&lt;/b&gt; dans les préréglages à gauche : un clic l'affiche dans l'aperçu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Affinez-le&lt;/b&gt; en mode expert, le panneau de droite : les boutons en haut choisissent les groupes de réglages qu'il affiche (agrandissement, couleurs, effets, etc.), et un clic sur un titre ouvre ou ferme les réglages en dessous.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enregistrez le résultat&lt;/b&gt; avec « CODE_MENU(saveResultImageAct) » et choisissez le format de fichier.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Aussi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Les projets gardent une photo avec tous ses réglages : CODE_SHORTCUT(openProjectAct) en ouvre un, CODE_SHORTCUT(saveProjectAsAct) l'enregistre sous un nouveau nom.&lt;/li&gt;&lt;li&gt;Beaucoup de photos d'un coup : « CODE_MENU(batchProcessingAct) ».&lt;/li&gt;&lt;li&gt;Langue, dossiers et formats de fichier : « CODE_MENU(propertiesAct) ».&lt;/li&gt;&lt;li&gt;Tous les raccourcis clavier : « CODE_MENU(shortcutWindowAct) ».&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Décochez « Toujours afficher cette fenêtre » ci-dessous et cette fenêtre ne s'ouvrira plus au démarrage.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Page d'accueil&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2 align="center"&gt;Bienvenue dans Vexo&lt;/h2&gt;&lt;p&gt;Vexo agrandit et améliore vos photos. Vos fichiers originaux restent tels quels : chaque résultat est enregistré dans un nouveau fichier.&lt;/p&gt;&lt;h3&gt;Premiers pas&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Ouvrez une photo&lt;/b&gt; avec « CODE_MENU(loadImageAct) » ou déposez-la sur la fenêtre. Les fichiers RAW de l'appareil s'ouvrent aussi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choisissez un rendu&lt;/b&gt; dans les préréglages à gauche : un clic l'affiche dans l'aperçu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Affinez-le&lt;/b&gt; dans le panneau de droite : les boutons en haut choisissent les groupes de réglages qu'il affiche (agrandissement, couleurs, effets, etc.), et un clic sur un titre ouvre ou ferme les réglages en dessous.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enregistrez le résultat&lt;/b&gt; avec « CODE_MENU(saveResultImageAct) » et choisissez le format de fichier.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Aussi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Les projets gardent une photo avec tous ses réglages : CODE_SHORTCUT(openProjectAct) en ouvre un, CODE_SHORTCUT(saveProjectAsAct) l'enregistre sous un nouveau nom.&lt;/li&gt;&lt;li&gt;Beaucoup de photos d'un coup : « CODE_MENU(batchProcessingAct) ».&lt;/li&gt;&lt;li&gt;Langue, dossiers et formats de fichier : « CODE_MENU(propertiesAct) ».&lt;/li&gt;&lt;li&gt;Tous les raccourcis clavier : « CODE_MENU(shortcutWindowAct) ».&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Décochez « Toujours afficher cette fenêtre » ci-dessous et cette fenêtre ne s'ouvrira plus au démarrage.&lt;/p&gt;&lt;p align="center"&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Page d'accueil&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Diese Funktion ist in dieser Version noch nicht verfügbar.</source>
@@ -17211,7 +17211,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Le fichier n'est pas une image</translation>
+        <translation>Le fichier n&apos;est pas une image que le programme ouvre.</translation>
     </message>
     <message>
         <source>Das Bild mit %1 x %2 Pixeln (%3 Megapixel) konnte nicht gelesen werden: die Datei ist beschädigt oder unvollständig.</source>
@@ -17236,6 +17236,34 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
         <translation>%1 n'a pas pu être ouvert : son décodage a duré plus de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
+        <translation>Le programme n'ouvre pas cette image %1 : le décodeur du format ne peut pas la lire sans risque.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, bevor ihr Bild beginnt.</source>
+        <translation>Le fichier s'arrête après %1 octets, avant le début de son image.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes, mitten in ihrem Bild.</source>
+        <translation>Le fichier s&apos;arrête après %1 octets, au milieu de son image.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 Bytes: ein %2-Bild hat mindestens %3 Bytes.</source>
+        <translation>Le fichier s'arrête après %1 octets : une image %2 en compte au moins %3.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.</source>
+        <translation>Le fichier est endommagé : son en-tête %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer (0 Bytes).</source>
+        <translation>Le fichier est vide (0 octet).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 // that run starts or the window closes. The next run has a photo whose name
 // is as long as a file name can be, and its result's name is taken in the
 // target: the result's next free name is longer than the file system
-// allows, so that result fails and the summary counts and names it.
+// allows, so that result fails and the summary counts it and names it first,
+// before the three text files of that folder it left out.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,9 +50,13 @@ QStringList SummaryArguments(int) {
                     Work(QStringLiteral("photos2/")) + LongTitle() + QStringLiteral(".jpg")),
         QStringLiteral("the photo with the longest name not written"));
   QDir().mkpath(Work(QStringLiteral("results2")));
-  QFile notes(in + QStringLiteral("/notes.jpg"));
-  Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
-        QStringLiteral("the text file not written"));
+  for (const QString& text :
+       {in + QStringLiteral("/notes.jpg"), Work(QStringLiteral("photos2/a_list.jpg")),
+        Work(QStringLiteral("photos2/b_letter.jpg")), Work(QStringLiteral("photos2/c_poem.jpg"))}) {
+    QFile notes(text);
+    Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
+          QStringLiteral("a text file not written"));
+  }
   QDir().mkpath(Work(QStringLiteral("results")));
   return {};
 }
@@ -132,11 +137,18 @@ void RunAndRead(HDRMainWindow& w, CUser& user, int) {
     }
     Check(summary->text().contains(QStringLiteral("2 written")) &&
               summary->text().contains(QStringLiteral("1 failed")) &&
-              summary->text().contains(QStringLiteral("0 left out")),
+              summary->text().contains(QStringLiteral("3 left out")),
           QStringLiteral("the summary does not tell the second run: ") + summary->text());
     Check(report.continued(), QStringLiteral("the failed result's report was not shown"));
-    Check(summary->text().contains(LongTitle().left(40)) || summary->toolTip().contains(LongTitle().left(40)),
-          QStringLiteral("the summary does not name the result that failed: ") + summary->text());
+    // The failed write comes first, in view; the files left out, which the
+    // window listed before Start, after it.
+    const QStringList lines = summary->text().split(QLatin1Char('\n'));
+    Check(lines.value(1).contains(LongTitle().left(40)),
+          QStringLiteral("the summary does not name the result that failed first: ") + summary->text());
+    Check(lines.value(2).contains(QStringLiteral("a_list.jpg")) ||
+              lines.value(2).contains(QStringLiteral("b_letter.jpg")) ||
+              lines.value(2).contains(QStringLiteral("c_poem.jpg")),
+          QStringLiteral("the summary does not name the files left out after the failure: ") + summary->text());
     Shot(QStringLiteral("second_summary"));
     Click(bw->m_pCancelButton);
   });

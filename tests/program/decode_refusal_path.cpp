@@ -1,12 +1,15 @@
 // A file whose decoder dies, loops or allocates without end is refused, and
 // the program lives: on the command line, through File › load single image…
 // with a changed photo open, in the image browser's listing of a folder
-// that holds it, in the batch window's source folder and when a second
-// start hands it over. Each path once with a file that kills the RAW
+// that holds it, in the batch window's source folder, when a second start
+// hands it over, alone or as a series of two, and when a plug-in starts the
+// program with its exchange file naming it. Each path once with a file that kills the RAW
 // library when the image library asks for its type (a little-endian TIFF
 // with a Canon make and a DNG version, tests/support/raw_crasher.h), and
 // once each with a decode helper told to abort, to loop and to allocate
-// without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo.
+// without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo. Over changed
+// work the photo is a PNG, whose header the helper reads for the loader's
+// probe: the refusal comes before the discard question, which is not asked.
 //
 // path       work before                     act                            checked after the refusal
 // start      none (the file is the start's)  start with the file            a photo then opens through the menu
@@ -14,6 +17,8 @@
 // browser    none                            image browser on the folder    the rest listed; a photo then opens
 // batch      none                            batch window on the folder     the rest rendered; a photo opens
 // hand-over  photo changed with a preset     a second start with the file   photo, chain, change, preview kept
+// series     photo changed with a preset     a second start with two files  photo, chain, change, preview kept
+// plug-in    none (the file is the start's)  start with Data.lif naming it  a photo then opens through the menu
 // The refusal is seen in the progress report (start, load, hand-over) or in
 // the images title and the status line (browser, batch).
 #include <QCoreApplication>
@@ -51,7 +56,7 @@ namespace {
 
 using namespace userpath;
 
-enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver };
+enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver, eSeries, ePlugin };
 // The killer file, or an ordinary photo with the helper told to fail so.
 enum class EFault { eKiller, eAbort, eLoop, eAllocate };
 
@@ -63,7 +68,7 @@ struct SCase {
 
 // The killer files carry the endings users give such files; the photos of
 // the fault runs are plain JPEGs.
-constexpr std::array<SCase, 20> kCases = {{
+constexpr std::array<SCase, 28> kCases = {{
     {"decode_start", EWhere::eStart, EFault::eKiller},
     {"decode_start_abort", EWhere::eStart, EFault::eAbort},
     {"decode_start_loop", EWhere::eStart, EFault::eLoop},
@@ -84,6 +89,14 @@ constexpr std::array<SCase, 20> kCases = {{
     {"decode_hand_over_abort", EWhere::eHandOver, EFault::eAbort},
     {"decode_hand_over_loop", EWhere::eHandOver, EFault::eLoop},
     {"decode_hand_over_allocate", EWhere::eHandOver, EFault::eAllocate},
+    {"decode_series", EWhere::eSeries, EFault::eKiller},
+    {"decode_series_abort", EWhere::eSeries, EFault::eAbort},
+    {"decode_series_loop", EWhere::eSeries, EFault::eLoop},
+    {"decode_series_allocate", EWhere::eSeries, EFault::eAllocate},
+    {"decode_plugin", EWhere::ePlugin, EFault::eKiller},
+    {"decode_plugin_abort", EWhere::ePlugin, EFault::eAbort},
+    {"decode_plugin_loop", EWhere::ePlugin, EFault::eLoop},
+    {"decode_plugin_allocate", EWhere::ePlugin, EFault::eAllocate},
 }};
 
 const SCase& CaseOf(const QString& scenario) {
@@ -94,16 +107,28 @@ const SCase& CaseOf(const QString& scenario) {
 const SCase& Current() { return CaseOf(Run().scenario); }
 
 // The file the path refuses: the killer file, or an ordinary photo.
+bool OverChangedWork(const SCase& c) {
+  return c.where == EWhere::eLoad || c.where == EWhere::eHandOver || c.where == EWhere::eSeries;
+}
+
 QString Refused(const SCase& c) {
-  if (c.fault != EFault::eKiller) return QStringLiteral("other.jpg");
+  if (c.fault != EFault::eKiller)
+    return OverChangedWork(c) ? QStringLiteral("other.png") : QStringLiteral("other.jpg");
   switch (c.where) {
     case EWhere::eStart: return QStringLiteral("IMG_0466.jpg");
     case EWhere::eLoad: return QStringLiteral("IMG_0466.tif");
     case EWhere::eBrowser: return QStringLiteral("IMG_0466.dng");
     case EWhere::eBatch: return QStringLiteral("IMG_0466.jpg");
     case EWhere::eHandOver: return QStringLiteral("IMG_0466.cr2");
+    case EWhere::eSeries: return QStringLiteral("IMG_0466.nef");
+    case EWhere::ePlugin: return QStringLiteral("IMG_0466.ppm");
   }
   return {};
+}
+
+// The series' second file, refused as the first.
+QString SecondRefused(const SCase& c) {
+  return c.fault == EFault::eKiller ? QStringLiteral("IMG_0800.dng") : QStringLiteral("another.png");
 }
 
 // The reason the refusal names: for the killer file any (the image
@@ -134,15 +159,35 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
                QStringLiteral("could not write ") + path);
 }
 
-void WriteRefused(const SCase& c, const QString& folder) {
-  const QString path = folder + QLatin1Char('/') + Refused(c);
+void WriteRefusedAs(const SCase& c, const QString& path, std::size_t killerSeed) {
   if (c.fault != EFault::eKiller) {
-    Check(testsupport::WriteCameraJpeg(StripedGradient(480, 320), path, 90),
-          QStringLiteral("could not write ") + path);
+    const bool written = path.endsWith(QLatin1String(".png"))
+                             ? StripedGradient(480, 320).save(path, "PNG")
+                             : testsupport::WriteCameraJpeg(StripedGradient(480, 320), path, 90);
+    Check(written, QStringLiteral("could not write ") + path);
     return;
   }
-  const std::vector<unsigned char> killer = rawcrasher::KillerFile(0);
+  const std::vector<unsigned char> killer = rawcrasher::KillerFile(killerSeed);
   WriteBytes(path, QByteArray(reinterpret_cast<const char*>(killer.data()), qsizetype(killer.size())));
+}
+
+void WriteRefused(const SCase& c, const QString& folder) {
+  WriteRefusedAs(c, folder + QLatin1Char('/') + Refused(c), 0);
+  if (c.where == EWhere::eSeries) WriteRefusedAs(c, folder + QLatin1Char('/') + SecondRefused(c), 1);
+}
+
+// The exchange file of the export plug-in naming the refused picture as the
+// image it handed over.
+QString WriteHandOverFile(const SCase& c) {
+  const QString lif = Work(QStringLiteral("Data.lif"));
+  WriteBytes(lif, QStringLiteral(
+                      "<?xml version=\"1.0\"?>\n<General>\n<SourceApplication>Lightroom</SourceApplication>\n"
+                      "<PluginType>EXPORT</PluginType>\n<ImageCount>1</ImageCount>\n<ImportPath>%1</ImportPath>\n"
+                      "<SourcePath>NA</SourcePath>\n<ImageList>\n<Image0000>%2</Image0000>\n</ImageList>\n"
+                      "</General>\n")
+                      .arg(QFileInfo(lif).absolutePath(), Refused(c))
+                      .toUtf8());
+  return lif;
 }
 
 // A plain photo of its own pattern, without camera metadata (each is a
@@ -214,13 +259,15 @@ QStringList Arguments(int) {
   if (c.fault == EFault::eLoop) qputenv("VEXO_DECODE_HELPER_SECONDS", "10");
   switch (c.where) {
     case EWhere::eStart:
+    case EWhere::ePlugin:
       WriteRefused(c, Work(QString()));
       WritePlainPhoto(Work(QStringLiteral("photo.jpg")), 1);
       TellTheHelper(c.fault);
       qAddPreRoutine(&WatchTheStart);
-      return {Work(Refused(c))};
+      return {c.where == EWhere::ePlugin ? WriteHandOverFile(c) : Work(Refused(c))};
     case EWhere::eLoad:
     case EWhere::eHandOver:
+    case EWhere::eSeries:
       WriteRefused(c, Work(QString()));
       Check(testsupport::WriteCameraJpeg(StripedGradient(640, 480), Work(QStringLiteral("photo.jpg")), 90),
             QStringLiteral("the photo could not be written"));
@@ -306,13 +353,14 @@ void DriveLoadOrHandOver(HDRMainWindow& w, CUser& user, const SCase& c) {
     ClickMenu(w, "loadImageAct");
     user.checkDone(QStringLiteral("File › load single image…"));
   } else {
-    // A second start asks once before its files go to the loaders; the
-    // work stays until the file has loaded beside it.
-    user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
-    if (!Check(StartProgramAgain({refused}), QStringLiteral("the second start did not run"))) return;
+    // A second start's files are probed before anything is asked: a file
+    // the probe refuses asks nothing.
+    QStringList handed{refused};
+    if (c.where == EWhere::eSeries) handed << Work(SecondRefused(c));
+    if (!Check(StartProgramAgain(handed), QStringLiteral("the second start did not run"))) return;
   }
   if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refusal is reported"), 180000)) return;
-  if (c.where == EWhere::eHandOver) user.checkDone(QStringLiteral("the second start"));
+  if (c.where != EWhere::eLoad) user.checkDone(QStringLiteral("the second start"));
   CheckNamed(report.log(), c, QStringLiteral("the report"));
   TellTheHelper(EFault::eKiller);
   CheckWorkKept(w, work);
@@ -385,9 +433,11 @@ void DriveBatch(HDRMainWindow& w, CUser& user, const SCase& c) {
 void Drive(HDRMainWindow& w, CUser& user, int) {
   const SCase& c = Current();
   switch (c.where) {
-    case EWhere::eStart: DriveStart(w, user, c); break;
+    case EWhere::eStart:
+    case EWhere::ePlugin: DriveStart(w, user, c); break;
     case EWhere::eLoad:
-    case EWhere::eHandOver: DriveLoadOrHandOver(w, user, c); break;
+    case EWhere::eHandOver:
+    case EWhere::eSeries: DriveLoadOrHandOver(w, user, c); break;
     case EWhere::eBrowser: DriveBrowser(w, user, c); break;
     case EWhere::eBatch: DriveBatch(w, user, c); break;
   }
@@ -422,3 +472,11 @@ bool RegisterCases() {
 // CTest: Program.TheProgramLives.ADecoderAbortHandedOverByASecondStart decode_hand_over_abort
 // CTest: Program.TheProgramLives.ADecoderLoopHandedOverByASecondStart decode_hand_over_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationHandedOverByASecondStart decode_hand_over_allocate
+// CTest: Program.TheProgramLives.AKillerSeriesHandedOverByASecondStart decode_series
+// CTest: Program.TheProgramLives.ADecoderAbortOnASeriesHandedOver decode_series_abort
+// CTest: Program.TheProgramLives.ADecoderLoopOnASeriesHandedOver decode_series_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationOnASeriesHandedOver decode_series_allocate
+// CTest: Program.TheProgramLives.AKillerFileHandedOverByAPlugin decode_plugin
+// CTest: Program.TheProgramLives.ADecoderAbortOnAPluginsPicture decode_plugin_abort
+// CTest: Program.TheProgramLives.ADecoderLoopOnAPluginsPicture decode_plugin_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationOnAPluginsPicture decode_plugin_allocate

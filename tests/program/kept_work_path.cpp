@@ -3,15 +3,24 @@
 // File › load single image… on a text file named ".jpg", keeps the photo and
 // its change with no question asked (the file is refused first); a photo
 // only opened and then taken to the image browser, or sent to the external
-// editor, is left and the program quit without the question.
+// editor, is left and the program quit without the question. A photo of 24
+// megapixels chosen over the changed one is asked about before it is
+// decoded: "No" keeps the work, and the program's memory at the question
+// holds no decoded copy of the new photo. Tools ›
+// Settings… left with OK and nothing changed leaves it unchanged, so quitting
+// asks nothing.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <unistd.h>
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/post_processing_stage.h"
@@ -25,6 +34,7 @@
 #include "util/desktop_utils.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "windows/presets/preset_tile.h"
+#include "windows/options/options_window.h"
 #include "windows/presets/presets_dock.h"
 
 namespace {
@@ -43,24 +53,39 @@ bool PhotoOpens(HDRMainWindow& w) {
   return WaitFor([&] { return MasterName(w) == QLatin1String("photo.jpg"); }, QStringLiteral("the photo opens"));
 }
 
+// The photo changed with the monochrome preset: unsaved work. Null (the
+// failure checked) when it does not become that.
+HDRPresetGroupBox* ChangeThePhoto(HDRMainWindow& w) {
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return nullptr;
+  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
+  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return nullptr;
+  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return nullptr;
+  return tile;
+}
+
+// The changed photo is still the work, its change unsaved, its preview as before.
+void CheckWorkKept(HDRMainWindow& w, const HDRPresetGroupBox* tile, const QImage& before) {
+  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
+  Check(
+      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+      QStringLiteral("the unsaved change is gone"));
+  const QImage after = SettledPreview(winlookup::Preview(w));
+  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the kept work"));
+  Shot(QStringLiteral("work_kept"));
+}
+
 // --- refused_load -----------------------------------------------------------------------
 
 void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   if (!PhotoOpens(w)) return;
-  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
-  if (!dock) return;
-  HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
-  if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return;
+  HDRPresetGroupBox* tile = ChangeThePhoto(w);
+  if (!tile) return;
   const QImage before = SettledPreview(winlookup::Preview(w));
   Shot(QStringLiteral("changed_photo"));
 
-  const QString notes = Work(QStringLiteral("notes.jpg"));
-  QFile text(notes);
-  if (!Check(text.open(QIODevice::WriteOnly) && text.write("a shopping list, not a picture\n") > 0,
-             QStringLiteral("the text file could not be written")))
-    return;
-  text.close();
+  const QString notes = WriteTextAsPhoto(QStringLiteral("notes.jpg"));
+  if (notes.isEmpty()) return;
   // The file is refused in the progress window's log; no question comes
   // (a question now fails the run as a window nobody expected).
   CProgressReportWatch report;
@@ -70,17 +95,59 @@ void RefusedLoad(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refusal is reported"))) return;
   Check(report.log().contains(QStringLiteral("notes.jpg")),
         QStringLiteral("the report does not name the file: ") + report.log());
-  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(
-      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
-      QStringLiteral("the unsaved change is gone"));
-  const QImage after = SettledPreview(winlookup::Preview(w));
-  Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the refused load"));
-  Shot(QStringLiteral("work_kept"));
+  CheckWorkKept(w, tile, before);
 }
 
 // CTest: Program.ARefusedLoadKeepsTheChangedPhotoWithoutAQuestion refused_load
 VEXO_USER_PATH({QStringLiteral("refused_load"), &PhotoArguments, &RefusedLoad, nullptr});
+
+// --- asked_before_decode ----------------------------------------------------------------
+
+constexpr int kLargeWidth = 6000, kLargeHeight = 4000;
+
+QString LargePhoto() { return Work(QStringLiteral("large.jpg")); }
+
+QStringList LargeArguments(int session) {
+  Check(testsupport::WriteCameraJpeg(StripedGradient(kLargeWidth, kLargeHeight), LargePhoto(), 85),
+        QStringLiteral("the large photo could not be written"));
+  return PhotoArguments(session);
+}
+
+// What the program holds in memory now, in bytes.
+qint64 ResidentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+void AskedBeforeDecode(HDRMainWindow& w, CUser& user, int) {
+  if (!PhotoOpens(w)) return;
+  HDRPresetGroupBox* tile = ChangeThePhoto(w);
+  if (!tile) return;
+  const QImage before = SettledPreview(winlookup::Preview(w));
+  const qint64 held = ResidentBytes();
+  qint64 atQuestion = -1;
+  user.expect(QStringLiteral("open dialog"), TypeFileName(LargePhoto()));
+  user.expect(QStringLiteral("discard question"), [&](QWidget* modal) {
+    atQuestion = ResidentBytes();
+    AnswerDiscard(false)(modal);
+  });
+  ClickMenu(w, "loadImageAct");
+  if (!WaitFor([&] { return user.done(); }, QStringLiteral("the discard question comes"), 240000)) return;
+  user.checkDone(QStringLiteral("File › load single image…"));
+  // One 16-bit copy of the new photo is 144 MB; a decode beside the work
+  // holds several.
+  const qint64 decoded = qint64(kLargeWidth) * kLargeHeight * 6;
+  Check(held > 0 && atQuestion > 0 && atQuestion - held < decoded,
+        QStringLiteral("the question came with %1 MB more in memory than before the dialog: the new photo was "
+                       "decoded beside the work first")
+            .arg((atQuestion - held) >> 20));
+  CheckWorkKept(w, tile, before);
+}
+
+// CTest: Program.TheDiscardQuestionComesBeforeTheNewPhotoIsDecoded asked_before_decode
+VEXO_USER_PATH({QStringLiteral("asked_before_decode"), &LargeArguments, &AskedBeforeDecode, nullptr});
 
 // --- unchanged_close --------------------------------------------------------------------
 
@@ -137,11 +204,41 @@ QStringList EditorArguments(int session) {
 // window nobody expected.
 void QuitWithoutQuestion(HDRMainWindow& w, CUser&, int) { ClickMenu(w, "exitAct"); }
 
+// The photo only opened, then Tools › Settings… left with OK and nothing
+// changed: the work is as unchanged as before.
+void SettingsOkOnUnchangedPhoto(HDRMainWindow& w, CUser& user, int) {
+  if (!PhotoOpens(w)) return;
+  SettledPreview(winlookup::Preview(w));
+  Check(!UnsavedChange(w), QStringLiteral("a photo only opened counts as an unsaved change"));
+  QPointer<HDROptionsWindow> shown;
+  bool confirmed = false;
+  user.expect(QStringLiteral("settings window"), [&](QWidget* modal) {
+    auto* options = qobject_cast<HDROptionsWindow*>(modal);
+    if (!Check(options != nullptr, QStringLiteral("the settings window expected"))) return modal->close(), void();
+    WaitShown(options);
+    shown = options;
+    Shot(QStringLiteral("settings"));
+    // OK after this step returns, as a user reads the window first.
+    QTimer::singleShot(0, options, [&, options] { confirmed = Click(options->m_pConfirmButton); });
+  });
+  ClickMenu(w, "propertiesAct");
+  if (!WaitFor([&] { return confirmed && shown && !shown->isVisible(); },
+               QStringLiteral("OK closes the settings window")))
+    return;
+  user.checkDone(QStringLiteral("Tools › Settings…"));
+  SettledPreview(winlookup::Preview(w));
+  Shot(QStringLiteral("after_ok"));
+  Check(!UnsavedChange(w), QStringLiteral("Settings › OK with nothing changed made the photo an unsaved change"));
+}
+
 // CTest: Program.TheImageBrowserOnAnUnchangedPhotoAsksNothing browser_unchanged
 VEXO_USER_PATH({QStringLiteral("browser_unchanged"), &PhotoArguments, &BrowserOnUnchangedPhoto,
                 &QuitWithoutQuestion});
 // CTest: Program.ASendToOfAnUnchangedPhotoLeavesItUnchanged send_to_unchanged
 VEXO_USER_PATH({QStringLiteral("send_to_unchanged"), &EditorArguments, &SendToOnUnchangedPhoto,
+                &QuitWithoutQuestion});
+// CTest: Program.SettingsOkWithNothingChangedLeavesThePhotoUnchanged settings_ok_unchanged
+VEXO_USER_PATH({QStringLiteral("settings_ok_unchanged"), &PhotoArguments, &SettingsOkOnUnchangedPhoto,
                 &QuitWithoutQuestion});
 
 }  // namespace

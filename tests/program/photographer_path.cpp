@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -230,10 +231,16 @@ QStringList SecondStartArguments(int) {
   Check(testsupport::WriteCameraJpeg(Gradient(640, 480), Work(QStringLiteral("first.jpg")), 90) &&
             testsupport::WriteCameraJpeg(Gradient(480, 640), Work(QStringLiteral("other.jpg")), 90),
         QStringLiteral("the photos could not be written"));
+  QFile notes(Work(QStringLiteral("notes.jpg")));
+  Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a picture\n") > 0,
+        QStringLiteral("the text file could not be written"));
   return {Work(QStringLiteral("first.jpg"))};
 }
 
-// The discard question, answered with the button of the given role.
+// A text file named ".jpg" handed over first: the loader's probe refuses it
+// and no question comes (one would fail the run as a window nobody
+// expected). Then the discard question, answered with the button of the
+// given role.
 void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
                QStringLiteral("the first photo opens")))
@@ -246,6 +253,22 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
                QStringLiteral("the change is unsaved work")))
     return;
   Shot(QStringLiteral("unsaved_work"));
+
+  // "Vexo notes.jpg" from a shell: refused in the progress window's log.
+  {
+    CProgressReportWatch report;
+    if (!Check(StartProgramAgain({Work(QStringLiteral("notes.jpg"))}),
+               QStringLiteral("the second start did not run")))
+      return;
+    if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the handed-over text file is refused")))
+      return;
+    Check(report.log().contains(QStringLiteral("notes.jpg")),
+          QStringLiteral("the refusal does not name the file: ") + report.log());
+    Check(MasterName(w) == QLatin1String("first.jpg") && winlookup::Action(w, "saveProjectAct")->isEnabled() &&
+              CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+          QStringLiteral("the refused hand-over changed the work"));
+    Shot(QStringLiteral("refused_kept"));
+  }
 
   // "Vexo other.jpg" from a shell: "Nein" keeps the work.
   user.expect(QStringLiteral("discard question"), AnswerDiscard(false));

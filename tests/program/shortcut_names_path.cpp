@@ -1,7 +1,10 @@
 // The names a user reads in English, French and German: Help › the
 // shortcut page names each menu entry that has a shortcut as its menu
 // shows it, and names the keys in the interface's language (no "Return",
-// "PgUp" or "Del" in French or German); Extras › Einstellungen lists each
+// "PgUp" or "Del" in French or German); every section lists entries (the
+// RAW module's its zoom keys), the history's is headed as its window, and
+// the menu section names no entry that no menu holds or the menu shows off;
+// the welcome window names no expert mode; Extras › Einstellungen lists each
 // language in its own name ("Deutsch", "English (GB)", "Français"), the
 // same in every interface language.
 #include <QAbstractItemView>
@@ -16,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -25,6 +29,7 @@
 #include "program/user_driver.h"
 #include "windows/options/options_window.h"
 #include "windows/shortcuts/shortcut_window.h"
+#include "windows/welcome/welcome_window.h"
 
 namespace {
 
@@ -50,6 +55,78 @@ QList<std::pair<QString, QString>> MenuEntriesWithKeys(HDRMainWindow& w) {
   return entries;
 }
 
+// One section of the shortcut page: its heading and its entries' names
+// and keys, as the page's text gives them.
+struct SSection {
+  QString heading;
+  QList<std::pair<QString, QString>> entries;
+};
+
+QList<SSection> Sections(const QString& page) {
+  QList<SSection> sections;
+  static const QRegularExpression heading(QStringLiteral("<font size=6><u>(.*?)</u></font>"));
+  static const QRegularExpression entry(
+      QStringLiteral("<font size=5>(.*?)</font><br><font size=4><b>(.*?)</b></font>"));
+  const QStringList parts = page.split(QStringLiteral("<br><center><p>"));
+  for (const QString& part : parts) {
+    const QRegularExpressionMatch h = heading.match(part);
+    if (!h.hasMatch()) continue;
+    SSection section;
+    QTextDocument text;
+    text.setHtml(h.captured(1));
+    section.heading = text.toPlainText();
+    for (auto it = entry.globalMatch(part, h.capturedEnd()); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      QTextDocument name, keys;
+      name.setHtml(m.captured(1));
+      keys.setHtml(m.captured(2));
+      section.entries << std::make_pair(name.toPlainText(), keys.toPlainText());
+    }
+    sections << section;
+  }
+  return sections;
+}
+
+// Every section of the page lists entries, the RAW module's its two zoom
+// keys; the history's is headed with the history window's own name; the
+// menu section names only entries a menu holds and none the menu shows
+// off for this edition.
+void CheckSections(HDRMainWindow& w, const QString& page, const QList<std::pair<QString, QString>>& menuEntries) {
+  const QList<SSection> sections = Sections(page);
+  Check(sections.size() == 7, QStringLiteral("%1: the page has %2 sections").arg(Language()).arg(sections.size()));
+  auto tr = [](const char* key) { return QCoreApplication::translate("HDRShortcutWindow", key); };
+  for (const SSection& s : sections) {
+    std::printf("%s: section \"%s\" with %d entries\n", qPrintable(Language()), qPrintable(s.heading),
+                int(s.entries.size()));
+    Check(!s.entries.isEmpty(), QStringLiteral("%1: the section \"%2\" is empty").arg(Language(), s.heading));
+  }
+  for (const SSection& s : sections) {
+    if (s.heading == tr("Category [RawModule]")) {
+      QStringList keys;
+      for (const auto& e : s.entries) keys << e.second;
+      Check(s.entries.size() == 2, QStringLiteral("%1: the RAW module's section lists %2")
+                                       .arg(Language(), keys.join(QStringLiteral("; "))));
+    }
+    if (s.heading == tr("Category [Menu]")) {
+      QStringList menus;
+      for (const auto& e : menuEntries) menus << e.second;
+      for (const auto& e : s.entries)
+        Check(menus.contains(e.first), QStringLiteral("%1: the page lists \"%2\" (%3), which no menu holds")
+                                           .arg(Language(), e.first, e.second));
+      const QAction* homepage = w.findChild<QAction*>(QStringLiteral("homepageAct"));
+      if (homepage && !homepage->isEnabled())
+        for (const auto& e : s.entries)
+          Check(e.first != homepage->text().remove(QLatin1Char('&')).trimmed(),
+                QStringLiteral("%1: the page lists %2 for the homepage entry, which is off")
+                    .arg(Language(), e.second));
+    }
+  }
+  const QString history = tr("Category [HistoryViewer]");
+  const QString window = QCoreApplication::translate("HDRHistoryView", "History Viewer");
+  Check(history == window, QStringLiteral("%1: the history's section is headed \"%2\", its window is \"%3\"")
+                               .arg(Language(), history, window));
+}
+
 // The shortcut page: every menu entry with a shortcut named as its menu
 // names it, the keys in the interface's words.
 CUser::Step ReadShortcutPage(HDRMainWindow& w) {
@@ -72,6 +149,7 @@ CUser::Step ReadShortcutPage(HDRMainWindow& w) {
     Check(entries.size() >= 10, QStringLiteral("only %1 menu entries have a shortcut").arg(entries.size()));
     Check(differ.isEmpty(), QStringLiteral("%1: the shortcut page names these menu entries otherwise:\n%2")
                                 .arg(Language(), differ.join(QLatin1Char('\n'))));
+    CheckSections(w, window->m_strPage, entries);
     if (Language() != QLatin1String("en_GB"))
       for (const char* code : {"Return", "PgUp", "PgDown", "Del"})
         Check(!text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(code)))),
@@ -131,8 +209,21 @@ QStringList Arguments() {
   return {};
 }
 
+// The welcome window the start showed points to the dock on the right
+// without naming its expert mode, which no control opens.
+void CheckWelcome(HDRMainWindow& w) {
+  auto* welcome = w.findChild<HDRWelcomeWindow*>();
+  if (!Check(welcome != nullptr && welcome->m_pTextBrowser, QStringLiteral("no welcome window"))) return;
+  const QString text = welcome->m_pTextBrowser->toPlainText();
+  const QString expert = QCoreApplication::translate("HDRMainWindow", "Expertenmodus");
+  Check(text.size() > 200, QStringLiteral("%1: the welcome window reads \"%2\"").arg(Language(), text));
+  Check(!text.contains(expert, Qt::CaseInsensitive),
+        QStringLiteral("%1: the welcome window points to the \"%2\"").arg(Language(), expert));
+}
+
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitShown(&w, QStringLiteral("the main window"))) return;
+  CheckWelcome(w);
   user.expect(QStringLiteral("shortcut page"), ReadShortcutPage(w));
   ClickMenu(w, "shortcutWindowAct");
   user.checkDone(QStringLiteral("Hilfe › Shortcuts"));

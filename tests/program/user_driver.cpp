@@ -115,6 +115,13 @@ bool WaitFor(const std::function<bool()>& condition, const QString& what, int ms
   return Check(QTest::qWaitFor(condition, ms), QStringLiteral("timed out waiting: ") + what);
 }
 
+QString WriteTextAsPhoto(const QString& name) {
+  const QString path = Work(name);
+  QFile text(path);
+  const bool written = text.open(QIODevice::WriteOnly) && text.write("a shopping list, not a picture\n") > 0;
+  return Check(written, QStringLiteral("the text file %1 could not be written").arg(name)) ? path : QString();
+}
+
 QStringList WriteGreyGradientPhoto(const QString& path, int w, int h) {
   QImage photo(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)

@@ -142,6 +142,9 @@ void InstallReachGuard(QObject* parent);
 // set; the driver's own test waits less for input that never can).
 void SetReachWait(int ms);
 
+// A text file named as a photo in the work folder (a file the program
+// refuses); its path, empty (the failure checked) when it was not written.
+QString WriteTextAsPhoto(const QString& name);
 // A w x h PNG of a near-grey with a faint green rise from left to right
 // (a photo without structure for the painting and masking windows); the
 // arguments that open it.
@@ -246,8 +249,9 @@ class CProgressReportWatch {
   QString m_strLog;
 };
 // Opens a photo through Datei › open with the name typed, and waits for it.
-// With unsaved changes open, the discard question follows the dialog (the
-// photo loads beside the work first) and is answered yes.
+// With unsaved changes open, the discard question follows the dialog (once
+// the photo passed the loader's probe, before it is decoded) and is
+// answered yes.
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // A saved result against the engine's own render of its recipe: the
 // post-processed picture the save enlarges, enlarged by the engine with a

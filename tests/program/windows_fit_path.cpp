@@ -35,6 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -52,6 +54,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -61,6 +64,7 @@
 #include <memory>
 
 #include "gui/mainwindow/window_lookup.h"
+#include "kit/collapsible.h"
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen_fit.h"
@@ -72,6 +76,7 @@
 #include "postprocessing/pp_dock.h"
 #include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
+#include "support/camera_jpeg.h"
 
 namespace {
 
@@ -157,6 +162,27 @@ QString TextCut(const QLabel* label) {
   return {};
 }
 
+// Why a message box's text that scrolls cannot be read whole, or nothing:
+// its view lies in the box, shows the text's whole width, and scrolls
+// through all of its height (the label is as tall as its text needs).
+QString TextScrollsWhole(const QLabel* label) {
+  const QAbstractScrollArea* area = nullptr;
+  for (const QWidget* p = label->parentWidget(); p && !area; p = p->parentWidget())
+    area = qobject_cast<const QAbstractScrollArea*>(p);
+  if (!area) return QStringLiteral("its text is in no view that scrolls");
+  if (QString why = OutOfView(area); !why.isEmpty()) return QStringLiteral("its view is ") + why;
+  const QRect seen = OnScreen(area->viewport());
+  const QRect at = OnScreen(label);
+  if (at.width() > seen.width() + 1)
+    return QStringLiteral("its text is %1 wide in a view %2 wide").arg(at.width()).arg(seen.width());
+  const int need = label->heightForWidth(label->width());
+  if (label->height() + 1 < need)
+    return QStringLiteral("its text is %1 high where it needs %2").arg(label->height()).arg(need);
+  if (seen.height() < 3 * label->fontMetrics().lineSpacing())
+    return QStringLiteral("its view shows %1 pixels of text").arg(seen.height());
+  return {};
+}
+
 // The windows without an action row: their choices are their buttons (a
 // click chooses and closes the window).
 bool WithoutActionRow(const QWidget& window) {
@@ -184,8 +210,12 @@ QStringList Problems(QWidget& window, int* buttons = nullptr, int* inView = null
   QList<QAbstractButton*> actions;
   if (auto* box = qobject_cast<QMessageBox*>(&window)) {
     actions = box->buttons();
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("screen_fit_box_text"))) {
+      if (QString why = TextScrollsWhole(text); !why.isEmpty())
+        problems << QStringLiteral("its text is cut: ") + why;
+    } else if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       if (QString why = TextCut(label); !why.isEmpty()) problems << QStringLiteral("its text is cut: ") + why;
+    }
   } else {
     actions = GUI::CScreenFit::ActionButtons(window);
   }
@@ -767,6 +797,219 @@ void ColourButtons(HDRMainWindow& w, CUser& user, int) {
   user.checkDone(QStringLiteral("the colour-module button"));
 }
 
+// --- screen_edges: the floating windows, the progress window and a long box ------------
+
+QString GpsPhoto() { return Work(QStringLiteral("gps.jpg")); }
+
+// A camera's photo with a GPS position: the EXIF window shows its map button.
+QStringList EdgesArguments() {
+  QImage image(1200, 800, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 140));
+  Check(testsupport::WriteCameraJpeg(image, GpsPhoto(), 90) &&
+            QProcess::execute(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-GPSLatitude=48.1"),
+                 QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-GPSLongitude=11.5"),
+                 QStringLiteral("-GPSLongitudeRef=E"), GpsPhoto()}) == 0,
+        QStringLiteral("the camera photo could not be written"));
+  return {GpsPhoto()};
+}
+
+// Why the widget is not whole inside each widget that holds it, or nothing.
+QString ClippedByParent(const QWidget* w) {
+  const QRect at = OnScreen(w);
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (!OnScreen(p).contains(at))
+      return QStringLiteral("at %1, cut by %2 at %3").arg(Text(at), NameOf(*p), Text(OnScreen(p)));
+  return {};
+}
+
+// What is wrong with a dock the user opened: a floating one's frame off
+// the screen, a docked one's outside the main window.
+QStringList DockProblems(HDRMainWindow& w, QDockWidget& dock) {
+  if (!dock.isFloating()) {
+    const QRect inWindow(dock.mapTo(&w, QPoint(0, 0)), dock.size());
+    if (w.rect().contains(inWindow)) return {};
+    return {QStringLiteral("docked at %1, outside the main window's %2").arg(Text(inWindow), Text(w.rect()))};
+  }
+  QScreen* screen = dock.screen();
+  if (!screen) return {QStringLiteral("no screen")};
+  const QRect frame = FrameNow(dock);
+  if (screen->availableGeometry().contains(frame)) return {};
+  return {
+      QStringLiteral("its frame %1 leaves the screen's %2").arg(Text(frame), Text(screen->availableGeometry()))};
+}
+
+// View's entry shows its dock: on the screen, every button of it in view
+// once the user scrolls to it (the EXIF window's map button at the end of
+// its list), under a window manager its frame on the X server's screen.
+void CheckDockShown(HDRMainWindow& w, const char* action) {
+  QList<QDockWidget*> before;
+  for (QDockWidget* d : w.findChildren<QDockWidget*>())
+    if (d->isVisible()) before << d;
+  if (!ClickMenu(w, action)) return;
+  QDockWidget* dock = nullptr;
+  const bool shown = WaitFor(
+      [&] {
+        for (QDockWidget* d : w.findChildren<QDockWidget*>())
+          if (d->isVisible() && !before.contains(d)) dock = d;
+        return dock && userpath::OnScreen(dock->window());
+      },
+      QStringLiteral("%1 shows its window").arg(QLatin1String(action)), 30000);
+  if (!shown) return;
+  const QString what = dock->objectName();
+  QStringList problems;
+  (void)QTest::qWaitFor(
+      [&] {
+        problems = DockProblems(w, *dock);
+        return problems.isEmpty();
+      },
+      5000);
+  std::printf("window %-34s %5dx%-5d frame %s %s\n", qPrintable(what), dock->width(), dock->height(),
+              qPrintable(Text(FrameNow(*dock))), dock->isFloating() ? "floating" : "docked");
+  std::fflush(stdout);
+  Check(problems.isEmpty(), what + QStringLiteral(": ") + problems.join(QStringLiteral("; ")));
+  if (dock->isFloating() && !qEnvironmentVariableIsEmpty("VEXO_XVFB_WM")) {
+    QScreen* screen = dock->screen();
+    const QRect server = ServerFrame(*dock);
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QRect pixels(QPoint(0, 0), (QSizeF(screen ? screen->geometry().size() : QSize()) * ratio).toSize());
+    Check(!server.isEmpty() && pixels.contains(server),
+          QStringLiteral("%1: the frame %2 on the X server leaves its %3x%4 screen")
+              .arg(what, Text(server))
+              .arg(pixels.width())
+              .arg(pixels.height()));
+  }
+  // Every section of the EXIF window opened, as a user reads them all: the
+  // list then scrolls, the map button at its end.
+  for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>()) {
+    if (!section->isVisibleTo(dock) || section->IsOpened()) continue;
+    if (!ClickInScrollArea(section->m_pTitleLabel)) break;
+    WaitFor([&] { return section->IsOpened(); }, QStringLiteral("%1 opens its section").arg(what), 10000);
+  }
+  int buttons = 0;
+  for (QAbstractButton* b : dock->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(dock) || b->size().isEmpty()) continue;
+    ++buttons;
+    if (!ScrollIntoView(b)) continue;
+    QString why;
+    (void)QTest::qWaitFor(
+        [&] {
+          why = OutOfView(b);
+          if (why.isEmpty()) why = ClippedByParent(b);
+          return why.isEmpty();
+        },
+        2000);
+    Check(why.isEmpty(), QStringLiteral("%1: its button \"%2\" is cut, %3").arg(what, NameOf(*b), why));
+  }
+  std::printf("window %-34s %d buttons checked in view\n", qPrintable(what), buttons);
+  Shot(what);
+  if (QLatin1String(action) == QLatin1String("showExifAct")) {
+    auto* map = dock->findChild<QAbstractButton*>(QStringLiteral("exif_gps_button"));
+    Check(map && map->isVisibleTo(dock), QStringLiteral("the EXIF window shows no map button for a GPS photo"));
+  }
+  ClickMenu(w, action);
+  WaitFor([&] { return !dock->isVisible(); }, QStringLiteral("%1 closes its window").arg(QLatin1String(action)),
+          10000);
+}
+
+// File › load single image… of a text file: the progress window that
+// reports the refusal stands centred on the main window while the user
+// reads it, and its Continue ends it.
+void CheckProgressCentred(HDRMainWindow& w, CUser& user) {
+  const QString notes = WriteTextAsPhoto(QStringLiteral("notes.jpg"));
+  if (notes.isEmpty()) return;
+  struct SSeen {
+    bool continued = false;
+    QString off;
+    QElapsedTimer since;
+  };
+  auto seen = std::make_shared<SSeen>();
+  QTimer poll;
+  // The report waits inside the job's loop: a timer looks at it, and never
+  // waits in its own turn.
+  QObject::connect(&poll, &QTimer::timeout, [&w, &poll, seen] {
+    QWidget* window = VisibleTopLevel("HDRProgressWindow");
+    auto* proceed = window ? window->findChild<QPushButton*>(QStringLiteral("progress_continue")) : nullptr;
+    if (seen->continued || !proceed || !proceed->isVisible() || !userpath::OnScreen(proceed)) return;
+    if (!seen->since.isValid()) seen->since.start();
+    seen->off = OffCentre(*window, w);
+    if (!seen->off.isEmpty() && seen->since.elapsed() < 5000) return;
+    std::printf("window %-34s frame %s over its window's %s\n", "progress window",
+                qPrintable(Text(FrameNow(*window))), qPrintable(Text(FrameNow(w))));
+    std::fflush(stdout);
+    Shot(QStringLiteral("progress_report"));
+    seen->continued = true;
+    poll.stop();
+    Click(proceed);
+  });
+  poll.start(50);
+  user.expect(QStringLiteral("open dialog"), TypeFileName(notes));
+  ClickMenu(w, "loadImageAct");
+  user.checkDone(QStringLiteral("File › load single image…"));
+  if (!WaitFor([&] { return seen->continued; }, QStringLiteral("the refusal is reported"))) return;
+  Check(seen->off.isEmpty(),
+        QStringLiteral("the progress window does not stand centred on its window: ") + seen->off);
+}
+
+// A question that lists many files (a series of 80 photos that did not
+// load): on the screen, centred on its window, its text readable, scrolling
+// where the screen is too low in a view as high as the screen leaves, its
+// Yes and No in view.
+void CheckManyFilesBox(HDRMainWindow& w) {
+  QStringList names;
+  for (int i = 0; i < 80; ++i)
+    names << QDir::toNativeSeparators(
+        Work(QStringLiteral("series/exposure_%1.jpg").arg(i, 3, 10, QLatin1Char('0'))));
+  HDRMessageBox box(&w, QMessageBox::Question, MainTr("Fehler beim Laden"),
+                    names.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                        MainTr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"),
+                    MainTr("Ja"), MainTr("Nein"));
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  if (!WaitFor([&] { return box.windowHandle() && box.windowHandle()->isExposed(); },
+               QStringLiteral("the many-files box shows"), 20000))
+    return;
+  CheckInView(box, QStringLiteral("many-files message box"));
+  CheckCentred(box, w, QStringLiteral("many-files message box"));
+  std::printf("many-files message box: frame %s on the screen's %s\n", qPrintable(Text(FrameNow(box))),
+              qPrintable(Text(box.screen() ? box.screen()->availableGeometry() : QRect())));
+  Check(box.buttons().size() == 2, QStringLiteral("the many-files box has %1 buttons").arg(box.buttons().size()));
+  // Its text takes the height the screen leaves: more of the list is read
+  // at once than a few lines.
+  const int room = box.screen() ? box.screen()->availableGeometry().height() : 0;
+  Check(FrameNow(box).height() >= room * 3 / 4,
+        QStringLiteral("the many-files box is %1 px high on a screen %2 px high")
+            .arg(FrameNow(box).height())
+            .arg(room));
+  Shot(QStringLiteral("many_files_box"));
+  box.close();
+}
+
+// On a screen of 683 x 384 the File menu stands in columns past the screen's
+// edge: the program is ended with its shortcut.
+void QuitByShortcut(HDRMainWindow& w, CUser&, int) { PressShortcut(w, "exitAct"); }
+
+void Edges(HDRMainWindow& w, CUser& user, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  if (Run().scenario.endsWith(QLatin1String("_max"))) {
+    // What the window manager's maximise button does.
+    w.showMaximized();
+    if (!WaitFor([&] { return w.isMaximized(); }, QStringLiteral("the window is maximised"), 10000)) return;
+  }
+  QScreen* screen = w.screen();
+  if (!Check(screen != nullptr, QStringLiteral("no screen"))) return;
+  WaitFor([&] { return screen->availableGeometry().contains(FrameNow(w)); },
+          QStringLiteral("the main window's frame %1 lies on the screen").arg(Text(FrameNow(w))), 10000);
+  std::printf("screen %s logical, the main window's frame %s%s\n", qPrintable(Text(screen->availableGeometry())),
+              qPrintable(Text(FrameNow(w))), w.isMaximized() ? " maximised" : "");
+  Shot(QStringLiteral("main_window"));
+  for (const char* action : {"showExifAct", "showHistogramMenuAct", "compareWindowAct"}) CheckDockShown(w, action);
+  CheckProgressCentred(w, user);
+  CheckManyFilesBox(w);
+}
+
 // CTest: Program.TheColourModulesLayerFileButtonsShowWholeInEnglish colour_buttons_en ENV
 // CTest+ VEXO_XVFB_SCREEN=1920x1080x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("colour_buttons_en"), [](int) { return ColourArguments("en_GB"); }, &ColourButtons,
@@ -797,5 +1040,31 @@ VEXO_USER_PATH({QStringLiteral("windows_fit_2"), [](int) { return Arguments(QStr
 // CTest+ VEXO_XVFB_SCREEN=1366x768x24 VEXO_XVFB_WM=openbox
 VEXO_USER_PATH({QStringLiteral("windows_fit_small"),
                 [](int) { return Arguments(QStringLiteral("windows_fit_small")); }, &Drive, &Quit});
+
+// The floating windows, the progress window and a long question, at 1.5, 2
+// and 1366 x 768 (there also at 2), the main window as it opens and
+// maximised.
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitAtOneAndAHalf screen_edges_1_5 ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=1.5 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitAtOneAndAHalfMaximised screen_edges_1_5_max ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=1.5 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitAtTwo screen_edges_2 ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=2 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitAtTwoMaximised screen_edges_2_max ENV
+// CTest+ VEXO_XVFB_SCREEN=1920x1080x24 QT_SCALE_FACTOR=2 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitA1366By768Screen screen_edges_small ENV
+// CTest+ VEXO_XVFB_SCREEN=1366x768x24 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitA1366By768ScreenMaximised screen_edges_small_max ENV
+// CTest+ VEXO_XVFB_SCREEN=1366x768x24 VEXO_XVFB_WM=openbox
+// CTest: Program.TheFloatingWindowsProgressAndALongQuestionFitA1366By768ScreenAtTwo screen_edges_small_2 ENV
+// CTest+ VEXO_XVFB_SCREEN=1366x768x24 QT_SCALE_FACTOR=2 VEXO_XVFB_WM=openbox
+VEXO_USER_PATH({QStringLiteral("screen_edges_1_5"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_1_5_max"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_2"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_2_max"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_small"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_small_max"), [](int) { return EdgesArguments(); }, &Edges, nullptr});
+VEXO_USER_PATH({QStringLiteral("screen_edges_small_2"), [](int) { return EdgesArguments(); }, &Edges,
+                &QuitByShortcut});
 
 }  // namespace

@@ -384,7 +384,7 @@ void HDRBatchLoadThread::run() {
 }
 
 void HDRBatchLoadThread::decode() {
-  const int fif = ImageFileFormat(m_strPath);
+  const int fif = InputFormatOf(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
   // thread changes meanwhile (a RAW file's development does); the others

@@ -520,7 +520,7 @@ class HDRBatchWindow : public IBatchWindow {
   SBatchRunSummary m_runSummary;
   void noteFailure(const QString& why) {
     ++m_runSummary.failed;
-    m_runSummary.reasons << why;
+    m_runSummary.failures << why;
   }
   void showSummary(bool shown);
   // The worker's request for the result buffer and the GUI thread's answer.

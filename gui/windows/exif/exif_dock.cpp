@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/settings_file.h"
@@ -29,6 +31,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRExifDockwi
 
 constexpr int kWidth = 760;
 constexpr int kSectionWidth = 730;
+// The narrowest the tables become on a screen too narrow for the window.
+constexpr int kMinimumSectionWidth = 200;
 
 // The map page a packager set, when it is a web address.
 QString MapAddressSetting() {
@@ -133,6 +137,18 @@ void HDRExifDockwidget::showExposure(CExposure* exposure) {
   resizeContent();
 }
 
+int HDRExifDockwidget::SectionWidth() const {
+  // A floating window the screen holds narrower than its width narrows its
+  // tables with it (they scroll sideways themselves).
+  if (!isFloating() || width() >= kWidth) return kSectionWidth;
+  return std::max(kMinimumSectionWidth, width() - (kWidth - kSectionWidth));
+}
+
+void HDRExifDockwidget::resizeEvent(QResizeEvent* event) {
+  IExifDock::resizeEvent(event);
+  if (m_pSections[0] && m_pSections[0]->width() != SectionWidth()) resizeContent();
+}
+
 void HDRExifDockwidget::resizeContent() {
   if (!m_bHasExifData) return;
   const int k = GUI::IsLargeScreen() ? 1 : 0;
@@ -146,12 +162,16 @@ void HDRExifDockwidget::resizeContent() {
       height = (k + 3) * (rows + 1) * 6 + 50;
     }
     section->setFixedHeight(height);
-    section->setFixedWidth(kSectionWidth);
+    section->setFixedWidth(SectionWidth());
     sum += height;
   }
   m_pContentWidget->setFixedWidth(m_pSections[0]->width() + 10);
-  m_pContentWidget->setFixedHeight(sum + 50);
-  setMaximumWidth(m_pContentWidget->width());
+  // Room for the gap and the map button below the sections, whatever the
+  // spacing of the visible rows comes to.
+  m_pContentLayout->invalidate();
+  m_pContentWidget->setFixedHeight(std::max(sum + 50, m_pContentLayout->totalMinimumSize().height()));
+  // A window narrowed for its screen keeps the width it was given.
+  if (SectionWidth() == kSectionWidth) setMaximumWidth(m_pContentWidget->width());
 }
 
 void HDRExifDockwidget::showEvent(QShowEvent* event) {

@@ -59,8 +59,11 @@ class HDRExifDockwidget : public IExifDock {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The tables' width: narrower on a screen that holds the window narrower.
+  int SectionWidth() const;
   CExposure* master() const { return m_masterSource ? m_masterSource() : nullptr; }
 
   std::function<CExposure*()> m_masterSource;

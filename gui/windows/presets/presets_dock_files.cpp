@@ -116,7 +116,8 @@ QString HDRPresetsDockWidget::importFiles(const QStringList& paths) {
 }
 
 void HDRPresetsDockWidget::importButtonClicked() {
-  QFileDialog dialog(this, Tr("Presets importieren"), StartFolder(*m_pHost), QStringLiteral("ini (*.ini)"));
+  QFileDialog dialog(this, Tr("Presets importieren"), GUI::DialogStart(StartFolder(*m_pHost)),
+                     QStringLiteral("ini (*.ini)"));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.selectNameFilter(QStringLiteral("ini (*.ini)"));
   GUI::SPrompt ask;

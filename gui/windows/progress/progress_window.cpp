@@ -9,8 +9,11 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/buffers.h"
 #include "core/parameters.h"
@@ -30,6 +33,8 @@ namespace {
 constexpr QRect kNoRect(QPoint(-1, -1), QPoint(-3, -3));
 QRect g_rectProgressFirst = kNoRect;
 QRect g_rectProgressLast = kNoRect;
+// Where the program last placed a progress window itself.
+QRect g_rectProgressPlaced = kNoRect;
 double g_dLastProgressLabelUpdate = 0.0;
 bool g_bShowFrameRate = false;
 
@@ -221,6 +226,7 @@ void HDRProgressWindow::setShowFrameRate(bool show) { g_bShowFrameRate = show; }
 void HDRProgressWindow::resetRememberedPositions() {
   g_rectProgressFirst = kNoRect;
   g_rectProgressLast = kNoRect;
+  g_rectProgressPlaced = kNoRect;
 }
 
 QPushButton* HDRProgressWindow::continueButton() const { return m_pContinueButton; }
@@ -241,13 +247,16 @@ void HDRProgressWindow::restorePosition() {
   QRect frame = frameGeometry();
   if (g_rectProgressLast.width() < 1) {
     QWidget* main = GUI::GuiServices().pMainWindow ? GUI::GuiServices().pMainWindow->mainWindowWidget() : nullptr;
+    // On the centre of the main window's frame, as every window that
+    // belongs to it opens.
     if (main) {
-      const QRect g = main->geometry();
+      const QRect g = main->frameGeometry();
       frame.moveCenter(QPoint((g.left() + g.right()) / 2, (g.top() + g.bottom()) / 2));
     }
   } else {
     frame = g_rectProgressLast;
   }
+  g_rectProgressPlaced = frame;
   move(frame.topLeft());
 }
 
@@ -322,6 +331,13 @@ void HDRProgressWindow::moveEvent(QMoveEvent* event) {
   const QRect frame = frameGeometry();
   if (g_rectProgressFirst.width() < 0 || g_rectProgressFirst.height() < 0) g_rectProgressFirst = frame;
   if (frame == g_rectProgressFirst) return;
+  // The window manager putting its frame around the window where the
+  // program placed it moves it by no more than the frame: no place the
+  // user chose.
+  const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const int framing = std::max({m.left(), m.top(), m.right(), m.bottom(), 0}) + 2;
+  const QPoint off = frame.center() - g_rectProgressPlaced.center();
+  if (g_rectProgressPlaced.isValid() && std::abs(off.x()) <= framing && std::abs(off.y()) <= framing) return;
   g_rectProgressLast = frame;
 }
 

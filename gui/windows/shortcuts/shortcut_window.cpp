@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 #include "kit/screen.h"
@@ -189,6 +191,17 @@ QString HDRShortcutWindow::EntryName(const QString& category, const QString& act
   return Tr(DescriptionKey(category, action).toUtf8().constData());
 }
 
+bool HDRShortcutWindow::Listed(const SEntry& entry) const {
+  if (entry.category != QLatin1String("Menu") || !parentWidget()) return true;
+  // A menu's entry is named as its menu shows it: one that no menu holds
+  // (a tool-bar command) would be looked for there in vain.
+  const QAction* a = parentWidget()->findChild<QAction*>(entry.action);
+  if (!a) return false;
+  const QList<QObject*> holders = a->associatedObjects();
+  return std::any_of(holders.begin(), holders.end(),
+                     [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; });
+}
+
 void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
   m_vEntries.clear();
   m_strPage.clear();
@@ -217,7 +230,7 @@ void HDRShortcutWindow::buildPage() {
     m_strPage += QStringLiteral("<br><center><p><font size=6><u>") + Tr(c.heading) +
                  QStringLiteral("</u></font></p></center>");
     for (const SEntry& e : m_vEntries) {
-      if (e.category != category) continue;
+      if (e.category != category || !Listed(e)) continue;
       m_strPage += QStringLiteral("<center><p><font size=5>") + EntryName(category, e.action).toHtmlEscaped() +
                    QStringLiteral("</font><br><font size=4><b>") + e.keys.join(QStringLiteral(", ")) +
                    QStringLiteral("</b></font></p></center>");

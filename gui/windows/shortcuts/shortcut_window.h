@@ -63,6 +63,8 @@ class HDRShortcutWindow : public CChildWindow, public IShortcutPage {
   };
   // The page from the entries, each named as it reads now.
   void buildPage();
+  // Whether the page lists the entry: a menu's only while a menu holds it.
+  bool Listed(const SEntry& entry) const;
   std::vector<SEntry> m_vEntries;
 };
 

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,10 @@ TEST_F(BatchPreviewDecodeTest, OtherFilesKeepTheFullDecodeAndItsResult) {
   // The cut file: one clear message from the full decode, no exposure.
   CExposureBatch broken;
   EXPECT_FALSE(FullPreview(Path(QStringLiteral("cut.jpg")), &broken));
-  EXPECT_EQ(scope.Count(QStringLiteral("cut.jpg: Datei konnte nicht geladen werden.")), 1);
+  // Told where the file ends, not only that it did not load.
+  EXPECT_EQ(scope.Count(QStringLiteral("cut.jpg: Die Datei endet nach %1 Bytes, mitten in ihrem Bild.")
+                            .arg(QFileInfo(Path(QStringLiteral("cut.jpg"))).size())),
+            1);
 
   // A development on load works on the full picture: no reduced road, in
   // or out of the preview mode.

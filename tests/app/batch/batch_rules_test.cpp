@@ -207,24 +207,32 @@ TEST(BatchRules, FormatIndexOutsideTheListSelectsItsFirstEntry) {
   }
 }
 
-// The run's summary: its counts, then the first reasons and file notes in
-// the order the run met them, and how many more the log holds.
+// The run's summary: its counts, then the first failures, the reasons files
+// were left out and the file notes, each in the order the run met them, and
+// how many more the log holds. The failures lead: the files left out were
+// shown before Start, a failed write only now.
 TEST(BatchRules, TheRunsSummaryCountsAndNamesItsFirstReasons) {
   SBatchRunSummary run;
   run.written = 2;
-  run.failed = 1;
-  run.leftOut = 3;
-  run.reasons = {QStringLiteral("a: no memory"), QStringLiteral("b: not loaded")};
+  run.failed = 2;
+  run.leftOut = 1;
+  run.reasons = {QStringLiteral("u.jpg: unreadable")};
+  run.failures = {QStringLiteral("a: no memory"), QStringLiteral("b: not written")};
   run.fileNotes = {QStringLiteral("c.jpg: note")};
   struct SCase {
     int shown;
     QStringList lines;
   };
-  const QString head = QStringLiteral("Letzter Lauf: 2 geschrieben, 1 fehlgeschlagen, 3 ausgelassen");
+  const QString head = QStringLiteral("Letzter Lauf: 2 geschrieben, 2 fehlgeschlagen, 1 ausgelassen");
   const SCase cases[] = {
-      {3, {head, QStringLiteral("a: no memory"), QStringLiteral("b: not loaded"), QStringLiteral("c.jpg: note")}},
-      {1, {head, QStringLiteral("a: no memory"), QStringLiteral("... und 2 weitere (im Protokoll des Laufs)")}},
-      {0, {head, QStringLiteral("... und 3 weitere (im Protokoll des Laufs)")}},
+      {4,
+       {head, QStringLiteral("a: no memory"), QStringLiteral("b: not written"),
+        QStringLiteral("u.jpg: unreadable"), QStringLiteral("c.jpg: note")}},
+      {3,
+       {head, QStringLiteral("a: no memory"), QStringLiteral("b: not written"),
+        QStringLiteral("u.jpg: unreadable"), QStringLiteral("... und 1 weitere (im Protokoll des Laufs)")}},
+      {1, {head, QStringLiteral("a: no memory"), QStringLiteral("... und 3 weitere (im Protokoll des Laufs)")}},
+      {0, {head, QStringLiteral("... und 4 weitere (im Protokoll des Laufs)")}},
   };
   for (const SCase& c : cases)
     EXPECT_EQ(BatchSummaryText(run, c.shown).split(QLatin1Char('\n')), c.lines) << c.shown;

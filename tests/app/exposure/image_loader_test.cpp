@@ -59,7 +59,9 @@ TEST_F(ImageLoaderTest, NotAnImageIsReportedOnceAndFailuresStaySilent) {
   EXPECT_EQ(loader.m_vBitmaps[0], nullptr);
   EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
   EXPECT_EQ(scope.Count(QStringLiteral("readme.zzz: Datei ist kein Bild")), 1);
-  EXPECT_EQ(scope.Count(QStringLiteral("fake.jpg: Datei ist kein Bild")), 0);
+  // A text file named ".jpg" lacks the signature every JPEG carries: it is
+  // no picture either, and told so once.
+  EXPECT_EQ(scope.Count(QStringLiteral("fake.jpg: Datei ist kein Bild")), 1);
 }
 
 // The probe reads the header as the decoder will: a file that is a picture
@@ -72,21 +74,37 @@ TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
   FreeImage_Unload(b);
   const QByteArray png = ReadAll(Path("sound.png"));
   ASSERT_GE(png.size(), 12);
+  const QByteArray jpeg = ReadAll(Path("sound.jpg"));
+  ASSERT_GE(jpeg.size(), 100);
+  QByteArray koala(10, '\0');
+  koala[1] = char(0x60);  // a Koala picture's load address, and 8 bytes of it
+  QByteArray wide = png;  // 2^31 pixels wide
+  wide[16] = char(0x80), wide[17] = wide[18] = wide[19] = 0;
   struct SCase {
     const char* name;
     QByteArray bytes;  // empty: the file written above
     bool passes;
+    QString reason;  // what the refusal says after the name
   };
+  const QString notPicture = QStringLiteral("Datei ist kein Bild");
   const SCase cases[] = {
-      {"sound.png", {}, true},
-      {"sound.jpg", {}, true},
-      {"notes.jpg", "a text file, not a picture\n", false},
-      {"notes.png", "a text file, not a picture\n", false},
-      {"cut.png", png.left(12), false},  // the signature without its header chunk
+      {"sound.png", {}, true, {}},
+      {"sound.jpg", {}, true, {}},
+      {"notes.jpg", "a text file, not a picture\n", false, notPicture},
+      {"notes.png", "a text file, not a picture\n", false, notPicture},
+      {"empty.jpg", QByteArray(), false, QStringLiteral("Die Datei ist leer (0 Bytes).")},
+      // The signature without its header chunk.
+      {"cut.png", png.left(12), false,
+       QStringLiteral("Die Datei endet nach 12 Bytes: ein PNG-Bild hat mindestens 33 Bytes.")},
+      // A JPEG cut inside its first segments, before its frame header.
+      {"cut.jpg", jpeg.left(30), false, QStringLiteral("Die Datei endet nach 30 Bytes, bevor ihr Bild beginnt.")},
+      {"short.koa", koala, false,
+       QStringLiteral("Die Datei endet nach 10 Bytes: ein KOALA-Bild hat mindestens 10003 Bytes.")},
+      {"wide.png", wide, false, QStringLiteral("Das Bild ist mit 2147483648 x 30 Pixeln")},
   };
   CImageLoader loader;
   for (const SCase& c : cases) {
-    if (!c.bytes.isEmpty()) {
+    if (!c.bytes.isEmpty() || !c.passes) {
       ASSERT_TRUE(WriteAll(Path(c.name), c.bytes));
     }
     loader.AddFile(Path(c.name), false);
@@ -94,10 +112,15 @@ TEST_F(ImageLoaderTest, TheProbeRefusesWhatTheDecoderWouldRefuse) {
   loader.LoadAll();
   ASSERT_EQ(loader.m_vBitmaps.size(), std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
-    const QString name = QLatin1String(cases[i].name);
-    EXPECT_EQ(loader.m_vBitmaps[i] == LOADER_PROBE_OK, cases[i].passes) << cases[i].name;
-    EXPECT_EQ(scope.Count(name + QStringLiteral(": Datei konnte nicht geladen werden.")), cases[i].passes ? 0 : 1)
-        << cases[i].name;
+    const SCase& c = cases[i];
+    const QString name = QLatin1String(c.name);
+    EXPECT_EQ(loader.m_vBitmaps[i] == LOADER_PROBE_OK, c.passes) << c.name;
+    // The refusal names the file and why, never only that it did not load.
+    EXPECT_EQ(scope.Count(name + QStringLiteral(": Datei konnte nicht geladen werden.")), 0) << c.name;
+    EXPECT_EQ(scope.Count(name + QStringLiteral(": ")), c.passes ? 0 : 1) << c.name;
+    if (!c.passes) {
+      EXPECT_EQ(scope.Count(name + QStringLiteral(": ") + c.reason), 1) << c.name;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,18 @@
 #include "files/jpeg_reader.h"
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
+#include "inputs/input_formats.h"
 #include "support/raw_crasher.h"
 
 namespace {
 
-// The decoder's seeds; the files among them that kill the RAW library in
-// whichever process types them are decoded only through the helper (below).
+// The decoder's seeds; the files among them that kill their library in
+// whichever process decodes them ("killer" in their names) are decoded only
+// through the helper (below).
 QStringList Photos() {
   QStringList out;
   for (const QFileInfo& file : QDir(QStringLiteral(VEXO_DECODER_PHOTOS)).entryInfoList(QDir::Files, QDir::Name))
-    if (!file.fileName().startsWith(QLatin1String("raw_killer_"))) out << file.absoluteFilePath();
+    if (!file.fileName().contains(QLatin1String("killer"))) out << file.absoluteFilePath();
   return out;
 }
 
@@ -146,8 +149,20 @@ SLoaded Load(const QString& path, bool exposure, bool here) {
 }
 
 TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
-  const QStringList photos = Photos();
+  QStringList photos = Photos();
   ASSERT_GT(photos.size(), 40);
+  // A Photo CD carries no signature and is too large for a seed: one of
+  // the loader's fixed size, of mid grey.
+  const QString photoCd = m_dir.filePath(QStringLiteral("scan.pcd"));
+  {
+    QFile out(photoCd);
+    const QByteArray grey(0x30000 + 768 * 3 * 256, '\x80');
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(grey), grey.size());
+  }
+  photos << photoCd;
+  // The formats of the table of which a photo decoded alike both ways.
+  std::set<int> decoded;
   for (const QString& path : photos) {
     const std::string name = QFileInfo(path).fileName().toStdString();
     for (const bool exposure : {false, true}) {
@@ -155,6 +170,7 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
       SLoaded here = Load(path, exposure, true);
       SLoaded helped = Load(path, exposure, false);
       ExpectSameBitmap(here.bitmap, helped.bitmap, what);
+      if (here.bitmap && helped.bitmap && !exposure) decoded.insert(FormatOf(path));
       EXPECT_EQ(here.refusal.toStdString(), helped.refusal.toStdString()) << what;
       EXPECT_EQ(here.luminance, helped.luminance) << what;
       EXPECT_EQ(DeferredJpegPath(here.bitmap), DeferredJpegPath(helped.bitmap)) << what;
@@ -220,6 +236,9 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
       FreeImage_Unload(tablesB);
     }
   }
+  // Every format the program lists opened a photo, the same both ways.
+  for (const SInputFormat& row : InputFormats())
+    EXPECT_TRUE(decoded.count(row.decoder) > 0) << "no photo of " << row.group << " (" << row.endings << ")";
 }
 
 TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextFileOpens) {
@@ -277,7 +296,12 @@ TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
       out.close();
       const std::string what = name.toStdString();
       const QString stopped = name + QStringLiteral(" could not be opened: its decoder stopped.");
-      EXPECT_EQ(int(FIF_UNKNOWN), freeImageGetFileType(path)) << what;
+      // Typed in the program by the table: a TIFF by its content, a camera
+      // file where its name says so. The TIFF's size is the program's own
+      // walk, which refuses it; the camera file goes to the RAW library, in
+      // the helper, which it ends.
+      const bool camera = QLatin1String(ending) == QLatin1String("cr2");
+      EXPECT_EQ(int(camera ? FIF_RAW : FIF_TIFF), freeImageGetFileType(path)) << what;
       for (const bool exposure : {false, true}) {
         QString refusal;
         float luminance = 0.0f;
@@ -285,7 +309,8 @@ TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
                                     : LoadImageToFiBitmap(path, &luminance, &refusal);
         EXPECT_EQ(nullptr, bitmap) << what;
         if (bitmap) FreeImage_Unload(bitmap);
-        EXPECT_EQ(stopped, refusal) << what;
+        if (camera) EXPECT_EQ(stopped, refusal) << what << ": " << refusal.toStdString();
+        else EXPECT_FALSE(refusal.isEmpty()) << what;
       }
       // The TIFF header is the program's own walk; the RAW one the library's.
       SImageHeaderSize size;
@@ -302,6 +327,26 @@ TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
   }
   QString refusal;
   FIBITMAP* next = LoadImageToFiBitmap(photo, nullptr, &refusal);
+  ASSERT_NE(nullptr, next) << refusal.toStdString();
+  FreeImage_Unload(next);
+}
+
+// A PSD of 64 x 64 cut after its resources kills the image library's PSD
+// loader in the process that decodes it: through the helper it is a
+// refusal naming the file, and the next photo opens.
+TEST_F(DecodeHelperTest, APsdCutShortThatKillsItsLoaderEndsOnlyTheHelper) {
+  const QString path = QStringLiteral(VEXO_DECODER_PHOTOS "/psd_killer_cut.psd");
+  for (const bool exposure : {false, true}) {
+    QString refusal;
+    FIBITMAP* bitmap =
+        exposure ? LoadImageForExposure(path, nullptr, &refusal) : LoadImageToFiBitmap(path, nullptr, &refusal);
+    EXPECT_EQ(nullptr, bitmap) << exposure;
+    if (bitmap) FreeImage_Unload(bitmap);
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("psd_killer_cut.psd could not be opened: ")))
+        << refusal.toStdString();
+  }
+  QString refusal;
+  FIBITMAP* next = LoadImageToFiBitmap(QStringLiteral(VEXO_DECODER_PHOTOS "/rgb.png"), nullptr, &refusal);
   ASSERT_NE(nullptr, next) << refusal.toStdString();
   FreeImage_Unload(next);
 }

@@ -32,8 +32,12 @@ class FileReadsTest : public ExposureTest {
 TEST_F(FileReadsTest, TheFormatIsTheContentsElseTheNames) {
   const QString photo = Photo();
   EXPECT_EQ(ImageFileFormat(photo), FIF_JPEG);
+  // Every JPEG carries its signature: a text named ".jpg" is none.
   ASSERT_TRUE(WriteAll(Path(QStringLiteral("notes.jpg")), "a shopping list"));
-  EXPECT_EQ(ImageFileFormat(Path(QStringLiteral("notes.jpg"))), FIF_JPEG);
+  EXPECT_EQ(ImageFileFormat(Path(QStringLiteral("notes.jpg"))), FIF_UNKNOWN);
+  // A Targa carries none: its name tells it.
+  ASSERT_TRUE(WriteAll(Path(QStringLiteral("notes.tga")), "a shopping list"));
+  EXPECT_EQ(ImageFileFormat(Path(QStringLiteral("notes.tga"))), FIF_TARGA);
   ASSERT_TRUE(WriteAll(Path(QStringLiteral("photo.xyz")), ReadAll(photo)));
   EXPECT_EQ(ImageFileFormat(Path(QStringLiteral("photo.xyz"))), FIF_JPEG);
   ASSERT_TRUE(WriteAll(Path(QStringLiteral("notes.xyz")), "a shopping list"));

@@ -27,6 +27,7 @@
 #include "exposure/image_loader.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "inputs/input_formats.h"
 #include "support/image_bombs.h"
 
 namespace {
@@ -297,6 +298,15 @@ TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
          {QStringLiteral("picture.") + QLatin1String(bomb.ending), QStringLiteral("photo.jpg")}) {
       SCOPED_TRACE(name.toStdString() + " holding " + bomb.ending);
       const QString path = Write(dir, name.toUtf8().constData(), bomb.bytes);
+      if (!InputFormatRow(bomb.format)) {
+        // A format the program does not open (a JPEG 2000 codestream, DDS):
+        // refused by its content, under any name, and never decoded.
+        EXPECT_EQ(freeImageGetFileType(path), -1);
+        QString refusal;
+        EXPECT_EQ(LoadImageToFiBitmap(path, nullptr, &refusal), nullptr);
+        EXPECT_EQ(refusal, QStringLiteral("Datei ist kein Bild"));
+        continue;
+      }
       EXPECT_EQ(freeImageGetFileType(path), int(bomb.format));
       SImageHeaderSize header;
       ASSERT_TRUE(ReadImageHeaderSize(bomb.format, path, &header));
@@ -320,6 +330,10 @@ TEST(ImageSizeLimit, FormatsWithoutAHeaderOnlyLoadAreSizedBeforeDecoding) {
     const QString path = Write(dir, (std::string("small.") + file.ending).c_str(), file.bytes);
     QString refusal;
     FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
+    if (!InputFormatRow(file.format)) {
+      EXPECT_EQ(bitmap, nullptr);
+      continue;
+    }
     ASSERT_NE(bitmap, nullptr) << refusal.toStdString();
     EXPECT_TRUE(refusal.isEmpty());
     EXPECT_EQ(FreeImage_GetWidth(bitmap), 64u);
@@ -554,9 +568,13 @@ TEST(HeaderChecks, AnXpmWithAShortRowIsRefusedAndASoundOneOpens) {
     const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.constData());
     EXPECT_EQ(XpmHeaderIsSound(data, size_t(c.bytes.size())), c.opens);
     const QString path = Write(dir, c.name, c.bytes);
+    // The program does not open XPM files (no row of the input formats):
+    // the decoding rule refuses even the sound one; the library's loader
+    // stays guarded where it is called directly.
     QString refusal;
     FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
-    EXPECT_EQ(read != nullptr, c.opens) << refusal.toStdString();
+    EXPECT_EQ(read, nullptr);
+    EXPECT_EQ(refusal, QStringLiteral("Datei ist kein Bild"));
     if (read) FreeImage_Unload(read);
     FIBITMAP* direct = freeImageLoad(FIF_XPM, path, 0);
     EXPECT_EQ(direct != nullptr, c.opens);
@@ -665,7 +683,7 @@ TEST(ImageSizeLimit, WhatAHeaderDeclaresBeyondItsPixelsIsRefusedBeforeDecoding) 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_LT(bytes.size(), 8000);
-    const int format = freeImageGetFileType(path);
+    const int format = InputFormatOf(path);  // a Targa by its name: it carries no signature
     SImageHeaderSize header, fromMemory;
     ASSERT_TRUE(ReadImageHeaderSize(format, path, &header));
     ASSERT_TRUE(ReadImageHeaderSize(format, reinterpret_cast<const uint8_t*>(bytes.constData()),

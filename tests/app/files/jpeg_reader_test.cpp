@@ -4,6 +4,7 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -228,7 +229,10 @@ TEST_F(JpegReaderTest, ADamagedPhotoIsRefusedWithOneClearMessage) {
   VecSExp files{SExp{Path(QStringLiteral("cut.jpg"))}};
   series.LoadExposures(files);
   EXPECT_EQ(series.Count(), 0);
-  EXPECT_EQ(scope.Count(QStringLiteral("cut.jpg: Datei konnte nicht geladen werden.")), 1);
+  // Told where the file ends, not only that it did not load.
+  EXPECT_EQ(scope.Count(QStringLiteral("cut.jpg: Die Datei endet nach %1 Bytes, mitten in ihrem Bild.")
+                            .arg(QFileInfo(Path(QStringLiteral("cut.jpg"))).size())),
+            1);
   EXPECT_FALSE(scope.Has(QStringLiteral("Arbeitsspeicher")));
   EXPECT_EQ(series.m_pRGB48, nullptr);
   // The whole file opens.

@@ -10,7 +10,7 @@
 #include "core/parameters.h"
 #include "files/image_files.h"
 #include "instance/hand_over_file.h"
-#include "instance/image_formats.h"
+#include "inputs/input_formats.h"
 #include "instance/message_interpreter.h"
 
 namespace {
@@ -63,10 +63,12 @@ struct SMessageCase {
 };
 
 TEST(MessageInterpreter, OpensWhatTheMessageNames) {
-  const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+  // Images load with the caller's discard question: the loader asks it once
+  // its probe passed the files.
+  const QString f = QStringLiteral(" [raw 0 external 1 query 1]");
   const SMessageCase cases[] = {
       {"", {}},
-      {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 0]"}},
+      {"-rawdevelopment /a/b.cr2", {"image /a/b.cr2 [raw 1 external 1 query 1]"}},
       {"C:\\p\\x.vexoProject", {"project C:/p/x.vexoProject"}},
       // Not taken for a project (the ending is case-sensitive): told.
       {"/p/x.VEXOPROJECT", {"refuse Fehler beim Laden: /p/x.VEXOPROJECT\nDie Datei wurde nicht gefunden."}},
@@ -136,7 +138,7 @@ TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
     CRecordingTarget text, list;
     InterpretReceivedMessage(text, joined, false);
     InterpretReceivedArguments(list, c.given, false);
-    const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
+    const QString f = QStringLiteral(" [raw 0 external 1 query 1]");
     const QStringList expected{c.paths.size() == 1 ? "image " + c.paths[0] + f
                                                    : "series " + c.paths.join('|') + f};
     EXPECT_EQ(text.calls.join('\n').toStdString(), expected.join('\n').toStdString());
@@ -150,10 +152,11 @@ TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
 // silently dropped.
 TEST(MessageInterpreter, TellsWhyAPathDoesNotOpen) {
   QTemporaryDir dir;
-  const QString gif = dir.filePath(QStringLiteral("anim.gif"));
+  // An icon: a format the image library reads and the program does not open.
+  const QString gif = dir.filePath(QStringLiteral("icon.ico"));
   QFile g(gif);
   ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-  g.write("GIF89a");
+  g.write(QByteArray("\0\0\1\0\1\0", 6));
   g.close();
   const QString folder = dir.filePath(QStringLiteral("Ordner mit Bildern"));
   QDir().mkpath(folder);
@@ -202,7 +205,7 @@ TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {
 // replace the window's work; "Nein" opens nothing of the message. Projects
 // ask in their own loader (the question is on for them), and nothing is
 // asked while the engine's ask-to-save switch is off.
-TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
+TEST(MessageInterpreter, AsksOnceBeforeAHandOverReplacesTheWorkAndLeavesImagesToTheLoaders) {
   QTemporaryDir dir;
   const QString lif = dir.filePath(QStringLiteral("Data.lif"));
   {
@@ -219,11 +222,15 @@ TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
     QStringList calls;
   };
   const QString q = QStringLiteral(" [raw 0 external 1 query 0]");
+  // Images go to the loaders with the question on: they ask once their
+  // probe passed the files and before they decode, so a file they refuse
+  // asks nothing. The interpreter itself does not ask for them.
+  const QString asking = QStringLiteral(" [raw 0 external 1 query 1]");
   const SCase cases[] = {
-      {{"/a/other.jpg"}, true, 1, {"kept"}},
-      {{"/a/other.jpg"}, false, 1, {"image /a/other.jpg" + q}},
-      {{"/a/x.jpg", "/a/y.jpg"}, true, 1, {"kept"}},
-      {{"/a/x.jpg", "/a/y.jpg"}, false, 1, {"series /a/x.jpg|/a/y.jpg" + q}},
+      {{"/a/other.jpg"}, true, 0, {"image /a/other.jpg" + asking}},
+      {{"/a/other.jpg"}, false, 0, {"image /a/other.jpg" + asking}},
+      {{"/a/x.jpg", "/a/y.jpg"}, true, 0, {"series /a/x.jpg|/a/y.jpg" + asking}},
+      {{"/a/x.jpg", "/a/y.jpg"}, false, 0, {"series /a/x.jpg|/a/y.jpg" + asking}},
       {{lif}, true, 1, {"kept"}},
       {{lif},
        false,
@@ -374,7 +381,7 @@ TEST_F(HandOver, ThePluginsFloatImageOpensTheRightWayUp) {
 // among them) opens from the command line too, and the command line opens
 // nothing the dialog does not list.
 TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
-  const QString filters = OpenImageDialogFilters();
+  const QString filters = InputDialogFilters();
   QStringList offered;
   for (const QString& filter : filters.split(QStringLiteral(";;"))) {
     const qsizetype open = filter.indexOf(QLatin1Char('(')), close = filter.lastIndexOf(QLatin1Char(')'));
@@ -384,9 +391,9 @@ TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
   }
   EXPECT_TRUE(offered.contains(QStringLiteral(".jp2")));
   offered.removeDuplicates();
-  EXPECT_EQ(offered, OpenImageEndings());
+  EXPECT_EQ(offered, InputEndings());
   QTemporaryDir dir;
-  for (const QString& ending : OpenImageEndings()) {
+  for (const QString& ending : InputEndings()) {
     const QString path = dir.filePath(QStringLiteral("picture") + ending.toUpper());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -399,5 +406,5 @@ TEST(MessageInterpreter, TheCommandLineOpensWhatTheDialogLists) {
     EXPECT_NE(ImageOpenProblem(path).toStdString(), "Das Dateiformat wird nicht unterstützt.")
         << ending.toStdString();
   }
-  EXPECT_FALSE(HasOpenImageEnding(QStringLiteral("/a/notes.txt")));
+  EXPECT_FALSE(HasInputEnding(QStringLiteral("/a/notes.txt")));
 }

@@ -172,7 +172,7 @@ TEST_F(SeriesTest, SmallUnreadableAndMissingImagesAreRefused) {
   series.LoadExposures(files);
   EXPECT_EQ(series.Count(), 0);
   EXPECT_TRUE(scope.Has(QStringLiteral("notes.xyz: Datei ist kein Bild")));
-  EXPECT_TRUE(scope.Has(QStringLiteral("missing.png: Datei konnte nicht geladen werden.")));
+  EXPECT_TRUE(scope.Has(QStringLiteral("missing.png: Die Datei lässt sich nicht lesen.")));
   EXPECT_EQ(series.m_pRGB48, nullptr);
   for (auto [w, h, full] : {std::tuple{31, 1000, false}, std::tuple{32, 32, true}}) {
     SExp record{WritePng(QStringLiteral("s%1.png").arg(w), w, h)};

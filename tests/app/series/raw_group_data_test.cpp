@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "series/raw_group_data.h"
@@ -148,4 +149,13 @@ TEST_F(RawGroupDataTest, TheLayoutPlacesEveryShownControlOnceInItsGroup) {
   EXPECT_EQ(g_AvailableGroups.size(), 12u);  // a second group data adds none twice
   CRawModuleGroupData again(values, defaults);
   EXPECT_EQ(g_AvailableGroups.size(), 12u);
+}
+
+TEST(RawGroupDataLifetime, TheGroupDataSaysWhenItIsReleased) {
+  CRawModuleValueContainer values;
+  const D defaults = RawModuleDefaultData();
+  auto groups = std::make_unique<CRawModuleGroupData>(values, defaults);
+  testing::internal::CaptureStdout();
+  groups.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "CRawModuleGroupData::~CRawModuleGroupData\n");
 }

@@ -1,5 +1,5 @@
-// The control tables of the RAW development: their items and values, the
-// ranges the Part's examples name, and the default values they give.
+// The control tables of the RAW development: their items and values, their
+// ranges, and the default values they give.
 
 #include <gtest/gtest.h>
 

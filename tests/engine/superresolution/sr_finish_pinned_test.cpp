@@ -8,9 +8,7 @@
 // or the band layout; a deliberate change of a pass updates the table.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "engine/superresolution/sr_photo_pictures.h"
+#include "engine/superresolution/sr_pinned_render.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_grain.h"
@@ -210,18 +209,14 @@ constexpr int kThreads[3] = {1, 3, 7};
 
 void PrintTo(const FinishCase& k, std::ostream* os) { *os << k.name; }
 
-class SRFinishPinnedTest : public ::testing::TestWithParam<FinishCase> {
+class SRFinishPinnedTest : public srtest::PinnedRenderTest<FinishCase> {
  protected:
-  static void SetUpTestSuite() { MP_BuildLookupTables(); }
   void SetUp() override { MP_UI_SetVideoFrameNr(3); }
   void TearDown() override {
     for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) MP_UI_ReleaseTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + k);
     MP_UI_SetVideoFrameNr(0);
-    MP_CPU_ResetCap();
-    MP_SR_FreeMemory();
-    MP_SR_FreePatchCache();
+    srtest::PinnedRenderTest<FinishCase>::TearDown();
   }
-  srtest::EngineStateGuard engine;
 };
 
 }  // namespace
@@ -251,23 +246,11 @@ TEST_P(SRFinishPinnedTest, EnlargementKeepsItsChecksum) {
       a.grain = k.grain;
       a.grainspace = k.grainspace;
       a.subpixel = k.subpixel;
-      ASSERT_EQ(MP_SR_ZoomWith(a), MP_SUCCESS);
-      uint32_t W = 0, H = 0;
-      const uint16_t* r = MP_SR_GetResultImage(&W, &H);
-      ASSERT_NE(r, nullptr);
-      ASSERT_EQ(W, uint32_t(float(pic.w) * k.zoom));
-      ASSERT_EQ(H, uint32_t(float(pic.h) * k.zoom));
-      const uint64_t sum = srtest::Fnv1a(r, size_t(W) * H * 3);
-      char hex[32];
-      std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
-      EXPECT_EQ(sum, k.checksum[t]) << k.name << ", " << path.name << ", " << threads << " threads: " << hex;
+      uint64_t sum = 0;
+      ASSERT_TRUE(srtest::Rendered(a, &sum));
+      EXPECT_EQ(sum, k.checksum[t]) << k.name << ", " << path.name << ", " << threads
+                                    << " threads: " << srtest::SumText(sum);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Finish, SRFinishPinnedTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FinishCase>& i) {
-                           std::string n;
-                           for (const char* c = i.param.name; *c; ++c)
-                             n += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Finish, SRFinishPinnedTest, ::testing::ValuesIn(kCases), srtest::CaseName<FinishCase>);

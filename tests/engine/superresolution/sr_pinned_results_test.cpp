@@ -5,9 +5,7 @@
 // single bit; a deliberate change of the method updates the table.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "core/lookup_tables.h"
 #include "core/progress.h"
 #include "engine/superresolution/sr_photo_pictures.h"
+#include "engine/superresolution/sr_pinned_render.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_colornorm.h"
@@ -58,17 +57,7 @@ constexpr PinnedCase kCases[] = {
 
 void PrintTo(const PinnedCase& k, std::ostream* os) { *os << k.name; }
 
-class SRPinnedResultsTest : public ::testing::TestWithParam<PinnedCase> {
- protected:
-  static void SetUpTestSuite() { MP_BuildLookupTables(); }
-  void TearDown() override {
-    MP_SR_SetMatchSweepOnce(true);
-    MP_CPU_ResetCap();
-    MP_SR_FreeMemory();
-    MP_SR_FreePatchCache();
-  }
-  srtest::EngineStateGuard engine;
-};
+class SRPinnedResultsTest : public srtest::PinnedRenderTest<PinnedCase> {};
 
 }  // namespace
 
@@ -99,16 +88,8 @@ TEST_P(SRPinnedResultsTest, EnlargementKeepsItsChecksum) {
     ASSERT_EQ(W, uint32_t(pic.w * k.zoom));
     ASSERT_EQ(H, uint32_t(pic.h * k.zoom));
     const uint64_t sum = srtest::Fnv1a(r, size_t(W) * H * 3);
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
-    EXPECT_EQ(sum, k.checksum) << k.name << path.name << ": " << hex;
+    EXPECT_EQ(sum, k.checksum) << k.name << path.name << ": " << srtest::SumText(sum);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Matching, SRPinnedResultsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PinnedCase>& i) {
-                           std::string n;
-                           for (const char* c = i.param.name; *c; ++c)
-                             n += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Matching, SRPinnedResultsTest, ::testing::ValuesIn(kCases), srtest::CaseName<PinnedCase>);

@@ -25,6 +25,7 @@
 #include "core/lookup_tables.h"
 #include "core/progress.h"
 #include "engine/superresolution/sr_photo_pictures.h"
+#include "engine/superresolution/sr_test_photos.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_builder.h"
@@ -368,31 +369,9 @@ TEST_F(SRRenderTest, SharpenedEnlargementsStayInPlace) {
     }
 }
 
-// A photograph of the test data (8-bit, grey ones on all three channels) as
-// RGB48; empty when it cannot be read.
+// A photograph of the test data; empty when it cannot be read.
 srtest::Picture LoadPhoto(const char* name) {
-  srtest::Picture p;
-  const std::string path = std::string(VEXO_SR_PHOTO_DIR) + "/" + name;
-  FreeImage_Initialise(FALSE);
-  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  FIBITMAP* raw = fif == FIF_UNKNOWN ? nullptr : FreeImage_Load(fif, path.c_str(), 0);
-  FIBITMAP* bmp = raw ? FreeImage_ConvertTo24Bits(raw) : nullptr;
-  if (raw) FreeImage_Unload(raw);
-  if (bmp) {
-    p.w = int(FreeImage_GetWidth(bmp));
-    p.h = int(FreeImage_GetHeight(bmp));
-    p.px.resize(size_t(p.w) * p.h * 3);
-    for (int y = 0; y < p.h; ++y) {
-      const BYTE* row = FreeImage_GetScanLine(bmp, p.h - 1 - y);
-      for (int x = 0; x < p.w; ++x) {
-        p.at(x, y)[0] = uint16_t(row[3 * x + FI_RGBA_RED] * 257);
-        p.at(x, y)[1] = uint16_t(row[3 * x + FI_RGBA_GREEN] * 257);
-        p.at(x, y)[2] = uint16_t(row[3 * x + FI_RGBA_BLUE] * 257);
-      }
-    }
-    FreeImage_Unload(bmp);
-  }
-  return p;
+  return srtest::LoadPhotoFile(std::string(VEXO_SR_PHOTO_DIR) + "/" + name);
 }
 
 // The picture turned by half a turn (mirrored and flipped).

@@ -6,15 +6,14 @@
 // vector path and with the search by class switched back on.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "engine/superresolution/sr_photo_pictures.h"
+#include "engine/superresolution/sr_pinned_render.h"
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_images.h"
@@ -55,17 +54,7 @@ constexpr ModeCase kCases[] = {
 
 void PrintTo(const ModeCase& k, std::ostream* os) { *os << k.name; }
 
-class SRSearchModesPinnedTest : public ::testing::TestWithParam<ModeCase> {
- protected:
-  static void SetUpTestSuite() { MP_BuildLookupTables(); }
-  void TearDown() override {
-    MP_SR_SetMatchSearchByClass(false);
-    MP_CPU_ResetCap();
-    MP_SR_FreeMemory();
-    MP_SR_FreePatchCache();
-  }
-  srtest::EngineStateGuard engine;
-};
+class SRSearchModesPinnedTest : public srtest::PinnedRenderTest<ModeCase> {};
 
 }  // namespace
 
@@ -97,16 +86,8 @@ TEST_P(SRSearchModesPinnedTest, EnlargementKeepsItsChecksum) {
     ASSERT_EQ(W, uint32_t(pic.w * 2));
     ASSERT_EQ(H, uint32_t(pic.h * 2));
     const uint64_t sum = srtest::Fnv1a(r, size_t(W) * H * 3);
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
-    EXPECT_EQ(sum, k.checksum) << k.name << ", " << path.name << ": " << hex;
+    EXPECT_EQ(sum, k.checksum) << k.name << ", " << path.name << ": " << srtest::SumText(sum);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SRSearchModesPinnedTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ModeCase>& i) {
-                           std::string n;
-                           for (const char* c = i.param.name; *c; ++c)
-                             n += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, SRSearchModesPinnedTest, ::testing::ValuesIn(kCases), srtest::CaseName<ModeCase>);

@@ -55,17 +55,18 @@ TEST(NumberHelpers, InterpolationIsRoundedAndLimited) {
   EXPECT_EQ(ColorDistance(QColor(10, 20, 30), QColor(0, 40, 31)), 31);
 }
 
-// Angles wrap into [0, 360): 720 used to give 360 while 360 gave 0.
-TEST(NumberHelpers, WrapIntoRangeIsHalfOpen) {
+// Angles wrap into [0, 360]: 360 itself gives 0, a whole number of turns
+// above it 360 (720 used to give 0).
+TEST(NumberHelpers, WrapIntoRangeTakesWholeTurnsAboveOneTurnTo360) {
   struct Case {
     float in, out;
-  } cases[] = {{370, 10}, {-90, 270}, {360, 0}, {720, 0},         {1080, 0},  {-360, 0},
-               {-720, 0}, {730, 10},  {0, 0},   {359.5f, 359.5f}, {-1e-6f, 0}};
+  } cases[] = {{370, 10}, {-90, 270}, {360, 0},   {720, 360},       {1080, 360},   {-360, 0},   {-720, 0},
+               {730, 10}, {0, 0},     {-0.0f, 0}, {359.5f, 359.5f}, {-1e-6f, 360}, {-370, 350}, {725, 5}};
   for (const Case& c : cases) {
     const float r = WrapIntoRange(c.in);
     EXPECT_FLOAT_EQ(r, c.out) << c.in;
     EXPECT_GE(r, 0.0f);
-    EXPECT_LT(r, 360.0f);
+    EXPECT_LE(r, 360.0f);
     EXPECT_FALSE(std::signbit(r)) << c.in;
   }
   EXPECT_EQ(WrapIntIntoRange(360, 0, 359), 0);

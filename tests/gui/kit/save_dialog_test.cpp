@@ -1,17 +1,22 @@
 // Save dialog, as the user drives it (a name typed into the name field,
 // then Return): the name checked for existence is the name written, its
 // ending completed first; an existing file is replaced only after a yes, and
-// "no", a refused ending and a folder name leave the dialog open.
+// "no", a refused ending and a folder name leave the dialog open. And where
+// a dialog starts.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -132,4 +137,55 @@ TEST(SaveDialog, ChecksTheNameItWillWrite) {
   // Nothing above wrote: the dialog only chooses.
   ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
   EXPECT_EQ(photo.readAll(), QByteArray("original"));
+}
+
+// Where a file dialog starts: the given folder or proposed file when its
+// folder is an ordinary one the user reads; a folder of the kernel's or the
+// devices' file systems, a missing folder and a FIFO give the home folder,
+// whose contents a dialog may read. The toolkit's own last folder, read as
+// a dialog is built, is cleared when it names /proc.
+TEST(SaveDialog, StartsOnlyInAnOrdinaryFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("album")));
+  const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString home = QDir::homePath();
+  struct SStart {
+    QString wanted;
+    QString start;
+    bool special;  // not to be remembered
+  };
+  const SStart cases[] = {
+      {dir.filePath(QStringLiteral("album")), dir.filePath(QStringLiteral("album")), false},
+      {dir.filePath(QStringLiteral("album/new.jpg")), dir.filePath(QStringLiteral("album/new.jpg")), false},
+      // A name that does not exist is one proposed in its folder.
+      {dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("missing")), false},
+      {dir.filePath(QStringLiteral("missing/new.jpg")), home, false},
+      {fifo, home, false},
+      {QStringLiteral("/proc"), home, true},
+      {QStringLiteral("/proc/x.jpg"), home, true},
+      {QStringLiteral("/proc/self"), home, true},
+      {QStringLiteral("/sys/kernel"), home, true},
+      {QStringLiteral("/dev"), home, true},
+      {QStringLiteral("/dev/null"), home, true},
+      {QString(), home, false},
+  };
+  for (const SStart& c : cases) {
+    SCOPED_TRACE(c.wanted.toStdString());
+    EXPECT_EQ(GUI::DialogStart(c.wanted), c.start);
+    EXPECT_EQ(GUI::OnSpecialFileSystem(c.wanted), c.special);
+  }
+  EXPECT_TRUE(GUI::IsOrdinaryFolder(dir.path()));
+  EXPECT_FALSE(GUI::IsOrdinaryFolder(fifo));
+
+  QSettings toolkit(QSettings::UserScope, QStringLiteral("QtProject"));
+  const QVariant kept = toolkit.value(QStringLiteral("FileDialog/lastVisited"));
+  toolkit.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///proc"));
+  toolkit.sync();
+  GUI::DialogStart(dir.path());
+  QSettings after(QSettings::UserScope, QStringLiteral("QtProject"));
+  EXPECT_EQ(after.value(QStringLiteral("FileDialog/lastVisited")).toUrl().toLocalFile(), home);
+  if (kept.isValid()) after.setValue(QStringLiteral("FileDialog/lastVisited"), kept);
+  else after.remove(QStringLiteral("FileDialog/lastVisited"));
 }

@@ -3,21 +3,25 @@
 // margins shrink, views give up minimum size, declared panels stack or
 // become tabs; what still does not fit scrolls, the declared action row
 // below it in view. A message box is never rearranged: it keeps the size its
-// text and buttons need. One past an edge moves in, one that fits stays. A
+// text and buttons need, and one taller than the screen scrolls its text; a
+// floating dock too tall scrolls its widget. One past an edge moves in, one that fits stays. A
 // window that belongs to another opens centred on it, every time it opens,
 // unless the program placed it; the action row never goes into a tab;
 // fields held at a fixed width narrow before the window scrolls sideways.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -250,6 +254,62 @@ TEST_F(ScreenFit, AMessageBoxKeepsTheSizeItsTextAndButtonsNeed) {
   EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
   EXPECT_LE(box.frameGeometry().width(), available().width());
   for (QAbstractButton* b : box.buttons()) EXPECT_TRUE(InView(b)) << b->text().toStdString();
+}
+
+// A box whose text is taller than the screen (a question listing many
+// files) shows the text in a view that scrolls through all of it, inside
+// the screen, its Yes and No below in view.
+TEST_F(ScreenFit, AMessageBoxTallerThanTheScreenScrollsItsTextAndKeepsItsButtonsInView) {
+  QStringList names;
+  for (int i = 0; i < 200; ++i) names << QStringLiteral("/home/user/photos/series/exposure_%1.jpg").arg(i);
+  HDRMessageBox box(nullptr, QMessageBox::Question, QStringLiteral("Question"),
+                    names.join(QLatin1Char('\n')) + QStringLiteral("\nDiscard them?"), QStringLiteral("Yes"),
+                    QStringLiteral("No"));
+  ShowAndSettle(box);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return available().contains(box.frameGeometry()); }, 5000))
+      << box.frameGeometry().height() << " past " << available().height();
+  auto* text = box.findChild<QLabel*>(QStringLiteral("screen_fit_box_text"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), box.text());
+  auto* view = box.findChild<QScrollArea*>(QStringLiteral("screen_fit_box_scroll"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(InView(view->viewport()));
+  EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text cannot be scrolled through";
+  EXPECT_LE(text->width(), view->viewport()->width());
+  EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+  // The view takes the height the screen leaves beside the buttons.
+  EXPECT_GE(box.frameGeometry().height(), available().height() * 3 / 4);
+  ASSERT_EQ(box.buttons().size(), 2);
+  for (QAbstractButton* b : box.buttons()) EXPECT_TRUE(InView(b)) << b->text().toStdString();
+}
+
+// A floating dock taller than the screen is held inside it; its widget
+// scrolls (a dock keeps its own layout).
+TEST_F(ScreenFit, AFloatingDockTallerThanTheScreenScrollsItsWidget) {
+  QMainWindow main;
+  main.resize(300, 200);
+  auto* dock = new QDockWidget(QStringLiteral("Dock"), &main);
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  auto* tall = new QLabel(QStringLiteral("tall"), content);
+  tall->setFixedSize(200, available().height() + 400);
+  column->addWidget(tall);
+  auto* button = new QPushButton(QStringLiteral("Map"), content);
+  column->addWidget(button);
+  dock->setWidget(content);
+  main.addDockWidget(Qt::RightDockWidgetArea, dock);
+  dock->setFloating(true);
+  ShowAndSettle(main);
+  ShowAndSettle(*dock);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return available().contains(dock->frameGeometry()); }, 5000))
+      << dock->frameGeometry().height() << " past " << available().height();
+  QScrollArea* area = Scroll(*dock);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(dock->widget(), area);
+  EXPECT_EQ(area->widget(), content);
+  area->ensureWidgetVisible(button);
+  QApplication::processEvents();
+  EXPECT_TRUE(InView(button));
 }
 
 TEST_F(ScreenFit, AWindowPastTheEdgeMovesInAndOneThatFitsStays) {

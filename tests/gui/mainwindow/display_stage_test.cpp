@@ -77,3 +77,25 @@ TEST_F(DisplayStageTest, AnExposureShownTwiceReturnsToTheResult) {
 }
 
 }  // namespace
+
+// A compare dock that refreshed is logged under the main window's name of
+// it, in one spelling wherever the refresh comes from.
+TEST_F(DisplayStageTest, ACompareDockThatRefreshedIsLoggedOnce) {
+  class CRefreshingCompareDock : public testsupport::CFreshCompareDock {
+   public:
+    using CFreshCompareDock::CFreshCompareDock;
+    bool UpdateIfVisible() override { return true; }
+  };
+  views.compareDock = new CRefreshingCompareDock(&shell.widget);
+  display = std::make_unique<CDisplayStage>(shell, shell, shell, SDisplayViews::Of(views), actions, nullptr,
+                                            m_app.services);
+  shell.widget.show();
+  display->updateDockWidgets(4);
+  log.clear();
+  display->refreshCompareDock();
+  EXPECT_EQ(log, QStringList{QStringLiteral("m_pCompareDock->Refresh()")});
+  display->updateDockWidgets(0);
+  log.clear();
+  display->refreshCompareDock();
+  EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+}

@@ -194,20 +194,28 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
   const auto text = [](const char* t) { return [t](const QString& p) { return WriteBytes(p, t); }; };
   std::vector<SBadFile> cases = {
       {"notes.dat", text("shopping list\nmilk\n"), "CLoadThread", "Datei ist kein Bild"},
-      {"empty.dat", text(""), "CLoadThread", "Datei ist kein Bild"},
-      {"noise.png", [](const QString& p) { return WriteBytes(p, Noise(5000)); }, "IExposure",
-       "Datei konnte nicht geladen werden."},
-      {"empty.jpg", text(""), "IExposure", "Datei konnte nicht geladen werden."},
-      {"letter.tif", text("Dear reader, this is no TIFF."), "IExposure", "Datei konnte nicht geladen werden."},
+      // What the file is, not only that it did not load: empty, or without
+      // the signature every file of the format its name names carries.
+      {"empty.dat", text(""), "CLoadThread", "Die Datei ist leer (0 Bytes)."},
+      {"noise.png", [](const QString& p) { return WriteBytes(p, Noise(5000)); }, "CLoadThread",
+       "Datei ist kein Bild"},
+      {"empty.jpg", text(""), "CLoadThread", "Die Datei ist leer (0 Bytes)."},
+      {"letter.tif", text("Dear reader, this is no TIFF."), "CLoadThread", "Datei ist kein Bild"},
       {"cut.png",
        [this](const QString& p) {
          QFile f(photo(200, 150, QStringLiteral("whole.png")));
          return f.open(QIODevice::ReadOnly) && WriteBytes(p, f.read(f.size() / 3));
        },
-       "IExposure", "Datei konnte nicht geladen werden."},
+       "CLoadThread", "Die Datei endet nach %1 Bytes, mitten in ihrem Bild."},
+      {"cut_scan.jpg",
+       [this](const QString& p) {
+         QFile f(photo(200, 150, QStringLiteral("whole.jpg")));
+         return f.open(QIODevice::ReadOnly) && WriteBytes(p, f.read(f.size() * 2 / 3));
+       },
+       "CLoadThread", "Die Datei endet nach %1 Bytes, mitten in ihrem Bild."},
       // A file whose every read fails (also for the super-user).
       {"unreadable.png", [](const QString& p) { return QFile::link(QStringLiteral("/proc/self/mem"), p); },
-       "IExposure", "Datei konnte nicht geladen werden."},
+       "CLoadThread", "Die Datei lässt sich nicht lesen."},
       {"gone.png", nullptr, "HDRMainWindow", "Die Datei wurde nicht gefunden."},
       {"folder.png", [](const QString& p) { return QDir().mkpath(p); }, "HDRMainWindow",
        "Ein Ordner kann nicht als Bild geöffnet werden."},
@@ -218,7 +226,7 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
                        return QFile::copy(photo(64, 48, QStringLiteral("open.png")), p) &&
                               QFile::setPermissions(p, QFileDevice::Permissions());
                      },
-                     "IExposure", "Datei konnte nicht geladen werden."});
+                     "CLoadThread", "Die Datei lässt sich nicht lesen."});
 
   // The user reads every error box and presses its button.
   prompt.onUnscripted = [](const GUI::SPrompt& p) {
@@ -239,7 +247,10 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
     const QStringList seen = notices(before);
     ASSERT_EQ(seen.size(), 1) << seen.join("\n---\n").toStdString();
     EXPECT_TRUE(seen[0].contains(QString::fromLatin1(c.name))) << seen[0].toStdString();
-    EXPECT_TRUE(seen[0].contains(Tr(c.context, c.reason))) << seen[0].toStdString();
+    // A reason with a place in the file names where the file ends.
+    QString reason = Tr(c.context, c.reason);
+    if (reason.contains(QStringLiteral("%1"))) reason = reason.arg(QFileInfo(path).size());
+    EXPECT_TRUE(seen[0].contains(reason)) << seen[0].toStdString();
     EXPECT_EQ(watcher->alive(), 0);
     EXPECT_EQ(ActiveProgressScope(), nullptr);
   }

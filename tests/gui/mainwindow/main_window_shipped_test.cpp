@@ -98,6 +98,11 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
   QList<QKeySequence> seen;
   for (QAction* a : w.menus().menuShortcutActions()) {
     names << a->objectName();
+    // The homepage entry is off until a packager names a homepage: no key.
+    if (a->objectName() == QLatin1String("homepageAct")) {
+      EXPECT_TRUE(a->shortcut().isEmpty());
+      continue;
+    }
     EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
     EXPECT_FALSE(seen.contains(a->shortcut())) << a->objectName().toStdString();
     seen << a->shortcut();
@@ -112,10 +117,14 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
     EXPECT_FALSE(seen.contains(zoom->key())) << zoom->objectName().toStdString();
   }
 
-  // The shortcut page lists the project commands with their keys.
+  // The shortcut page names menu entries as their menus do: the project
+  // commands, which no menu holds (the welcome page names their keys), are
+  // not on it.
   auto* page = qobject_cast<HDRShortcutWindow*>(winlookup::ToolWindow(w, "shortcut_window"));
   ASSERT_NE(page, nullptr);
-  EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+S")))));
+  EXPECT_FALSE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+S")))));
+  EXPECT_FALSE(page->m_strPage.contains(winlookup::Action(w, "saveProjectAsAct")->text()));
+  EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+O")))));
   EXPECT_TRUE(page->m_strPage.contains(QStringLiteral("F11")));
   // The history viewer's keys reach the page through the same table.
   EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("PgUp")))));

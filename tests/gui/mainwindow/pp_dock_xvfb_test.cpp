@@ -1,7 +1,8 @@
 // Runs only on a real X server (xvfb_test.sh): the window opens a photo and
 // shows the post-processing stage; a double click in the operator catalogue
-// adds an operator to the chain, a click on one of its sliders moves it, and
-// the preview on screen follows.
+// changes nothing (the chain changes as a whole); an operator put into the
+// chain at its defaults gets its page, a click on one of its sliders moves
+// it, and the preview on screen follows.
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,13 +73,19 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size() >= before + 1;
-      },
-      5000));
-  ASSERT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size(), before + 1);
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.back().uiKernelHash, hash);
+  QTest::qWait(100);
+  CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).display.currentChain();
+  ASSERT_EQ(chain->m_vOperators.size(), before);
+
+  // The exposure operator at its defaults, shown as a preset's chain is.
+  const int k = dock->GetOperatorIndex(hash);
+  ASSERT_GE(k, 0);
+  SPPOperator record = dock->m_vOperatorDefinitions[k].op;
+  record.vParameters = dock->defaultRows(k);
+  record.bActive = true;
+  chain->m_vOperators.append(record);
+  dock->SetPostProcessing(chain);
+  ASSERT_EQ(dock->m_pOperatorStackList->count(), int(before) + 1);
   QTest::qWait(300);
   const QImage added = Grab(label);
 

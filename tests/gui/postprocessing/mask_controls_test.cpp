@@ -1,4 +1,4 @@
-// The mask operators in the dock: a mask added from the operator list starts
+// The mask operators in the dock: a mask in the chain at its defaults starts
 // every slider at its definition's start and leaves the picture as it was;
 // a double click on a moved slider's handle sets it back to its start, in
 // the page and in the chain's record.
@@ -55,18 +55,15 @@ const SMaskPage kMasks[] = {
 
 class MaskControlsTest : public ShippedDockTest {
  protected:
-  // Adds the kernel's operator from the operator list as a double click does,
-  // to a chain of its own made current.
-  int AddFromList(const char* kernel) {
-    dock->SetPostProcessing(&chains.emplace_back());
+  // The kernel's operator at its defaults, alone in a chain of its own made
+  // current, as a preset brings it; its operator index, or -1.
+  int AddAtDefaults(const char* kernel) {
+    CPostProcessing& pp = chains.emplace_back();
     const uint hash = PPKernelHash(QString::fromLatin1(kernel));
-    QListWidget* list = dock->m_pPostProcessListWidget;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->item(i)->data(Qt::UserRole).toUInt() == hash) {
-        Q_EMIT list->itemDoubleClicked(list->item(i));
-        return dock->GetOperatorIndex(hash);
-      }
-    return -1;
+    const int k = dock->GetOperatorIndex(hash);
+    if (k >= 0) pp.m_vOperators.append(Record(QString::fromLatin1(kernel)));
+    dock->SetPostProcessing(&pp);
+    return k;
   }
   CPostProcessing& chain() { return chains.back(); }
   std::deque<CPostProcessing> chains;
@@ -83,14 +80,14 @@ float Step(const HDRSlider* s) { return 1.0f / float(std::max(1, s->maximum() - 
 
 }  // namespace
 
-TEST_F(MaskControlsTest, AMaskFromTheListStartsAtItsDefinitionAndLeavesThePicture) {
+TEST_F(MaskControlsTest, AMaskAtItsDefaultsStartsAtItsDefinitionAndLeavesThePicture) {
   constexpr int W = 40, H = 30;
   const std::vector<uint16_t> picture = Picture(W, H);
   for (const SMaskPage& m : kMasks) {
     SCOPED_TRACE(m.kernel);
-    const int k = AddFromList(m.kernel);
+    const int k = AddAtDefaults(m.kernel);
     CPostProcessing& pp = chain();
-    ASSERT_GE(k, 0) << "not in the operator list";
+    ASSERT_GE(k, 0) << "not a known operator";
     ASSERT_EQ(pp.m_vOperators.size(), 1);
     const SOperatorWidgets& w = dock->operatorWidgets(k);
     ASSERT_EQ(w.vpSlider.size(), qsizetype(m.shown.size()));
@@ -121,7 +118,7 @@ TEST_F(MaskControlsTest, AMaskFromTheListStartsAtItsDefinitionAndLeavesThePictur
 TEST_F(MaskControlsTest, ADoubleClickOnAMovedSliderSetsItBackToItsStart) {
   for (const SMaskPage& m : kMasks) {
     SCOPED_TRACE(m.kernel);
-    const int k = AddFromList(m.kernel);
+    const int k = AddAtDefaults(m.kernel);
     CPostProcessing& pp = chain();
     ASSERT_GE(k, 0);
     dock->m_pOperatorStackList->setCurrentRow(0);

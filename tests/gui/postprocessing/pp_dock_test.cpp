@@ -634,19 +634,27 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   MP_UI_SetPreviewCancelRequest(0);
 }
 
-TEST_F(DockTest, DoubleClickOnACatalogueItemAppendsTheOperatorWithItsDefaults) {
+// The chain changes as a whole (a preset, remove-all, a drop): a double
+// click or "add" on a picker list, and "copy" on the stack, change nothing.
+TEST_F(DockTest, PickerListsAddAndStackCopyChangeNothing) {
   auto dock = MakeDock();
   CPostProcessing pp;
+  pp.m_vOperators.append(dock->m_vOperatorDefinitions[0].op);
   dock->SetPostProcessing(&pp);
-  QListWidgetItem* item = dock->m_pPostProcessListWidget->item(0);
-  Q_EMIT dock->m_pPostProcessListWidget->itemDoubleClicked(item);
-  ASSERT_EQ(pp.m_vOperators.size(), 1);
-  EXPECT_EQ(pp.m_vOperators[0].uiKernelHash, item->data(Qt::UserRole).toUInt());
-  EXPECT_EQ(pp.m_vOperators[0].vParameters.size(),
-            dock->defaultRows(dock->GetOperatorIndex(item->data(Qt::UserRole).toUInt())).size());
+  ASSERT_EQ(dock->m_pOperatorStackList->count(), 1);
+  pp.m_bChanged = false;
+  for (HDRTonemappingListWidget* list : {static_cast<HDRTonemappingListWidget*>(dock->m_pPostProcessListWidget),
+                                         static_cast<HDRTonemappingListWidget*>(dock->m_pTonemappingListWidget)}) {
+    if (list->count() == 0) continue;
+    Q_EMIT list->itemDoubleClicked(list->item(0));
+    Q_EMIT list->contextItemAdd(list->item(0));
+  }
+  ASSERT_GT(dock->m_pPostProcessListWidget->count(), 0);
+  Q_EMIT dock->m_pOperatorStackList->itemContextCopyClicked(dock->m_pOperatorStackList->item(0));
+  EXPECT_EQ(pp.m_vOperators.size(), 1);
   EXPECT_EQ(dock->m_pOperatorStackList->count(), 1);
-  EXPECT_EQ(updates, 1);
-  EXPECT_EQ(AppServices().pPostProcessingDock, dock.get());
+  EXPECT_FALSE(pp.m_bChanged);
+  EXPECT_EQ(updates, 0);
 }
 
 TEST(DockBlendModes, ListsEveryModeOnceWithSeparatorsAndAppendsWithoutClearing) {

@@ -26,20 +26,16 @@ namespace {
 
 class OperatorStartsTest : public ShippedDockTest {
  protected:
-  // Adds `kernel` from its catalogue list as a double click does; the index
-  // of the new stack row, or -1.
+  // Appends `kernel`'s operator at its defaults to the chain, which the
+  // dock then shows as it shows a preset's; the index of the new stack row,
+  // or -1.
   int Add(const char* kernel, CPostProcessing& pp) {
-    const uint hash = PPKernelHash(QString::fromLatin1(kernel));
-    for (QListWidget* list : {static_cast<QListWidget*>(dock->m_pPostProcessListWidget),
-                              static_cast<QListWidget*>(dock->m_pTonemappingListWidget)})
-      for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->data(Qt::UserRole).toUInt() == hash) {
-          Q_EMIT list->itemDoubleClicked(list->item(i));
-          return pp.m_vOperators.size() > 0 && pp.m_vOperators.back().uiKernelHash == hash
-                     ? int(pp.m_vOperators.size()) - 1
-                     : -1;
-        }
-    return -1;
+    const SPPOperator record = Record(QString::fromLatin1(kernel));
+    if (record.uiKernelHash != PPKernelHash(QString::fromLatin1(kernel))) return -1;
+    pp.m_vOperators.append(record);
+    dock->SetPostProcessing(&pp);
+    return dock->m_pOperatorStackList->count() == int(pp.m_vOperators.size()) ? int(pp.m_vOperators.size()) - 1
+                                                                              : -1;
   }
 };
 
@@ -109,9 +105,9 @@ TEST_F(OperatorStartsTest, AnAddedOperatorAndADoublePressLandOnTheStart) {
   }
 }
 
-// The rows an RGB Transformation gets when it is added from the catalogue
-// map every channel onto itself: the picture stays as it was.
-TEST_F(OperatorStartsTest, RGBTransformationAddedFromTheListLeavesThePictureUnchanged) {
+// The rows an RGB Transformation gets at its defaults map every channel
+// onto itself: the picture stays as it was.
+TEST_F(OperatorStartsTest, RGBTransformationAtItsDefaultsLeavesThePictureUnchanged) {
   CPostProcessing pp;
   dock->SetPostProcessing(&pp);
   const int row = Add("MP_calcPixelRGBTransform", pp);

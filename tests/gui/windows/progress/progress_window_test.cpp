@@ -25,6 +25,19 @@ class CMainWindowLink : public testsupport::CFreshMainWindowLink {
   QMainWindow window;
 };
 
+// A main window at 100, 100 (801 x 601) the progress windows belong to,
+// with no position remembered before or after.
+struct SMainWindowAt {
+  SMainWindowAt() {
+    HDRProgressWindow::resetRememberedPositions();
+    main.window.setGeometry(100, 100, 801, 601);
+    gui.services.pMainWindow = &main;
+  }
+  ~SMainWindowAt() { HDRProgressWindow::resetRememberedPositions(); }
+  GUI::CScopedGuiServices gui;
+  CMainWindowLink main;
+};
+
 QColor BlockColour(QTextEdit* log, int block) {
   return log->document()->findBlockByNumber(block).begin().fragment().charFormat().foreground().color();
 }
@@ -76,11 +89,7 @@ TEST(ProgressWindow, LogColoursByLevelAndBarFollowsTheFraction) {
 }
 
 TEST(ProgressWindow, CannotBeClosedAndRemembersWhereTheUserMovedIt) {
-  HDRProgressWindow::resetRememberedPositions();
-  GUI::CScopedGuiServices gui;
-  CMainWindowLink main;
-  main.window.setGeometry(100, 100, 801, 601);
-  gui.services.pMainWindow = &main;
+  const SMainWindowAt placed;
   {
     HDRProgressWindow window;
     window.show();
@@ -96,7 +105,24 @@ TEST(ProgressWindow, CannotBeClosedAndRemembersWhereTheUserMovedIt) {
   HDRProgressWindow next;
   next.show();
   EXPECT_EQ(next.frameGeometry().topLeft(), QPoint(40, 50));
-  HDRProgressWindow::resetRememberedPositions();
+}
+
+// A window the window manager framed where the program placed it moved by
+// no more than the frame: no place the user chose, so the next window opens
+// centred on the main window again.
+TEST(ProgressWindow, TheWindowManagersFramingIsNoPlaceTheUserChose) {
+  const SMainWindowAt placed;
+  QPoint centred;
+  {
+    HDRProgressWindow window;
+    window.show();
+    centred = window.frameGeometry().center();
+    window.move(window.pos() + QPoint(1, 2));  // the frame put around it
+    QCoreApplication::processEvents();
+  }
+  HDRProgressWindow next;
+  next.show();
+  EXPECT_LE((next.frameGeometry().center() - centred).manhattanLength(), 1);
 }
 
 // A real scope with its window: the closing waits on the continue button
