@@ -765,7 +765,6 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
     return false;
   if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
   if (format == FIF_RAW && !RawThumbnailIsSound(data, bytes)) return false;
-  if (format == FIF_XPM && !XpmHeaderIsSound(data, bytes)) return false;
   if (format == FIF_TIFF) return TiffHeaderSize(data, bytes, size);
   if (SBmpPlain plain; format == FIF_BMP && BmpWithPlainHeader(data, bytes, &plain))
     return !plain.codedPicture && !plain.bytes.isEmpty() &&
@@ -804,13 +803,11 @@ bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeade
   // header are read from its bytes, mapped, not read.
   QFile file(path);
   const bool own = format == FIF_TIFF || format == FIF_TARGA || format == FIF_RAW || format == FIF_BMP ||
-                   format == FIF_XPM || format == FIF_PPMRAW || format == FIF_PPM || format == FIF_PFM;
+                   format == FIF_PPMRAW || format == FIF_PPM || format == FIF_PFM;
   const uchar* mapped =
       own && file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
   if (format == FIF_TIFF) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
-  if ((format == FIF_BMP || format == FIF_XPM) && mapped)
-    return ReadImageHeaderSize(format, mapped, size_t(file.size()), size);
-  if (format == FIF_XPM) return false;
+  if (format == FIF_BMP && mapped) return ReadImageHeaderSize(format, mapped, size_t(file.size()), size);
   const QByteArray native = QFile::encodeName(path);
   if (!HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size))
     return format == FIF_RAW && mapped && TiffShapedRawSize(mapped, size_t(file.size()), size);

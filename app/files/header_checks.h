@@ -31,13 +31,6 @@ bool TargaFileIsSound(const QString& path);
 bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
 bool ExrFileIsSound(const QString& path);
 
-// An XPM is sound when its strings hold what its first one declares: as
-// many colour strings of at least the characters a pixel takes, and as many
-// pixel rows as the height of at least the width's characters. The
-// library's loader reads each row for the width whatever its length, past
-// the end of a shorter row's memory.
-bool XpmHeaderIsSound(const uint8_t* data, size_t bytes);
-
 // A PICT's picture is sound when the loader's unpacking of its rows, walked
 // here as the loader walks them, stays within the row it writes: the
 // library's loader writes each packed row's runs whatever their length
