@@ -297,9 +297,9 @@ TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
       const std::string what = name.toStdString();
       const QString stopped = name + QStringLiteral(" could not be opened: its decoder stopped.");
       // Typed in the program by the table: a TIFF by its content, a camera
-      // file where its name says so. The TIFF's size is the program's own
-      // walk, which refuses it; the camera file goes to the RAW library, in
-      // the helper, which it ends.
+      // file where its name says so. The TIFF's directories, read with the
+      // TIFF library in the helper, name no size: it is refused; the camera
+      // file goes to the RAW library, in the helper, which it ends.
       const bool camera = QLatin1String(ending) == QLatin1String("cr2");
       EXPECT_EQ(int(camera ? FIF_RAW : FIF_TIFF), freeImageGetFileType(path)) << what;
       for (const bool exposure : {false, true}) {
