@@ -280,7 +280,10 @@ std::vector<std::unique_ptr<CHelper>>& Idle() {
   static std::vector<std::unique_ptr<CHelper>> idle;
   return idle;
 }
-constexpr size_t kIdleHelpers = 4;
+// As many as the threads that decode at once in a folder's scan (its load
+// wave, the previews, the window's own reads): a thread that finds none at
+// rest pays a start of about 36 ms. One at rest holds about 4 MB of its own.
+constexpr size_t kIdleHelpers = 16;
 
 std::unique_ptr<CHelper> Acquire(bool* reused) {
   // A helper started when far less memory was free would refuse what the
