@@ -46,6 +46,7 @@
 #include "sr_photos.h"
 #include "core/parameters.h"
 #include "exposure/exposure.h"
+#include "files/decode_local.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
 #include "windows/batch/batch_window.h"
@@ -288,6 +289,17 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   bench::PrintLoadAverage();
 }
 
+// The same run with the decoders in the window's own process, as before the
+// decode helper: "helper_vs_in_process" is what the helper costs.
+void BM_BatchRun20PhotosDecodedInProcess(benchmark::State& state) {
+  const double helped = g_dOursRunS;
+  SetDecodeRunsHere(true);
+  BM_BatchRun20Photos(state);
+  SetDecodeRunsHere(false);
+  if (helped > 0 && g_dOursRunS > 0) state.counters["helper_vs_in_process"] = helped / g_dOursRunS;
+  g_dOursRunS = helped;
+}
+
 // The same window on one file at a time: the sum of 20 single runs.
 void BM_BatchSingleRunsSum(benchmark::State& state) {
   const SInputs& in = Inputs();
@@ -463,6 +475,16 @@ void BM_PreviewLoading200Photos(benchmark::State& state) {
   bench::PrintLoadAverage();
 }
 
+// The same scan with the decoders in the window's own process.
+void BM_PreviewLoading200PhotosDecodedInProcess(benchmark::State& state) {
+  SetDecodeRunsHere(true);
+  ScanPreviews(state, Inputs().previews, kPreviewFiles);
+  SetDecodeRunsHere(false);
+  const double s = state.counters["s"];
+  if (g_dOursPreviewS > 0 && s > 0) state.counters["helper_vs_in_process"] = g_dOursPreviewS / s;
+  bench::PrintLoadAverage();
+}
+
 // vipsthumbnail of the 200 files to the size of the exposures' preview image
 // (about 1024 pixels), which lets it shrink on load as far as the scan does.
 void BM_PeerVipsthumbnail200Photos(benchmark::State& state) {
@@ -554,12 +576,14 @@ void BM_PeerEnfuse5Brackets(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BatchRun20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_BatchRun20PhotosDecodedInProcess)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BatchSingleRunsSum)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerVips20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerVipsStages20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerMogrify20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PreviewLoading20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PreviewLoading200Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_PreviewLoading200PhotosDecodedInProcess)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerVipsthumbnail200Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FusionOnly5Brackets)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerEnfuse5Brackets)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // refuses what the free memory cannot hold, the fuzzing budget is smaller.
   // Read the header alone first. (The program's header read: a damaged EXR
   // header would keep the library's own header read busy for minutes.)
-  // The format as the program types it (its table of input formats): the
-  // library's own detection would hand the bytes to loaders the program
-  // never calls.
-  const int fif = InputFormatOf(path);
+  // The format as the program types it (its table of input formats, in this
+  // process); the header and the decode come from the program's decode
+  // helper.
+  const int fif = ImageFileFormat(path);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
       (uint64_t(header.width) * uint64_t(header.height) > (1u << 24) || DecodeBytesNeeded(header) > (512u << 20)))

@@ -15,6 +15,7 @@
 #include "core/tsan_annotations.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
+#include "files/decode_client.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "inputs/input_formats.h"
@@ -90,6 +91,12 @@ void CLoadThread::Load() {
     if (verdict.format) {
       QString refusal;
       if (!ReadImageHeaderSize(fif, m_strPath, &declared)) {
+        // A decoder that died, ran out of memory or time on the header says
+        // so with the file's name.
+        if (const QString failure = TakeHeaderReadFailure(); !failure.isEmpty()) {
+          m_strMessage = failure;
+          return;
+        }
         // A damaged header that still names its size is told with it, as
         // the decoder tells it; one that ends before the picture with where.
         if (!DeclaredSizeRefusal(fif, m_strPath, &refusal)) refusal = HeaderRefusal(fif);

@@ -31,13 +31,6 @@ bool TargaFileIsSound(const QString& path);
 bool ExrHeaderIsSound(const uint8_t* data, size_t bytes);
 bool ExrFileIsSound(const QString& path);
 
-// An XPM is sound when its strings hold what its first one declares: as
-// many colour strings of at least the characters a pixel takes, and as many
-// pixel rows as the height of at least the width's characters. The
-// library's loader reads each row for the width whatever its length, past
-// the end of a shorter row's memory.
-bool XpmHeaderIsSound(const uint8_t* data, size_t bytes);
-
 // A PICT's picture is sound when the loader's unpacking of its rows, walked
 // here as the loader walks them, stays within the row it writes: the
 // library's loader writes each packed row's runs whatever their length
@@ -103,6 +96,12 @@ inline constexpr uint64_t kMetadataCopies = 20;
 // picture size (the largest over its calculation modes; the start-up CPU
 // limit while none is set).
 uint64_t MaxDecodePixels();
+// The memory available for a decode now (MP_OS_AvailableMemoryBytes, or
+// the program's figure in the decode helper).
+uint64_t DecodeAvailableBytes();
+// The decode helper takes the program's figures for MaxDecodePixels and
+// DecodeAvailableBytes (0: its own).
+void SetDecodeFigures(uint64_t maxPixels, uint64_t availableBytes);
 // Bytes the decoding holds at once: the library's bitmap, the decoder's own
 // buffers and the RGB48 buffer it is converted into.
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);

@@ -450,38 +450,6 @@ bool BmpWithPlainHeader(const uint8_t* d, size_t n, SBmpPlain* plain) {
   return true;
 }
 
-bool XpmHeaderIsSound(const uint8_t* d, size_t n) {
-  if (!d) return false;
-  size_t at = size_t(std::find(d, d + n, uint8_t('{')) - d);
-  if (at >= n) return false;
-  // The next string in quotes from `at`, as the loader reads them.
-  const auto next = [&](std::string* text) {
-    const size_t open = size_t(std::find(d + std::min(at + 1, n), d + n, uint8_t('"')) - d);
-    if (open >= n) return false;
-    const size_t close = size_t(std::find(d + open + 1, d + n, uint8_t('"')) - d);
-    if (close >= n) return false;
-    if (text) text->assign(reinterpret_cast<const char*>(d + open + 1), close - open - 1);
-    at = close;
-    return true;
-  };
-  std::string text;
-  if (!next(&text)) return false;
-  long long width = 0, height = 0, colours = 0, cpp = 0;
-  if (std::sscanf(text.c_str(), "%lld %lld %lld %lld", &width, &height, &colours, &cpp) != 4 || width <= 0 ||
-      height <= 0 || colours <= 0 || cpp <= 0 || width > INT32_MAX || height > INT32_MAX || colours > INT32_MAX ||
-      cpp > INT32_MAX)
-    return false;
-  // Each string holds at least one byte besides its quotes: the file must
-  // hold them all before they are read.
-  if (uint64_t(colours) + uint64_t(height) > n / 2) return false;
-  for (long long i = 0; i < colours; ++i)
-    if (!next(&text) || text.size() < uint64_t(cpp)) return false;
-  const uint64_t row = SatProduct(uint64_t(width), uint64_t(cpp));
-  for (long long y = 0; y < height; ++y)
-    if (!next(&text) || text.size() < row) return false;
-  return true;
-}
-
 bool PictPixelsAreSound(const uint8_t* d, size_t n) {
   uint32_t op = 0;
   size_t at = 0;

@@ -177,6 +177,10 @@ QByteArray Head(const QString& path, uint64_t* fileBytes, bool* readable) {
   return head;
 }
 
+QString NameOf(const QString& path, const QString& name) {
+  return QFileInfo(name.isEmpty() ? path : name).fileName();
+}
+
 }  // namespace
 
 std::span<const SInputFormat> InputFormats() { return kInputFormats; }
@@ -203,27 +207,27 @@ SInputVerdict InputVerdictOf(const uint8_t* head, size_t n, uint64_t fileBytes, 
   return v;
 }
 
-SInputVerdict InputVerdictOf(const QString& path) {
+SInputVerdict InputVerdictOf(const QString& path, const QString& name) {
   uint64_t bytes = 0;
   bool readable = false;
   const QByteArray head = Head(path, &bytes, &readable);
   if (!readable) return SInputVerdict();
   return InputVerdictOf(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), bytes,
-                        QFileInfo(path).fileName());
+                        NameOf(path, name));
 }
 
-int InputFormatOf(const QString& path) {
-  const SInputVerdict v = InputVerdictOf(path);
-  if (v.kind == EInputKind::eUnreadable) return InputFormatByName(path);
+int InputFormatOf(const QString& path, const QString& name) {
+  const SInputVerdict v = InputVerdictOf(path, name);
+  if (v.kind == EInputKind::eUnreadable) return InputFormatByName(NameOf(path, name));
   return v.format ? v.format->decoder : FIF_UNKNOWN;
 }
 
-int InputFormatByContent(const QString& path) {
+int InputFormatByContent(const QString& path, const QString& name) {
   uint64_t bytes = 0;
   bool readable = false;
   const QByteArray head = Head(path, &bytes, &readable);
-  const SInputFormat* f = RowByContent(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
-                                       QFileInfo(path).fileName());
+  const SInputFormat* f =
+      RowByContent(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), NameOf(path, name));
   return f ? f->decoder : FIF_UNKNOWN;
 }
 

@@ -87,17 +87,20 @@ struct SInputVerdict {
 // The verdict on a file's first bytes (`head`, `headBytes` of them), its
 // whole length and its name.
 SInputVerdict InputVerdictOf(const uint8_t* head, size_t headBytes, uint64_t fileBytes, const QString& name);
-// The verdict on a file on disk (reads its first bytes only).
-SInputVerdict InputVerdictOf(const QString& path);
+// The verdict on a file on disk (reads its first bytes only). `name`: the
+// file's name where the path does not carry it (the decode helper's
+// descriptor path); empty for the path's own.
+SInputVerdict InputVerdictOf(const QString& path, const QString& name = {});
 // Bytes of a file's beginning the verdict reads.
 inline constexpr size_t kInputHeadBytes = 1024;
 
 // The decoder of the file's format (content, then name); -1 (the library's
 // unknown format) for a file of no row. A file cut short keeps its format:
 // the size check refuses it.
-int InputFormatOf(const QString& path);
-// The decoder the file's content alone names, or -1.
-int InputFormatByContent(const QString& path);
+int InputFormatOf(const QString& path, const QString& name = {});
+// The decoder the file's content alone names, or -1 (the name only tells
+// apart rows whose signatures the bytes show alike).
+int InputFormatByContent(const QString& path, const QString& name = {});
 // The decoder the file's name alone names, or -1.
 int InputFormatByName(const QString& path);
 // The row of a decoder (the first), or null.

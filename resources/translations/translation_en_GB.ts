@@ -17226,6 +17226,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The image was not opened: this BMP file holds a JPEG or PNG picture, which cannot be read.</translation>
     </message>
     <message>
+        <source>%1 could not be opened: its decoder stopped.</source>
+        <translation>%1 could not be opened: its decoder stopped.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it needs more memory than the program allows.</source>
+        <translation>%1 could not be opened: it needs more memory than the program allows.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
+        <translation>%1 could not be opened: it took longer than %2 seconds to decode.</translation>
+    </message>
+    <message>
         <source>Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.</source>
         <translation>The program does not open this %1 picture: the format's decoder cannot read it safely.</translation>
     </message>

@@ -541,10 +541,11 @@ TEST(ImageSizeLimit, DeclaredMetadataCountsInTheWorkingSet) {
   FreeImage_Unload(picture);
 }
 
-// An XPM whose pixel row is shorter than its declared width (the library's
-// loader reads the width's characters past the end of the row's memory) or
-// that lacks rows is refused before the loader sees it; a sound one opens.
-TEST(HeaderChecks, AnXpmWithAShortRowIsRefusedAndASoundOneOpens) {
+// The program opens no XPM (no row of the input formats): a sound one and
+// one whose pixel row is shorter than its declared width (the library's
+// loader reads the width's characters past the end of the row's memory)
+// are no picture it opens, and no loader sees them.
+TEST(HeaderChecks, AnXpmSoundOrWithAShortRowIsNoPictureTheProgramOpens) {
   QTemporaryDir dir;
   FIBITMAP* rgb = FreeImage_Allocate(16, 16, 24);
   FIBITMAP* indexed = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
@@ -557,28 +558,18 @@ TEST(HeaderChecks, AnXpmWithAShortRowIsRefusedAndASoundOneOpens) {
   ASSERT_GT(end - start, 16);
   QByteArray shortRow = sound;
   shortRow.remove(start + 1 + 2, end - start - 1 - 2);
-  const QByteArray noRows = sound.left(sound.indexOf("/* pixels */"));
   const struct {
     const char* name;
     QByteArray bytes;
-    bool opens;
-  } cases[] = {{"sound.xpm", sound, true}, {"short_row.xpm", shortRow, false}, {"no_rows.xpm", noRows, false}};
+  } cases[] = {{"sound.xpm", sound}, {"short_row.xpm", shortRow}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.constData());
-    EXPECT_EQ(XpmHeaderIsSound(data, size_t(c.bytes.size())), c.opens);
     const QString path = Write(dir, c.name, c.bytes);
-    // The program does not open XPM files (no row of the input formats):
-    // the decoding rule refuses even the sound one; the library's loader
-    // stays guarded where it is called directly.
     QString refusal;
     FIBITMAP* read = LoadImageToFiBitmap(path, nullptr, &refusal);
     EXPECT_EQ(read, nullptr);
     EXPECT_EQ(refusal, QStringLiteral("Datei ist kein Bild"));
     if (read) FreeImage_Unload(read);
-    FIBITMAP* direct = freeImageLoad(FIF_XPM, path, 0);
-    EXPECT_EQ(direct != nullptr, c.opens);
-    if (direct) FreeImage_Unload(direct);
   }
 }
 
