@@ -437,9 +437,16 @@ struct CMasterMetadata::SData {
 
   void leave(EMetadataKind kind, ELeftOutWhy why, const QString& detail) { Leave(leftOut, kind, why, detail); }
 
-  // Each kind on its own: one that is damaged or too large is left out.
-  void take(Exiv2::Image& image) {
-    for (const Exiv2::Exifdatum& datum : image.exifData()) {
+  void leave(const SKindFault& f) {
+    const ELeftOutWhy why = f.tooLarge ? ELeftOutWhy::eTooLarge : ELeftOutWhy::eDamaged;
+    const QString detail = f.detail.isEmpty() ? TooLarge(f.size, f.kind) : f.detail;
+    if (f.kind == EMetadataKind::eProfile && dropped.isEmpty()) dropped = detail;
+    leave(f.kind, why, detail);
+  }
+
+  // The EXIF entries a result takes from exiv2's reading of them.
+  void takeExif(const Exiv2::ExifData& all) {
+    for (const Exiv2::Exifdatum& datum : all) {
       const std::string group = datum.groupName();
       // A pointer, or a tag of no value (one taken out on reading).
       if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0) continue;
@@ -451,50 +458,137 @@ struct CMasterMetadata::SData {
       }
       exif.add(datum);
     }
-    iptc = image.iptcData();
-    std::string packet = image.xmpPacket();
-    // A TIFF's packet is known only as exiv2 parsed it: one it could not
-    // parse is taken from its tag, to be checked (and named) here.
-    if (packet.empty()) {
-      const auto tag = image.exifData().findKey(Exiv2::ExifKey("Exif.Image.XMLPacket"));
-      if (tag != image.exifData().end() && tag->size() > 0) {
-        std::vector<Exiv2::byte> raw(size_t(tag->size()));
-        tag->copy(raw.data(), Exiv2::invalidByteOrder);
-        packet.assign(raw.begin(), raw.end());
-      }
-    }
-    if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp)) {
-      leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
-    } else if (!packet.empty()) {
-      // exiv2 keeps a packet it cannot parse, and writes none of it.
+  }
+
+  // An EXIF structure (a TIFF file, or a block of a JPEG, PNG or WebP), read
+  // by exiv2 from a private copy: entries exiv2 cannot take are taken out
+  // first and named; a maker note that takes the read down keeps the
+  // entries that read, or is left out whole.
+  void readExif(QByteArray block) {
+    auto* d = reinterpret_cast<uint8_t*>(block.data());
+    const auto n = size_t(block.size());
+    for (const SKindFault& f : PrepareExif(d, n).faults) leave(f);
+    Exiv2::ExifData read;
+    auto decode = [&](QString* why) {
       CListen listen;
-      Exiv2::XmpData parsed;
-      bool sound = false;
       try {
-        sound = Exiv2::XmpParser::decode(parsed, packet) == 0;
+        read.clear();
+        Exiv2::ExifParser::decode(read, d, uint32_t(n));
+        return true;
       } catch (const std::exception& e) {
-        leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(&e));
+        read.clear();
+        *why = listen.why(&e);
+        return false;
       }
-      if (sound) xmp = packet;
-      else leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(nullptr));
+    };
+    QString why, again;
+    if (!decode(&why)) {
+      const int taken = TakeOutUnsoundMakerNoteEntries(d, n);
+      if (taken > 0 && decode(&again)) {
+        leave(EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged,
+              QStringLiteral("%1 (%2 of its entries point outside the EXIF block and are left out; "
+                             "the others are kept)")
+                  .arg(why)
+                  .arg(taken));
+      } else if (TakeOutMakerNote(d, n) && decode(&again)) {
+        leave(EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged, why);
+      } else {
+        return leave(EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+      }
     }
-    comment = image.comment();
-    if (comment.size() > MetadataKindLimit(EMetadataKind::eComment)) {
-      leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge, TooLarge(comment.size(), EMetadataKind::eComment));
-      comment.clear();
-    }
-    if (image.iccProfileDefined()) {
-      const Exiv2::DataBuf* p = image.iccProfile();
-      if (size_t(p->size_) > kProfileLimit) {
-        dropped = TooLarge(size_t(p->size_), EMetadataKind::eProfile);
-        leave(EMetadataKind::eProfile, ELeftOutWhy::eTooLarge, dropped);
+    takeExif(read);
+  }
+
+  void readIptc(const QByteArray& block) {
+    const auto* d = reinterpret_cast<const Exiv2::byte*>(block.constData());
+    const auto n = size_t(block.size());
+    CListen listen;
+    try {
+      Exiv2::IptcData read;
+      if (Exiv2::IptcParser::decode(read, d, uint32_t(n)) == 0) {
+        iptc = read;
         return;
       }
-      const QByteArray raw(reinterpret_cast<const char*>(p->pData_), qsizetype(p->size_));
-      bool notRgb = false;
-      icc = UsableIccProfile(raw, &dropped, &notRgb);
-      if (icc.isEmpty() && !dropped.isEmpty())
-        leave(EMetadataKind::eProfile, notRgb ? ELeftOutWhy::eNotRgb : ELeftOutWhy::eDamaged, dropped);
+    } catch (const std::exception& e) {
+      return leave(EMetadataKind::eIptc, ELeftOutWhy::eDamaged, listen.why(&e));
+    }
+    leave(EMetadataKind::eIptc, ELeftOutWhy::eDamaged,
+          IptcBlockIsSound(d, n) ? listen.why(nullptr) : QStringLiteral("its datasets run past the block"));
+  }
+
+  // A packet is kept when exiv2 parses it (it keeps one it cannot parse,
+  // and writes none of it). A JPEG's extended part joins its standard one,
+  // which then names none.
+  void takeXmp(std::string packet, const QByteArray& extended) {
+    if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp))
+      return leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
+    if (packet.empty()) return;
+    CListen listen;
+    try {
+      Exiv2::XmpData parsed;
+      if (Exiv2::XmpParser::decode(parsed, packet) != 0)
+        return leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(nullptr));
+      const Exiv2::XmpKey note("Xmp.xmpNote.HasExtendedXMP");
+      if (parsed.findKey(note) != parsed.end()) {
+        Exiv2::XmpData rest;
+        listen.clear();
+        if (!extended.isEmpty() && Exiv2::XmpParser::decode(rest, extended.toStdString()) != 0)
+          leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged,
+                QStringLiteral("its extended part: ") + listen.why(nullptr));
+        else
+          for (const Exiv2::Xmpdatum& datum : rest)
+            if (parsed.findKey(Exiv2::XmpKey(datum.key())) == parsed.end()) parsed.add(datum);
+        parsed.erase(parsed.findKey(note));
+        std::string whole;
+        if (Exiv2::XmpParser::encode(whole, parsed, Exiv2::XmpParser::useCompactFormat) != 0)
+          return leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged,
+                       QStringLiteral("exiv2 does not write it again"));
+        packet = std::move(whole);
+      }
+      xmp = std::move(packet);
+    } catch (const std::exception& e) {
+      leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(&e));
+    }
+  }
+
+  void takeComment(std::string text) {
+    if (text.size() > MetadataKindLimit(EMetadataKind::eComment))
+      return leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge,
+                   TooLarge(text.size(), EMetadataKind::eComment));
+    comment = std::move(text);
+  }
+
+  void takeProfile(const QByteArray& raw) {
+    if (raw.isEmpty()) return;
+    if (size_t(raw.size()) > kProfileLimit) {
+      dropped = TooLarge(size_t(raw.size()), EMetadataKind::eProfile);
+      return leave(EMetadataKind::eProfile, ELeftOutWhy::eTooLarge, dropped);
+    }
+    bool notRgb = false;
+    icc = UsableIccProfile(raw, &dropped, &notRgb);
+    if (icc.isEmpty() && !dropped.isEmpty())
+      leave(EMetadataKind::eProfile, notRgb ? ELeftOutWhy::eNotRgb : ELeftOutWhy::eDamaged, dropped);
+  }
+
+  // Each kind from its own bytes, to its own parser.
+  void read(const SPhotoKinds& kinds) {
+    for (const SKindFault& f : kinds.faults) leave(f);
+    if (!kinds.exif.isEmpty()) readExif(kinds.exif);
+    if (!kinds.iptc.isEmpty()) readIptc(kinds.iptc);
+    takeXmp(kinds.xmp.toStdString(), kinds.extendedXmp);
+    takeComment(kinds.comment.toStdString());
+    takeProfile(kinds.profile);
+  }
+
+  // A file of another format, as exiv2 reads it whole.
+  void take(Exiv2::Image& image) {
+    takeExif(image.exifData());
+    iptc = image.iptcData();
+    takeXmp(image.xmpPacket(), {});
+    takeComment(image.comment());
+    if (image.iccProfileDefined()) {
+      const Exiv2::DataBuf* p = image.iccProfile();
+      takeProfile(QByteArray(reinterpret_cast<const char*>(p->pData_), qsizetype(p->size_)));
     }
   }
 };
@@ -710,55 +804,36 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
   return result;
 }
 
-// Reads the metadata from bytes of the caller's own, which it may change:
-// a kind far too large is taken out first; a read that fails is tried again
-// without the maker note, then without the whole EXIF block, and what is
-// taken out is named.
+// Reads the metadata kind by kind: a JPEG's, PNG's, WebP's or TIFF's from
+// each kind's own bytes (files/metadata_layout.h), another format's as
+// exiv2 reads the whole file.
 struct SMasterMetadataReader {
-  static CMasterMetadata Read(uint8_t* data, size_t size, const QString& name);
+  static CMasterMetadata Read(const uint8_t* data, size_t size, const QString& name);
 };
 
-CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QString& name) {
+CMasterMetadata SMasterMetadataReader::Read(const uint8_t* data, size_t size, const QString& name) {
   CMasterMetadata m;
-  // exiv2 throws on some bytes while it types them (12 bytes that begin
-  // like a TIFF): those hold no metadata it reads either.
-  try {
-    if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
-  } catch (const std::exception&) {
-    return m;
-  }
-  std::vector<SLeftOutMetadata> leftOut;
-  for (const SOversizeKind& k : TakeOutOversizeKinds(data, size))
-    Leave(leftOut, k.kind, ELeftOutWhy::eTooLarge, TooLarge(k.size, k.kind));
-  bool makerNoteTaken = false, exifTaken = false;
-  for (;;) {
+  CMasterMetadata::SData& s = *m.m_p;
+  const SPhotoKinds kinds = TakeKinds(data, size);
+  if (kinds.walked) {
+    s.read(kinds);
+  } else {
     CListen listen;
     try {
+      // exiv2 throws on some bytes while it types them (12 bytes that begin
+      // like a TIFF): those hold no metadata it reads either.
+      if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
       std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(data, long(size)).release());
       image->readMetadata();
-      m.m_p->take(*image);
-      break;
+      s.take(*image);
     } catch (const std::exception& e) {
       m = CMasterMetadata();
       const QString why = listen.why(&e);
-      if (!makerNoteTaken && TakeOutMakerNote(data, size)) {
-        makerNoteTaken = true;
-        Leave(leftOut, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged, why);
-        continue;
-      }
-      if (!exifTaken && TakeOutExif(data, size)) {
-        exifTaken = true;
-        Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
-        continue;
-      }
-      Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+      m.m_p->leave(EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
       if (MP_UI_GetLogging() && !name.isEmpty())
         Print(QStringLiteral("No metadata read from %1: %2").arg(name, why));
-      break;
     }
   }
-  for (const SLeftOutMetadata& l : m.m_p->leftOut) Leave(leftOut, l.kind, l.why, l.detail);
-  m.m_p->leftOut = std::move(leftOut);
   if (!name.isEmpty())
     for (const SLeftOutMetadata& l : m.m_p->leftOut)
       Print(QStringLiteral("Left out of the metadata of %1: %2").arg(name, LeftOutLine(l)));
@@ -769,23 +844,22 @@ CMasterMetadata CMasterMetadata::Read(const QString& path) {
   if (path.isEmpty()) return {};
   StartExiv2();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return {};
-  // A private mapping: what is taken out changes the program's pages only.
-  if (uchar* map = file.map(0, file.size(), QFileDevice::MapPrivateOption)) {
+  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > qint64(INT32_MAX)) return {};
+  if (const uchar* map = file.map(0, file.size())) {
     CMasterMetadata m = SMasterMetadataReader::Read(map, size_t(file.size()), path);
-    file.unmap(map);
+    file.unmap(const_cast<uchar*>(map));
     return m;
   }
-  QByteArray bytes = file.readAll();
+  const QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) return {};
-  return SMasterMetadataReader::Read(reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()), path);
+  return SMasterMetadataReader::Read(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()),
+                                     path);
 }
 
 CMasterMetadata CMasterMetadata::ReadBytes(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > size_t(INT32_MAX)) return {};
   StartExiv2();
-  std::vector<uint8_t> copy(data, data + size);
-  return SMasterMetadataReader::Read(copy.data(), copy.size(), QString());
+  return SMasterMetadataReader::Read(data, size, QString());
 }
 
 namespace {
