@@ -34,20 +34,32 @@ void Print(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constDa
 // say why a read or a write failed where the exception does not (an XMP
 // that is not XML throws with an empty text).
 thread_local std::string* t_heard = nullptr;
+// The tags exiv2 dropped from a block it wrote, for as long as a caller listens.
+thread_local std::vector<std::string>* t_dropped = nullptr;
 
 // exiv2's warnings (a tag it could not fit, a damaged directory) go to the
 // log while the log switch is on.
 void Exiv2Log(int level, const char* text) {
   if (!text) return;
   if (t_heard && level >= Exiv2::LogMsg::error) *t_heard = text;
+  // "Exif tag Exif.Photo.UserComment not encoded": too large for the
+  // segment a JPEG's EXIF goes into.
+  if (t_dropped && std::strncmp(text, "Exif tag ", 9) == 0)
+    if (const char* end = std::strstr(text + 9, " not encoded")) t_dropped->emplace_back(text + 9, end);
   if (MP_UI_GetLogging()) std::printf("exiv2: %s", text);
 }
 
 // Listens to exiv2 for as long as it lives.
 class CListen {
  public:
-  CListen() : m_previous(t_heard) { t_heard = &m_text; }
-  ~CListen() { t_heard = m_previous; }
+  CListen() : m_previous(t_heard), m_previousDropped(t_dropped) {
+    t_heard = &m_text;
+    t_dropped = &m_dropped;
+  }
+  ~CListen() {
+    t_heard = m_previous;
+    t_dropped = m_previousDropped;
+  }
   CListen(const CListen&) = delete;
   CListen& operator=(const CListen&) = delete;
   // Why, from the exception's text or else what exiv2 said; never empty.
@@ -60,12 +72,19 @@ class CListen {
     }
     return text;
   }
-  void clear() { m_text.clear(); }
+  void clear() {
+    m_text.clear();
+    m_dropped.clear();
+  }
   bool heard() const { return !m_text.empty(); }
+  // The keys of the tags exiv2 left out of a block it wrote.
+  const std::vector<std::string>& dropped() const { return m_dropped; }
 
  private:
   std::string m_text;
+  std::vector<std::string> m_dropped;
   std::string* m_previous;
+  std::vector<std::string>* m_previousDropped;
 };
 
 std::mutex g_xmpToolkit;
@@ -999,6 +1018,22 @@ bool SplitXmp(const std::string& packet, std::string* standard, std::vector<QByt
   return true;
 }
 
+// The EXIF as the TIFF structure a PNG's eXIf chunk holds: whole (exiv2's
+// EXIF encoder leaves out the tags beyond what a JPEG's segment holds).
+Exiv2::Blob TiffStructure(const Exiv2::ExifData& exif) {
+  Exiv2::MemIo io;
+  Exiv2::TiffParser::encode(io, nullptr, 0, Exiv2::littleEndian, exif, Exiv2::IptcData(), Exiv2::XmpData());
+  const Exiv2::byte* d = io.mmap();
+  return Exiv2::Blob(d, d + io.size());
+}
+
+// IPTC's ProgramVersion holds at most 10 bytes: the version's number.
+QByteArray IptcProgramVersion() {
+  QString version = ProductVersionText();
+  if (version.startsWith(QLatin1Char('V'))) version.remove(0, 1);
+  return version.toLatin1().left(10);
+}
+
 // A write of some kinds into the encoder's file.
 struct SWrite {
   const uint8_t* data;
@@ -1012,12 +1047,29 @@ struct SWrite {
 }  // namespace
 
 struct SResultMetadataWriter {
+  static bool Has(const Exiv2::ExifData& exif, const char* key) {
+    return exif.findKey(Exiv2::ExifKey(key)) != exif.end();
+  }
   static const CMasterMetadata::SData& Of(const CMasterMetadata& m) { return *m.m_p; }
+  static std::vector<STiffTag> ColourTags(const CMasterMetadata& master) {
+    std::vector<STiffTag> tags;
+    for (const Exiv2::Exifdatum& datum : master.m_p->exif) {
+      if (datum.groupName() != "Image" || (datum.tag() != 0x013E && datum.tag() != 0x013F)) continue;
+      STiffTag t;
+      t.tag = datum.tag();
+      t.type = uint16_t(datum.typeId());
+      t.count = uint32_t(datum.count());
+      t.value.resize(qsizetype(datum.size()));
+      datum.copy(reinterpret_cast<Exiv2::byte*>(t.value.data()), Exiv2::littleEndian);
+      tags.push_back(std::move(t));
+    }
+    return tags;
+  }
   // The master's EXIF merged into the encoder's own (a TIFF's layout and
   // thumbnail directory stay), with what the result says about itself.
   // Without `makerNotes` the maker's directories stay behind.
   static Exiv2::ExifData Exif(const Exiv2::ExifData& own, const CMasterMetadata& master, const SResultFacts& facts,
-                              bool tiff, bool makerNotes) {
+                              bool tiff, bool jpeg, bool makerNotes) {
     const CMasterMetadata::SData& m = *master.m_p;
     std::set<std::string> keys;
     for (const Exiv2::Exifdatum& datum : m.exif) keys.insert(datum.key());
@@ -1034,12 +1086,53 @@ struct SResultMetadataWriter {
       exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
     }
     if (facts.width > 0 && facts.height > 0) {
-      if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension")) != exif.end())
+      if (jpeg || Has(exif, "Exif.Photo.PixelXDimension"))
         exif["Exif.Photo.PixelXDimension"] = uint32_t(facts.width);
-      if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelYDimension")) != exif.end())
+      if (jpeg || Has(exif, "Exif.Photo.PixelYDimension"))
         exif["Exif.Photo.PixelYDimension"] = uint32_t(facts.height);
     }
+    Complete(exif, m, facts, tiff, jpeg);
     return exif;
+  }
+
+  // The tags a validator requires of the directories a JPEG or TIFF holds,
+  // where the master had none, and none it does not allow in a TIFF (those
+  // of a JPEG's compressed data).
+  static void Complete(Exiv2::ExifData& exif, const CMasterMetadata::SData& m, const SResultFacts& facts,
+                       bool tiff, bool jpeg) {
+    auto bytes = [&](const char* key, Exiv2::TypeId type, std::initializer_list<uint8_t> values) {
+      if (Has(exif, key)) return;
+      const std::vector<uint8_t> v(values);
+      std::unique_ptr<Exiv2::Value> value(Exiv2::Value::create(type).release());
+      value->read(v.data(), long(v.size()), Exiv2::littleEndian);
+      exif.add(Exiv2::ExifKey(key), value.get());
+    };
+    bool photo = false, gps = false;
+    for (const Exiv2::Exifdatum& d : exif) {
+      photo = photo || d.groupName() == "Photo";
+      gps = gps || d.groupName() == "GPSInfo";
+    }
+    if (gps) bytes("Exif.GPSInfo.GPSVersionID", Exiv2::unsignedByte, {2, 2, 0, 0});
+    if (jpeg) {
+      // A JPEG's EXIF says its resolution and where its chroma samples sit
+      // (the encoder's are centred).
+      const auto dpi = uint32_t(facts.dpi > 0 ? facts.dpi : 72);
+      if (!Has(exif, "Exif.Image.XResolution")) exif["Exif.Image.XResolution"] = Exiv2::URational(dpi, 1);
+      if (!Has(exif, "Exif.Image.YResolution")) exif["Exif.Image.YResolution"] = Exiv2::URational(dpi, 1);
+      if (!Has(exif, "Exif.Image.ResolutionUnit")) exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+      exif["Exif.Image.YCbCrPositioning"] = uint16_t(1);
+    }
+    if (!photo || (!jpeg && !tiff)) return;
+    bytes("Exif.Photo.ExifVersion", Exiv2::undefined, {'0', '2', '3', '2'});
+    bytes("Exif.Photo.FlashpixVersion", Exiv2::undefined, {'0', '1', '0', '0'});
+    if (!Has(exif, "Exif.Photo.ColorSpace"))
+      exif["Exif.Photo.ColorSpace"] = uint16_t(m.icc.isEmpty() ? 1 : 0xFFFF);
+    if (jpeg) bytes("Exif.Photo.ComponentsConfiguration", Exiv2::undefined, {1, 2, 3, 0});
+    if (tiff)
+      for (const char* key : {"Exif.Photo.ComponentsConfiguration", "Exif.Photo.CompressedBitsPerPixel",
+                              "Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"})
+        for (auto it = exif.findKey(Exiv2::ExifKey(key)); it != exif.end(); it = exif.findKey(Exiv2::ExifKey(key)))
+          exif.erase(it);
   }
 
   // The kinds the master has that the result takes; a kind the format
@@ -1077,12 +1170,12 @@ struct SResultMetadataWriter {
     image->readMetadata();
     pngExif->clear();
     if (kinds & kExif) {
-      const Exiv2::ExifData exif =
-          Exif(image->exifData(), w.master, w.facts, w.format == FIF_TIFF, (kinds & kMakerNote) != 0);
+      const Exiv2::ExifData exif = Exif(image->exifData(), w.master, w.facts, w.format == FIF_TIFF,
+                                        w.format == FIF_JPEG, (kinds & kMakerNote) != 0);
       if (w.format == FIF_PNG) {
         // exiv2 would write a PNG's EXIF as a text chunk; the eXIf chunk is
         // what readers look for.
-        if (!exif.empty()) Exiv2::ExifParser::encode(*pngExif, Exiv2::littleEndian, exif);
+        if (!exif.empty()) *pngExif = TiffStructure(exif);
         image->clearExifData();
       } else {
         image->setExifData(exif);
@@ -1091,8 +1184,7 @@ struct SResultMetadataWriter {
     if (kinds & kIptc) {
       Exiv2::IptcData iptc = m.iptc;
       iptc["Iptc.Application2.Program"] = ProductName().toLatin1().toStdString();
-      iptc["Iptc.Application2.ProgramVersion"] =
-          QStringLiteral("%1 %2").arg(ProductEdition(), ProductVersionText()).toLatin1().toStdString();
+      iptc["Iptc.Application2.ProgramVersion"] = IptcProgramVersion().toStdString();
       image->setIptcData(iptc);
     }
     if (kinds & kXmp) {
@@ -1185,26 +1277,48 @@ bool WriteResultMetadata(const QString& path, int format, const uint8_t* data, s
         kinds &= ~kXmp;
       }
     }
+    std::vector<std::string> dropped;
     try {
       written = SResultMetadataWriter::Write(w, kinds, &pngExif);
+      dropped = listen.dropped();
     } catch (const std::exception& e) {
       Print(QStringLiteral("Metadata of %1 written kind by kind: %2").arg(path, listen.why(&e)));
       // Kind by kind, each added to those that went in.
       unsigned in = 0;
+      dropped.clear();
       for (const auto& [bit, kind] : kWriteKinds) {
-        if (!(kinds & bit) || (bit == kMakerNote && !(in & kExif))) continue;
+        if (!(kinds & bit)) continue;
+        if (bit == kMakerNote && !(in & kExif)) {
+          // The maker note goes only inside the EXIF it belongs to.
+          for (const SLeftOutMetadata& l : std::vector<SLeftOutMetadata>(leftOut))
+            if (l.kind == EMetadataKind::eExif)
+              Leave(leftOut, EMetadataKind::eMakerNote, l.why,
+                    QStringLiteral("its EXIF is left out: ") + l.detail);
+          continue;
+        }
         listen.clear();
         try {
           Exiv2::Blob exif;
           written = SResultMetadataWriter::Write(w, in | bit, &exif);
           pngExif = std::move(exif);
           in |= bit;
+          dropped = listen.dropped();
         } catch (const std::exception& k) {
           Leave(leftOut, kind, WhyOf(k), listen.why(&k));
         }
       }
       if (!(in & kXmp)) extendedXmp.clear();
       if (!written) return finish(CommitBytes(path, data, size, why, errorNumber));
+    }
+    // Tags too large for the segment the format's EXIF goes into.
+    for (const std::string& key : dropped) {
+      const auto it =
+          std::find_if(m.exif.begin(), m.exif.end(), [&](const Exiv2::Exifdatum& d) { return d.key() == key; });
+      const bool note = it != m.exif.end() && IsMakerNote(*it);
+      Leave(leftOut, note ? EMetadataKind::eMakerNote : EMetadataKind::eExif, ELeftOutWhy::eDoesNotFit,
+            QStringLiteral("%1 of %2 bytes does not fit the result's EXIF segment")
+                .arg(QString::fromStdString(key))
+                .arg(it != m.exif.end() ? qlonglong(it->size()) : 0));
     }
   }
   Exiv2::BasicIo& io = written->io();
@@ -1241,6 +1355,10 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
                               const CMasterMetadata& master, const SResultFacts& facts, QString* why,
                               int* errorNumber, std::vector<SLeftOutMetadata>* leftOut) {
   return WriteResultMetadata(path, format, data, size, master, facts, why, errorNumber, leftOut, nullptr);
+}
+
+std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master) {
+  return SResultMetadataWriter::ColourTags(master);
 }
 
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,

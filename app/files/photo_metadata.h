@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/metadata_layout.h"
+#include "files/tiff_writer.h"
 
 struct FIBITMAP;
 
@@ -120,6 +121,12 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
                       const SResultFacts& facts, QByteArray* out, QString* why = nullptr,
                       std::vector<SLeftOutMetadata>* leftOut = nullptr);
+
+// The master's tags of its image directory that describe the colours a
+// TIFF result keeps (WhitePoint, PrimaryChromaticities), which exiv2 does
+// not write into a TIFF (it counts them as the picture's own): values
+// little-endian, for the writer's image directory.
+std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master);
 
 // The TIFF's EXIF as the file holds it, into the image library's bitmap of
 // it: the rational and signed-rational tags of the image directory get the

@@ -16,13 +16,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,15 +90,20 @@ QByteArray Rationals(std::initializer_list<std::pair<uint32_t, uint32_t>> values
   return b;
 }
 
-enum class EExifFault { eNone, eMakerNoteOutOfBounds, eExifPointerToFirstDirectory };
+enum class EExifFault { eNone, eMakerNoteOutOfBounds, eExifPointerToFirstDirectory, eManyEntries };
 
 // The camera's EXIF: make, model, artist, copyright; exposure time, f-number
 // and date; a GPS position; with the fault asked for.
 QByteArray CameraExif(EExifFault fault) {
   // A maker note of the maker's layout (its own TIFF header, offsets from
-  // it) whose one entry points out of the block.
+  // it): a sound entry and one that points out of the block.
   QByteArray note("Nikon\0\x02\x10\0\0MM\0*\0\0\0\x08", 18);
-  Be16(note, 1);
+  Be16(note, 2);
+  Be16(note, 0x0002);  // ISO, sound
+  Be16(note, 3);
+  Be32(note, 2);
+  Be16(note, 0);
+  Be16(note, 200);
   Be16(note, 0x0084);
   Be16(note, 5);
   Be32(note, 4);
@@ -116,6 +124,9 @@ QByteArray CameraExif(EExifFault fault) {
   if (fault == EExifFault::eMakerNoteOutOfBounds) exif.push_back({0x927C, 7, uint32_t(note.size()), note});
   // An EXIF pointer inside the EXIF directory, back to the first one.
   if (fault == EExifFault::eExifPointerToFirstDirectory) exif.push_back({0x8769, 4, 1, {}, 8});
+  // Far more entries than exiv2 reads in a directory, each a real value.
+  if (fault == EExifFault::eManyEntries)
+    for (uint32_t i = 0; i < 5000; ++i) exif.push_back({uint16_t(0xC000 + i), 3, 1, QByteArray("\0\x07", 2)});
   const QByteArray exifIfd = Directory(exif, exifAt);
   const uint32_t gpsAt = exifAt + uint32_t(exifIfd.size());
   const QByteArray gps = Directory({{0x0001, 2, 2, Text("N")},
@@ -333,10 +344,11 @@ class ResultMetadataKinds : public ExposureTest {
     return saved ? path : QString();
   }
 
-  SResultWriteOutcome Write(const QString& source, const QString& result) {
-    const std::vector<uint16_t> image = extest::Picture(40, 30);
+  // At least 32 pixels each way for a JPEG 2000 encoder's resolution levels.
+  SResultWriteOutcome Write(const QString& source, const QString& result, int width = 40, int height = 30) {
+    const std::vector<uint16_t> image = extest::Picture(width, height);
     SResultSaveRequest request = testsupport::FreshSaveRequest(Path(result), 100, source);
-    return writeResult(request, image.data(), 40, 30);
+    return writeResult(request, image.data(), width, height);
   }
 };
 
@@ -609,5 +621,249 @@ TEST_F(ResultMetadataKinds, AKindFarTooLargeIsLeftOutOnReading) {
           Path(QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png")), {QStringLiteral("Make")});
       EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
     }
+  }
+}
+
+namespace {
+
+// A JPEG's APP segments of one kind (marker, identifier): where each starts
+// and its length with marker and length field.
+std::vector<std::pair<qsizetype, qsizetype>> Segments(const QByteArray& f, uchar marker, const QByteArray& id) {
+  std::vector<std::pair<qsizetype, qsizetype>> out;
+  qsizetype p = 2;
+  while (p + 4 <= f.size() && uchar(f[p]) == 0xFF && uchar(f[p + 1]) != 0xDA) {
+    const qsizetype length = (uchar(f[p + 2]) << 8 | uchar(f[p + 3])) + 2;
+    if (uchar(f[p + 1]) == marker && f.mid(p + 4, id.size()) == id) out.emplace_back(p, length);
+    p += length;
+  }
+  return out;
+}
+
+enum class EDamage {
+  eNone,
+  eChainMissing,   // profile segments 1, 3 of 3
+  eChainRepeated,  // 1, 1 (other bytes), 2, 3
+  eChainCounts,    // the count changes along the chain
+  eZtxtNotInflating,
+  eMakerNote,
+  eXmpNotXml,
+  eLoopedPointer,
+  eManyEntries,
+  eLongUserComment,
+  eGreyProfile,
+};
+
+// The damage done to a photo exiftool wrote.
+QByteArray Damaged(QByteArray f, EDamage damage) {
+  const auto icc = Segments(f, 0xE2, QByteArray("ICC_PROFILE\0", 12));
+  switch (damage) {
+    case EDamage::eChainMissing:
+      if (icc.size() != 3) return {};
+      return f.remove(icc[1].first, icc[1].second);
+    case EDamage::eChainRepeated: {
+      if (icc.size() != 3) return {};
+      QByteArray again = f.mid(icc[0].first, icc[0].second);
+      again[again.size() - 1] = char(again[again.size() - 1] ^ 0x5A);
+      return f.insert(icc[1].first, again);
+    }
+    case EDamage::eChainCounts:
+      if (icc.size() != 3) return {};
+      f[icc[1].first + 4 + 13] = 4;
+      return f;
+    case EDamage::eZtxtNotInflating: {
+      QByteArray chunk;
+      const QByteArray body = QByteArray("Comment\0\0", 9) + QByteArray("\x78\x9C\xFF\xFF not zlib", 14);
+      Be32(chunk, uint32_t(body.size()));
+      chunk.append("zTXt").append(body);
+      Be32(chunk,
+           uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4))));
+      const qsizetype idat = f.indexOf("IDAT") - 4;
+      return f.left(idat) + chunk + f.mid(idat);
+    }
+    case EDamage::eXmpNotXml: return XmpNotXml(f);
+    default: return f;
+  }
+}
+
+// exiftool's warnings on validating each file, by file.
+std::map<QString, QStringList> ValidationWarnings(const QStringList& files) {
+  QProcess p;
+  p.start(QStringLiteral("exiftool"), QStringList{QStringLiteral("-validate"), QStringLiteral("-warning"),
+                                                  QStringLiteral("-a"), QStringLiteral("-j")}
+                                          << files);
+  p.waitForFinished(300000);
+  std::map<QString, QStringList> out;
+  const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+  for (const QJsonValue& v : all) {
+    const QJsonObject o = v.toObject();
+    QStringList& warnings = out[QFileInfo(o.value(QStringLiteral("SourceFile")).toString()).fileName()];
+    for (auto it = o.begin(); it != o.end(); ++it)
+      if (it.key().startsWith(QLatin1String("Warning"))) {
+        if (it.value().isArray())
+          for (const QJsonValue& w : it.value().toArray()) warnings << w.toString();
+        else warnings << it.value().toString();
+      }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Damaged photos of every kind of fault, each into every result format:
+// the damaged kind alone is named, with its kind; every sound kind arrives
+// (the profile byte for byte); exiftool's validation finds nothing in the
+// results.
+TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QByteArray profile = LargeRgbProfile(175000);
+  ASSERT_GT(profile.size(), 2 * 65519);
+  ASSERT_LT(profile.size(), 3 * 65519);
+  const QString iccFile = Path(QStringLiteral("rgb.icc")), greyFile = Path(QStringLiteral("grey.icc"));
+  ASSERT_TRUE(WriteAll(iccFile, profile) && WriteAll(greyFile, GreyProfile()));
+  const QByteArray history = EditorXmp(700);
+  const QString xmpFile = Path(QStringLiteral("history.xmp"));
+  ASSERT_TRUE(WriteAll(xmpFile, history));
+  const QString longComment = QString(70000, QLatin1Char('c'));
+  const struct {
+    const char* name;
+    EDamage damage;
+    std::set<EMetadataKind> named;  // on reading
+  } cases[] = {
+      {"sound.jpg", EDamage::eNone, {}},
+      {"extended_xmp.jpg", EDamage::eNone, {}},
+      {"chain_missing.jpg", EDamage::eChainMissing, {EMetadataKind::eProfile}},
+      {"chain_repeated.jpg", EDamage::eChainRepeated, {EMetadataKind::eProfile}},
+      {"chain_counts.jpg", EDamage::eChainCounts, {EMetadataKind::eProfile}},
+      {"ztxt.png", EDamage::eZtxtNotInflating, {EMetadataKind::eComment}},
+      {"maker_note.jpg", EDamage::eMakerNote, {EMetadataKind::eMakerNote}},
+      {"xmp_not_xml.jpg", EDamage::eXmpNotXml, {EMetadataKind::eXmp}},
+      {"looped.jpg", EDamage::eLoopedPointer, {}},
+      {"many_entries.jpg", EDamage::eManyEntries, {EMetadataKind::eExif}},
+      {"long_comment.tif", EDamage::eLongUserComment, {}},
+      {"grey_profile.tif", EDamage::eGreyProfile, {EMetadataKind::eProfile}},
+  };
+  const char* endings[] = {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"};
+  QStringList results;
+  std::map<QString, size_t> caseOf;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The extended XMP as the program writes it: a JPEG result of a TIFF
+    // with the history, opened again.
+    const bool viaJpegResult = QLatin1String(c.name) == QLatin1String("extended_xmp.jpg");
+    QString source = Picture(viaJpegResult ? QStringLiteral("extended_xmp_master.tif") : QLatin1String(c.name));
+    ASSERT_FALSE(source.isEmpty());
+    if (c.damage == EDamage::eMakerNote || c.damage == EDamage::eLoopedPointer ||
+        c.damage == EDamage::eManyEntries) {
+      const EExifFault fault = c.damage == EDamage::eMakerNote     ? EExifFault::eMakerNoteOutOfBounds
+                               : c.damage == EDamage::eManyEntries ? EExifFault::eManyEntries
+                                                                   : EExifFault::eExifPointerToFirstDirectory;
+      ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(fault))));
+    }
+    QStringList tags{QStringLiteral("-q"),
+                     QStringLiteral("-m"),
+                     QStringLiteral("-overwrite_original"),
+                     QStringLiteral("-XMP-dc:Title=Harbour"),
+                     QStringLiteral("-IPTC:Keywords=Boats"),
+                     QStringLiteral("-ICC_Profile<=") + (c.damage == EDamage::eGreyProfile ? greyFile : iccFile)};
+    if (c.damage != EDamage::eMakerNote && c.damage != EDamage::eLoopedPointer &&
+        c.damage != EDamage::eManyEntries)
+      tags << QStringLiteral("-IFD0:Make=NIKON CORPORATION") << QStringLiteral("-ExifIFD:ExposureTime=1/250")
+           << QStringLiteral("-ExifIFD:DateTimeOriginal=2024:05:06 07:08:09")
+           << QStringLiteral("-GPS:GPSLatitude=48.1") << QStringLiteral("-GPS:GPSLatitudeRef=N");
+    if (viaJpegResult) tags << QStringLiteral("-XMP<=") + xmpFile;
+    if (c.damage == EDamage::eLongUserComment) tags << QStringLiteral("-UserComment=") + longComment;
+    if (c.damage == EDamage::eManyEntries) tags = tags.mid(0, 6);
+    ASSERT_TRUE(RunExifTool(tags << source));
+    if (viaJpegResult) {
+      ASSERT_TRUE(Write(source, QLatin1String(c.name), 48, 36).bWritten);
+      source = Path(QLatin1String(c.name));
+      ASSERT_GT(Segments(ReadAll(source), 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/")).size(), 0u);
+    }
+    const QByteArray damaged = Damaged(ReadAll(source), c.damage);
+    ASSERT_FALSE(damaged.isEmpty());
+    ASSERT_TRUE(WriteAll(source, damaged));
+
+    const CMasterMetadata master = CMasterMetadata::Read(source);
+    std::set<EMetadataKind> named;
+    for (const SLeftOutMetadata& l : master.LeftOut()) {
+      named.insert(l.kind);
+      EXPECT_FALSE(l.detail.isEmpty());
+    }
+    EXPECT_EQ(named, c.named);
+    for (const char* ending : endings) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_") +
+                             QFileInfo(source).suffix() + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(source, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      // The kinds named on reading, then only what the format cannot hold.
+      for (const SLeftOutMetadata& l : master.LeftOut())
+        EXPECT_TRUE(outcome.leftOut.contains(LeftOutMetadataText(l, source)));
+      for (const QString& line : outcome.leftOut) {
+        bool known = false;
+        for (const SLeftOutMetadata& l : master.LeftOut()) known = known || line == LeftOutMetadataText(l, source);
+        // A kind the format holds none of; the long comment does not fit a JPEG's EXIF segment.
+        bool format = false;
+        for (const EMetadataKind k : {EMetadataKind::eIptc, EMetadataKind::eComment, EMetadataKind::eExif})
+          format =
+              format || line == LeftOutMetadataText({k, ELeftOutWhy::eDoesNotFit, QStringLiteral("-")}, source);
+        EXPECT_TRUE(known || format) << line.toStdString();
+      }
+      // exiv2 writes no tag beyond 4 KB into a JPEG's, WebP's or JPEG 2000's
+      // EXIF when it is over 64 KB; that is said.
+      const bool segmentExif =
+          QLatin1String(ending) == ".jpg" || QLatin1String(ending) == ".webp" || QLatin1String(ending) == ".jp2";
+      if (c.damage == EDamage::eLongUserComment && segmentExif)
+        EXPECT_TRUE(outcome.leftOut.contains(
+            LeftOutMetadataText({EMetadataKind::eExif, ELeftOutWhy::eDoesNotFit, QStringLiteral("-")}, source)));
+      results << Path(result);
+      caseOf[QFileInfo(Path(result)).fileName()] = size_t(&c - cases);
+    }
+  }
+  const QJsonArray all = testsupport::ExifToolJson(
+      results,
+      {QStringLiteral("Make"), QStringLiteral("ExposureTime"), QStringLiteral("DateTimeOriginal"),
+       QStringLiteral("GPSLatitude"), QStringLiteral("Keywords"), QStringLiteral("Title"),
+       QStringLiteral("HistorySoftwareAgent"), QStringLiteral("UserComment"), QStringLiteral("ISO"),
+       QStringLiteral("ProfileDescription")},
+      {QStringLiteral("-G1")});
+  ASSERT_EQ(all.size(), results.size());
+  const std::map<QString, QStringList> warnings = ValidationWarnings(results);
+  for (const QString& path : results) {
+    const QString file = QFileInfo(path).fileName();
+    SCOPED_TRACE(file.toStdString());
+    const auto& c = cases[caseOf[file]];
+    const QJsonObject t = TagsOf(all, path);
+    auto text = [&](const char* key) { return t.value(QLatin1String(key)).toVariant().toString(); };
+    const bool jpeg = file.endsWith(QLatin1String(".jpg")), webp = file.endsWith(QLatin1String(".webp"));
+    EXPECT_EQ(text("IFD0:Make"), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(text("ExifIFD:ExposureTime"), QStringLiteral("0.004"));
+    EXPECT_EQ(text("ExifIFD:DateTimeOriginal"), QStringLiteral("2024:05:06 07:08:09"));
+    EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLatitude")).toDouble(), 48.1, 1e-6);
+    if (!webp) EXPECT_EQ(text("IPTC:Keywords"), QStringLiteral("Boats"));
+    EXPECT_EQ(text("XMP-dc:Title"), c.damage == EDamage::eXmpNotXml ? QString() : QStringLiteral("Harbour"));
+    if (QLatin1String(c.name) == QLatin1String("extended_xmp.jpg"))
+      EXPECT_EQ(t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray().size(), 700);
+    if (c.damage == EDamage::eLongUserComment &&
+        (file.endsWith(QLatin1String(".png")) || file.contains(QLatin1String(".tif"))))
+      EXPECT_EQ(text("ExifIFD:UserComment"), longComment);
+    if (c.damage == EDamage::eMakerNote)  // the maker note's sound entry
+      EXPECT_EQ(text("Nikon:ISO"), QStringLiteral("0 200"));
+    const bool soundProfile = !c.named.count(EMetadataKind::eProfile);
+    EXPECT_EQ(text("ICC_Profile:ProfileDescription").startsWith(QLatin1String("Large test profile")),
+              soundProfile);
+    if (jpeg && soundProfile) EXPECT_TRUE(JpegProfile(path) == profile);
+    if (!jpeg && soundProfile) EXPECT_TRUE(CMasterMetadata::Read(path).IccProfile() == profile);
+    const auto w = warnings.find(file);
+    ASSERT_NE(w, warnings.end());
+    QStringList found = w->second;
+    // libtiff knows the IPTC tag as bytes and writes it so; validators want
+    // LONG values (left open: writing it otherwise bypasses libtiff).
+    found =
+        found.filter(QRegularExpression(QStringLiteral("^(?!Non-standard format \\(undef\\) for IFD0 0x83bb)")));
+    // The photo's own private tags, which the result keeps.
+    if (c.damage == EDamage::eManyEntries)
+      found = found.filter(QRegularExpression(QStringLiteral("^(?!\\[minor\\] Unknown ExifIFD tag)")));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
   }
 }
