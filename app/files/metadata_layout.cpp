@@ -607,11 +607,12 @@ SExifPrepared PrepareExif(uint8_t* d, size_t n) {
     const size_t count = EntryCount(tiff, n, dir.ifd);
     constexpr size_t kMost = 256;
     if (count > kMost) {
-      const size_t fits = std::min(count, (n - dir.ifd - 2) / 12);
+      // As many as the bytes hold, if fewer.
+      const size_t keep = std::min(kMost, (n - dir.ifd - 2) / 12);
       const size_t next = size_t(dir.ifd) + 2 + count * 12;
       const uint32_t nextIfd = next + 4 <= n ? tiff.u32(next) : 0;
-      tiff.setU16(dir.ifd, uint16_t(kMost));
-      tiff.setU32(size_t(dir.ifd) + 2 + kMost * 12, fits > kMost ? nextIfd : 0);
+      tiff.setU16(dir.ifd, uint16_t(keep));
+      if (const size_t at = size_t(dir.ifd) + 2 + keep * 12; at + 4 <= n) tiff.setU32(at, nextIfd);
       out.faults.push_back({EMetadataKind::eExif, true, count,
                             QStringLiteral("%1 of the %2 entries of its %3 directory are beyond the %4 a "
                                            "directory may hold for exiv2")
@@ -663,9 +664,10 @@ int TakeOutUnsoundMakerNoteEntries(uint8_t* d, size_t n) {
   if (!NoteLayout(d, n, note, size, &layout)) return -1;
   // The note's directory in its own byte order, as a TIFF structure of the
   // whole bytes reads it.
-  uint8_t header[8];
-  std::memcpy(header, d, 8);
-  if (layout.order) std::memcpy(d, layout.order == 1 ? "II*\0" : "MM\0*", 4);
+  static constexpr uint8_t kLittle[4] = {'I', 'I', 42, 0}, kBig[4] = {'M', 'M', 0, 42};
+  uint8_t header[4];
+  std::memcpy(header, d, 4);
+  if (layout.order) std::memcpy(d, layout.order == 1 ? kLittle : kBig, 4);
   CTiff own(d, n);
   const size_t count = layout.ifd + 2 <= n ? own.u16(layout.ifd) : 0;
   int taken = -1;

@@ -198,6 +198,10 @@ bool IsPointerTag(uint16_t tag) {
   }
 }
 
+// The value types a TIFF directory entry may have but the directory
+// pointers (exiv2 keeps an entry of an unknown type as bytes of it).
+bool IsTiffValueType(uint32_t type) { return (type >= 1 && type <= 12) || type == 16 || type == 17; }
+
 bool IsPointer(const Exiv2::Exifdatum& datum) {
   const int type = datum.typeId();
   return type == Exiv2::tiffIfd || type == 18 /* IFD8 */ || IsPointerTag(datum.tag());
@@ -468,7 +472,8 @@ struct CMasterMetadata::SData {
     for (const Exiv2::Exifdatum& datum : all) {
       const std::string group = datum.groupName();
       // A pointer, or a tag of no value (one taken out on reading).
-      if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0) continue;
+      if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0 || !IsTiffValueType(datum.typeId()))
+        continue;
       if (group == "Image") {
         const uint16_t tag = datum.tag();
         orientation = orientation || tag == 0x0112;
@@ -785,7 +790,7 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
       const auto idx = int(in.uint(4));
       const uint32_t type = in.uint(2);
       const std::string value = in.string(kMetadataKindLimit);
-      if (!in.ok() || type == 0 || type > Exiv2::tiffIfd8 || value.empty()) return {};
+      if (!in.ok() || !IsTiffValueType(type) || value.empty()) return {};
       Exiv2::ExifKey key(tag, group);
       key.setIdx(idx);
       const std::unique_ptr<Exiv2::Value> v = WireValue(Exiv2::TypeId(type), value, Exiv2::littleEndian);

@@ -59,8 +59,10 @@ class CMasterMetadata {
   CMasterMetadata(CMasterMetadata&&) noexcept;
   CMasterMetadata& operator=(CMasterMetadata&&) noexcept;
 
-  // Reads a photo file (any format exiv2 reads, RAW files by their own
-  // metadata); a file it cannot read gives empty metadata.
+  // Reads a photo file: a JPEG, PNG, WebP or TIFF-structured file kind by
+  // kind from each kind's own bytes (files/metadata_layout.h), any other
+  // format exiv2 reads whole (RAW files by their own metadata); a file it
+  // cannot read gives empty metadata.
   static CMasterMetadata Read(const QString& path);
   static CMasterMetadata ReadBytes(const uint8_t* data, size_t size);
 

@@ -33,10 +33,13 @@
 #include "app/exposure/exposure_test_support.h"
 #include "files/photo_metadata.h"
 #include "files/result_writer.h"
+#include "support/colour_profiles.h"
 #include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
 
 using namespace extest;
+using testsupport::GreyProfile;
+using testsupport::SavedProfile;
 
 namespace {
 
@@ -178,24 +181,6 @@ QByteArray XmpNotXml(QByteArray file) {
     }
   }
   return file;
-}
-
-QByteArray SavedProfile(cmsHPROFILE h) {
-  QByteArray bytes;
-  cmsUInt32Number size = 0;
-  if (h && cmsSaveProfileToMem(h, nullptr, &size) && size > 0) {
-    bytes.resize(qsizetype(size));
-    cmsSaveProfileToMem(h, bytes.data(), &size);
-  }
-  if (h) cmsCloseProfile(h);
-  return bytes;
-}
-
-QByteArray GreyProfile() {
-  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
-  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
-  cmsFreeToneCurve(gamma);
-  return SavedProfile(grey);
 }
 
 // A sound RGB profile of about `bytes` bytes: sRGB's primaries, tabulated
@@ -865,5 +850,24 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
     if (c.damage == EDamage::eManyEntries)
       found = found.filter(QRegularExpression(QStringLiteral("^(?!\\[minor\\] Unknown ExifIFD tag)")));
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+// An EXIF directory of more entries than exiv2 reads, in a block cut
+// short (found by fuzzing): read as far as the bytes go, the camera's
+// make kept and the loss named.
+TEST_F(ResultMetadataKinds, AnOverlongDirectoryCutShortIsReadAsFarAsItGoes) {
+  const QString source = Picture(QStringLiteral("cut.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  const QByteArray block = CameraExif(EExifFault::eManyEntries);
+  for (const qsizetype cut : {qsizetype(400), qsizetype(3000), qsizetype(30000), block.size()}) {
+    SCOPED_TRACE(cut);
+    const QByteArray file = WithExif(ReadAll(source), block.left(cut));
+    const CMasterMetadata m =
+        CMasterMetadata::ReadBytes(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    EXPECT_FALSE(m.IsEmpty());
+    ASSERT_FALSE(m.LeftOut().empty());
+    EXPECT_EQ(m.LeftOut()[0].kind, EMetadataKind::eExif);
+    EXPECT_EQ(m.LeftOut()[0].why, ELeftOutWhy::eTooLarge);
   }
 }
