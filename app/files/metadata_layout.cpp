@@ -303,8 +303,18 @@ void JpegProfile(CKinds& k, const std::vector<std::pair<const uint8_t*, size_t>>
 // A JPEG's extended XMP: the parts of the GUID its standard packet names,
 // each at its offset, covering the whole length they name.
 void JpegExtendedXmp(SPhotoKinds& kinds, CKinds& k, const std::vector<std::pair<const uint8_t*, size_t>>& parts) {
-  if (parts.empty() || kinds.xmp.isEmpty()) return;
+  if (kinds.xmp.isEmpty()) {
+    if (!parts.empty()) k.fault(EMetadataKind::eXmp, QStringLiteral("its extended part has no standard packet"));
+    return;
+  }
   const QByteArray guid = ExtendedXmpGuid(kinds.xmp);
+  if (parts.empty()) {
+    // The standard packet stays; the reader names what went.
+    if (!guid.isEmpty())
+      kinds.faults.push_back(
+          {EMetadataKind::eXmp, false, 0, QStringLiteral("the extended part it names is missing")});
+    return;
+  }
   constexpr size_t head = sizeof(kExtendedXmpId) + 32 + 8;
   std::vector<std::pair<uint32_t, std::pair<const uint8_t*, size_t>>> mine;
   uint32_t whole = 0;
@@ -578,7 +588,6 @@ SPhotoKinds TakeKinds(const uint8_t* d, size_t n) {
     case EContainer::eWebp: WalkWebp(k, d, n); break;
     case EContainer::eTiff:
       kinds.tiff = true;
-      kinds.exif = Bytes(d, n);
       WalkTiff(k, d, n);
       break;
     case EContainer::eNone: kinds.walked = false; break;
@@ -586,7 +595,7 @@ SPhotoKinds TakeKinds(const uint8_t* d, size_t n) {
   return kinds;
 }
 
-SExifPrepared PrepareExif(uint8_t* d, size_t n) {
+SExifPrepared PrepareExif(uint8_t* d, size_t n, KnownExifTag known) {
   SExifPrepared out;
   CTiff tiff(d, n);
   if (!d || !tiff.ok()) return out;
@@ -597,7 +606,11 @@ SExifPrepared PrepareExif(uint8_t* d, size_t n) {
   const struct {
     uint32_t ifd;
     const char* name;
-  } directories[] = {{ifd0, "first"}, {exif, "EXIF"}, {gps, "GPS"}, {interop, "interoperability"}};
+    const char* group;
+  } directories[] = {{ifd0, "first", "Image"},
+                     {exif, "EXIF", "Photo"},
+                     {gps, "GPS", "GPSInfo"},
+                     {interop, "interoperability", "Iop"}};
   std::vector<uint32_t> done;
   for (const auto& dir : directories) {
     if (dir.ifd == 0 || std::find(done.begin(), done.end(), dir.ifd) != done.end()) continue;
@@ -608,9 +621,22 @@ SExifPrepared PrepareExif(uint8_t* d, size_t n) {
     constexpr size_t kMost = 256;
     if (count > kMost) {
       // As many as the bytes hold, if fewer.
-      const size_t keep = std::min(kMost, (n - dir.ifd - 2) / 12);
+      const size_t held = std::min(count, (n - dir.ifd - 2) / 12);
+      const size_t keep = std::min(kMost, held);
       const size_t next = size_t(dir.ifd) + 2 + count * 12;
       const uint32_t nextIfd = next + 4 <= n ? tiff.u32(next) : 0;
+      // The standard's tags first (ExposureTime stays though a thousand
+      // private tags come before it); exiv2 reads entries in any order.
+      if (known) {
+        uint8_t* entries = d + dir.ifd + 2;
+        std::vector<uint8_t> ordered;
+        ordered.reserve(held * 12);
+        for (const bool standard : {true, false})
+          for (size_t i = 0; i < held; ++i)
+            if (known(tiff.u16(dir.ifd + 2 + i * 12), dir.group) == standard)
+              ordered.insert(ordered.end(), entries + i * 12, entries + i * 12 + 12);
+        std::memcpy(entries, ordered.data(), ordered.size());
+      }
       tiff.setU16(dir.ifd, uint16_t(keep));
       if (const size_t at = size_t(dir.ifd) + 2 + keep * 12; at + 4 <= n) tiff.setU32(at, nextIfd);
       out.faults.push_back({EMetadataKind::eExif, true, count,

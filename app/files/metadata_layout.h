@@ -39,7 +39,7 @@ struct SKindFault {
 struct SPhotoKinds {
   bool walked = false;     // a JPEG, PNG, WebP or TIFF structure
   bool tiff = false;       // the file is itself the EXIF structure
-  QByteArray exif;         // a TIFF structure (for a TIFF file, the file)
+  QByteArray exif;         // a TIFF structure (none for a TIFF file)
   QByteArray iptc;         // IIM datasets
   QByteArray xmp;          // the packet
   QByteArray extendedXmp;  // a JPEG's extended XMP, whole
@@ -54,11 +54,15 @@ SPhotoKinds TakeKinds(const uint8_t* data, size_t size);
 struct SExifPrepared {
   std::vector<SKindFault> faults;  // oversize entries taken out, directories cut
 };
+// Whether the EXIF standard (as exiv2 knows it) defines the tag in the
+// directory of the group ("Image", "Photo", "GPSInfo", "Iop").
+using KnownExifTag = bool (*)(uint16_t tag, const char* group);
 // Takes out of the EXIF structure, in place: the entries of its first
 // directory that the other kinds are read from (IPTC, XMP, profile), every
 // entry larger than its kind's limit, and the entries of a directory beyond
-// the 256 exiv2 reads (the first 256 are kept, the loss named).
-SExifPrepared PrepareExif(uint8_t* data, size_t size);
+// the 256 exiv2 reads (the loss named): the 256 kept are the tags `known`
+// names first, then the others in the directory's order.
+SExifPrepared PrepareExif(uint8_t* data, size_t size, KnownExifTag known = nullptr);
 
 // Takes out of the EXIF structure's maker note, in place, the entries whose
 // values lie outside the bytes; how many. -1 when the structure has no

@@ -335,6 +335,25 @@ int Complete(FIBITMAP* bitmap, Exiv2::Image& image) {
                                     {FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
 }
 
+// Whether exiv2's tables of the EXIF standard name the tag in the group's
+// directory.
+bool IsStandardExifTag(uint16_t tag, const char* group) {
+  static const std::map<std::string, std::set<uint16_t>> tables = [] {
+    std::map<std::string, std::set<uint16_t>> out;
+    for (const char* g : {"Image", "Photo", "GPSInfo", "Iop"}) {
+      std::set<uint16_t>& tags = out[g];
+      try {
+        for (const Exiv2::TagInfo* t = Exiv2::ExifTags::tagList(g); t && t->tag_ != 0xFFFF; ++t)
+          tags.insert(t->tag_);
+      } catch (const std::exception&) {
+      }
+    }
+    return out;
+  }();
+  const auto it = tables.find(group);
+  return it != tables.end() && it->second.count(tag) != 0;
+}
+
 // exiv2 takes some path forms for a protocol ("http://", "-" for the
 // standard input, "data:"): it is given the absolute path of a local file.
 std::string LocalFile(const QString& path) {
@@ -485,13 +504,11 @@ struct CMasterMetadata::SData {
   }
 
   // An EXIF structure (a TIFF file, or a block of a JPEG, PNG or WebP), read
-  // by exiv2 from a private copy: entries exiv2 cannot take are taken out
-  // first and named; a maker note that takes the read down keeps the
+  // by exiv2 from bytes of the reader's own, which it changes: entries
+  // exiv2 cannot take are taken out first and named; a maker note that takes the read down keeps the
   // entries that read, or is left out whole.
-  void readExif(QByteArray block) {
-    auto* d = reinterpret_cast<uint8_t*>(block.data());
-    const auto n = size_t(block.size());
-    for (const SKindFault& f : PrepareExif(d, n).faults) leave(f);
+  void readExif(uint8_t* d, size_t n) {
+    for (const SKindFault& f : PrepareExif(d, n, &IsStandardExifTag).faults) leave(f);
     Exiv2::ExifData read;
     auto decode = [&](QString* why) {
       CListen listen;
@@ -595,9 +612,15 @@ struct CMasterMetadata::SData {
   }
 
   // Each kind from its own bytes, to its own parser.
-  void read(const SPhotoKinds& kinds) {
+  // `file`: the file's bytes, of the reader's own (a TIFF's EXIF is read in them).
+  void read(const SPhotoKinds& kinds, uint8_t* file, size_t size) {
     for (const SKindFault& f : kinds.faults) leave(f);
-    if (!kinds.exif.isEmpty()) readExif(kinds.exif);
+    if (kinds.tiff) {
+      readExif(file, size);
+    } else if (!kinds.exif.isEmpty()) {
+      QByteArray block = kinds.exif;
+      readExif(reinterpret_cast<uint8_t*>(block.data()), size_t(block.size()));
+    }
     if (!kinds.iptc.isEmpty()) readIptc(kinds.iptc);
     takeXmp(kinds.xmp.toStdString(), kinds.extendedXmp);
     takeComment(kinds.comment.toStdString());
@@ -828,19 +851,19 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
   return result;
 }
 
-// Reads the metadata kind by kind: a JPEG's, PNG's, WebP's or TIFF's from
-// each kind's own bytes (files/metadata_layout.h), another format's as
-// exiv2 reads the whole file.
+// Reads the metadata kind by kind from bytes of the caller's own, which it
+// may change: a JPEG's, PNG's, WebP's or TIFF's from each kind's own bytes
+// (files/metadata_layout.h), another format's as exiv2 reads the whole file.
 struct SMasterMetadataReader {
-  static CMasterMetadata Read(const uint8_t* data, size_t size, const QString& name);
+  static CMasterMetadata Read(uint8_t* data, size_t size, const QString& name);
 };
 
-CMasterMetadata SMasterMetadataReader::Read(const uint8_t* data, size_t size, const QString& name) {
+CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QString& name) {
   CMasterMetadata m;
   CMasterMetadata::SData& s = *m.m_p;
   const SPhotoKinds kinds = TakeKinds(data, size);
   if (kinds.walked) {
-    s.read(kinds);
+    s.read(kinds, data, size);
   } else {
     CListen listen;
     try {
@@ -869,21 +892,22 @@ CMasterMetadata CMasterMetadata::Read(const QString& path) {
   StartExiv2();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > qint64(INT32_MAX)) return {};
-  if (const uchar* map = file.map(0, file.size())) {
+  // A private mapping: what is taken out changes the program's pages only.
+  if (uchar* map = file.map(0, file.size(), QFileDevice::MapPrivateOption)) {
     CMasterMetadata m = SMasterMetadataReader::Read(map, size_t(file.size()), path);
-    file.unmap(const_cast<uchar*>(map));
+    file.unmap(map);
     return m;
   }
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) return {};
-  return SMasterMetadataReader::Read(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()),
-                                     path);
+  return SMasterMetadataReader::Read(reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()), path);
 }
 
 CMasterMetadata CMasterMetadata::ReadBytes(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > size_t(INT32_MAX)) return {};
   StartExiv2();
-  return SMasterMetadataReader::Read(data, size, QString());
+  std::vector<uint8_t> copy(data, data + size);
+  return SMasterMetadataReader::Read(copy.data(), copy.size(), QString());
 }
 
 namespace {

@@ -294,8 +294,9 @@ TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
               !c.left.count(EMetadataKind::eXmp));
     EXPECT_EQ(image->comment() == c.comment.toStdString(), !c.left.count(EMetadataKind::eComment));
     EXPECT_EQ(image->iccProfileDefined(), !c.left.count(EMetadataKind::eProfile));
-    if (image->iccProfileDefined())
+    if (image->iccProfileDefined()) {
       EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
                              qsizetype(image->iccProfile()->size_)) == rgb);
+    }
   }
 }

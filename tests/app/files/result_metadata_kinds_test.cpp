@@ -127,9 +127,11 @@ QByteArray CameraExif(EExifFault fault) {
   if (fault == EExifFault::eMakerNoteOutOfBounds) exif.push_back({0x927C, 7, uint32_t(note.size()), note});
   // An EXIF pointer inside the EXIF directory, back to the first one.
   if (fault == EExifFault::eExifPointerToFirstDirectory) exif.push_back({0x8769, 4, 1, {}, 8});
-  // Far more entries than exiv2 reads in a directory, each a real value.
+  // Far more entries than exiv2 reads in a directory, each a real value,
+  // all before the standard's (in ascending order).
   if (fault == EExifFault::eManyEntries)
-    for (uint32_t i = 0; i < 5000; ++i) exif.push_back({uint16_t(0xC000 + i), 3, 1, QByteArray("\0\x07", 2)});
+    for (uint32_t i = 0; i < 5000; ++i)
+      exif.insert(exif.begin() + i, {uint16_t(0x1000 + i), 3, 1, QByteArray("\0\x07", 2)});
   const QByteArray exifIfd = Directory(exif, exifAt);
   const uint32_t gpsAt = exifAt + uint32_t(exifIfd.size());
   const QByteArray gps = Directory({{0x0001, 2, 2, Text("N")},
@@ -758,6 +760,10 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
     if (viaJpegResult) tags << QStringLiteral("-XMP<=") + xmpFile;
     if (c.damage == EDamage::eLongUserComment) tags << QStringLiteral("-UserComment=") + longComment;
     if (c.damage == EDamage::eManyEntries) tags = tags.mid(0, 6);
+    // A TIFF's colour description, which its TIFF results keep.
+    if (source.endsWith(QLatin1String(".tif")))
+      tags << QStringLiteral("-IFD0:WhitePoint=0.3127 0.329")
+           << QStringLiteral("-IFD0:PrimaryChromaticities=0.64 0.33 0.3 0.6 0.15 0.06");
     ASSERT_TRUE(RunExifTool(tags << source));
     if (viaJpegResult) {
       ASSERT_TRUE(Write(source, QLatin1String(c.name), 48, 36).bWritten);
@@ -798,9 +804,10 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
       // EXIF when it is over 64 KB; that is said.
       const bool segmentExif =
           QLatin1String(ending) == ".jpg" || QLatin1String(ending) == ".webp" || QLatin1String(ending) == ".jp2";
-      if (c.damage == EDamage::eLongUserComment && segmentExif)
+      if (c.damage == EDamage::eLongUserComment && segmentExif) {
         EXPECT_TRUE(outcome.leftOut.contains(
             LeftOutMetadataText({EMetadataKind::eExif, ELeftOutWhy::eDoesNotFit, QStringLiteral("-")}, source)));
+      }
       results << Path(result);
       caseOf[QFileInfo(Path(result)).fileName()] = size_t(&c - cases);
     }
@@ -810,7 +817,8 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
       {QStringLiteral("Make"), QStringLiteral("ExposureTime"), QStringLiteral("DateTimeOriginal"),
        QStringLiteral("GPSLatitude"), QStringLiteral("Keywords"), QStringLiteral("Title"),
        QStringLiteral("HistorySoftwareAgent"), QStringLiteral("UserComment"), QStringLiteral("ISO"),
-       QStringLiteral("ProfileDescription")},
+       QStringLiteral("ProfileDescription"), QStringLiteral("WhitePoint"),
+       QStringLiteral("PrimaryChromaticities")},
       {QStringLiteral("-G1")});
   ASSERT_EQ(all.size(), results.size());
   const std::map<QString, QStringList> warnings = ValidationWarnings(results);
@@ -825,20 +833,40 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
     EXPECT_EQ(text("ExifIFD:ExposureTime"), QStringLiteral("0.004"));
     EXPECT_EQ(text("ExifIFD:DateTimeOriginal"), QStringLiteral("2024:05:06 07:08:09"));
     EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLatitude")).toDouble(), 48.1, 1e-6);
-    if (!webp) EXPECT_EQ(text("IPTC:Keywords"), QStringLiteral("Boats"));
+    if (!webp) {
+      EXPECT_EQ(text("IPTC:Keywords"), QStringLiteral("Boats"));
+    }
     EXPECT_EQ(text("XMP-dc:Title"), c.damage == EDamage::eXmpNotXml ? QString() : QStringLiteral("Harbour"));
-    if (QLatin1String(c.name) == QLatin1String("extended_xmp.jpg"))
+    if (QLatin1String(c.name) == QLatin1String("extended_xmp.jpg")) {
       EXPECT_EQ(t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray().size(), 700);
+    }
     if (c.damage == EDamage::eLongUserComment &&
-        (file.endsWith(QLatin1String(".png")) || file.contains(QLatin1String(".tif"))))
+        (file.endsWith(QLatin1String(".png")) || file.contains(QLatin1String(".tif")))) {
       EXPECT_EQ(text("ExifIFD:UserComment"), longComment);
-    if (c.damage == EDamage::eMakerNote)  // the maker note's sound entry
+    }
+    if (c.damage == EDamage::eMakerNote) {  // the maker note's sound entry
       EXPECT_EQ(text("Nikon:ISO"), QStringLiteral("0 200"));
+    }
+    if (QLatin1String(c.name).endsWith(QLatin1String(".tif")) && file.contains(QLatin1String(".tif"))) {
+      // libtiff keeps these rationals as floats.
+      const struct {
+        const char* key;
+        std::vector<double> values;
+      } colours[] = {{"IFD0:WhitePoint", {0.3127, 0.329}},
+                     {"IFD0:PrimaryChromaticities", {0.64, 0.33, 0.3, 0.6, 0.15, 0.06}}};
+      for (const auto& colour : colours) {
+        const QStringList read = text(colour.key).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(size_t(read.size()), colour.values.size()) << colour.key;
+        for (size_t i = 0; i < colour.values.size(); ++i)
+          EXPECT_NEAR(read[qsizetype(i)].toDouble(), colour.values[i], 1e-7) << colour.key;
+      }
+    }
     const bool soundProfile = !c.named.count(EMetadataKind::eProfile);
     EXPECT_EQ(text("ICC_Profile:ProfileDescription").startsWith(QLatin1String("Large test profile")),
               soundProfile);
-    if (jpeg && soundProfile) EXPECT_TRUE(JpegProfile(path) == profile);
-    if (!jpeg && soundProfile) EXPECT_TRUE(CMasterMetadata::Read(path).IccProfile() == profile);
+    if (soundProfile) {
+      EXPECT_TRUE((jpeg ? JpegProfile(path) : CMasterMetadata::Read(path).IccProfile()) == profile);
+    }
     const auto w = warnings.find(file);
     ASSERT_NE(w, warnings.end());
     QStringList found = w->second;
@@ -846,10 +874,184 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
     // LONG values (left open: writing it otherwise bypasses libtiff).
     found =
         found.filter(QRegularExpression(QStringLiteral("^(?!Non-standard format \\(undef\\) for IFD0 0x83bb)")));
-    // The photo's own private tags, which the result keeps.
+    // The photo's own private tags, which the result keeps (one of them a
+    // number another directory defines).
     if (c.damage == EDamage::eManyEntries)
-      found = found.filter(QRegularExpression(QStringLiteral("^(?!\\[minor\\] Unknown ExifIFD tag)")));
+      found = found.filter(
+          QRegularExpression(QStringLiteral("^(?!\\[minor\\] Unknown ExifIFD tag|Wrong IFD for 0x1000 )")));
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+namespace {
+
+// An editor's XMP of `steps` history steps, each with `pad` bytes of parameters.
+QByteArray PaddedXmp(int steps, int pad) {
+  QByteArray x = EditorXmp(0);
+  const qsizetype end = x.indexOf("</rdf:Seq>");
+  QByteArray history;
+  const QByteArray parameters(pad, 'p');
+  for (int i = 0; i < steps; ++i)
+    history +=
+        "<rdf:li rdf:parseType=\"Resource\"><stEvt:action>saved</stEvt:action><stEvt:softwareAgent>Editor step " +
+        QByteArray::number(i) + "</stEvt:softwareAgent><stEvt:parameters>" + parameters +
+        "</stEvt:parameters></rdf:li>";
+  return x.insert(end, history);
+}
+
+}  // namespace
+
+// A JPEG's extended XMP as exiftool writes it (200 KB and 10 MB) reaches
+// every result whole, and a JPEG result of it, opened again and saved
+// again, keeps it whole; exiftool's validation finds nothing in them.
+TEST_F(ResultMetadataKinds, AnExtendedXmpArrivesWholeInEveryResult) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const struct {
+    const char* name;
+    int steps, pad;
+  } cases[] = {{"extended_200kb.jpg", 700, 120}, {"extended_10mb.jpg", 900, 11000}};
+  QStringList results;
+  std::map<QString, size_t> caseOf;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = Picture(QLatin1String(c.name));
+    ASSERT_FALSE(source.isEmpty());
+    const QString xmpFile = Path(QFileInfo(source).completeBaseName() + QStringLiteral(".xmp"));
+    const QByteArray xmp = PaddedXmp(c.steps, c.pad);
+    ASSERT_TRUE(WriteAll(xmpFile, xmp));
+    // Tag by tag: exiftool then splits what a segment does not hold off
+    // into extended XMP.
+    ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("-overwrite_original"),
+                             QStringLiteral("-tagsFromFile"), xmpFile, QStringLiteral("-xmp:all"),
+                             QStringLiteral("-IFD0:Make=NIKON CORPORATION"), source}));
+    const QByteArray written = ReadAll(source);
+    const size_t parts = Segments(written, 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/")).size();
+    ASSERT_GE(parts, size_t(xmp.size()) / 65536);
+    const CMasterMetadata master = CMasterMetadata::Read(source);
+    EXPECT_TRUE(master.LeftOut().empty()) << LeftOutLine(master.LeftOut().at(0)).toStdString();
+    const QString again = QFileInfo(source).completeBaseName() + QStringLiteral("_jpg.jpg");
+    for (const char* ending : {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"}) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_jpg") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(source, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+      results << Path(result);
+      caseOf[result] = size_t(&c - cases);
+    }
+    // The JPEG result opened again, saved again.
+    for (const char* ending : {".jpg", ".tif"}) {
+      const QString result =
+          QFileInfo(source).completeBaseName() + QStringLiteral("_again") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(Path(again), result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+      results << Path(result);
+      caseOf[result] = size_t(&c - cases);
+    }
+  }
+  // -m: every step of the history (exiftool stops at 1000 list items).
+  const QJsonArray all =
+      testsupport::ExifToolJson(results,
+                                {QStringLiteral("Make"), QStringLiteral("Title"),
+                                 QStringLiteral("HistorySoftwareAgent"), QStringLiteral("HistoryParameters")},
+                                {QStringLiteral("-G1"), QStringLiteral("-m")});
+  ASSERT_EQ(all.size(), results.size());
+  const std::map<QString, QStringList> warnings = ValidationWarnings(results);
+  for (const QString& path : results) {
+    const QString file = QFileInfo(path).fileName();
+    SCOPED_TRACE(file.toStdString());
+    const auto& c = cases[caseOf[file]];
+    const QJsonObject t = TagsOf(all, path);
+    EXPECT_EQ(t.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.value(QStringLiteral("XMP-dc:Title")).toString(), QStringLiteral("Harbour"));
+    const QJsonArray agents = t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray();
+    const QJsonArray parameters = t.value(QStringLiteral("XMP-xmpMM:HistoryParameters")).toArray();
+    ASSERT_EQ(agents.size(), c.steps);
+    ASSERT_EQ(parameters.size(), c.steps);
+    EXPECT_EQ(agents.last().toString(), QStringLiteral("Editor step %1").arg(c.steps - 1));
+    EXPECT_EQ(parameters.last().toString().size(), c.pad);
+    const auto w = warnings.find(file);
+    ASSERT_NE(w, warnings.end());
+    // libtiff's type of the TIFF IPTC tag, as in the table above.
+    const QStringList found = w->second.filter(
+        QRegularExpression(QStringLiteral("^(?!Non-standard format \\(undef\\) for IFD0 0x83bb)")));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+// A JPEG's extended parts are put together by offset, whatever their order
+// and a repeat; one part or all of them missing leaves the standard packet
+// and names the loss as XMP, every other kind kept.
+TEST_F(ResultMetadataKinds, AnExtendedXmpIsPutTogetherByOffset) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Picture(QStringLiteral("parts_master.tif"));
+  ASSERT_FALSE(master.isEmpty());
+  const QString xmpFile = Path(QStringLiteral("parts.xmp"));
+  ASSERT_TRUE(WriteAll(xmpFile, EditorXmp(1500)));
+  ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-XMP<=") + xmpFile, QStringLiteral("-IFD0:Make=NIKON CORPORATION"),
+                           QStringLiteral("-IPTC:Keywords=Boats"), master}));
+  ASSERT_TRUE(Write(master, QStringLiteral("parts.jpg"), 48, 36).bWritten);
+  const QByteArray file = ReadAll(Path(QStringLiteral("parts.jpg")));
+  const auto parts = Segments(file, 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/"));
+  ASSERT_GE(parts.size(), 3u);
+  // The file with its extended parts in the order given (indices into `parts`).
+  auto withParts = [&](const std::vector<size_t>& order) {
+    QByteArray out = file.left(parts.front().first);
+    for (const size_t i : order) out += file.mid(parts[i].first, parts[i].second);
+    return out + file.mid(parts.back().first + parts.back().second);
+  };
+  std::vector<size_t> reversed, repeated, oneMissing;
+  for (size_t i = parts.size(); i-- > 0;) reversed.push_back(i);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    repeated.push_back(i);
+    if (i == 1) repeated.push_back(i);
+    if (i != 1) oneMissing.push_back(i);
+  }
+  const struct {
+    const char* name;
+    std::vector<size_t> order;
+    bool whole;
+  } cases[] = {{"reversed", reversed, true},
+               {"repeated", repeated, true},
+               {"one_missing", oneMissing, false},
+               {"all_missing", {}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = withParts(c.order);
+    const SPhotoKinds kinds = TakeKinds(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    EXPECT_FALSE(kinds.xmp.isEmpty());
+    EXPECT_EQ(kinds.extendedXmp.isEmpty(), !c.whole);
+    const CMasterMetadata m =
+        CMasterMetadata::ReadBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    if (c.whole) {
+      EXPECT_TRUE(m.LeftOut().empty()) << LeftOutLine(m.LeftOut().at(0)).toStdString();
+    } else {
+      ASSERT_EQ(m.LeftOut().size(), 1u);
+      EXPECT_EQ(m.LeftOut()[0].kind, EMetadataKind::eXmp);
+      EXPECT_TRUE(m.LeftOut()[0].detail.contains(QLatin1String("extended")))
+          << m.LeftOut()[0].detail.toStdString();
+    }
+    const QString source = Path(QLatin1String(c.name) + QStringLiteral(".jpg"));
+    ASSERT_TRUE(WriteAll(source, bytes));
+    const QString result = QLatin1String(c.name) + QStringLiteral("_result.tif");
+    ASSERT_TRUE(Write(source, result, 48, 36).bWritten);
+    const QJsonObject t =
+        testsupport::ExifToolJson({Path(result)},
+                                  {QStringLiteral("Make"), QStringLiteral("Keywords"),
+                                   QStringLiteral("HasExtendedXMP"), QStringLiteral("HistorySoftwareAgent")},
+                                  {QStringLiteral("-m")})
+            .at(0)
+            .toObject();
+    EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.value(QStringLiteral("Keywords")).toVariant().toString(), QStringLiteral("Boats"));
+    // The standard packet names no extended part the result lacks.
+    EXPECT_FALSE(t.contains(QStringLiteral("HasExtendedXMP")));
+    if (c.whole) {
+      EXPECT_EQ(t.value(QStringLiteral("HistorySoftwareAgent")).toArray().size(), 1500);
+    }
   }
 }
 
