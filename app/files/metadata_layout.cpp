@@ -432,7 +432,8 @@ void WalkPng(CKinds& k, const uint8_t* d, size_t n) {
     else if (keyword == "Raw profile type iptc") kind = EMetadataKind::eIptc, raw = true;
     else if (keyword == "Raw profile type icc" || keyword == "Raw profile type icm")
       kind = EMetadataKind::eProfile, raw = true;
-    else if (keyword == "Comment") kind = EMetadataKind::eComment;
+    // exiv2 writes a comment as "Description" (a PNG result's comment).
+    else if (keyword == "Description" || keyword == "Comment") kind = EMetadataKind::eComment;
     else return;
     if (!k.open(kind)) return;
     // The text: after the keyword (a zTXt's or iCCP's compression method;

@@ -505,8 +505,8 @@ struct CMasterMetadata::SData {
 
   // An EXIF structure (a TIFF file, or a block of a JPEG, PNG or WebP), read
   // by exiv2 from bytes of the reader's own, which it changes: entries
-  // exiv2 cannot take are taken out first and named; a maker note that takes the read down keeps the
-  // entries that read, or is left out whole.
+  // exiv2 cannot take are taken out first and named; a maker note that
+  // takes the read down keeps the entries that read, or is left out whole.
   void readExif(uint8_t* d, size_t n) {
     for (const SKindFault& f : PrepareExif(d, n, &IsStandardExifTag).faults) leave(f);
     Exiv2::ExifData read;

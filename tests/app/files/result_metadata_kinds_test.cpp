@@ -1055,6 +1055,27 @@ TEST_F(ResultMetadataKinds, AnExtendedXmpIsPutTogetherByOffset) {
   }
 }
 
+// A JPEG's comment goes into a PNG result as the text exiv2 writes for it,
+// and from there into the next result.
+TEST_F(ResultMetadataKinds, ACommentTravelsThroughAPngResult) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString source = Picture(QStringLiteral("commented.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-Comment=Harbour at dawn"),
+                           QStringLiteral("-IFD0:Make=NIKON CORPORATION"), source}));
+  ASSERT_TRUE(Write(source, QStringLiteral("commented_jpg.png")).bWritten);
+  const QString png = Path(QStringLiteral("commented_jpg.png"));
+  EXPECT_TRUE(CMasterMetadata::Read(png).LeftOut().empty());
+  const SResultWriteOutcome again = Write(png, QStringLiteral("commented_png.jpg"));
+  ASSERT_TRUE(again.bWritten);
+  EXPECT_TRUE(again.leftOut.isEmpty()) << again.leftOut.join('\n').toStdString();
+  const QJsonObject t = testsupport::ExifTool(Path(QStringLiteral("commented_png.jpg")),
+                                              {QStringLiteral("Comment"), QStringLiteral("Make")});
+  EXPECT_EQ(t.value(QStringLiteral("Comment")).toString(), QStringLiteral("Harbour at dawn"));
+  EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+}
+
 // An EXIF directory of more entries than exiv2 reads, in a block cut
 // short (found by fuzzing): read as far as the bytes go, the camera's
 // make kept and the loss named.
