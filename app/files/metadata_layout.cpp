@@ -628,7 +628,7 @@ SExifPrepared PrepareExif(uint8_t* d, size_t n, KnownExifTag known) {
       const uint32_t nextIfd = next + 4 <= n ? tiff.u32(next) : 0;
       // The standard's tags first (ExposureTime stays though a thousand
       // private tags come before it); exiv2 reads entries in any order.
-      if (known) {
+      if (known && held > 0) {
         uint8_t* entries = d + dir.ifd + 2;
         std::vector<uint8_t> ordered;
         ordered.reserve(held * 12);

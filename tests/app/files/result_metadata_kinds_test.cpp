@@ -1083,7 +1083,12 @@ TEST_F(ResultMetadataKinds, AnOverlongDirectoryCutShortIsReadAsFarAsItGoes) {
   const QString source = Picture(QStringLiteral("cut.jpg"));
   ASSERT_FALSE(source.isEmpty());
   const QByteArray block = CameraExif(EExifFault::eManyEntries);
-  for (const qsizetype cut : {qsizetype(400), qsizetype(3000), qsizetype(30000), block.size()}) {
+  // The EXIF directory's place (the first directory's fifth entry), and a
+  // cut that leaves its count but no whole entry of it.
+  const auto exifAt =
+      qsizetype(uchar(block[66]) << 24 | uchar(block[67]) << 16 | uchar(block[68]) << 8 | uchar(block[69]));
+  ASSERT_GT(exifAt, 66);
+  for (const qsizetype cut : {exifAt + 8, qsizetype(400), qsizetype(3000), qsizetype(30000), block.size()}) {
     SCOPED_TRACE(cut);
     const QByteArray file = WithExif(ReadAll(source), block.left(cut));
     const CMasterMetadata m =
