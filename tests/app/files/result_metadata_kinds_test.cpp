@@ -599,14 +599,17 @@ TEST_F(ResultMetadataKinds, AKindFarTooLargeIsLeftOutOnReading) {
     EXPECT_EQ(left, c.kinds);
     EXPECT_TRUE(master.IccProfile().isEmpty());
     EXPECT_FALSE(master.IsEmpty());  // the camera's make is kept
-    const SResultWriteOutcome outcome =
-        Write(c.path, QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png"));
-    ASSERT_TRUE(outcome.bWritten);
-    EXPECT_EQ(size_t(outcome.leftOut.size()), c.kinds.size());
-    if (testsupport::HaveExiftool()) {
-      const QJsonObject t = testsupport::ExifTool(
-          Path(QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png")), {QStringLiteral("Make")});
-      EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    // Into every result format: the same kinds named, the make kept.
+    for (const char* ending : {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"}) {
+      const QString result = QFileInfo(c.path).completeBaseName() + QStringLiteral("_r") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(c.path, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten);
+      EXPECT_EQ(size_t(outcome.leftOut.size()), c.kinds.size()) << outcome.leftOut.join('\n').toStdString();
+      if (testsupport::HaveExiftool()) {
+        const QJsonObject t = testsupport::ExifTool(Path(result), {QStringLiteral("Make")});
+        EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+      }
     }
   }
 }
