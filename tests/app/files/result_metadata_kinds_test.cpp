@@ -93,7 +93,13 @@ QByteArray Rationals(std::initializer_list<std::pair<uint32_t, uint32_t>> values
   return b;
 }
 
-enum class EExifFault { eNone, eMakerNoteOutOfBounds, eExifPointerToFirstDirectory, eManyEntries };
+enum class EExifFault {
+  eNone,
+  eMakerNoteOutOfBounds,
+  eExifPointerToFirstDirectory,
+  eManyEntries,
+  eMakerNoteManyEntries
+};
 
 // The camera's EXIF: make, model, artist, copyright; exposure time, f-number
 // and date; a GPS position; with the fault asked for.
@@ -125,6 +131,19 @@ QByteArray CameraExif(EExifFault fault) {
                            {0x829D, 5, 1, Rationals({{56, 10}})},
                            {0x9003, 2, 20, Text("2024:05:06 07:08:09")}};
   if (fault == EExifFault::eMakerNoteOutOfBounds) exif.push_back({0x927C, 7, uint32_t(note.size()), note});
+  // A maker note of more entries than exiv2 reads in a directory, each sound.
+  if (fault == EExifFault::eMakerNoteManyEntries) {
+    QByteArray many("Nikon\0\x02\x10\0\0MM\0*\0\0\0\x08", 18);
+    Be16(many, 300);
+    for (uint32_t i = 0; i < 300; ++i) {
+      Be16(many, 0x0100 + i);
+      Be16(many, 3);
+      Be32(many, 1);
+      Be32(many, 0x00070000);
+    }
+    Be32(many, 0);
+    exif.push_back({0x927C, 7, uint32_t(many.size()), many});
+  }
   // An EXIF pointer inside the EXIF directory, back to the first one.
   if (fault == EExifFault::eExifPointerToFirstDirectory) exif.push_back({0x8769, 4, 1, {}, 8});
   // Far more entries than exiv2 reads in a directory, each a real value,
@@ -1077,6 +1096,28 @@ TEST_F(ResultMetadataKinds, ACommentTravelsThroughAPngResult) {
                                               {QStringLiteral("Comment"), QStringLiteral("Make")});
   EXPECT_EQ(t.value(QStringLiteral("Comment")).toString(), QStringLiteral("Harbour at dawn"));
   EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+}
+
+// A maker note of more entries than exiv2 reads in a directory travels as
+// its bytes, whole: nothing is left out.
+TEST_F(ResultMetadataKinds, AMakerNoteOfManyEntriesTravelsWhole) {
+  const QString source = Picture(QStringLiteral("long_note.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(EExifFault::eMakerNoteManyEntries))));
+  EXPECT_TRUE(CMasterMetadata::Read(source).LeftOut().empty());
+  const SResultWriteOutcome outcome = Write(source, QStringLiteral("long_note_result.jpg"));
+  ASSERT_TRUE(outcome.bWritten);
+  EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+  const QByteArray result = ReadAll(Path(QStringLiteral("long_note_result.jpg")));
+  const auto exif = Segments(result, 0xE1, QByteArray("Exif\0\0", 6));
+  ASSERT_EQ(exif.size(), 1u);
+  EXPECT_GT(exif[0].second, 300 * 12);
+  if (testsupport::HaveExiftool()) {
+    const QJsonObject t = testsupport::ExifTool(Path(QStringLiteral("long_note_result.jpg")),
+                                                {QStringLiteral("Make"), QStringLiteral("ExposureTime")});
+    EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_DOUBLE_EQ(t.value(QStringLiteral("ExposureTime")).toDouble(), 0.004);
+  }
 }
 
 // An EXIF directory of more entries than exiv2 reads, in a block cut
