@@ -8,6 +8,7 @@
 // is left out on reading.
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 #include <jpeglib.h>
 #include <lcms2.h>
 #include <tiffio.h>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,6 +253,17 @@ bool RunExifTool(const QStringList& arguments) {
   return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// exiv2's reading of a written file; null when it does not read it.
+std::unique_ptr<Exiv2::Image> Exiv2ReadingOf(const QString& path) {
+  try {
+    std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
+    image->readMetadata();
+    return image;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 // The profile a JPEG holds, as the JPEG library reads its segments.
 QByteArray JpegProfile(const QString& path) {
   const QByteArray file = ReadAll(path);
@@ -326,7 +339,7 @@ QJsonArray Read(const QStringList& files) {
 }
 
 QJsonObject TagsOf(const QJsonArray& all, const QString& path) {
-  for (const QJsonValue& v : all)
+  for (const QJsonValue v : all)
     if (QFileInfo(v.toObject().value(QStringLiteral("SourceFile")).toString()) == QFileInfo(path))
       return v.toObject();
   return {};
@@ -703,13 +716,13 @@ std::map<QString, QStringList> ValidationWarnings(const QStringList& files) {
   p.waitForFinished(300000);
   std::map<QString, QStringList> out;
   const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-  for (const QJsonValue& v : all) {
+  for (const QJsonValue v : all) {
     const QJsonObject o = v.toObject();
     QStringList& warnings = out[QFileInfo(o.value(QStringLiteral("SourceFile")).toString()).fileName()];
     for (auto it = o.begin(); it != o.end(); ++it)
       if (it.key().startsWith(QLatin1String("Warning"))) {
         if (it.value().isArray())
-          for (const QJsonValue& w : it.value().toArray()) warnings << w.toString();
+          for (const QJsonValue w : it.value().toArray()) warnings << w.toString();
         else warnings << it.value().toString();
       }
   }
@@ -886,9 +899,21 @@ TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
     const bool soundProfile = !c.named.count(EMetadataKind::eProfile);
     EXPECT_EQ(text("ICC_Profile:ProfileDescription").startsWith(QLatin1String("Large test profile")),
               soundProfile);
-    if (soundProfile) {
-      EXPECT_TRUE((jpeg ? JpegProfile(path) : CMasterMetadata::Read(path).IccProfile()) == profile);
-    }
+    // exiv2 reads the camera's make from each; the profile is byte for byte
+    // what libjpeg, libpng and libtiff read (exiv2 for WebP and JPEG 2000).
+    const std::unique_ptr<Exiv2::Image> image = Exiv2ReadingOf(path);
+    ASSERT_TRUE(image);
+    const auto make = image->exifData().findKey(Exiv2::ExifKey("Exif.Image.Make"));
+    EXPECT_TRUE(make != image->exifData().end() && make->toString() == "NIKON CORPORATION");
+    QByteArray back;
+    if (jpeg) back = JpegProfile(path);
+    else if (file.endsWith(QLatin1String(".png"))) back = testsupport::ReadPngStrictly(path).icc;
+    else if (file.contains(QLatin1String(".tif"))) back = testsupport::ReadTiffDirectories(path).icc;
+    else if (image->iccProfileDefined())
+      back = QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
+                        qsizetype(image->iccProfile()->size_));
+    EXPECT_EQ(back == profile, soundProfile);
+    EXPECT_EQ(back.isEmpty(), !soundProfile);
     const auto w = warnings.find(file);
     ASSERT_NE(w, warnings.end());
     QStringList found = w->second;
