@@ -300,3 +300,50 @@ TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
     }
   }
 }
+
+// An XMP packet exiv2 refuses, in each result format, whatever place XMP
+// has in the order the kinds are written: XMP alone is left out as damaged
+// and exiv2 reads every other kind the format holds from the result.
+TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  const QByteArray rgb = testsupport::SavedProfile(srgb);
+  const std::vector<CRecord::SExif> exif{
+      {0x010F, "Image", 2, Ascii("Canon")},
+      {0x829A, "Photo", 5, QByteArray("\x01\0\0\0\xFA\0\0\0", 8)},
+      {0x0009, "Canon", 2, Ascii("Ann Example")},
+  };
+  const std::vector<CRecord::SIptc> iptc{{2, 25, Exiv2::string, "Boats"}};
+  const QByteArray notXml = QByteArray("<x:xmpmeta><unclosed>") + QByteArray(2000, 'x');
+  CRecord record;
+  const CMasterMetadata master = CMasterMetadata::Deserialize(record.bytes(exif, iptc, notXml, "A comment", rgb));
+  ASSERT_FALSE(master.IsEmpty());
+  for (const int format : {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_JP2}) {
+    SCOPED_TRACE(format);
+    const std::vector<uint8_t> encoded = testsupport::EncodedPicture(format, 16, 12);
+    if (encoded.empty()) continue;
+    const QString path = Path(QStringLiteral("refused_xmp.%1").arg(format));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(path, format, encoded.data(), encoded.size(), master,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    std::set<EMetadataKind> damaged, notHeld;
+    for (const SLeftOutMetadata& l : leftOut) (l.why == ELeftOutWhy::eDoesNotFit ? notHeld : damaged).insert(l.kind);
+    EXPECT_EQ(damaged, std::set<EMetadataKind>{EMetadataKind::eXmp});
+    EXPECT_FALSE(notHeld.count(EMetadataKind::eExif) || notHeld.count(EMetadataKind::eMakerNote) ||
+                 notHeld.count(EMetadataKind::eXmp));
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    const Exiv2::ExifData& e = image->exifData();
+    EXPECT_TRUE(e.findKey(Exiv2::ExifKey("Exif.Image.Make")) != e.end());
+    EXPECT_TRUE(e.findKey(Exiv2::ExifKey("Exif.Canon.OwnerName")) != e.end());
+    EXPECT_TRUE(image->xmpData().empty());
+    if (!notHeld.count(EMetadataKind::eIptc)) {
+      EXPECT_EQ(image->iptcData().count(), iptc.size() + 2);  // and the program's two
+    }
+    if (!notHeld.count(EMetadataKind::eComment)) {
+      EXPECT_EQ(image->comment(), "A comment");
+    }
+    if (format == FIF_JPEG || format == FIF_JP2) {
+      EXPECT_TRUE(image->iccProfileDefined());
+    }
+  }
+}
