@@ -576,9 +576,14 @@ struct CMasterMetadata::SData {
         if (!extended.isEmpty() && Exiv2::XmpParser::decode(rest, extended.toStdString()) != 0)
           leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged,
                 QStringLiteral("its extended part: ") + listen.why(nullptr));
-        else
+        else {
+          // The keys in a set: exiv2 looks a key up by walking every datum,
+          // which for an editor's history of thousands is quadratic.
+          std::set<std::string> keys;
+          for (const Exiv2::Xmpdatum& datum : parsed) keys.insert(datum.key());
           for (const Exiv2::Xmpdatum& datum : rest)
-            if (parsed.findKey(Exiv2::XmpKey(datum.key())) == parsed.end()) parsed.add(datum);
+            if (keys.insert(datum.key()).second) parsed.add(datum);
+        }
         parsed.erase(parsed.findKey(note));
         std::string whole;
         if (Exiv2::XmpParser::encode(whole, parsed, Exiv2::XmpParser::useCompactFormat) != 0)
