@@ -16,25 +16,7 @@
 
 #include "files/photo_metadata.h"
 #include "fuzz_support.h"
-
-namespace {
-
-// A small encoded result of the format.
-std::vector<uint8_t> Encoded(int format) {
-  std::vector<uint8_t> out;
-  FIBITMAP* b = FreeImage_Allocate(8, 6, 24);
-  FIMEMORY* m = FreeImage_OpenMemory();
-  BYTE* data = nullptr;
-  DWORD size = 0;
-  if (b && m && FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), b, m, 0) &&
-      FreeImage_AcquireMemory(m, &data, &size))
-    out.assign(data, data + size);
-  if (m) FreeImage_CloseMemory(m);
-  if (b) FreeImage_Unload(b);
-  return out;
-}
-
-}  // namespace
+#include "support/encoded_picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vexo_fuzz::EnsureCoreApplication();
@@ -52,13 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray again = master.Serialize();
   if (CMasterMetadata::Deserialize(again).Serialize() != again) __builtin_trap();
   static QTemporaryDir dir;
-  static const std::vector<uint8_t> jpeg = Encoded(FIF_JPEG), png = Encoded(FIF_PNG);
-  for (const int format : {FIF_JPEG, FIF_PNG}) {
-    const std::vector<uint8_t>& result = format == FIF_JPEG ? jpeg : png;
-    if (result.empty()) continue;
-    const QString path = dir.filePath(format == FIF_JPEG ? QStringLiteral("r.jpg") : QStringLiteral("r.png"));
-    if (!CommitResultWithMetadata(path, format, result.data(), result.size(), master, SResultFacts{300, 8, 6}))
-      __builtin_trap();
-  }
+  if (!testsupport::CommitSmallResults(dir.path(), master)) __builtin_trap();
   return 0;
 }

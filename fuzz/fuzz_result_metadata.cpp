@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/taskpool.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "fuzz_support.h"
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vexo_fuzz::EnsureCoreApplication();
   StartEngine(vexo_fuzz::Home(), 2, 800, 600);
   MP_UI_SetLogging(0);
+  // The master's metadata are read in this process, under the fuzzer's
+  // checks, not in a decode helper (whose record fuzz_metadata_wire reads).
+  SetDecodeRunsHere(true);
   return 0;
 }
 

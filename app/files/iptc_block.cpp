@@ -78,6 +78,11 @@ bool IptcResource(const uint8_t* d, size_t n, size_t* from, size_t* size) {
 
 }  // namespace
 
+bool IptcOfPhotoshopSegment(const uint8_t* d, size_t n, size_t* from, size_t* size) {
+  return d && n >= 14 && std::memcmp(d, "Photoshop 3.0\0", 14) == 0 && from && size &&
+         IptcResource(d, n, from, size);
+}
+
 bool IptcBlockIsSound(const uint8_t* d, size_t n) { return n == 0 || (d && WalkIimDatasets(d, n, nullptr)); }
 
 bool LibraryReadsIptcSegment(const uint8_t* d, size_t n) {

@@ -23,3 +23,8 @@ bool IptcBlockIsSound(const uint8_t* d, size_t n);
 // extended length and no dataset marker follows the block; true as well
 // when the library reads nothing (no such pair, or an "Adobe_CM" segment).
 bool LibraryReadsIptcSegment(const uint8_t* d, size_t n);
+
+// Where the IPTC resource's data lie in a "Photoshop 3.0" segment's `n`
+// bytes (its signature first, then image resources): false when a resource
+// before it leaves the bytes or there is none.
+bool IptcOfPhotoshopSegment(const uint8_t* d, size_t n, size_t* from, size_t* size);

@@ -5,11 +5,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+
+#include "files/iptc_block.h"
 
 namespace {
 
@@ -162,84 +166,411 @@ void ForEachWebpChunk(const uint8_t* d, size_t n, F f) {
 
 bool IsExifHeader(const uint8_t* d, size_t n) { return n >= 6 && std::memcmp(d, "Exif\0\0", 6) == 0; }
 
-SSpan ExifOf(uint8_t* d, size_t n) {
-  SSpan span;
-  switch (ContainerOf(d, n)) {
-    case EContainer::eTiff: span = {0, n}; break;
-    case EContainer::eJpeg:
-      ForEachJpegSegment(d, n, [&](size_t, uint8_t marker, size_t at, size_t size) {
-        if (span.size == 0 && marker == 0xE1 && IsExifHeader(d + at, size)) span = {at + 6, size - 6};
-      });
-      break;
-    case EContainer::ePng:
-      ForEachPngChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
-        if (span.size == 0 && std::memcmp(d + chunk + 4, "eXIf", 4) == 0) span = {at, size};
-      });
-      break;
-    case EContainer::eWebp:
-      ForEachWebpChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
-        if (span.size != 0 || std::memcmp(d + chunk, "EXIF", 4) != 0) return;
-        span = IsExifHeader(d + at, size) ? SSpan{at + 6, size - 6} : SSpan{at, size};
-      });
-      break;
-    case EContainer::eNone: break;
-  }
-  return span;
-}
-
-// How many bytes a zlib stream inflates to, counted up to `limit` (more
-// than that reads as limit + 1).
-size_t InflatedSize(const uint8_t* d, size_t n, size_t limit) {
+// Inflates a zlib stream of at most `limit` bytes; false when it is
+// damaged or cut, or holds more (`tooLarge`).
+bool Inflate(const uint8_t* d, size_t n, size_t limit, QByteArray* out, bool* tooLarge) {
   z_stream z{};
-  if (inflateInit(&z) != Z_OK) return 0;
+  if (inflateInit(&z) != Z_OK) return false;
   z.next_in = const_cast<Bytef*>(d);
   z.avail_in = uInt(std::min<size_t>(n, 0x7FFFFFFF));
+  out->clear();
   static thread_local unsigned char scratch[1 << 16];
-  size_t total = 0;
-  while (total <= limit) {
+  int r = Z_OK;
+  while (r == Z_OK) {
     z.next_out = scratch;
     z.avail_out = sizeof(scratch);
-    const int r = inflate(&z, Z_NO_FLUSH);
-    total += sizeof(scratch) - z.avail_out;
-    if (r != Z_OK) break;
+    r = inflate(&z, Z_NO_FLUSH);
+    const size_t got = sizeof(scratch) - z.avail_out;
+    if (size_t(out->size()) + got > limit) {
+      *tooLarge = true;
+      r = Z_MEM_ERROR;
+      break;
+    }
+    out->append(reinterpret_cast<const char*>(scratch), qsizetype(got));
   }
   inflateEnd(&z);
-  return total;
+  if (r != Z_STREAM_END) out->clear();
+  return r == Z_STREAM_END;
 }
 
-// A PNG text chunk's kind by its keyword, and its text's size (inflated).
-EMetadataKind PngTextKind(const uint8_t* d, size_t n) {
-  const auto* end = static_cast<const uint8_t*>(std::memchr(d, 0, std::min<size_t>(n, 80)));
-  const std::string keyword(reinterpret_cast<const char*>(d), end ? size_t(end - d) : 0);
-  if (keyword == "XML:com.adobe.xmp" || keyword == "Raw profile type xmp") return EMetadataKind::eXmp;
-  if (keyword == "Raw profile type exif" || keyword == "Raw profile type APP1") return EMetadataKind::eExif;
-  if (keyword == "Raw profile type iptc") return EMetadataKind::eIptc;
-  if (keyword == "Raw profile type icc" || keyword == "Raw profile type icm") return EMetadataKind::eProfile;
-  return EMetadataKind::eComment;
-}
+QByteArray Bytes(const uint8_t* d, size_t n) { return QByteArray(reinterpret_cast<const char*>(d), qsizetype(n)); }
 
-size_t PngTextSize(const uint8_t* type, const uint8_t* d, size_t n, size_t limit) {
-  const auto* end = static_cast<const uint8_t*>(std::memchr(d, 0, std::min<size_t>(n, 80)));
-  if (!end) return n;
-  size_t p = size_t(end - d) + 1;
-  if (std::memcmp(type, "tEXt", 4) == 0) return n - p;
-  if (std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0)
-    return p + 1 <= n ? InflatedSize(d + p + 1, n - p - 1, limit) : 0;
-  // iTXt: compression flag and method, language and translated keyword.
-  if (p + 2 > n) return 0;
-  const bool compressed = d[p] != 0;
-  p += 2;
-  for (int i = 0; i < 2 && p < n; ++i) {
-    const auto* z = static_cast<const uint8_t*>(std::memchr(d + p, 0, n - p));
-    if (!z) return 0;
-    p = size_t(z - d) + 1;
+// The walk's findings, kind by kind: the first sound occurrence of a kind
+// is taken; a fault is kept once a kind.
+class CKinds {
+ public:
+  explicit CKinds(SPhotoKinds& k) : m_k(k) {}
+  bool faulted(EMetadataKind kind) const {
+    for (const SKindFault& f : m_k.faults)
+      if (f.kind == kind) return true;
+    return false;
   }
-  if (p > n) return 0;
-  return compressed ? InflatedSize(d + p, n - p, limit) : n - p;
+  void fault(EMetadataKind kind, const QString& detail) {
+    if (!faulted(kind)) m_k.faults.push_back({kind, false, 0, detail});
+  }
+  void tooLarge(EMetadataKind kind, size_t size) {
+    if (!faulted(kind)) m_k.faults.push_back({kind, true, size, {}});
+  }
+  QByteArray* slot(EMetadataKind kind) {
+    switch (kind) {
+      case EMetadataKind::eExif: return &m_k.exif;
+      case EMetadataKind::eIptc: return &m_k.iptc;
+      case EMetadataKind::eXmp: return &m_k.xmp;
+      case EMetadataKind::eComment: return &m_k.comment;
+      case EMetadataKind::eProfile: return &m_k.profile;
+      case EMetadataKind::eMakerNote: break;
+    }
+    return nullptr;
+  }
+  // Whether the kind is still to be found.
+  bool open(EMetadataKind kind) {
+    QByteArray* s = slot(kind);
+    return s && s->isEmpty() && !faulted(kind);
+  }
+  void take(EMetadataKind kind, QByteArray bytes) {
+    if (!open(kind) || bytes.isEmpty()) return;
+    if (size_t(bytes.size()) > MetadataKindLimit(kind)) return tooLarge(kind, size_t(bytes.size()));
+    *slot(kind) = std::move(bytes);
+  }
+  // IPTC as a "Photoshop 3.0" segment's resources hold it.
+  void takePhotoshopIptc(const QByteArray& segment) {
+    size_t from = 0, size = 0;
+    if (IptcOfPhotoshopSegment(reinterpret_cast<const uint8_t*>(segment.constData()), size_t(segment.size()),
+                               &from, &size))
+      take(EMetadataKind::eIptc, segment.mid(qsizetype(from), qsizetype(size)));
+  }
+
+ private:
+  SPhotoKinds& m_k;
+};
+
+constexpr char kPhotoshop[] = "Photoshop 3.0";  // with its zero, 14 bytes
+constexpr char kXmpId[] = "http://ns.adobe.com/xap/1.0/";
+constexpr char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
+constexpr char kIccId[] = "ICC_PROFILE";
+
+bool StartsWith(const uint8_t* d, size_t n, const char* id, size_t idSize) {
+  return n >= idSize && std::memcmp(d, id, idSize) == 0;
 }
 
-// A chunk or segment renamed to one nobody reads.
-void Rename(uint8_t* at, const char* name) { std::memcpy(at, name, 4); }
+// The GUID a standard XMP packet names its extended part by
+// (xmpNote:HasExtendedXMP, as an attribute or an element); empty when none.
+QByteArray ExtendedXmpGuid(const QByteArray& packet) {
+  const qsizetype at = packet.indexOf("HasExtendedXMP");
+  if (at < 0) return {};
+  qsizetype p = at + 14;
+  while (p < packet.size() && (packet[p] == ' ' || packet[p] == '=' || packet[p] == '"' || packet[p] == '\'' ||
+                               packet[p] == '>' || packet[p] == '\n' || packet[p] == '\r' || packet[p] == '\t'))
+    ++p;
+  const QByteArray guid = packet.mid(p, 32);
+  if (guid.size() != 32) return {};
+  for (const char c : guid)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return {};
+  return guid;
+}
+
+// A JPEG's profile from its APP2 chain: every number from 1 to the count
+// the segments name, each once (a repeat of the same bytes counts once).
+void JpegProfile(CKinds& k, const std::vector<std::pair<const uint8_t*, size_t>>& segments) {
+  if (segments.empty()) return;
+  const unsigned count = segments[0].first[13];
+  std::vector<const std::pair<const uint8_t*, size_t>*> byNumber(256, nullptr);
+  QString fault;
+  for (const auto& s : segments) {
+    const unsigned number = s.first[12];
+    if (s.first[13] != count)
+      fault = QStringLiteral("its segments name different counts (%1, %2)").arg(count).arg(s.first[13]);
+    else if (number < 1 || number > count)
+      fault = QStringLiteral("a segment numbered %1 of %2").arg(number).arg(count);
+    else if (byNumber[number] && (byNumber[number]->second != s.second ||
+                                  std::memcmp(byNumber[number]->first, s.first, s.second) != 0))
+      fault = QStringLiteral("segment %1 of %2 twice, with different bytes").arg(number).arg(count);
+    else byNumber[number] = &s;
+    if (!fault.isEmpty()) break;
+  }
+  for (unsigned i = 1; fault.isEmpty() && i <= count; ++i)
+    if (!byNumber[i]) fault = QStringLiteral("segment %1 of %2 is missing").arg(i).arg(count);
+  if (count == 0) fault = QStringLiteral("its segments name a count of 0");
+  if (!fault.isEmpty()) return k.fault(EMetadataKind::eProfile, fault);
+  QByteArray profile;
+  for (unsigned i = 1; i <= count; ++i) {
+    profile.append(reinterpret_cast<const char*>(byNumber[i]->first + 14), qsizetype(byNumber[i]->second - 14));
+    if (size_t(profile.size()) > kProfileLimit) return k.tooLarge(EMetadataKind::eProfile, size_t(profile.size()));
+  }
+  k.take(EMetadataKind::eProfile, profile);
+}
+
+// A JPEG's extended XMP: the parts of the GUID its standard packet names,
+// each at its offset, covering the whole length they name.
+void JpegExtendedXmp(SPhotoKinds& kinds, CKinds& k, const std::vector<std::pair<const uint8_t*, size_t>>& parts) {
+  if (kinds.xmp.isEmpty()) {
+    if (!parts.empty()) k.fault(EMetadataKind::eXmp, QStringLiteral("its extended part has no standard packet"));
+    return;
+  }
+  const QByteArray guid = ExtendedXmpGuid(kinds.xmp);
+  if (parts.empty()) {
+    // The standard packet stays; the reader names what went.
+    if (!guid.isEmpty())
+      kinds.faults.push_back(
+          {EMetadataKind::eXmp, false, 0, QStringLiteral("the extended part it names is missing")});
+    return;
+  }
+  constexpr size_t head = sizeof(kExtendedXmpId) + 32 + 8;
+  std::vector<std::pair<uint32_t, std::pair<const uint8_t*, size_t>>> mine;
+  uint32_t whole = 0;
+  QString fault;
+  for (const auto& [d, n] : parts) {
+    if (guid.isEmpty() || std::memcmp(d + sizeof(kExtendedXmpId), guid.constData(), 32) != 0) continue;
+    const uint32_t length = Be32(d + sizeof(kExtendedXmpId) + 32), offset = Be32(d + sizeof(kExtendedXmpId) + 36);
+    if (mine.empty()) whole = length;
+    if (length != whole) fault = QStringLiteral("its extended parts name different lengths");
+    else if (offset > whole || n - head > whole - offset)
+      fault = QStringLiteral("an extended part lies beyond its length");
+    if (!fault.isEmpty()) break;
+    mine.push_back({offset, {d + head, n - head}});
+  }
+  if (fault.isEmpty() && guid.isEmpty()) fault = QStringLiteral("its extended parts are named by no GUID");
+  if (fault.isEmpty() && mine.empty()) fault = QStringLiteral("no extended part has the GUID it names");
+  if (fault.isEmpty() && whole > kMetadataKindLimit) return k.tooLarge(EMetadataKind::eXmp, whole);
+  QByteArray extended;
+  if (fault.isEmpty()) {
+    std::sort(mine.begin(), mine.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    extended.reserve(qsizetype(whole));
+    for (const auto& [offset, part] : mine) {
+      // A part repeated at the same offset counts once.
+      if (offset + part.second <= size_t(extended.size())) continue;
+      if (offset != size_t(extended.size())) break;
+      extended.append(reinterpret_cast<const char*>(part.first), qsizetype(part.second));
+    }
+    if (size_t(extended.size()) != whole)
+      fault = QStringLiteral("its extended part is incomplete (%1 of %2 bytes)").arg(extended.size()).arg(whole);
+  }
+  // The standard packet stays; the reader names what went.
+  if (!fault.isEmpty()) return kinds.faults.push_back({EMetadataKind::eXmp, false, 0, fault});
+  kinds.extendedXmp = extended;
+}
+
+void WalkJpeg(SPhotoKinds& kinds, CKinds& k, const uint8_t* d, size_t n) {
+  std::vector<std::pair<const uint8_t*, size_t>> profile, extended;
+  QByteArray photoshop;
+  ForEachJpegSegment(d, n, [&](size_t, uint8_t marker, size_t at, size_t size) {
+    const uint8_t* s = d + at;
+    if (marker == 0xE1 && IsExifHeader(s, size)) k.take(EMetadataKind::eExif, Bytes(s + 6, size - 6));
+    else if (marker == 0xE1 && StartsWith(s, size, kXmpId, sizeof(kXmpId)))
+      k.take(EMetadataKind::eXmp, Bytes(s + sizeof(kXmpId), size - sizeof(kXmpId)));
+    else if (marker == 0xE1 && StartsWith(s, size, kExtendedXmpId, sizeof(kExtendedXmpId)) &&
+             size >= sizeof(kExtendedXmpId) + 40)
+      extended.emplace_back(s, size);
+    else if (marker == 0xE2 && StartsWith(s, size, kIccId, sizeof(kIccId)) && size >= 14)
+      profile.emplace_back(s, size);
+    else if (marker == 0xED && StartsWith(s, size, kPhotoshop, sizeof(kPhotoshop)))
+      photoshop.append(photoshop.isEmpty() ? Bytes(s, size) : Bytes(s + 14, size - 14));
+    else if (marker == 0xFE) k.take(EMetadataKind::eComment, Bytes(s, size));
+  });
+  if (!photoshop.isEmpty()) k.takePhotoshopIptc(photoshop);
+  JpegProfile(k, profile);
+  JpegExtendedXmp(kinds, k, extended);
+}
+
+// ImageMagick's "Raw profile type" text: a newline, the profile's name, a
+// newline, its length in decimal, then its bytes in hexadecimal.
+bool RawProfile(const QByteArray& text, size_t limit, QByteArray* out, size_t* declared) {
+  qsizetype p = 0;
+  const qsizetype n = text.size();
+  while (p < n && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+  while (p < n && text[p] != '\n') ++p;
+  while (p < n && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+  size_t length = 0;
+  bool digits = false;
+  for (; p < n && std::isdigit(static_cast<unsigned char>(text[p])); ++p, digits = true) {
+    length = length * 10 + size_t(text[p] - '0');
+    if (length > limit) {
+      *declared = length;
+      return false;
+    }
+  }
+  if (!digits) return false;
+  out->clear();
+  out->reserve(qsizetype(length));
+  int high = -1;
+  for (; p < n && size_t(out->size()) < length; ++p) {
+    const auto c = static_cast<unsigned char>(text[p]);
+    if (std::isspace(c)) continue;
+    if (!std::isxdigit(c)) return false;
+    const int v = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
+    if (high < 0) {
+      high = v;
+    } else {
+      out->append(char(high << 4 | v));
+      high = -1;
+    }
+  }
+  return size_t(out->size()) == length;
+}
+
+void WalkPng(CKinds& k, const uint8_t* d, size_t n) {
+  ForEachPngChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
+    const uint8_t* type = d + chunk + 4;
+    const uint8_t* s = d + at;
+    if (std::memcmp(type, "eXIf", 4) == 0) {
+      const size_t skip = IsExifHeader(s, size) ? 6 : 0;
+      return k.take(EMetadataKind::eExif, Bytes(s + skip, size - skip));
+    }
+    const bool iccp = std::memcmp(type, "iCCP", 4) == 0, text = std::memcmp(type, "tEXt", 4) == 0,
+               ztxt = std::memcmp(type, "zTXt", 4) == 0, itxt = std::memcmp(type, "iTXt", 4) == 0;
+    if (!iccp && !text && !ztxt && !itxt) return;
+    const auto* zero = static_cast<const uint8_t*>(std::memchr(s, 0, std::min<size_t>(size, 80)));
+    if (!zero) return;
+    const std::string keyword(reinterpret_cast<const char*>(s), size_t(zero - s));
+    bool raw = false;
+    EMetadataKind kind = EMetadataKind::eProfile;
+    if (iccp) kind = EMetadataKind::eProfile;
+    else if (keyword == "XML:com.adobe.xmp") kind = EMetadataKind::eXmp;
+    else if (keyword == "Raw profile type xmp") kind = EMetadataKind::eXmp, raw = true;
+    else if (keyword == "Raw profile type exif" || keyword == "Raw profile type APP1")
+      kind = EMetadataKind::eExif, raw = true;
+    else if (keyword == "Raw profile type iptc") kind = EMetadataKind::eIptc, raw = true;
+    else if (keyword == "Raw profile type icc" || keyword == "Raw profile type icm")
+      kind = EMetadataKind::eProfile, raw = true;
+    // exiv2 writes a comment as "Description" (a PNG result's comment).
+    else if (keyword == "Description" || keyword == "Comment") kind = EMetadataKind::eComment;
+    else return;
+    if (!k.open(kind)) return;
+    // The text: after the keyword (a zTXt's or iCCP's compression method;
+    // an iTXt's compression flag and method, language and translated keyword).
+    size_t p = size_t(zero - s) + 1;
+    bool compressed = ztxt || iccp;
+    if (ztxt || iccp) {
+      ++p;
+    } else if (itxt) {
+      compressed = p < size && s[p] != 0;
+      p += 2;
+      for (int i = 0; i < 2 && p < size; ++i) {
+        const auto* z = static_cast<const uint8_t*>(std::memchr(s + p, 0, size - p));
+        p = z ? size_t(z - s) + 1 : size + 1;
+      }
+    }
+    if (p > size)
+      return k.fault(
+          kind, QStringLiteral("its %1 chunk is cut").arg(QLatin1String(reinterpret_cast<const char*>(type), 4)));
+    QByteArray bytes = Bytes(s + p, size - p);
+    const size_t limit = raw ? 2 * MetadataKindLimit(kind) + 4096 : MetadataKindLimit(kind);
+    if (compressed) {
+      QByteArray inflated;
+      bool tooLarge = false;
+      if (!Inflate(s + p, size - p, limit, &inflated, &tooLarge))
+        return tooLarge ? k.tooLarge(kind, limit + 1)
+                        : k.fault(kind, QStringLiteral("its compressed %1 chunk does not inflate")
+                                            .arg(QLatin1String(reinterpret_cast<const char*>(type), 4)));
+      bytes = std::move(inflated);
+    }
+    if (raw) {
+      QByteArray decoded;
+      size_t declared = 0;
+      if (!RawProfile(bytes, MetadataKindLimit(kind), &decoded, &declared))
+        return declared ? k.tooLarge(kind, declared)
+                        : k.fault(kind, QStringLiteral("its \"%1\" text is not the hexadecimal it names")
+                                            .arg(QString::fromLatin1(keyword.c_str())));
+      bytes = std::move(decoded);
+      const auto* b = reinterpret_cast<const uint8_t*>(bytes.constData());
+      if (kind == EMetadataKind::eExif && IsExifHeader(b, size_t(bytes.size()))) bytes.remove(0, 6);
+      if (kind == EMetadataKind::eIptc && !bytes.isEmpty() && uint8_t(bytes[0]) != 0x1C) {
+        return k.takePhotoshopIptc(QByteArray(kPhotoshop, sizeof(kPhotoshop)) + bytes);
+      }
+    }
+    k.take(kind, bytes);
+  });
+}
+
+void WalkWebp(CKinds& k, const uint8_t* d, size_t n) {
+  ForEachWebpChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
+    const uint8_t* s = d + at;
+    if (std::memcmp(d + chunk, "EXIF", 4) == 0) {
+      const size_t skip = IsExifHeader(s, size) ? 6 : 0;
+      k.take(EMetadataKind::eExif, Bytes(s + skip, size - skip));
+    } else if (std::memcmp(d + chunk, "XMP ", 4) == 0) {
+      k.take(EMetadataKind::eXmp, Bytes(s, size));
+    } else if (std::memcmp(d + chunk, "ICCP", 4) == 0) {
+      k.take(EMetadataKind::eProfile, Bytes(s, size));
+    }
+  });
+}
+
+// A TIFF's kinds beside its EXIF: the first directory's IPTC, Photoshop
+// resources, XMP and profile tags.
+void WalkTiff(CKinds& k, const uint8_t* d, size_t n) {
+  CTiff tiff(const_cast<uint8_t*>(d), n);
+  tiff.forEach(tiff.firstIfd(), [&](size_t e, uint16_t tag, uint16_t type, uint32_t count) {
+    EMetadataKind kind;
+    if (tag == 0x02BC) kind = EMetadataKind::eXmp;
+    else if (tag == 0x83BB || tag == 0x8649) kind = EMetadataKind::eIptc;
+    else if (tag == 0x8773) kind = EMetadataKind::eProfile;
+    else return;
+    if (!k.open(kind)) return;
+    const uint64_t bytes = uint64_t(count) * std::max<uint64_t>(TypeSize(type), 1);
+    if (bytes > MetadataKindLimit(kind)) return k.tooLarge(kind, size_t(std::min<uint64_t>(bytes, SIZE_MAX)));
+    const uint64_t at = bytes <= 4 ? e + 8 : tiff.u32(e + 8);
+    if (at + bytes > n) return k.fault(kind, QStringLiteral("its tag's value lies outside the file"));
+    const QByteArray value = Bytes(d + at, size_t(bytes));
+    if (tag == 0x8649) return k.takePhotoshopIptc(QByteArray(kPhotoshop, sizeof(kPhotoshop)) + value);
+    k.take(kind, value);
+  });
+}
+
+// The maker note's directory: where it starts, the base its offsets count
+// from, and its byte order, by the layouts makers write.
+struct SNoteLayout {
+  size_t ifd = 0;
+  size_t base = 0;
+  int order = 0;  // 0: the EXIF structure's, 1: little-endian, 2: big-endian
+};
+
+bool NoteLayout(const uint8_t* d, size_t n, size_t note, size_t size, SNoteLayout* out) {
+  const uint8_t* m = d + note;
+  auto has = [&](const char* id) { return StartsWith(m, size, id, std::strlen(id)); };
+  // A maker note with a TIFF header of its own: offsets from it.
+  for (const size_t h : {size_t(6), size_t(8), size_t(10), size_t(12)}) {
+    if (size < h + 8) break;
+    const bool le = std::memcmp(m + h, "II*\0", 4) == 0, be = std::memcmp(m + h, "MM\0*", 4) == 0;
+    if (!le && !be) continue;
+    const uint32_t at = le ? Le32(m + h + 4) : Be32(m + h + 4);
+    *out = {note + h + at, note + h, le ? 1 : 2};
+    return out->ifd + 2 <= n;
+  }
+  static constexpr struct {
+    const char* id;
+    size_t ifd;
+    bool fromNote;
+  } kLayouts[] = {{"Nikon\0\x01", 8, false}, {"OLYMPUS\0", 12, true},  {"OLYMP\0", 8, false},
+                  {"SONY DSC ", 12, false},  {"SONY CAM ", 12, false}, {"Panasonic\0", 12, false},
+                  {"PENTAX \0", 10, true},   {"AOC\0", 6, false},      {"SIGMA\0", 10, false},
+                  {"FOVEON\0", 10, false},   {"Apple iOS\0", 14, true}};
+  if (has("FUJIFILM") && size >= 12) {
+    *out = {note + Le32(m + 8), note, 1};
+    return out->ifd + 2 <= n;
+  }
+  for (const auto& l : kLayouts) {
+    if (!has(l.id)) continue;
+    *out = {note + l.ifd, l.fromNote ? note : 0, 0};
+    return out->ifd + 2 <= n;
+  }
+  // Canon, Samsung and others: a directory from its first byte.
+  *out = {note, 0, 0};
+  return note + 2 <= n;
+}
+
+// A directory's entry count as the bytes hold it; 0 when the directory
+// does not lie in them.
+size_t EntryCount(const CTiff& tiff, size_t n, uint32_t ifd) {
+  if (ifd < 8 || size_t(ifd) + 2 > n) return 0;
+  return tiff.u16(ifd);
+}
+
+// An entry of no value under a tag of no meaning.
+void Neutralise(CTiff& tiff, size_t e) {
+  tiff.setU16(e, kNoTag);
+  tiff.setU32(e + 4, 0);
+}
 
 }  // namespace
 
@@ -247,130 +578,148 @@ size_t MetadataKindLimit(EMetadataKind kind) {
   return kind == EMetadataKind::eProfile ? kProfileLimit : kMetadataKindLimit;
 }
 
-std::vector<SOversizeKind> TakeOutOversizeKinds(uint8_t* d, size_t n) {
-  std::vector<SOversizeKind> out;
-  if (!d) return out;
+SPhotoKinds TakeKinds(const uint8_t* d, size_t n) {
+  SPhotoKinds kinds;
+  if (!d) return kinds;
+  CKinds k(kinds);
+  kinds.walked = true;
   switch (ContainerOf(d, n)) {
-    case EContainer::eJpeg:
-      // A JPEG's segments hold 64 KB each; only the profile's chain is long.
+    case EContainer::eJpeg: WalkJpeg(kinds, k, d, n); break;
+    case EContainer::ePng: WalkPng(k, d, n); break;
+    case EContainer::eWebp: WalkWebp(k, d, n); break;
+    case EContainer::eTiff:
+      kinds.tiff = true;
+      WalkTiff(k, d, n);
       break;
-    case EContainer::ePng:
-      ForEachPngChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
-        uint8_t* type = d + chunk + 4;
-        EMetadataKind kind;
-        size_t bytes = size;
-        if (std::memcmp(type, "eXIf", 4) == 0) {
-          kind = EMetadataKind::eExif;
-        } else if (std::memcmp(type, "iCCP", 4) == 0) {
-          kind = EMetadataKind::eProfile;
-          bytes = PngTextSize(type, d + at, size, kProfileLimit);
-        } else if (std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
-                   std::memcmp(type, "iTXt", 4) == 0) {
-          kind = PngTextKind(d + at, size);
-          // Hexadecimal text: two characters a byte.
-          bytes = PngTextSize(type, d + at, size, 2 * MetadataKindLimit(kind));
-          if (std::strncmp(reinterpret_cast<const char*>(d + at), "Raw profile type ", 17) == 0) bytes /= 2;
-        } else {
-          return;
-        }
-        if (bytes <= MetadataKindLimit(kind)) return;
-        Rename(type, "vxOm");
-        out.push_back({kind, bytes});
-      });
-      break;
-    case EContainer::eWebp:
-      ForEachWebpChunk(d, n, [&](size_t chunk, size_t, size_t size) {
-        EMetadataKind kind;
-        if (std::memcmp(d + chunk, "EXIF", 4) == 0) kind = EMetadataKind::eExif;
-        else if (std::memcmp(d + chunk, "XMP ", 4) == 0) kind = EMetadataKind::eXmp;
-        else if (std::memcmp(d + chunk, "ICCP", 4) == 0) kind = EMetadataKind::eProfile;
-        else return;
-        if (size <= MetadataKindLimit(kind)) return;
-        Rename(d + chunk, "VXOM");
-        out.push_back({kind, size});
-      });
-      break;
-    case EContainer::eTiff: {
-      CTiff tiff(d, n);
-      const uint32_t ifd0 = tiff.firstIfd();
-      auto check = [&](uint32_t ifd, bool exifIfd) {
-        tiff.forEach(ifd, [&](size_t e, uint16_t tag, uint16_t type, uint32_t count) {
-          const uint64_t bytes = uint64_t(count) * TypeSize(type);
-          EMetadataKind kind;
-          if (ifd == ifd0 && tag == 0x8773) kind = EMetadataKind::eProfile;
-          else if (ifd == ifd0 && tag == 0x02BC) kind = EMetadataKind::eXmp;
-          else if (ifd == ifd0 && (tag == 0x83BB || tag == 0x8649)) kind = EMetadataKind::eIptc;
-          else if (exifIfd && tag == 0x927C) kind = EMetadataKind::eMakerNote;
-          else if (ifd != ifd0) kind = EMetadataKind::eExif;
-          else return;
-          if (bytes <= MetadataKindLimit(kind)) return;
-          // An entry of no value under a tag of no meaning (exiv2 refuses a
-          // profile of no bytes).
-          tiff.setU16(e, kNoTag);
-          tiff.setU32(e + 4, 0);
-          out.push_back({kind, size_t(std::min<uint64_t>(bytes, SIZE_MAX))});
-        });
-      };
-      check(ifd0, false);
-      const uint32_t exif = tiff.subIfd(ifd0, 0x8769);
-      if (exif) check(exif, true);
-      if (const uint32_t gps = tiff.subIfd(ifd0, 0x8825); gps && gps != exif) check(gps, false);
-      break;
+    case EContainer::eNone: kinds.walked = false; break;
+  }
+  return kinds;
+}
+
+SExifPrepared PrepareExif(uint8_t* d, size_t n, KnownExifTag known) {
+  SExifPrepared out;
+  CTiff tiff(d, n);
+  if (!d || !tiff.ok()) return out;
+  const uint32_t ifd0 = tiff.firstIfd();
+  const uint32_t exif = tiff.subIfd(ifd0, 0x8769);
+  const uint32_t gps = tiff.subIfd(ifd0, 0x8825);
+  const uint32_t interop = exif ? tiff.subIfd(exif, 0xA005) : 0;
+  const struct {
+    uint32_t ifd;
+    const char* name;
+    const char* group;
+  } directories[] = {{ifd0, "first", "Image"},
+                     {exif, "EXIF", "Photo"},
+                     {gps, "GPS", "GPSInfo"},
+                     {interop, "interoperability", "Iop"}};
+  std::vector<uint32_t> done;
+  for (const auto& dir : directories) {
+    if (dir.ifd == 0 || std::find(done.begin(), done.end(), dir.ifd) != done.end()) continue;
+    done.push_back(dir.ifd);
+    // exiv2 reads no directory of more than 256 entries: the first 256 stay,
+    // the next directory's pointer after them.
+    const size_t count = EntryCount(tiff, n, dir.ifd);
+    constexpr size_t kMost = 256;
+    if (count > kMost) {
+      // As many as the bytes hold, if fewer.
+      const size_t held = std::min(count, (n - dir.ifd - 2) / 12);
+      const size_t keep = std::min(kMost, held);
+      const size_t next = size_t(dir.ifd) + 2 + count * 12;
+      const uint32_t nextIfd = next + 4 <= n ? tiff.u32(next) : 0;
+      // The standard's tags first (ExposureTime stays though a thousand
+      // private tags come before it); exiv2 reads entries in any order.
+      if (known && held > 0) {
+        uint8_t* entries = d + dir.ifd + 2;
+        std::vector<uint8_t> ordered;
+        ordered.reserve(held * 12);
+        for (const bool standard : {true, false})
+          for (size_t i = 0; i < held; ++i)
+            if (known(tiff.u16(dir.ifd + 2 + i * 12), dir.group) == standard)
+              ordered.insert(ordered.end(), entries + i * 12, entries + i * 12 + 12);
+        std::memcpy(entries, ordered.data(), ordered.size());
+      }
+      tiff.setU16(dir.ifd, uint16_t(keep));
+      if (const size_t at = size_t(dir.ifd) + 2 + keep * 12; at + 4 <= n) tiff.setU32(at, nextIfd);
+      out.faults.push_back({EMetadataKind::eExif, true, count,
+                            QStringLiteral("%1 of the %2 entries of its %3 directory are beyond the %4 a "
+                                           "directory may hold for exiv2")
+                                .arg(count - kMost)
+                                .arg(count)
+                                .arg(QLatin1String(dir.name))
+                                .arg(kMost)});
     }
-    case EContainer::eNone: break;
+    tiff.forEach(dir.ifd, [&](size_t e, uint16_t tag, uint16_t type, uint32_t c) {
+      // The other kinds are read from their own bytes.
+      if (dir.ifd == ifd0 && (tag == 0x02BC || tag == 0x83BB || tag == 0x8649 || tag == 0x8773))
+        return Neutralise(tiff, e);
+      const EMetadataKind kind = tag == 0x927C ? EMetadataKind::eMakerNote : EMetadataKind::eExif;
+      const uint64_t bytes = uint64_t(c) * TypeSize(type);
+      if (bytes <= MetadataKindLimit(kind)) return;
+      Neutralise(tiff, e);
+      out.faults.push_back({kind, true, size_t(std::min<uint64_t>(bytes, SIZE_MAX)), {}});
+    });
   }
   return out;
 }
 
-bool TakeOutMakerNote(uint8_t* d, size_t n) {
-  if (!d) return false;
-  const SSpan span = ExifOf(d, n);
-  CTiff tiff(d + span.at, span.size);
-  if (!tiff.ok()) return false;
+namespace {
+
+// The maker note entry of the EXIF directory: where its value lies.
+bool MakerNoteOf(const CTiff& tiff, size_t n, size_t* entry, size_t* at, size_t* size) {
   const uint32_t exif = tiff.subIfd(tiff.firstIfd(), 0x8769);
-  bool taken = false;
+  bool found = false;
   if (exif)
-    tiff.forEach(exif, [&](size_t e, uint16_t tag, uint16_t, uint32_t count) {
-      if (tag != 0x927C || count == 0) return;
-      tiff.setU32(e + 4, 0);
-      taken = true;
+    tiff.forEach(exif, [&](size_t e, uint16_t tag, uint16_t type, uint32_t count) {
+      if (found || tag != 0x927C || count == 0) return;
+      const uint64_t bytes = uint64_t(count) * std::max<uint64_t>(TypeSize(type), 1);
+      const uint64_t from = bytes <= 4 ? e + 8 : tiff.u32(e + 8);
+      *entry = e;
+      *at = size_t(from);
+      *size = from + bytes <= n ? size_t(bytes) : 0;
+      found = true;
     });
+  return found;
+}
+
+}  // namespace
+
+int TakeOutUnsoundMakerNoteEntries(uint8_t* d, size_t n) {
+  CTiff tiff(d, n);
+  size_t entry = 0, note = 0, size = 0;
+  if (!d || !tiff.ok() || !MakerNoteOf(tiff, n, &entry, &note, &size) || size < 2) return -1;
+  SNoteLayout layout;
+  if (!NoteLayout(d, n, note, size, &layout)) return -1;
+  // The note's directory in its own byte order, as a TIFF structure of the
+  // whole bytes reads it.
+  static constexpr uint8_t kLittle[4] = {'I', 'I', 42, 0}, kBig[4] = {'M', 'M', 0, 42};
+  uint8_t header[4];
+  std::memcpy(header, d, 4);
+  if (layout.order) std::memcpy(d, layout.order == 1 ? kLittle : kBig, 4);
+  CTiff own(d, n);
+  const size_t count = layout.ifd + 2 <= n ? own.u16(layout.ifd) : 0;
+  int taken = -1;
+  if (count > 0 && count <= 1024 && layout.ifd + 2 + count * 12 <= n) {
+    taken = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const size_t e = layout.ifd + 2 + i * 12;
+      const uint64_t bytes = uint64_t(own.u32(e + 4)) * TypeSize(own.u16(e + 2));
+      if (bytes <= 4) continue;
+      const uint64_t at = uint64_t(layout.base) + own.u32(e + 8);
+      if (at + bytes <= n) continue;
+      Neutralise(own, e);
+      ++taken;
+    }
+  }
+  std::memcpy(d, header, 4);
   return taken;
 }
 
-bool TakeOutExif(uint8_t* d, size_t n) {
-  if (!d) return false;
-  bool taken = false;
-  switch (ContainerOf(d, n)) {
-    case EContainer::eJpeg:
-      ForEachJpegSegment(d, n, [&](size_t, uint8_t marker, size_t at, size_t size) {
-        if (marker != 0xE1 || !IsExifHeader(d + at, size)) return;
-        Rename(d + at, "Exix");
-        taken = true;
-      });
-      break;
-    case EContainer::ePng:
-      ForEachPngChunk(d, n, [&](size_t chunk, size_t at, size_t size) {
-        uint8_t* type = d + chunk + 4;
-        const bool text = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
-                          std::memcmp(type, "iTXt", 4) == 0;
-        if (std::memcmp(type, "eXIf", 4) == 0 || (text && PngTextKind(d + at, size) == EMetadataKind::eExif)) {
-          Rename(type, "vxOm");
-          taken = true;
-        }
-      });
-      break;
-    case EContainer::eWebp:
-      ForEachWebpChunk(d, n, [&](size_t chunk, size_t, size_t) {
-        if (std::memcmp(d + chunk, "EXIF", 4) != 0) return;
-        Rename(d + chunk, "VXOM");
-        taken = true;
-      });
-      break;
-    case EContainer::eTiff:
-    case EContainer::eNone: break;
-  }
-  return taken;
+bool TakeOutMakerNote(uint8_t* d, size_t n) {
+  CTiff tiff(d, n);
+  size_t entry = 0, note = 0, size = 0;
+  if (!d || !tiff.ok() || !MakerNoteOf(tiff, n, &entry, &note, &size)) return false;
+  tiff.setU32(entry + 4, 0);
+  return true;
 }
 
 namespace {

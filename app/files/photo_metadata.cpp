@@ -34,20 +34,32 @@ void Print(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constDa
 // say why a read or a write failed where the exception does not (an XMP
 // that is not XML throws with an empty text).
 thread_local std::string* t_heard = nullptr;
+// The tags exiv2 dropped from a block it wrote, for as long as a caller listens.
+thread_local std::vector<std::string>* t_dropped = nullptr;
 
 // exiv2's warnings (a tag it could not fit, a damaged directory) go to the
 // log while the log switch is on.
 void Exiv2Log(int level, const char* text) {
   if (!text) return;
   if (t_heard && level >= Exiv2::LogMsg::error) *t_heard = text;
+  // "Exif tag Exif.Photo.UserComment not encoded": too large for the
+  // segment a JPEG's EXIF goes into.
+  if (t_dropped && std::strncmp(text, "Exif tag ", 9) == 0)
+    if (const char* end = std::strstr(text + 9, " not encoded")) t_dropped->emplace_back(text + 9, end);
   if (MP_UI_GetLogging()) std::printf("exiv2: %s", text);
 }
 
 // Listens to exiv2 for as long as it lives.
 class CListen {
  public:
-  CListen() : m_previous(t_heard) { t_heard = &m_text; }
-  ~CListen() { t_heard = m_previous; }
+  CListen() : m_previous(t_heard), m_previousDropped(t_dropped) {
+    t_heard = &m_text;
+    t_dropped = &m_dropped;
+  }
+  ~CListen() {
+    t_heard = m_previous;
+    t_dropped = m_previousDropped;
+  }
   CListen(const CListen&) = delete;
   CListen& operator=(const CListen&) = delete;
   // Why, from the exception's text or else what exiv2 said; never empty.
@@ -60,12 +72,19 @@ class CListen {
     }
     return text;
   }
-  void clear() { m_text.clear(); }
+  void clear() {
+    m_text.clear();
+    m_dropped.clear();
+  }
   bool heard() const { return !m_text.empty(); }
+  // The keys of the tags exiv2 left out of a block it wrote.
+  const std::vector<std::string>& dropped() const { return m_dropped; }
 
  private:
   std::string m_text;
+  std::vector<std::string> m_dropped;
   std::string* m_previous;
+  std::vector<std::string>* m_previousDropped;
 };
 
 std::mutex g_xmpToolkit;
@@ -178,6 +197,10 @@ bool IsPointerTag(uint16_t tag) {
     default: return false;
   }
 }
+
+// The value types a TIFF directory entry may have but the directory
+// pointers (exiv2 keeps an entry of an unknown type as bytes of it).
+bool IsTiffValueType(uint32_t type) { return (type >= 1 && type <= 12) || type == 16 || type == 17; }
 
 bool IsPointer(const Exiv2::Exifdatum& datum) {
   const int type = datum.typeId();
@@ -312,6 +335,25 @@ int Complete(FIBITMAP* bitmap, Exiv2::Image& image) {
                                     {FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
 }
 
+// Whether exiv2's tables of the EXIF standard name the tag in the group's
+// directory.
+bool IsStandardExifTag(uint16_t tag, const char* group) {
+  static const std::map<std::string, std::set<uint16_t>> tables = [] {
+    std::map<std::string, std::set<uint16_t>> out;
+    for (const char* g : {"Image", "Photo", "GPSInfo", "Iop"}) {
+      std::set<uint16_t>& tags = out[g];
+      try {
+        for (const Exiv2::TagInfo* t = Exiv2::ExifTags::tagList(g); t && t->tag_ != 0xFFFF; ++t)
+          tags.insert(t->tag_);
+      } catch (const std::exception&) {
+      }
+    }
+    return out;
+  }();
+  const auto it = tables.find(group);
+  return it != tables.end() && it->second.count(tag) != 0;
+}
+
 // exiv2 takes some path forms for a protocol ("http://", "-" for the
 // standard input, "data:"): it is given the absolute path of a local file.
 std::string LocalFile(const QString& path) {
@@ -437,12 +479,20 @@ struct CMasterMetadata::SData {
 
   void leave(EMetadataKind kind, ELeftOutWhy why, const QString& detail) { Leave(leftOut, kind, why, detail); }
 
-  // Each kind on its own: one that is damaged or too large is left out.
-  void take(Exiv2::Image& image) {
-    for (const Exiv2::Exifdatum& datum : image.exifData()) {
+  void leave(const SKindFault& f) {
+    const ELeftOutWhy why = f.tooLarge ? ELeftOutWhy::eTooLarge : ELeftOutWhy::eDamaged;
+    const QString detail = f.detail.isEmpty() ? TooLarge(f.size, f.kind) : f.detail;
+    if (f.kind == EMetadataKind::eProfile && dropped.isEmpty()) dropped = detail;
+    leave(f.kind, why, detail);
+  }
+
+  // The EXIF entries a result takes from exiv2's reading of them.
+  void takeExif(const Exiv2::ExifData& all) {
+    for (const Exiv2::Exifdatum& datum : all) {
       const std::string group = datum.groupName();
       // A pointer, or a tag of no value (one taken out on reading).
-      if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0) continue;
+      if (!KeepsGroup(group) || IsPointer(datum) || datum.size() == 0 || !IsTiffValueType(datum.typeId()))
+        continue;
       if (group == "Image") {
         const uint16_t tag = datum.tag();
         orientation = orientation || tag == 0x0112;
@@ -451,50 +501,146 @@ struct CMasterMetadata::SData {
       }
       exif.add(datum);
     }
-    iptc = image.iptcData();
-    std::string packet = image.xmpPacket();
-    // A TIFF's packet is known only as exiv2 parsed it: one it could not
-    // parse is taken from its tag, to be checked (and named) here.
-    if (packet.empty()) {
-      const auto tag = image.exifData().findKey(Exiv2::ExifKey("Exif.Image.XMLPacket"));
-      if (tag != image.exifData().end() && tag->size() > 0) {
-        std::vector<Exiv2::byte> raw(size_t(tag->size()));
-        tag->copy(raw.data(), Exiv2::invalidByteOrder);
-        packet.assign(raw.begin(), raw.end());
-      }
-    }
-    if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp)) {
-      leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
-    } else if (!packet.empty()) {
-      // exiv2 keeps a packet it cannot parse, and writes none of it.
+  }
+
+  // An EXIF structure (a TIFF file, or a block of a JPEG, PNG or WebP), read
+  // by exiv2 from bytes of the reader's own, which it changes: entries
+  // exiv2 cannot take are taken out first and named; a maker note that
+  // takes the read down keeps the entries that read, or is left out whole.
+  void readExif(uint8_t* d, size_t n) {
+    for (const SKindFault& f : PrepareExif(d, n, &IsStandardExifTag).faults) leave(f);
+    Exiv2::ExifData read;
+    auto decode = [&](QString* why) {
       CListen listen;
-      Exiv2::XmpData parsed;
-      bool sound = false;
       try {
-        sound = Exiv2::XmpParser::decode(parsed, packet) == 0;
+        read.clear();
+        Exiv2::ExifParser::decode(read, d, uint32_t(n));
+        return true;
       } catch (const std::exception& e) {
-        leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(&e));
+        read.clear();
+        *why = listen.why(&e);
+        return false;
       }
-      if (sound) xmp = packet;
-      else leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(nullptr));
+    };
+    QString why, again;
+    if (!decode(&why)) {
+      const int taken = TakeOutUnsoundMakerNoteEntries(d, n);
+      if (taken > 0 && decode(&again)) {
+        leave(EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged,
+              QStringLiteral("%1 (%2 of its entries point outside the EXIF block and are left out; "
+                             "the others are kept)")
+                  .arg(why)
+                  .arg(taken));
+      } else if (TakeOutMakerNote(d, n) && decode(&again)) {
+        leave(EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged, why);
+      } else {
+        return leave(EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+      }
     }
-    comment = image.comment();
-    if (comment.size() > MetadataKindLimit(EMetadataKind::eComment)) {
-      leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge, TooLarge(comment.size(), EMetadataKind::eComment));
-      comment.clear();
-    }
-    if (image.iccProfileDefined()) {
-      const Exiv2::DataBuf* p = image.iccProfile();
-      if (size_t(p->size_) > kProfileLimit) {
-        dropped = TooLarge(size_t(p->size_), EMetadataKind::eProfile);
-        leave(EMetadataKind::eProfile, ELeftOutWhy::eTooLarge, dropped);
+    takeExif(read);
+  }
+
+  void readIptc(const QByteArray& block) {
+    const auto* d = reinterpret_cast<const Exiv2::byte*>(block.constData());
+    const auto n = size_t(block.size());
+    CListen listen;
+    try {
+      Exiv2::IptcData read;
+      if (Exiv2::IptcParser::decode(read, d, uint32_t(n)) == 0) {
+        iptc = read;
         return;
       }
-      const QByteArray raw(reinterpret_cast<const char*>(p->pData_), qsizetype(p->size_));
-      bool notRgb = false;
-      icc = UsableIccProfile(raw, &dropped, &notRgb);
-      if (icc.isEmpty() && !dropped.isEmpty())
-        leave(EMetadataKind::eProfile, notRgb ? ELeftOutWhy::eNotRgb : ELeftOutWhy::eDamaged, dropped);
+    } catch (const std::exception& e) {
+      return leave(EMetadataKind::eIptc, ELeftOutWhy::eDamaged, listen.why(&e));
+    }
+    leave(EMetadataKind::eIptc, ELeftOutWhy::eDamaged,
+          IptcBlockIsSound(d, n) ? listen.why(nullptr) : QStringLiteral("its datasets run past the block"));
+  }
+
+  // A packet is kept when exiv2 parses it (it keeps one it cannot parse,
+  // and writes none of it). A JPEG's extended part joins its standard one,
+  // which then names none.
+  void takeXmp(std::string packet, const QByteArray& extended) {
+    if (packet.size() > MetadataKindLimit(EMetadataKind::eXmp))
+      return leave(EMetadataKind::eXmp, ELeftOutWhy::eTooLarge, TooLarge(packet.size(), EMetadataKind::eXmp));
+    if (packet.empty()) return;
+    CListen listen;
+    try {
+      Exiv2::XmpData parsed;
+      if (Exiv2::XmpParser::decode(parsed, packet) != 0)
+        return leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(nullptr));
+      const Exiv2::XmpKey note("Xmp.xmpNote.HasExtendedXMP");
+      if (parsed.findKey(note) != parsed.end()) {
+        Exiv2::XmpData rest;
+        listen.clear();
+        if (!extended.isEmpty() && Exiv2::XmpParser::decode(rest, extended.toStdString()) != 0)
+          leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged,
+                QStringLiteral("its extended part: ") + listen.why(nullptr));
+        else {
+          // The keys in a set: exiv2 looks a key up by walking every datum,
+          // which for an editor's history of thousands is quadratic.
+          std::set<std::string> keys;
+          for (const Exiv2::Xmpdatum& datum : parsed) keys.insert(datum.key());
+          for (const Exiv2::Xmpdatum& datum : rest)
+            if (keys.insert(datum.key()).second) parsed.add(datum);
+        }
+        parsed.erase(parsed.findKey(note));
+        std::string whole;
+        if (Exiv2::XmpParser::encode(whole, parsed, Exiv2::XmpParser::useCompactFormat) != 0)
+          return leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged,
+                       QStringLiteral("exiv2 does not write it again"));
+        packet = std::move(whole);
+      }
+      xmp = std::move(packet);
+    } catch (const std::exception& e) {
+      leave(EMetadataKind::eXmp, ELeftOutWhy::eDamaged, listen.why(&e));
+    }
+  }
+
+  void takeComment(std::string text) {
+    if (text.size() > MetadataKindLimit(EMetadataKind::eComment))
+      return leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge,
+                   TooLarge(text.size(), EMetadataKind::eComment));
+    comment = std::move(text);
+  }
+
+  void takeProfile(const QByteArray& raw) {
+    if (raw.isEmpty()) return;
+    if (size_t(raw.size()) > kProfileLimit) {
+      dropped = TooLarge(size_t(raw.size()), EMetadataKind::eProfile);
+      return leave(EMetadataKind::eProfile, ELeftOutWhy::eTooLarge, dropped);
+    }
+    bool notRgb = false;
+    icc = UsableIccProfile(raw, &dropped, &notRgb);
+    if (icc.isEmpty() && !dropped.isEmpty())
+      leave(EMetadataKind::eProfile, notRgb ? ELeftOutWhy::eNotRgb : ELeftOutWhy::eDamaged, dropped);
+  }
+
+  // Each kind from its own bytes, to its own parser.
+  // `file`: the file's bytes, of the reader's own (a TIFF's EXIF is read in them).
+  void read(const SPhotoKinds& kinds, uint8_t* file, size_t size) {
+    for (const SKindFault& f : kinds.faults) leave(f);
+    if (kinds.tiff) {
+      readExif(file, size);
+    } else if (!kinds.exif.isEmpty()) {
+      QByteArray block = kinds.exif;
+      readExif(reinterpret_cast<uint8_t*>(block.data()), size_t(block.size()));
+    }
+    if (!kinds.iptc.isEmpty()) readIptc(kinds.iptc);
+    takeXmp(kinds.xmp.toStdString(), kinds.extendedXmp);
+    takeComment(kinds.comment.toStdString());
+    takeProfile(kinds.profile);
+  }
+
+  // A file of another format, as exiv2 reads it whole.
+  void take(Exiv2::Image& image) {
+    takeExif(image.exifData());
+    iptc = image.iptcData();
+    takeXmp(image.xmpPacket(), {});
+    takeComment(image.comment());
+    if (image.iccProfileDefined()) {
+      const Exiv2::DataBuf* p = image.iccProfile();
+      takeProfile(QByteArray(reinterpret_cast<const char*>(p->pData_), qsizetype(p->size_)));
     }
   }
 };
@@ -672,7 +818,7 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
       const auto idx = int(in.uint(4));
       const uint32_t type = in.uint(2);
       const std::string value = in.string(kMetadataKindLimit);
-      if (!in.ok() || type == 0 || type > Exiv2::tiffIfd8 || value.empty()) return {};
+      if (!in.ok() || !IsTiffValueType(type) || value.empty()) return {};
       Exiv2::ExifKey key(tag, group);
       key.setIdx(idx);
       const std::unique_ptr<Exiv2::Value> v = WireValue(Exiv2::TypeId(type), value, Exiv2::littleEndian);
@@ -710,55 +856,36 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
   return result;
 }
 
-// Reads the metadata from bytes of the caller's own, which it may change:
-// a kind far too large is taken out first; a read that fails is tried again
-// without the maker note, then without the whole EXIF block, and what is
-// taken out is named.
+// Reads the metadata kind by kind from bytes of the caller's own, which it
+// may change: a JPEG's, PNG's, WebP's or TIFF's from each kind's own bytes
+// (files/metadata_layout.h), another format's as exiv2 reads the whole file.
 struct SMasterMetadataReader {
   static CMasterMetadata Read(uint8_t* data, size_t size, const QString& name);
 };
 
 CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QString& name) {
   CMasterMetadata m;
-  // exiv2 throws on some bytes while it types them (12 bytes that begin
-  // like a TIFF): those hold no metadata it reads either.
-  try {
-    if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
-  } catch (const std::exception&) {
-    return m;
-  }
-  std::vector<SLeftOutMetadata> leftOut;
-  for (const SOversizeKind& k : TakeOutOversizeKinds(data, size))
-    Leave(leftOut, k.kind, ELeftOutWhy::eTooLarge, TooLarge(k.size, k.kind));
-  bool makerNoteTaken = false, exifTaken = false;
-  for (;;) {
+  CMasterMetadata::SData& s = *m.m_p;
+  const SPhotoKinds kinds = TakeKinds(data, size);
+  if (kinds.walked) {
+    s.read(kinds, data, size);
+  } else {
     CListen listen;
     try {
+      // exiv2 throws on some bytes while it types them (12 bytes that begin
+      // like a TIFF): those hold no metadata it reads either.
+      if (Exiv2::ImageFactory::getType(data, long(size)) == Exiv2::ImageType::none) return m;
       std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(data, long(size)).release());
       image->readMetadata();
-      m.m_p->take(*image);
-      break;
+      s.take(*image);
     } catch (const std::exception& e) {
       m = CMasterMetadata();
       const QString why = listen.why(&e);
-      if (!makerNoteTaken && TakeOutMakerNote(data, size)) {
-        makerNoteTaken = true;
-        Leave(leftOut, EMetadataKind::eMakerNote, ELeftOutWhy::eDamaged, why);
-        continue;
-      }
-      if (!exifTaken && TakeOutExif(data, size)) {
-        exifTaken = true;
-        Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
-        continue;
-      }
-      Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
+      m.m_p->leave(EMetadataKind::eExif, ELeftOutWhy::eDamaged, why);
       if (MP_UI_GetLogging() && !name.isEmpty())
         Print(QStringLiteral("No metadata read from %1: %2").arg(name, why));
-      break;
     }
   }
-  for (const SLeftOutMetadata& l : m.m_p->leftOut) Leave(leftOut, l.kind, l.why, l.detail);
-  m.m_p->leftOut = std::move(leftOut);
   if (!name.isEmpty())
     for (const SLeftOutMetadata& l : m.m_p->leftOut)
       Print(QStringLiteral("Left out of the metadata of %1: %2").arg(name, LeftOutLine(l)));
@@ -769,7 +896,7 @@ CMasterMetadata CMasterMetadata::Read(const QString& path) {
   if (path.isEmpty()) return {};
   StartExiv2();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return {};
+  if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > qint64(INT32_MAX)) return {};
   // A private mapping: what is taken out changes the program's pages only.
   if (uchar* map = file.map(0, file.size(), QFileDevice::MapPrivateOption)) {
     CMasterMetadata m = SMasterMetadataReader::Read(map, size_t(file.size()), path);
@@ -925,6 +1052,22 @@ bool SplitXmp(const std::string& packet, std::string* standard, std::vector<QByt
   return true;
 }
 
+// The EXIF as the TIFF structure a PNG's eXIf chunk holds: whole (exiv2's
+// EXIF encoder leaves out the tags beyond what a JPEG's segment holds).
+Exiv2::Blob TiffStructure(const Exiv2::ExifData& exif) {
+  Exiv2::MemIo io;
+  Exiv2::TiffParser::encode(io, nullptr, 0, Exiv2::littleEndian, exif, Exiv2::IptcData(), Exiv2::XmpData());
+  const Exiv2::byte* d = io.mmap();
+  return Exiv2::Blob(d, d + io.size());
+}
+
+// IPTC's ProgramVersion holds at most 10 bytes: the version's number.
+QByteArray IptcProgramVersion() {
+  QString version = ProductVersionText();
+  if (version.startsWith(QLatin1Char('V'))) version.remove(0, 1);
+  return version.toLatin1().left(10);
+}
+
 // A write of some kinds into the encoder's file.
 struct SWrite {
   const uint8_t* data;
@@ -938,12 +1081,29 @@ struct SWrite {
 }  // namespace
 
 struct SResultMetadataWriter {
+  static bool Has(const Exiv2::ExifData& exif, const char* key) {
+    return exif.findKey(Exiv2::ExifKey(key)) != exif.end();
+  }
   static const CMasterMetadata::SData& Of(const CMasterMetadata& m) { return *m.m_p; }
+  static std::vector<STiffTag> ColourTags(const CMasterMetadata& master) {
+    std::vector<STiffTag> tags;
+    for (const Exiv2::Exifdatum& datum : master.m_p->exif) {
+      if (datum.groupName() != "Image" || (datum.tag() != 0x013E && datum.tag() != 0x013F)) continue;
+      STiffTag t;
+      t.tag = datum.tag();
+      t.type = uint16_t(datum.typeId());
+      t.count = uint32_t(datum.count());
+      t.value.resize(qsizetype(datum.size()));
+      datum.copy(reinterpret_cast<Exiv2::byte*>(t.value.data()), Exiv2::littleEndian);
+      tags.push_back(std::move(t));
+    }
+    return tags;
+  }
   // The master's EXIF merged into the encoder's own (a TIFF's layout and
   // thumbnail directory stay), with what the result says about itself.
   // Without `makerNotes` the maker's directories stay behind.
   static Exiv2::ExifData Exif(const Exiv2::ExifData& own, const CMasterMetadata& master, const SResultFacts& facts,
-                              bool tiff, bool makerNotes) {
+                              bool tiff, bool jpeg, bool makerNotes) {
     const CMasterMetadata::SData& m = *master.m_p;
     std::set<std::string> keys;
     for (const Exiv2::Exifdatum& datum : m.exif) keys.insert(datum.key());
@@ -960,12 +1120,53 @@ struct SResultMetadataWriter {
       exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
     }
     if (facts.width > 0 && facts.height > 0) {
-      if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension")) != exif.end())
+      if (jpeg || Has(exif, "Exif.Photo.PixelXDimension"))
         exif["Exif.Photo.PixelXDimension"] = uint32_t(facts.width);
-      if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelYDimension")) != exif.end())
+      if (jpeg || Has(exif, "Exif.Photo.PixelYDimension"))
         exif["Exif.Photo.PixelYDimension"] = uint32_t(facts.height);
     }
+    Complete(exif, m, facts, tiff, jpeg);
     return exif;
+  }
+
+  // The tags a validator requires of the directories a JPEG or TIFF holds,
+  // where the master had none, and none it does not allow in a TIFF (those
+  // of a JPEG's compressed data).
+  static void Complete(Exiv2::ExifData& exif, const CMasterMetadata::SData& m, const SResultFacts& facts,
+                       bool tiff, bool jpeg) {
+    auto bytes = [&](const char* key, Exiv2::TypeId type, std::initializer_list<uint8_t> values) {
+      if (Has(exif, key)) return;
+      const std::vector<uint8_t> v(values);
+      std::unique_ptr<Exiv2::Value> value(Exiv2::Value::create(type).release());
+      value->read(v.data(), long(v.size()), Exiv2::littleEndian);
+      exif.add(Exiv2::ExifKey(key), value.get());
+    };
+    bool photo = false, gps = false;
+    for (const Exiv2::Exifdatum& d : exif) {
+      photo = photo || d.groupName() == "Photo";
+      gps = gps || d.groupName() == "GPSInfo";
+    }
+    if (gps) bytes("Exif.GPSInfo.GPSVersionID", Exiv2::unsignedByte, {2, 2, 0, 0});
+    if (jpeg) {
+      // A JPEG's EXIF says its resolution and where its chroma samples sit
+      // (the encoder's are centred).
+      const auto dpi = uint32_t(facts.dpi > 0 ? facts.dpi : 72);
+      if (!Has(exif, "Exif.Image.XResolution")) exif["Exif.Image.XResolution"] = Exiv2::URational(dpi, 1);
+      if (!Has(exif, "Exif.Image.YResolution")) exif["Exif.Image.YResolution"] = Exiv2::URational(dpi, 1);
+      if (!Has(exif, "Exif.Image.ResolutionUnit")) exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+      exif["Exif.Image.YCbCrPositioning"] = uint16_t(1);
+    }
+    if (!photo || (!jpeg && !tiff)) return;
+    bytes("Exif.Photo.ExifVersion", Exiv2::undefined, {'0', '2', '3', '2'});
+    bytes("Exif.Photo.FlashpixVersion", Exiv2::undefined, {'0', '1', '0', '0'});
+    if (!Has(exif, "Exif.Photo.ColorSpace"))
+      exif["Exif.Photo.ColorSpace"] = uint16_t(m.icc.isEmpty() ? 1 : 0xFFFF);
+    if (jpeg) bytes("Exif.Photo.ComponentsConfiguration", Exiv2::undefined, {1, 2, 3, 0});
+    if (tiff)
+      for (const char* key : {"Exif.Photo.ComponentsConfiguration", "Exif.Photo.CompressedBitsPerPixel",
+                              "Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"})
+        for (auto it = exif.findKey(Exiv2::ExifKey(key)); it != exif.end(); it = exif.findKey(Exiv2::ExifKey(key)))
+          exif.erase(it);
   }
 
   // The kinds the master has that the result takes; a kind the format
@@ -1003,12 +1204,12 @@ struct SResultMetadataWriter {
     image->readMetadata();
     pngExif->clear();
     if (kinds & kExif) {
-      const Exiv2::ExifData exif =
-          Exif(image->exifData(), w.master, w.facts, w.format == FIF_TIFF, (kinds & kMakerNote) != 0);
+      const Exiv2::ExifData exif = Exif(image->exifData(), w.master, w.facts, w.format == FIF_TIFF,
+                                        w.format == FIF_JPEG, (kinds & kMakerNote) != 0);
       if (w.format == FIF_PNG) {
         // exiv2 would write a PNG's EXIF as a text chunk; the eXIf chunk is
         // what readers look for.
-        if (!exif.empty()) Exiv2::ExifParser::encode(*pngExif, Exiv2::littleEndian, exif);
+        if (!exif.empty()) *pngExif = TiffStructure(exif);
         image->clearExifData();
       } else {
         image->setExifData(exif);
@@ -1017,8 +1218,7 @@ struct SResultMetadataWriter {
     if (kinds & kIptc) {
       Exiv2::IptcData iptc = m.iptc;
       iptc["Iptc.Application2.Program"] = ProductName().toLatin1().toStdString();
-      iptc["Iptc.Application2.ProgramVersion"] =
-          QStringLiteral("%1 %2").arg(ProductEdition(), ProductVersionText()).toLatin1().toStdString();
+      iptc["Iptc.Application2.ProgramVersion"] = IptcProgramVersion().toStdString();
       image->setIptcData(iptc);
     }
     if (kinds & kXmp) {
@@ -1111,26 +1311,48 @@ bool WriteResultMetadata(const QString& path, int format, const uint8_t* data, s
         kinds &= ~kXmp;
       }
     }
+    std::vector<std::string> dropped;
     try {
       written = SResultMetadataWriter::Write(w, kinds, &pngExif);
+      dropped = listen.dropped();
     } catch (const std::exception& e) {
       Print(QStringLiteral("Metadata of %1 written kind by kind: %2").arg(path, listen.why(&e)));
       // Kind by kind, each added to those that went in.
       unsigned in = 0;
+      dropped.clear();
       for (const auto& [bit, kind] : kWriteKinds) {
-        if (!(kinds & bit) || (bit == kMakerNote && !(in & kExif))) continue;
+        if (!(kinds & bit)) continue;
+        if (bit == kMakerNote && !(in & kExif)) {
+          // The maker note goes only inside the EXIF it belongs to.
+          for (const SLeftOutMetadata& l : std::vector<SLeftOutMetadata>(leftOut))
+            if (l.kind == EMetadataKind::eExif)
+              Leave(leftOut, EMetadataKind::eMakerNote, l.why,
+                    QStringLiteral("its EXIF is left out: ") + l.detail);
+          continue;
+        }
         listen.clear();
         try {
           Exiv2::Blob exif;
           written = SResultMetadataWriter::Write(w, in | bit, &exif);
           pngExif = std::move(exif);
           in |= bit;
+          dropped = listen.dropped();
         } catch (const std::exception& k) {
           Leave(leftOut, kind, WhyOf(k), listen.why(&k));
         }
       }
       if (!(in & kXmp)) extendedXmp.clear();
       if (!written) return finish(CommitBytes(path, data, size, why, errorNumber));
+    }
+    // Tags too large for the segment the format's EXIF goes into.
+    for (const std::string& key : dropped) {
+      const auto it =
+          std::find_if(m.exif.begin(), m.exif.end(), [&](const Exiv2::Exifdatum& d) { return d.key() == key; });
+      const bool note = it != m.exif.end() && IsMakerNote(*it);
+      Leave(leftOut, note ? EMetadataKind::eMakerNote : EMetadataKind::eExif, ELeftOutWhy::eDoesNotFit,
+            QStringLiteral("%1 of %2 bytes does not fit the result's EXIF segment")
+                .arg(QString::fromStdString(key))
+                .arg(it != m.exif.end() ? qlonglong(it->size()) : 0));
     }
   }
   Exiv2::BasicIo& io = written->io();
@@ -1167,6 +1389,10 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
                               const CMasterMetadata& master, const SResultFacts& facts, QString* why,
                               int* errorNumber, std::vector<SLeftOutMetadata>* leftOut) {
   return WriteResultMetadata(path, format, data, size, master, facts, why, errorNumber, leftOut, nullptr);
+}
+
+std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master) {
+  return SResultMetadataWriter::ColourTags(master);
 }
 
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,

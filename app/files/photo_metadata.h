@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/metadata_layout.h"
+#include "files/tiff_writer.h"
 
 struct FIBITMAP;
 
@@ -58,8 +59,10 @@ class CMasterMetadata {
   CMasterMetadata(CMasterMetadata&&) noexcept;
   CMasterMetadata& operator=(CMasterMetadata&&) noexcept;
 
-  // Reads a photo file (any format exiv2 reads, RAW files by their own
-  // metadata); a file it cannot read gives empty metadata.
+  // Reads a photo file: a JPEG, PNG, WebP or TIFF-structured file kind by
+  // kind from each kind's own bytes (files/metadata_layout.h), any other
+  // format exiv2 reads whole (RAW files by their own metadata); a file it
+  // cannot read gives empty metadata.
   static CMasterMetadata Read(const QString& path);
   static CMasterMetadata ReadBytes(const uint8_t* data, size_t size);
 
@@ -120,6 +123,12 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
                       const SResultFacts& facts, QByteArray* out, QString* why = nullptr,
                       std::vector<SLeftOutMetadata>* leftOut = nullptr);
+
+// The master's tags of its image directory that describe the colours a
+// TIFF result keeps (WhitePoint, PrimaryChromaticities), which exiv2 does
+// not write into a TIFF (it counts them as the picture's own): values
+// little-endian, for the writer's image directory.
+std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master);
 
 // The TIFF's EXIF as the file holds it, into the image library's bitmap of
 // it: the rational and signed-rational tags of the image directory get the

@@ -174,6 +174,11 @@ bool TiffMetadataOf(const QString& target, const SResultMaster& master, const ST
       if (!t.value.isEmpty()) datum.copy(reinterpret_cast<Exiv2::byte*>(t.value.data()), Exiv2::littleEndian);
       out->tags.push_back(std::move(t));
     }
+    for (STiffTag& t : TiffColourTags(master.metadata)) {
+      bool has = false;
+      for (const STiffTag& o : out->tags) has = has || o.tag == t.tag;
+      if (!has) out->tags.push_back(std::move(t));
+    }
   } catch (const std::exception& e) {
     *why = QString::fromUtf8(e.what());
     return false;

@@ -34,6 +34,26 @@ inline QByteArray WideGamutProfile() {
   return bytes;
 }
 
+// A profile lcms2 made, as bytes (the handle is closed).
+inline QByteArray SavedProfile(cmsHPROFILE h) {
+  QByteArray bytes;
+  cmsUInt32Number size = 0;
+  if (h && cmsSaveProfileToMem(h, nullptr, &size) && size > 0) {
+    bytes.resize(qsizetype(size));
+    if (!cmsSaveProfileToMem(h, bytes.data(), &size)) bytes.clear();
+  }
+  if (h) cmsCloseProfile(h);
+  return bytes;
+}
+
+// A sound grey profile (gamma 2.2, D50): no RGB profile.
+inline QByteArray GreyProfile() {
+  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+  cmsFreeToneCurve(gamma);
+  return SavedProfile(grey);
+}
+
 // The wide profile with a tag count of 2^31 - 1 after its 128-byte header.
 inline QByteArray DamagedProfile() {
   QByteArray bytes = WideGamutProfile();

@@ -73,6 +73,10 @@ inline SPngReading ReadPngStrictly(const QString& path) {
     // A wrong CRC ends the read, in critical and ancillary chunks alike.
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, nullptr, 0);
+    // libpng's default guard against memory use skips any chunk over 8 MB;
+    // a result's kinds go up to the program's own limits (an XMP of 16 MB,
+    // a profile of 32 MB), which the format allows.
+    png_set_chunk_malloc_max(png, png_alloc_size_t(64) << 20);
     png_read_info(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     std::vector<png_byte> row(png_get_rowbytes(png, info));

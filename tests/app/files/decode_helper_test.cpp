@@ -241,6 +241,38 @@ TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
     EXPECT_TRUE(decoded.count(row.decoder) > 0) << "no photo of " << row.group << " (" << row.endings << ")";
 }
 
+// The result writer's reading of a damaged photo runs kind by kind in the
+// helper: its record holds each sound kind and each left-out kind with why,
+// as the reading in this process has them.
+TEST_F(DecodeHelperTest, ADamagedPhotosMetadataComesBackKindByKind) {
+  const struct {
+    const char* name;
+    std::set<EMetadataKind> left;
+  } cases[] = {
+      {"chain_missing.jpg", {EMetadataKind::eProfile}},
+      {"chain_repeated.jpg", {EMetadataKind::eProfile}},
+      {"ztxt_not_inflating.png", {EMetadataKind::eComment}},
+      {"xmp_not_xml.jpg", {EMetadataKind::eXmp}},
+      {"maker_note_out_of_bounds.jpg", {EMetadataKind::eMakerNote}},
+      {"extended_xmp_part_missing.jpg", {EMetadataKind::eXmp}},
+      {"extended_xmp.jpg", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QDir(QStringLiteral(VEXO_METADATA_PHOTOS)).filePath(QLatin1String(c.name));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const CMasterMetadata helped = ReadPhotoMetadata(path);
+    EXPECT_FALSE(helped.IsEmpty());
+    EXPECT_EQ(CMasterMetadata::Read(path).Serialize(), helped.Serialize());
+    std::set<EMetadataKind> left;
+    for (const SLeftOutMetadata& l : helped.LeftOut()) {
+      left.insert(l.kind);
+      EXPECT_FALSE(l.detail.isEmpty());
+    }
+    EXPECT_EQ(left, c.left);
+  }
+}
+
 TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextFileOpens) {
   const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
   qputenv("VEXO_DECODE_HELPER_SECONDS", "2");

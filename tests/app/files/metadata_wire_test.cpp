@@ -11,35 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
 #include "files/photo_metadata.h"
+#include "support/colour_profiles.h"
+#include "support/encoded_picture.h"
 
 using namespace extest;
 
 namespace {
 
 double Tone(int x, int y, int c) { return double((x * 7 + y * 3 + c * 50) % 256); }
-
-QByteArray Saved(cmsHPROFILE h) {
-  QByteArray bytes;
-  cmsUInt32Number size = 0;
-  if (h && cmsSaveProfileToMem(h, nullptr, &size) && size > 0) {
-    bytes.resize(qsizetype(size));
-    cmsSaveProfileToMem(h, bytes.data(), &size);
-  }
-  if (h) cmsCloseProfile(h);
-  return bytes;
-}
-
-QByteArray GreyProfile() {
-  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
-  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
-  cmsFreeToneCurve(gamma);
-  return Saved(grey);
-}
 
 // Every kind a result takes, written into the file by exiv2: camera, exposure
 // and GPS tags, a maker note, a comment-like UserComment, IPTC with a date,
@@ -83,22 +68,6 @@ void AddEveryKind(const QString& path, const QByteArray& profile) {
   image->writeMetadata();
 }
 
-// A small result of the format as its encoder writes it; empty when the
-// image library has no such encoder.
-std::vector<uint8_t> Encoded(int format) {
-  std::vector<uint8_t> out;
-  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 16, 12, Tone);
-  FIMEMORY* m = FreeImage_OpenMemory();
-  BYTE* data = nullptr;
-  DWORD size = 0;
-  if (b && m && FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), b, m, 0) &&
-      FreeImage_AcquireMemory(m, &data, &size))
-    out.assign(data, data + size);
-  if (m) FreeImage_CloseMemory(m);
-  if (b) FreeImage_Unload(b);
-  return out;
-}
-
 }  // namespace
 
 class MetadataWire : public ExposureTest {};
@@ -116,14 +85,14 @@ TEST_F(MetadataWire, ARecordReadBackWritesEveryResultAlike) {
                  {"every_kind.tif", FIF_TIFF, false},
                  {"every_kind.png", FIF_PNG, false}};
   cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-  const QByteArray rgb = Saved(srgb);
+  const QByteArray rgb = testsupport::SavedProfile(srgb);
   for (const auto& s : sources) {
     SCOPED_TRACE(s.name);
     const QString source = Path(QLatin1String(s.name));
     FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 16, 12, Tone);
     ASSERT_TRUE(b && Save(b, s.format, source));
     FreeImage_Unload(b);
-    AddEveryKind(source, s.greyProfile ? GreyProfile() : rgb);
+    AddEveryKind(source, s.greyProfile ? testsupport::GreyProfile() : rgb);
     const CMasterMetadata master = CMasterMetadata::Read(source);
     ASSERT_FALSE(master.IsEmpty());
     if (s.greyProfile) {
@@ -146,7 +115,7 @@ TEST_F(MetadataWire, ARecordReadBackWritesEveryResultAlike) {
     }
     for (const int format : {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_JP2}) {
       SCOPED_TRACE(format);
-      const std::vector<uint8_t> encoded = Encoded(format);
+      const std::vector<uint8_t> encoded = testsupport::EncodedPicture(format, 16, 12);
       if (encoded.empty()) continue;
       const QString fromFile = Path(QStringLiteral("from_file.%1").arg(format));
       const QString fromWire = Path(QStringLiteral("from_wire.%1").arg(format));
@@ -168,7 +137,7 @@ TEST_F(MetadataWire, BytesThatAreNoRecordGiveEmptyMetadata) {
   FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 16, 12, Tone);
   ASSERT_TRUE(b && Save(b, FIF_JPEG, source));
   FreeImage_Unload(b);
-  AddEveryKind(source, GreyProfile());
+  AddEveryKind(source, testsupport::GreyProfile());
   const QByteArray wire = CMasterMetadata::Read(source).Serialize();
   ASSERT_GT(wire.size(), 200);
   auto empty = [](const QByteArray& bytes) {
@@ -196,4 +165,185 @@ TEST_F(MetadataWire, BytesThatAreNoRecordGiveEmptyMetadata) {
        {QByteArray(), wire + '\0', QByteArray("VXME") + wire.mid(4), version, count, twice, kind, why})
     EXPECT_TRUE(empty(bad));
   EXPECT_FALSE(empty(wire));
+}
+
+namespace {
+
+// A record as the decode helper hands it over, built field by field: each
+// kind as given, nothing left out.
+class CRecord {
+ public:
+  struct SExif {
+    uint16_t tag;
+    const char* group;
+    uint16_t type;
+    QByteArray value;  // little-endian
+  };
+  struct SIptc {
+    uint16_t record, dataset;
+    uint32_t type;
+    QByteArray value;
+  };
+  QByteArray bytes(const std::vector<SExif>& exif, const std::vector<SIptc>& iptc, const QByteArray& xmp,
+                   const QByteArray& comment, const QByteArray& icc) {
+    m_b = QByteArray("VXMD", 4);
+    u(1, 2);
+    u(0, 1);
+    u(uint32_t(exif.size()), 4);
+    for (size_t i = 0; i < exif.size(); ++i) {
+      u(exif[i].tag, 2);
+      blob(exif[i].group);
+      u(uint32_t(i), 4);
+      u(exif[i].type, 2);
+      blob(exif[i].value);
+    }
+    u(uint32_t(iptc.size()), 4);
+    for (const SIptc& d : iptc) {
+      u(d.record, 2);
+      u(d.dataset, 2);
+      u(d.type, 4);
+      blob(d.value);
+    }
+    for (const QByteArray& b : {xmp, comment, icc, QByteArray()}) blob(b);
+    u(0, 4);
+    return m_b;
+  }
+
+ private:
+  void u(uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) m_b.append(char(v >> (8 * i)));
+  }
+  void blob(const QByteArray& b) {
+    u(uint32_t(b.size()), 4);
+    m_b.append(b);
+  }
+  QByteArray m_b;
+};
+
+QByteArray Ascii(const QByteArray& s) { return s + '\0'; }
+
+}  // namespace
+
+// Each kind in turn made to fail on writing a JPEG (too large for its
+// segments, or a packet exiv2 cannot parse; IPTC spans segments): that kind alone is left out,
+// with why, and exiv2 reads every other kind from the result, whichever
+// kind fails first in the order they are written.
+TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  const QByteArray rgb = testsupport::SavedProfile(srgb);
+  const QByteArray xmp =
+      "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+      "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour"
+      "</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+  const std::vector<CRecord::SExif> exif{
+      {0x010F, "Image", 2, Ascii("Canon")},
+      {0x829A, "Photo", 5, QByteArray("\x01\0\0\0\xFA\0\0\0", 8)},
+      {0x0009, "Canon", 2, Ascii("Ann Example")},
+  };
+  const std::vector<CRecord::SIptc> iptc{{2, 25, Exiv2::string, "Boats"}};
+  std::vector<CRecord::SExif> tooMuchExif = exif;
+  for (uint16_t i = 0; i < 20; ++i)
+    tooMuchExif.push_back({uint16_t(0xD000 + i), "Image", 2, Ascii(QByteArray(3900, 'e'))});
+  std::vector<CRecord::SIptc> tooMuchIptc = iptc;
+  for (int i = 0; i < 20; ++i) tooMuchIptc.push_back({2, 25, Exiv2::string, QByteArray(3900, char(0x61 + i))});
+  const QByteArray notXml = QByteArray("<x:xmpmeta><unclosed>") + QByteArray(70000, 'x');
+  const QByteArray hugeProfile = rgb + QByteArray(256 * 65519, '\0');
+  const struct {
+    const char* name;
+    std::set<EMetadataKind> left;
+    std::vector<CRecord::SExif> exif;
+    std::vector<CRecord::SIptc> iptc;
+    QByteArray xmp, comment, icc;
+  } cases[] = {
+      {"sound", {}, exif, iptc, xmp, "A comment", rgb},
+      {"exif", {EMetadataKind::eExif, EMetadataKind::eMakerNote}, tooMuchExif, iptc, xmp, "A comment", rgb},
+      // More IPTC than one segment holds spans several, whole.
+      {"iptc", {}, exif, tooMuchIptc, xmp, "A comment", rgb},
+      {"xmp", {EMetadataKind::eXmp}, exif, iptc, notXml, "A comment", rgb},
+      {"comment", {EMetadataKind::eComment}, exif, iptc, xmp, QByteArray(70000, 'c'), rgb},
+      {"profile", {EMetadataKind::eProfile}, exif, iptc, xmp, "A comment", hugeProfile},
+  };
+  const std::vector<uint8_t> encoded = testsupport::EncodedPicture(FIF_JPEG, 16, 12);
+  ASSERT_FALSE(encoded.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecord record;
+    const CMasterMetadata master =
+        CMasterMetadata::Deserialize(record.bytes(c.exif, c.iptc, c.xmp, c.comment, c.icc));
+    ASSERT_FALSE(master.IsEmpty());
+    const QString path = Path(QLatin1String(c.name) + QStringLiteral(".jpg"));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(path, FIF_JPEG, encoded.data(), encoded.size(), master,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    std::set<EMetadataKind> left;
+    for (const SLeftOutMetadata& l : leftOut) {
+      left.insert(l.kind);
+      EXPECT_FALSE(l.detail.isEmpty());
+    }
+    EXPECT_EQ(left, c.left);
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    const Exiv2::ExifData& e = image->exifData();
+    auto has = [&](const char* key) { return e.findKey(Exiv2::ExifKey(key)) != e.end(); };
+    EXPECT_EQ(has("Exif.Image.Make"), !c.left.count(EMetadataKind::eExif));
+    EXPECT_EQ(has("Exif.Canon.OwnerName"), !c.left.count(EMetadataKind::eMakerNote));
+    const Exiv2::IptcData& i = image->iptcData();
+    EXPECT_EQ(i.count(), c.iptc.size() + 2);  // and the program's two
+    EXPECT_EQ(image->xmpData().findKey(Exiv2::XmpKey("Xmp.dc.title")) != image->xmpData().end(),
+              !c.left.count(EMetadataKind::eXmp));
+    EXPECT_EQ(image->comment() == c.comment.toStdString(), !c.left.count(EMetadataKind::eComment));
+    EXPECT_EQ(image->iccProfileDefined(), !c.left.count(EMetadataKind::eProfile));
+    if (image->iccProfileDefined()) {
+      EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
+                             qsizetype(image->iccProfile()->size_)) == rgb);
+    }
+  }
+}
+
+// An XMP packet exiv2 refuses, in each result format, whatever place XMP
+// has in the order the kinds are written: XMP alone is left out as damaged
+// and exiv2 reads every other kind the format holds from the result.
+TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  const QByteArray rgb = testsupport::SavedProfile(srgb);
+  const std::vector<CRecord::SExif> exif{
+      {0x010F, "Image", 2, Ascii("Canon")},
+      {0x829A, "Photo", 5, QByteArray("\x01\0\0\0\xFA\0\0\0", 8)},
+      {0x0009, "Canon", 2, Ascii("Ann Example")},
+  };
+  const std::vector<CRecord::SIptc> iptc{{2, 25, Exiv2::string, "Boats"}};
+  const QByteArray notXml = QByteArray("<x:xmpmeta><unclosed>") + QByteArray(2000, 'x');
+  CRecord record;
+  const CMasterMetadata master = CMasterMetadata::Deserialize(record.bytes(exif, iptc, notXml, "A comment", rgb));
+  ASSERT_FALSE(master.IsEmpty());
+  for (const int format : {FIF_JPEG, FIF_PNG, FIF_TIFF, FIF_WEBP, FIF_JP2}) {
+    SCOPED_TRACE(format);
+    const std::vector<uint8_t> encoded = testsupport::EncodedPicture(format, 16, 12);
+    if (encoded.empty()) continue;
+    const QString path = Path(QStringLiteral("refused_xmp.%1").arg(format));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(path, format, encoded.data(), encoded.size(), master,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    std::set<EMetadataKind> damaged, notHeld;
+    for (const SLeftOutMetadata& l : leftOut) (l.why == ELeftOutWhy::eDoesNotFit ? notHeld : damaged).insert(l.kind);
+    EXPECT_EQ(damaged, std::set<EMetadataKind>{EMetadataKind::eXmp});
+    EXPECT_FALSE(notHeld.count(EMetadataKind::eExif) || notHeld.count(EMetadataKind::eMakerNote) ||
+                 notHeld.count(EMetadataKind::eXmp));
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    const Exiv2::ExifData& e = image->exifData();
+    EXPECT_TRUE(e.findKey(Exiv2::ExifKey("Exif.Image.Make")) != e.end());
+    EXPECT_TRUE(e.findKey(Exiv2::ExifKey("Exif.Canon.OwnerName")) != e.end());
+    EXPECT_TRUE(image->xmpData().empty());
+    if (!notHeld.count(EMetadataKind::eIptc)) {
+      EXPECT_EQ(image->iptcData().count(), iptc.size() + 2);  // and the program's two
+    }
+    if (!notHeld.count(EMetadataKind::eComment)) {
+      EXPECT_EQ(image->comment(), "A comment");
+    }
+    if (format == FIF_JPEG || format == FIF_JP2) {
+      EXPECT_TRUE(image->iccProfileDefined());
+    }
+  }
 }

@@ -8,6 +8,7 @@
 // is left out on reading.
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 #include <jpeglib.h>
 #include <lcms2.h>
 #include <tiffio.h>
@@ -16,13 +17,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,10 +35,13 @@
 #include "app/exposure/exposure_test_support.h"
 #include "files/photo_metadata.h"
 #include "files/result_writer.h"
+#include "support/colour_profiles.h"
 #include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
 
 using namespace extest;
+using testsupport::GreyProfile;
+using testsupport::SavedProfile;
 
 namespace {
 
@@ -87,15 +95,26 @@ QByteArray Rationals(std::initializer_list<std::pair<uint32_t, uint32_t>> values
   return b;
 }
 
-enum class EExifFault { eNone, eMakerNoteOutOfBounds, eExifPointerToFirstDirectory };
+enum class EExifFault {
+  eNone,
+  eMakerNoteOutOfBounds,
+  eExifPointerToFirstDirectory,
+  eManyEntries,
+  eMakerNoteManyEntries
+};
 
 // The camera's EXIF: make, model, artist, copyright; exposure time, f-number
 // and date; a GPS position; with the fault asked for.
 QByteArray CameraExif(EExifFault fault) {
   // A maker note of the maker's layout (its own TIFF header, offsets from
-  // it) whose one entry points out of the block.
+  // it): a sound entry and one that points out of the block.
   QByteArray note("Nikon\0\x02\x10\0\0MM\0*\0\0\0\x08", 18);
-  Be16(note, 1);
+  Be16(note, 2);
+  Be16(note, 0x0002);  // ISO, sound
+  Be16(note, 3);
+  Be32(note, 2);
+  Be16(note, 0);
+  Be16(note, 200);
   Be16(note, 0x0084);
   Be16(note, 5);
   Be32(note, 4);
@@ -114,8 +133,26 @@ QByteArray CameraExif(EExifFault fault) {
                            {0x829D, 5, 1, Rationals({{56, 10}})},
                            {0x9003, 2, 20, Text("2024:05:06 07:08:09")}};
   if (fault == EExifFault::eMakerNoteOutOfBounds) exif.push_back({0x927C, 7, uint32_t(note.size()), note});
+  // A maker note of more entries than exiv2 reads in a directory, each sound.
+  if (fault == EExifFault::eMakerNoteManyEntries) {
+    QByteArray many("Nikon\0\x02\x10\0\0MM\0*\0\0\0\x08", 18);
+    Be16(many, 300);
+    for (uint32_t i = 0; i < 300; ++i) {
+      Be16(many, 0x0100 + i);
+      Be16(many, 3);
+      Be32(many, 1);
+      Be32(many, 0x00070000);
+    }
+    Be32(many, 0);
+    exif.push_back({0x927C, 7, uint32_t(many.size()), many});
+  }
   // An EXIF pointer inside the EXIF directory, back to the first one.
   if (fault == EExifFault::eExifPointerToFirstDirectory) exif.push_back({0x8769, 4, 1, {}, 8});
+  // Far more entries than exiv2 reads in a directory, each a real value,
+  // all before the standard's (in ascending order).
+  if (fault == EExifFault::eManyEntries)
+    for (uint32_t i = 0; i < 5000; ++i)
+      exif.insert(exif.begin() + i, {uint16_t(0x1000 + i), 3, 1, QByteArray("\0\x07", 2)});
   const QByteArray exifIfd = Directory(exif, exifAt);
   const uint32_t gpsAt = exifAt + uint32_t(exifIfd.size());
   const QByteArray gps = Directory({{0x0001, 2, 2, Text("N")},
@@ -169,24 +206,6 @@ QByteArray XmpNotXml(QByteArray file) {
   return file;
 }
 
-QByteArray SavedProfile(cmsHPROFILE h) {
-  QByteArray bytes;
-  cmsUInt32Number size = 0;
-  if (h && cmsSaveProfileToMem(h, nullptr, &size) && size > 0) {
-    bytes.resize(qsizetype(size));
-    cmsSaveProfileToMem(h, bytes.data(), &size);
-  }
-  if (h) cmsCloseProfile(h);
-  return bytes;
-}
-
-QByteArray GreyProfile() {
-  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
-  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
-  cmsFreeToneCurve(gamma);
-  return SavedProfile(grey);
-}
-
 // A sound RGB profile of about `bytes` bytes: sRGB's primaries, tabulated
 // curves and a long description.
 QByteArray LargeRgbProfile(size_t bytes) {
@@ -232,6 +251,17 @@ bool RunExifTool(const QStringList& arguments) {
   QProcess p;
   p.start(QStringLiteral("exiftool"), arguments);
   return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// exiv2's reading of a written file; null when it does not read it.
+std::unique_ptr<Exiv2::Image> Exiv2ReadingOf(const QString& path) {
+  try {
+    std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
+    image->readMetadata();
+    return image;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 // The profile a JPEG holds, as the JPEG library reads its segments.
@@ -309,7 +339,7 @@ QJsonArray Read(const QStringList& files) {
 }
 
 QJsonObject TagsOf(const QJsonArray& all, const QString& path) {
-  for (const QJsonValue& v : all)
+  for (const QJsonValue v : all)
     if (QFileInfo(v.toObject().value(QStringLiteral("SourceFile")).toString()) == QFileInfo(path))
       return v.toObject();
   return {};
@@ -333,10 +363,11 @@ class ResultMetadataKinds : public ExposureTest {
     return saved ? path : QString();
   }
 
-  SResultWriteOutcome Write(const QString& source, const QString& result) {
-    const std::vector<uint16_t> image = extest::Picture(40, 30);
+  // At least 32 pixels each way for a JPEG 2000 encoder's resolution levels.
+  SResultWriteOutcome Write(const QString& source, const QString& result, int width = 40, int height = 30) {
+    const std::vector<uint16_t> image = extest::Picture(width, height);
     SResultSaveRequest request = testsupport::FreshSaveRequest(Path(result), 100, source);
-    return writeResult(request, image.data(), 40, 30);
+    return writeResult(request, image.data(), width, height);
   }
 };
 
@@ -600,14 +631,540 @@ TEST_F(ResultMetadataKinds, AKindFarTooLargeIsLeftOutOnReading) {
     EXPECT_EQ(left, c.kinds);
     EXPECT_TRUE(master.IccProfile().isEmpty());
     EXPECT_FALSE(master.IsEmpty());  // the camera's make is kept
-    const SResultWriteOutcome outcome =
-        Write(c.path, QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png"));
-    ASSERT_TRUE(outcome.bWritten);
-    EXPECT_EQ(size_t(outcome.leftOut.size()), c.kinds.size());
-    if (testsupport::HaveExiftool()) {
-      const QJsonObject t = testsupport::ExifTool(
-          Path(QFileInfo(c.path).completeBaseName() + QStringLiteral("_r.png")), {QStringLiteral("Make")});
-      EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    // Into every result format: the same kinds named, the make kept.
+    for (const char* ending : {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"}) {
+      const QString result = QFileInfo(c.path).completeBaseName() + QStringLiteral("_r") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(c.path, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten);
+      EXPECT_EQ(size_t(outcome.leftOut.size()), c.kinds.size()) << outcome.leftOut.join('\n').toStdString();
+      if (testsupport::HaveExiftool()) {
+        const QJsonObject t = testsupport::ExifTool(Path(result), {QStringLiteral("Make")});
+        EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+      }
     }
+  }
+}
+
+namespace {
+
+// A JPEG's APP segments of one kind (marker, identifier): where each starts
+// and its length with marker and length field.
+std::vector<std::pair<qsizetype, qsizetype>> Segments(const QByteArray& f, uchar marker, const QByteArray& id) {
+  std::vector<std::pair<qsizetype, qsizetype>> out;
+  qsizetype p = 2;
+  while (p + 4 <= f.size() && uchar(f[p]) == 0xFF && uchar(f[p + 1]) != 0xDA) {
+    const qsizetype length = (uchar(f[p + 2]) << 8 | uchar(f[p + 3])) + 2;
+    if (uchar(f[p + 1]) == marker && f.mid(p + 4, id.size()) == id) out.emplace_back(p, length);
+    p += length;
+  }
+  return out;
+}
+
+enum class EDamage {
+  eNone,
+  eChainMissing,   // profile segments 1, 3 of 3
+  eChainRepeated,  // 1, 1 (other bytes), 2, 3
+  eChainCounts,    // the count changes along the chain
+  eZtxtNotInflating,
+  eMakerNote,
+  eXmpNotXml,
+  eLoopedPointer,
+  eManyEntries,
+  eLongUserComment,
+  eGreyProfile,
+};
+
+// The damage done to a photo exiftool wrote.
+QByteArray Damaged(QByteArray f, EDamage damage) {
+  const auto icc = Segments(f, 0xE2, QByteArray("ICC_PROFILE\0", 12));
+  switch (damage) {
+    case EDamage::eChainMissing:
+      if (icc.size() != 3) return {};
+      return f.remove(icc[1].first, icc[1].second);
+    case EDamage::eChainRepeated: {
+      if (icc.size() != 3) return {};
+      QByteArray again = f.mid(icc[0].first, icc[0].second);
+      again[again.size() - 1] = char(again[again.size() - 1] ^ 0x5A);
+      return f.insert(icc[1].first, again);
+    }
+    case EDamage::eChainCounts:
+      if (icc.size() != 3) return {};
+      f[icc[1].first + 4 + 13] = 4;
+      return f;
+    case EDamage::eZtxtNotInflating: {
+      QByteArray chunk;
+      const QByteArray body = QByteArray("Comment\0\0", 9) + QByteArray("\x78\x9C\xFF\xFF not zlib", 14);
+      Be32(chunk, uint32_t(body.size()));
+      chunk.append("zTXt").append(body);
+      Be32(chunk,
+           uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4))));
+      const qsizetype idat = f.indexOf("IDAT") - 4;
+      return f.left(idat) + chunk + f.mid(idat);
+    }
+    case EDamage::eXmpNotXml: return XmpNotXml(f);
+    default: return f;
+  }
+}
+
+// exiftool's warnings on validating each file, by file.
+std::map<QString, QStringList> ValidationWarnings(const QStringList& files) {
+  QProcess p;
+  p.start(QStringLiteral("exiftool"), QStringList{QStringLiteral("-validate"), QStringLiteral("-warning"),
+                                                  QStringLiteral("-a"), QStringLiteral("-j")}
+                                          << files);
+  p.waitForFinished(300000);
+  std::map<QString, QStringList> out;
+  const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+  for (const QJsonValue v : all) {
+    const QJsonObject o = v.toObject();
+    QStringList& warnings = out[QFileInfo(o.value(QStringLiteral("SourceFile")).toString()).fileName()];
+    for (auto it = o.begin(); it != o.end(); ++it)
+      if (it.key().startsWith(QLatin1String("Warning"))) {
+        if (it.value().isArray())
+          for (const QJsonValue w : it.value().toArray()) warnings << w.toString();
+        else warnings << it.value().toString();
+      }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Damaged photos of every kind of fault, each into every result format:
+// the damaged kind alone is named, with its kind; every sound kind arrives
+// (the profile byte for byte); exiftool's validation finds nothing in the
+// results.
+TEST_F(ResultMetadataKinds, EachDamageLeavesOutItsKindAloneInEveryFormat) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QByteArray profile = LargeRgbProfile(175000);
+  ASSERT_GT(profile.size(), 2 * 65519);
+  ASSERT_LT(profile.size(), 3 * 65519);
+  const QString iccFile = Path(QStringLiteral("rgb.icc")), greyFile = Path(QStringLiteral("grey.icc"));
+  ASSERT_TRUE(WriteAll(iccFile, profile) && WriteAll(greyFile, GreyProfile()));
+  const QByteArray history = EditorXmp(700);
+  const QString xmpFile = Path(QStringLiteral("history.xmp"));
+  ASSERT_TRUE(WriteAll(xmpFile, history));
+  const QString longComment = QString(70000, QLatin1Char('c'));
+  const struct {
+    const char* name;
+    EDamage damage;
+    std::set<EMetadataKind> named;  // on reading
+  } cases[] = {
+      {"sound.jpg", EDamage::eNone, {}},
+      {"extended_xmp.jpg", EDamage::eNone, {}},
+      {"chain_missing.jpg", EDamage::eChainMissing, {EMetadataKind::eProfile}},
+      {"chain_repeated.jpg", EDamage::eChainRepeated, {EMetadataKind::eProfile}},
+      {"chain_counts.jpg", EDamage::eChainCounts, {EMetadataKind::eProfile}},
+      {"ztxt.png", EDamage::eZtxtNotInflating, {EMetadataKind::eComment}},
+      {"maker_note.jpg", EDamage::eMakerNote, {EMetadataKind::eMakerNote}},
+      {"xmp_not_xml.jpg", EDamage::eXmpNotXml, {EMetadataKind::eXmp}},
+      {"looped.jpg", EDamage::eLoopedPointer, {}},
+      {"many_entries.jpg", EDamage::eManyEntries, {EMetadataKind::eExif}},
+      {"long_comment.tif", EDamage::eLongUserComment, {}},
+      {"grey_profile.tif", EDamage::eGreyProfile, {EMetadataKind::eProfile}},
+  };
+  const char* endings[] = {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"};
+  QStringList results;
+  std::map<QString, size_t> caseOf;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The extended XMP as the program writes it: a JPEG result of a TIFF
+    // with the history, opened again.
+    const bool viaJpegResult = QLatin1String(c.name) == QLatin1String("extended_xmp.jpg");
+    QString source = Picture(viaJpegResult ? QStringLiteral("extended_xmp_master.tif") : QLatin1String(c.name));
+    ASSERT_FALSE(source.isEmpty());
+    if (c.damage == EDamage::eMakerNote || c.damage == EDamage::eLoopedPointer ||
+        c.damage == EDamage::eManyEntries) {
+      const EExifFault fault = c.damage == EDamage::eMakerNote     ? EExifFault::eMakerNoteOutOfBounds
+                               : c.damage == EDamage::eManyEntries ? EExifFault::eManyEntries
+                                                                   : EExifFault::eExifPointerToFirstDirectory;
+      ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(fault))));
+    }
+    QStringList tags{QStringLiteral("-q"),
+                     QStringLiteral("-m"),
+                     QStringLiteral("-overwrite_original"),
+                     QStringLiteral("-XMP-dc:Title=Harbour"),
+                     QStringLiteral("-IPTC:Keywords=Boats"),
+                     QStringLiteral("-ICC_Profile<=") + (c.damage == EDamage::eGreyProfile ? greyFile : iccFile)};
+    if (c.damage != EDamage::eMakerNote && c.damage != EDamage::eLoopedPointer &&
+        c.damage != EDamage::eManyEntries)
+      tags << QStringLiteral("-IFD0:Make=NIKON CORPORATION") << QStringLiteral("-ExifIFD:ExposureTime=1/250")
+           << QStringLiteral("-ExifIFD:DateTimeOriginal=2024:05:06 07:08:09")
+           << QStringLiteral("-GPS:GPSLatitude=48.1") << QStringLiteral("-GPS:GPSLatitudeRef=N");
+    if (viaJpegResult) tags << QStringLiteral("-XMP<=") + xmpFile;
+    if (c.damage == EDamage::eLongUserComment) tags << QStringLiteral("-UserComment=") + longComment;
+    if (c.damage == EDamage::eManyEntries) tags = tags.mid(0, 6);
+    // A TIFF's colour description, which its TIFF results keep.
+    if (source.endsWith(QLatin1String(".tif")))
+      tags << QStringLiteral("-IFD0:WhitePoint=0.3127 0.329")
+           << QStringLiteral("-IFD0:PrimaryChromaticities=0.64 0.33 0.3 0.6 0.15 0.06");
+    ASSERT_TRUE(RunExifTool(tags << source));
+    if (viaJpegResult) {
+      ASSERT_TRUE(Write(source, QLatin1String(c.name), 48, 36).bWritten);
+      source = Path(QLatin1String(c.name));
+      ASSERT_GT(Segments(ReadAll(source), 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/")).size(), 0u);
+    }
+    const QByteArray damaged = Damaged(ReadAll(source), c.damage);
+    ASSERT_FALSE(damaged.isEmpty());
+    ASSERT_TRUE(WriteAll(source, damaged));
+
+    const CMasterMetadata master = CMasterMetadata::Read(source);
+    std::set<EMetadataKind> named;
+    for (const SLeftOutMetadata& l : master.LeftOut()) {
+      named.insert(l.kind);
+      EXPECT_FALSE(l.detail.isEmpty());
+    }
+    EXPECT_EQ(named, c.named);
+    for (const char* ending : endings) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_") +
+                             QFileInfo(source).suffix() + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(source, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      // The kinds named on reading, then only what the format cannot hold.
+      for (const SLeftOutMetadata& l : master.LeftOut())
+        EXPECT_TRUE(outcome.leftOut.contains(LeftOutMetadataText(l, source)));
+      for (const QString& line : outcome.leftOut) {
+        bool known = false;
+        for (const SLeftOutMetadata& l : master.LeftOut()) known = known || line == LeftOutMetadataText(l, source);
+        // A kind the format holds none of; the long comment does not fit a JPEG's EXIF segment.
+        bool format = false;
+        for (const EMetadataKind k : {EMetadataKind::eIptc, EMetadataKind::eComment, EMetadataKind::eExif})
+          format =
+              format || line == LeftOutMetadataText({k, ELeftOutWhy::eDoesNotFit, QStringLiteral("-")}, source);
+        EXPECT_TRUE(known || format) << line.toStdString();
+      }
+      // exiv2 writes no tag beyond 4 KB into a JPEG's, WebP's or JPEG 2000's
+      // EXIF when it is over 64 KB; that is said.
+      const bool segmentExif =
+          QLatin1String(ending) == ".jpg" || QLatin1String(ending) == ".webp" || QLatin1String(ending) == ".jp2";
+      if (c.damage == EDamage::eLongUserComment && segmentExif) {
+        EXPECT_TRUE(outcome.leftOut.contains(
+            LeftOutMetadataText({EMetadataKind::eExif, ELeftOutWhy::eDoesNotFit, QStringLiteral("-")}, source)));
+      }
+      results << Path(result);
+      caseOf[QFileInfo(Path(result)).fileName()] = size_t(&c - cases);
+    }
+  }
+  const QJsonArray all = testsupport::ExifToolJson(
+      results,
+      {QStringLiteral("Make"), QStringLiteral("ExposureTime"), QStringLiteral("DateTimeOriginal"),
+       QStringLiteral("GPSLatitude"), QStringLiteral("Keywords"), QStringLiteral("Title"),
+       QStringLiteral("HistorySoftwareAgent"), QStringLiteral("UserComment"), QStringLiteral("ISO"),
+       QStringLiteral("ProfileDescription"), QStringLiteral("WhitePoint"),
+       QStringLiteral("PrimaryChromaticities")},
+      {QStringLiteral("-G1")});
+  ASSERT_EQ(all.size(), results.size());
+  const std::map<QString, QStringList> warnings = ValidationWarnings(results);
+  for (const QString& path : results) {
+    const QString file = QFileInfo(path).fileName();
+    SCOPED_TRACE(file.toStdString());
+    const auto& c = cases[caseOf[file]];
+    const QJsonObject t = TagsOf(all, path);
+    auto text = [&](const char* key) { return t.value(QLatin1String(key)).toVariant().toString(); };
+    const bool jpeg = file.endsWith(QLatin1String(".jpg")), webp = file.endsWith(QLatin1String(".webp"));
+    EXPECT_EQ(text("IFD0:Make"), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(text("ExifIFD:ExposureTime"), QStringLiteral("0.004"));
+    EXPECT_EQ(text("ExifIFD:DateTimeOriginal"), QStringLiteral("2024:05:06 07:08:09"));
+    EXPECT_NEAR(t.value(QStringLiteral("GPS:GPSLatitude")).toDouble(), 48.1, 1e-6);
+    if (!webp) {
+      EXPECT_EQ(text("IPTC:Keywords"), QStringLiteral("Boats"));
+    }
+    EXPECT_EQ(text("XMP-dc:Title"), c.damage == EDamage::eXmpNotXml ? QString() : QStringLiteral("Harbour"));
+    if (QLatin1String(c.name) == QLatin1String("extended_xmp.jpg")) {
+      EXPECT_EQ(t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray().size(), 700);
+    }
+    if (c.damage == EDamage::eLongUserComment &&
+        (file.endsWith(QLatin1String(".png")) || file.contains(QLatin1String(".tif")))) {
+      EXPECT_EQ(text("ExifIFD:UserComment"), longComment);
+    }
+    if (c.damage == EDamage::eMakerNote) {  // the maker note's sound entry
+      EXPECT_EQ(text("Nikon:ISO"), QStringLiteral("0 200"));
+    }
+    if (QLatin1String(c.name).endsWith(QLatin1String(".tif")) && file.contains(QLatin1String(".tif"))) {
+      // libtiff keeps these rationals as floats.
+      const struct {
+        const char* key;
+        std::vector<double> values;
+      } colours[] = {{"IFD0:WhitePoint", {0.3127, 0.329}},
+                     {"IFD0:PrimaryChromaticities", {0.64, 0.33, 0.3, 0.6, 0.15, 0.06}}};
+      for (const auto& colour : colours) {
+        const QStringList read = text(colour.key).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(size_t(read.size()), colour.values.size()) << colour.key;
+        for (size_t i = 0; i < colour.values.size(); ++i)
+          EXPECT_NEAR(read[qsizetype(i)].toDouble(), colour.values[i], 1e-7) << colour.key;
+      }
+    }
+    const bool soundProfile = !c.named.count(EMetadataKind::eProfile);
+    EXPECT_EQ(text("ICC_Profile:ProfileDescription").startsWith(QLatin1String("Large test profile")),
+              soundProfile);
+    // exiv2 reads the camera's make from each; the profile is byte for byte
+    // what libjpeg, libpng and libtiff read (exiv2 for WebP and JPEG 2000).
+    const std::unique_ptr<Exiv2::Image> image = Exiv2ReadingOf(path);
+    ASSERT_TRUE(image);
+    const auto make = image->exifData().findKey(Exiv2::ExifKey("Exif.Image.Make"));
+    EXPECT_TRUE(make != image->exifData().end() && make->toString() == "NIKON CORPORATION");
+    QByteArray back;
+    if (jpeg) back = JpegProfile(path);
+    else if (file.endsWith(QLatin1String(".png"))) back = testsupport::ReadPngStrictly(path).icc;
+    else if (file.contains(QLatin1String(".tif"))) back = testsupport::ReadTiffDirectories(path).icc;
+    else if (image->iccProfileDefined())
+      back = QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
+                        qsizetype(image->iccProfile()->size_));
+    EXPECT_EQ(back == profile, soundProfile);
+    EXPECT_EQ(back.isEmpty(), !soundProfile);
+    const auto w = warnings.find(file);
+    ASSERT_NE(w, warnings.end());
+    QStringList found = w->second;
+    // libtiff knows the IPTC tag as bytes and writes it so; validators want
+    // LONG values (left open: writing it otherwise bypasses libtiff).
+    found =
+        found.filter(QRegularExpression(QStringLiteral("^(?!Non-standard format \\(undef\\) for IFD0 0x83bb)")));
+    // The photo's own private tags, which the result keeps (one of them a
+    // number another directory defines).
+    if (c.damage == EDamage::eManyEntries)
+      found = found.filter(
+          QRegularExpression(QStringLiteral("^(?!\\[minor\\] Unknown ExifIFD tag|Wrong IFD for 0x1000 )")));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+namespace {
+
+// An editor's XMP of `steps` history steps, each with `pad` bytes of parameters.
+QByteArray PaddedXmp(int steps, int pad) {
+  QByteArray x = EditorXmp(0);
+  const qsizetype end = x.indexOf("</rdf:Seq>");
+  QByteArray history;
+  const QByteArray parameters(pad, 'p');
+  for (int i = 0; i < steps; ++i)
+    history +=
+        "<rdf:li rdf:parseType=\"Resource\"><stEvt:action>saved</stEvt:action><stEvt:softwareAgent>Editor step " +
+        QByteArray::number(i) + "</stEvt:softwareAgent><stEvt:parameters>" + parameters +
+        "</stEvt:parameters></rdf:li>";
+  return x.insert(end, history);
+}
+
+}  // namespace
+
+// A JPEG's extended XMP as exiftool writes it (200 KB and 10 MB) reaches
+// every result whole, and a JPEG result of it, opened again and saved
+// again, keeps it whole; exiftool's validation finds nothing in them.
+TEST_F(ResultMetadataKinds, AnExtendedXmpArrivesWholeInEveryResult) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const struct {
+    const char* name;
+    int steps, pad;
+  } cases[] = {{"extended_200kb.jpg", 700, 120}, {"extended_10mb.jpg", 900, 11000}};
+  QStringList results;
+  std::map<QString, size_t> caseOf;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = Picture(QLatin1String(c.name));
+    ASSERT_FALSE(source.isEmpty());
+    const QString xmpFile = Path(QFileInfo(source).completeBaseName() + QStringLiteral(".xmp"));
+    const QByteArray xmp = PaddedXmp(c.steps, c.pad);
+    ASSERT_TRUE(WriteAll(xmpFile, xmp));
+    // Tag by tag: exiftool then splits what a segment does not hold off
+    // into extended XMP.
+    ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("-overwrite_original"),
+                             QStringLiteral("-tagsFromFile"), xmpFile, QStringLiteral("-xmp:all"),
+                             QStringLiteral("-IFD0:Make=NIKON CORPORATION"), source}));
+    const QByteArray written = ReadAll(source);
+    const size_t parts = Segments(written, 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/")).size();
+    ASSERT_GE(parts, size_t(xmp.size()) / 65536);
+    const CMasterMetadata master = CMasterMetadata::Read(source);
+    EXPECT_TRUE(master.LeftOut().empty()) << LeftOutLine(master.LeftOut().at(0)).toStdString();
+    const QString again = QFileInfo(source).completeBaseName() + QStringLiteral("_jpg.jpg");
+    for (const char* ending : {".jpg", ".tif", ".tiff", ".png", ".webp", ".jp2"}) {
+      const QString result = QFileInfo(source).completeBaseName() + QStringLiteral("_jpg") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(source, result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+      results << Path(result);
+      caseOf[result] = size_t(&c - cases);
+    }
+    // The JPEG result opened again, saved again.
+    for (const char* ending : {".jpg", ".tif"}) {
+      const QString result =
+          QFileInfo(source).completeBaseName() + QStringLiteral("_again") + QLatin1String(ending);
+      SCOPED_TRACE(result.toStdString());
+      const SResultWriteOutcome outcome = Write(Path(again), result, 48, 36);
+      ASSERT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+      EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+      results << Path(result);
+      caseOf[result] = size_t(&c - cases);
+    }
+  }
+  // -m: every step of the history (exiftool stops at 1000 list items).
+  const QJsonArray all =
+      testsupport::ExifToolJson(results,
+                                {QStringLiteral("Make"), QStringLiteral("Title"),
+                                 QStringLiteral("HistorySoftwareAgent"), QStringLiteral("HistoryParameters")},
+                                {QStringLiteral("-G1"), QStringLiteral("-m")});
+  ASSERT_EQ(all.size(), results.size());
+  const std::map<QString, QStringList> warnings = ValidationWarnings(results);
+  for (const QString& path : results) {
+    const QString file = QFileInfo(path).fileName();
+    SCOPED_TRACE(file.toStdString());
+    const auto& c = cases[caseOf[file]];
+    const QJsonObject t = TagsOf(all, path);
+    EXPECT_EQ(t.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.value(QStringLiteral("XMP-dc:Title")).toString(), QStringLiteral("Harbour"));
+    const QJsonArray agents = t.value(QStringLiteral("XMP-xmpMM:HistorySoftwareAgent")).toArray();
+    const QJsonArray parameters = t.value(QStringLiteral("XMP-xmpMM:HistoryParameters")).toArray();
+    ASSERT_EQ(agents.size(), c.steps);
+    ASSERT_EQ(parameters.size(), c.steps);
+    EXPECT_EQ(agents.last().toString(), QStringLiteral("Editor step %1").arg(c.steps - 1));
+    EXPECT_EQ(parameters.last().toString().size(), c.pad);
+    const auto w = warnings.find(file);
+    ASSERT_NE(w, warnings.end());
+    // libtiff's type of the TIFF IPTC tag, as in the table above.
+    const QStringList found = w->second.filter(
+        QRegularExpression(QStringLiteral("^(?!Non-standard format \\(undef\\) for IFD0 0x83bb)")));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+// A JPEG's extended parts are put together by offset, whatever their order
+// and a repeat; one part or all of them missing leaves the standard packet
+// and names the loss as XMP, every other kind kept.
+TEST_F(ResultMetadataKinds, AnExtendedXmpIsPutTogetherByOffset) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Picture(QStringLiteral("parts_master.tif"));
+  ASSERT_FALSE(master.isEmpty());
+  const QString xmpFile = Path(QStringLiteral("parts.xmp"));
+  ASSERT_TRUE(WriteAll(xmpFile, EditorXmp(1500)));
+  ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-XMP<=") + xmpFile, QStringLiteral("-IFD0:Make=NIKON CORPORATION"),
+                           QStringLiteral("-IPTC:Keywords=Boats"), master}));
+  ASSERT_TRUE(Write(master, QStringLiteral("parts.jpg"), 48, 36).bWritten);
+  const QByteArray file = ReadAll(Path(QStringLiteral("parts.jpg")));
+  const auto parts = Segments(file, 0xE1, QByteArray("http://ns.adobe.com/xmp/extension/"));
+  ASSERT_GE(parts.size(), 3u);
+  // The file with its extended parts in the order given (indices into `parts`).
+  auto withParts = [&](const std::vector<size_t>& order) {
+    QByteArray out = file.left(parts.front().first);
+    for (const size_t i : order) out += file.mid(parts[i].first, parts[i].second);
+    return out + file.mid(parts.back().first + parts.back().second);
+  };
+  std::vector<size_t> reversed, repeated, oneMissing;
+  for (size_t i = parts.size(); i-- > 0;) reversed.push_back(i);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    repeated.push_back(i);
+    if (i == 1) repeated.push_back(i);
+    if (i != 1) oneMissing.push_back(i);
+  }
+  const struct {
+    const char* name;
+    std::vector<size_t> order;
+    bool whole;
+  } cases[] = {{"reversed", reversed, true},
+               {"repeated", repeated, true},
+               {"one_missing", oneMissing, false},
+               {"all_missing", {}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = withParts(c.order);
+    const SPhotoKinds kinds = TakeKinds(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    EXPECT_FALSE(kinds.xmp.isEmpty());
+    EXPECT_EQ(kinds.extendedXmp.isEmpty(), !c.whole);
+    const CMasterMetadata m =
+        CMasterMetadata::ReadBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    if (c.whole) {
+      EXPECT_TRUE(m.LeftOut().empty()) << LeftOutLine(m.LeftOut().at(0)).toStdString();
+    } else {
+      ASSERT_EQ(m.LeftOut().size(), 1u);
+      EXPECT_EQ(m.LeftOut()[0].kind, EMetadataKind::eXmp);
+      EXPECT_TRUE(m.LeftOut()[0].detail.contains(QLatin1String("extended")))
+          << m.LeftOut()[0].detail.toStdString();
+    }
+    const QString source = Path(QLatin1String(c.name) + QStringLiteral(".jpg"));
+    ASSERT_TRUE(WriteAll(source, bytes));
+    const QString result = QLatin1String(c.name) + QStringLiteral("_result.tif");
+    ASSERT_TRUE(Write(source, result, 48, 36).bWritten);
+    const QJsonObject t =
+        testsupport::ExifToolJson({Path(result)},
+                                  {QStringLiteral("Make"), QStringLiteral("Keywords"),
+                                   QStringLiteral("HasExtendedXMP"), QStringLiteral("HistorySoftwareAgent")},
+                                  {QStringLiteral("-m")})
+            .at(0)
+            .toObject();
+    EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.value(QStringLiteral("Keywords")).toVariant().toString(), QStringLiteral("Boats"));
+    // The standard packet names no extended part the result lacks.
+    EXPECT_FALSE(t.contains(QStringLiteral("HasExtendedXMP")));
+    if (c.whole) {
+      EXPECT_EQ(t.value(QStringLiteral("HistorySoftwareAgent")).toArray().size(), 1500);
+    }
+  }
+}
+
+// A JPEG's comment goes into a PNG result as the text exiv2 writes for it,
+// and from there into the next result.
+TEST_F(ResultMetadataKinds, ACommentTravelsThroughAPngResult) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString source = Picture(QStringLiteral("commented.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  ASSERT_TRUE(RunExifTool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-Comment=Harbour at dawn"),
+                           QStringLiteral("-IFD0:Make=NIKON CORPORATION"), source}));
+  ASSERT_TRUE(Write(source, QStringLiteral("commented_jpg.png")).bWritten);
+  const QString png = Path(QStringLiteral("commented_jpg.png"));
+  EXPECT_TRUE(CMasterMetadata::Read(png).LeftOut().empty());
+  const SResultWriteOutcome again = Write(png, QStringLiteral("commented_png.jpg"));
+  ASSERT_TRUE(again.bWritten);
+  EXPECT_TRUE(again.leftOut.isEmpty()) << again.leftOut.join('\n').toStdString();
+  const QJsonObject t = testsupport::ExifTool(Path(QStringLiteral("commented_png.jpg")),
+                                              {QStringLiteral("Comment"), QStringLiteral("Make")});
+  EXPECT_EQ(t.value(QStringLiteral("Comment")).toString(), QStringLiteral("Harbour at dawn"));
+  EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+}
+
+// A maker note of more entries than exiv2 reads in a directory travels as
+// its bytes, whole: nothing is left out.
+TEST_F(ResultMetadataKinds, AMakerNoteOfManyEntriesTravelsWhole) {
+  const QString source = Picture(QStringLiteral("long_note.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  ASSERT_TRUE(WriteAll(source, WithExif(ReadAll(source), CameraExif(EExifFault::eMakerNoteManyEntries))));
+  EXPECT_TRUE(CMasterMetadata::Read(source).LeftOut().empty());
+  const SResultWriteOutcome outcome = Write(source, QStringLiteral("long_note_result.jpg"));
+  ASSERT_TRUE(outcome.bWritten);
+  EXPECT_TRUE(outcome.leftOut.isEmpty()) << outcome.leftOut.join('\n').toStdString();
+  const QByteArray result = ReadAll(Path(QStringLiteral("long_note_result.jpg")));
+  const auto exif = Segments(result, 0xE1, QByteArray("Exif\0\0", 6));
+  ASSERT_EQ(exif.size(), 1u);
+  EXPECT_GT(exif[0].second, 300 * 12);
+  if (testsupport::HaveExiftool()) {
+    const QJsonObject t = testsupport::ExifTool(Path(QStringLiteral("long_note_result.jpg")),
+                                                {QStringLiteral("Make"), QStringLiteral("ExposureTime")});
+    EXPECT_EQ(t.value(QStringLiteral("Make")).toString(), QStringLiteral("NIKON CORPORATION"));
+    EXPECT_DOUBLE_EQ(t.value(QStringLiteral("ExposureTime")).toDouble(), 0.004);
+  }
+}
+
+// An EXIF directory of more entries than exiv2 reads, in a block cut
+// short (found by fuzzing): read as far as the bytes go, the camera's
+// make kept and the loss named.
+TEST_F(ResultMetadataKinds, AnOverlongDirectoryCutShortIsReadAsFarAsItGoes) {
+  const QString source = Picture(QStringLiteral("cut.jpg"));
+  ASSERT_FALSE(source.isEmpty());
+  const QByteArray block = CameraExif(EExifFault::eManyEntries);
+  // The EXIF directory's place (the first directory's fifth entry), and a
+  // cut that leaves its count but no whole entry of it.
+  const auto exifAt =
+      qsizetype(uchar(block[66]) << 24 | uchar(block[67]) << 16 | uchar(block[68]) << 8 | uchar(block[69]));
+  ASSERT_GT(exifAt, 66);
+  for (const qsizetype cut : {exifAt + 8, qsizetype(400), qsizetype(3000), qsizetype(30000), block.size()}) {
+    SCOPED_TRACE(cut);
+    const QByteArray file = WithExif(ReadAll(source), block.left(cut));
+    const CMasterMetadata m =
+        CMasterMetadata::ReadBytes(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    EXPECT_FALSE(m.IsEmpty());
+    ASSERT_FALSE(m.LeftOut().empty());
+    EXPECT_EQ(m.LeftOut()[0].kind, EMetadataKind::eExif);
+    EXPECT_EQ(m.LeftOut()[0].why, ELeftOutWhy::eTooLarge);
   }
 }
