@@ -1,0 +1,157 @@
+// A 16-bit PNG result is streamed row by row into its file, and the file is
+// byte for byte the one the image library's own encoder writes with the
+// master's metadata added afterwards: for every compression setting, with
+// and without interlace, with and without a master photo (camera EXIF, GPS,
+// XMP, IPTC and a colour profile). A 6-megapixel save holds a few rows, not
+// the picture or the file: its resident peak stays below 32 MiB above what
+// the process held, and strict libpng reads it back.
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/exposure/exposure_test_support.h"
+#include "core/settings_file.h"
+#include "files/photo_metadata.h"
+#include "files/result_writer.h"
+#include "support/colour_profiles.h"
+#include "support/exiftool.h"
+#include "support/fresh_app_hosts.h"
+#include "support/strict_readers.h"
+
+using namespace extest;
+
+namespace {
+
+double StatusKiB(const char* key) {
+  std::ifstream f("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(key);
+  while (std::getline(f, line))
+    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1));
+  return -1.0;
+}
+
+// The file the image library's encoder writes for the image, with the
+// master's metadata added to its bytes, committed as `path`.
+bool LibraryPng(const std::vector<uint16_t>& image, int w, int h, const SFileFormatOptions& options,
+                const QString& master, const QString& path) {
+  FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, w, h);
+  if (!b) return false;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(FreeImage_GetScanLine(b, h - 1 - y), image.data() + size_t(y) * w * 3, size_t(w) * 6);
+  const SResultMaster m = readResultMaster(master);
+  cloneMetadata(m, b, 0);
+  const int flags = ResultSaveFlags(*ResultFormatOf(path), options, 100);
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  bool ok = FreeImage_SaveToMemory(FIF_PNG, b, memory, flags) && FreeImage_AcquireMemory(memory, &data, &size);
+  SResultFacts facts;
+  facts.dpi = int(double(FreeImage_GetDotsPerMeterX(b)) * 0.0254 + 0.5);
+  facts.width = w;
+  facts.height = h;
+  if (ok)
+    ok = m.bRead ? CommitResultWithMetadata(path, FIF_PNG, data, size, m.metadata, facts)
+                 : CommitFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  FreeImage_CloseMemory(memory);
+  FreeImage_Unload(b);
+  return ok;
+}
+
+}  // namespace
+
+class PngStream : public ExposureTest {
+ protected:
+  // A camera photo with EXIF, GPS, XMP, IPTC and a colour profile.
+  QString Master() {
+    const QString master = Path(QStringLiteral("master.jpg")), icc = Path(QStringLiteral("wide.icc"));
+    const QByteArray profile = testsupport::WideGamutProfile();
+    QFile f(icc);
+    if (!f.open(QIODevice::WriteOnly) || f.write(profile) != profile.size()) return {};
+    f.close();
+    FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 64, 48, [](int x, int y, int c) { return double((x + y * c) % 256); });
+    const bool saved = b && Save(b, FIF_JPEG, master, 90);
+    if (b) FreeImage_Unload(b);
+    if (!saved ||
+        QProcess::execute(QStringLiteral("exiftool"),
+                          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoCam"),
+                           QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-GPSLatitude=48.1"),
+                           QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-XMP-dc:Title=Harbour"),
+                           QStringLiteral("-IPTC:Keywords=Boats"), QStringLiteral("-ICC_Profile<=") + icc,
+                           master}) != 0)
+      return {};
+    return master;
+  }
+};
+
+TEST_F(PngStream, TheStreamedFileIsTheLibraryEncodersFileByteForByte) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Master();
+  ASSERT_FALSE(master.isEmpty());
+  struct SCase {
+    int compression;  // the options' index: 0 none, 1 fastest, 2 default, 3 best
+    bool interlace;
+    bool withMaster;
+    int w, h;
+  } cases[] = {{2, false, false, 300, 200}, {2, false, true, 300, 200}, {1, true, true, 37, 23},
+               {0, false, false, 61, 43},   {3, true, false, 300, 200}, {0, true, true, 1, 1}};
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "compression " << c.compression << ", interlace " << c.interlace
+                                    << ", master " << c.withMaster << ", " << c.w << " x " << c.h);
+    std::vector<uint16_t> image = Picture(c.w, c.h);
+    // Noise in the low bits, so that the filters and the compression differ
+    // from row to row.
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t(image[i] ^ ((i * 2654435761u) >> 27));
+    SFileFormatOptions options;
+    options.iPngCompression = c.compression;
+    options.bPngInterlace = c.interlace;
+    const QString streamed = Path(QStringLiteral("streamed.png")), library = Path(QStringLiteral("library.png"));
+    const QString from = c.withMaster ? master : QString();
+    ASSERT_TRUE(
+        testsupport::WriteFresh(streamed, image.data(), 100, false, nullptr, c.w, c.h, from, nullptr, options)
+            .bWritten);
+    ASSERT_TRUE(LibraryPng(image, c.w, c.h, options, from, library));
+    const QByteArray ours = ReadAll(streamed), theirs = ReadAll(library);
+    ASSERT_FALSE(theirs.isEmpty());
+    EXPECT_EQ(ours.size(), theirs.size());
+    EXPECT_TRUE(ours == theirs);
+    EXPECT_TRUE(testsupport::StrictReaderRefusal(streamed).isEmpty());
+  }
+}
+
+TEST_F(PngStream, ASixMegapixelSaveHoldsNeitherThePictureNorTheFile) {
+  if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
+  const QString master = Master();
+  ASSERT_FALSE(master.isEmpty());
+  const int w = 3000, h = 2000;  // 36 MB of pixels
+  const std::vector<uint16_t> image = Picture(w, h);
+  const QString result = Path(QStringLiteral("result.png"));
+  SResultSaveRequest request = testsupport::FreshSaveRequest(result, 100, master);
+  // A new peak from here on: the kernel resets it to the resident size.
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+  const double before = StatusKiB("VmRSS:");
+  ASSERT_TRUE(writeResult(request, image.data(), w, h).bWritten);
+  const double peak = StatusKiB("VmHWM:");
+  ASSERT_GT(before, 0.0);
+  EXPECT_LT(peak - before, 32.0 * 1024) << "KiB above " << before;
+
+  const testsupport::SPngReading png = testsupport::ReadPngStrictly(result);
+  ASSERT_TRUE(png.read) << png.error.toStdString();
+  FIBITMAP* back = FreeImage_Load(FIF_PNG, QFile::encodeName(result).constData(), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(ToRGB48(back) == image);
+  FreeImage_Unload(back);
+}
