@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include "core/parameters.h"
 #include "core/settings_file.h"
+#include "core/taskpool.h"
 #include "files/photo_metadata.h"
 
 namespace {
@@ -129,6 +132,13 @@ bool Rows(SPngRun& r, int y0, int y1) {
   return true;
 }
 
+// One chunk through libpng, which frames it and adds its CRC.
+bool WriteChunk(SPngRun& r, const char* type, const void* data, size_t n) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_write_chunk(r.png, reinterpret_cast<png_const_bytep>(type), static_cast<png_const_bytep>(data), n);
+  return true;
+}
+
 bool End(SPngRun& r) {
   if (setjmp(png_jmpbuf(r.png))) return false;
   png_write_end(r.png, r.info);
@@ -140,6 +150,169 @@ bool Create(SPngRun& r) {
   if (r.png) r.info = png_create_info_struct(r.png);
   if (!r.info) std::snprintf(r.error, sizeof r.error, "not enough memory");
   return r.info != nullptr;
+}
+
+// --- The picture data in bands, compressed on all threads ------------------------------
+//
+// A picture that is not interlaced is cut into bands of rows. Each band's
+// rows are filtered as libpng filters them (of none, sub and Paeth the one
+// with the least sum of absolute differences) and compressed by zlib on its
+// own thread at the file's level and strategy, primed with the 32 KB of
+// filtered data before it (so the compression hardly suffers) and ended
+// with a flush to a byte boundary: the bands' outputs, in order, are one
+// zlib stream that any reader decodes, its checksum combined from theirs.
+
+// Raw picture data per band: small enough that the bands in flight stay far
+// below the writer's memory budget.
+constexpr size_t kBandBytes = size_t(512) << 10;
+constexpr size_t kWindow = size_t(1) << 15;
+
+struct SBand {
+  int y0 = 0, y1 = 0;
+  bool last = false;
+  std::vector<uint8_t> out;
+  uLong adler = 1;
+  uLong bytes = 0;  // filtered bytes the band holds
+  bool ok = false;
+};
+
+// Machine-order samples as the file's big-endian bytes.
+void BigEndianRow(const uint16_t* in, size_t samples, uint8_t* out) {
+  for (size_t i = 0; i < samples; ++i) {
+    out[i * 2] = uint8_t(in[i] >> 8);
+    out[i * 2 + 1] = uint8_t(in[i]);
+  }
+}
+
+// libpng's measure of a filtered row: the bytes as signed values, summed
+// by their size.
+uint64_t FilterCost(const uint8_t* row, size_t n) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < n; ++i) sum += row[i] < 128 ? row[i] : 256 - row[i];
+  return sum;
+}
+
+// The filtered row (its filter type first) of `cur` below `prev` (null for
+// the first row), 6 bytes a pixel.
+void FilterRow(const uint8_t* cur, const uint8_t* prev, size_t n, uint8_t* none, uint8_t* sub, uint8_t* paeth,
+               const uint8_t** chosen) {
+  constexpr size_t bpp = 6;
+  none[0] = PNG_FILTER_VALUE_NONE;
+  sub[0] = PNG_FILTER_VALUE_SUB;
+  paeth[0] = PNG_FILTER_VALUE_PAETH;
+  std::memcpy(none + 1, cur, n);
+  for (size_t i = 0; i < n; ++i) {
+    const int a = i >= bpp ? cur[i - bpp] : 0;
+    const int b = prev ? prev[i] : 0;
+    const int c = prev && i >= bpp ? prev[i - bpp] : 0;
+    sub[i + 1] = uint8_t(cur[i] - a);
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    const int predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+    paeth[i + 1] = uint8_t(cur[i] - predictor);
+  }
+  // The first of the cheapest, in libpng's order.
+  const uint64_t costs[] = {FilterCost(none + 1, n), FilterCost(sub + 1, n), FilterCost(paeth + 1, n)};
+  const uint8_t* rows[] = {none, sub, paeth};
+  size_t best = 0;
+  for (size_t k = 1; k < 3; ++k)
+    if (costs[k] < costs[best]) best = k;
+  *chosen = rows[best];
+}
+
+// Filters and compresses one band into band.out.
+void EncodeBand(const SPngPixels& p, int level, SBand& band) {
+  const size_t n = size_t(p.width) * 6, samples = size_t(p.width) * 3;
+  std::vector<uint8_t> work(n * 2 + (n + 1) * 3);
+  uint8_t *cur = work.data(), *prev = cur + n, *none = prev + n, *sub = none + n + 1, *paeth = sub + n + 1;
+  const uint8_t* chosen = nullptr;
+  z_stream z{};
+  if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return;
+  const size_t raw = size_t(band.y1 - band.y0) * (n + 1);
+  band.out.resize(deflateBound(&z, uLong(raw)) + 16);
+  z.next_out = band.out.data();
+  z.avail_out = uInt(band.out.size());
+  // The rows above the band are filtered again for the window it starts with.
+  const int first = band.y0 - int(std::min<size_t>(size_t(band.y0), kWindow / (n + 1) + 1));
+  std::vector<uint8_t> window;
+  if (first > 0) BigEndianRow(p.row(first - 1), samples, cur);
+  bool ok = true;
+  for (int y = first; y < band.y1 && ok; ++y) {
+    std::swap(cur, prev);
+    BigEndianRow(p.row(y), samples, cur);
+    FilterRow(cur, y > 0 ? prev : nullptr, n, none, sub, paeth, &chosen);
+    if (y < band.y0) {
+      window.insert(window.end(), chosen, chosen + n + 1);
+      continue;
+    }
+    if (y == band.y0 && !window.empty()) {
+      const size_t keep = std::min(window.size(), kWindow);
+      ok = deflateSetDictionary(&z, window.data() + window.size() - keep, uInt(keep)) == Z_OK;
+      std::vector<uint8_t>().swap(window);
+    }
+    band.adler = adler32(band.adler, chosen, uInt(n + 1));
+    z.next_in = const_cast<Bytef*>(chosen);
+    z.avail_in = uInt(n + 1);
+    const int flush = y + 1 < band.y1 ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+    const int rc = deflate(&z, flush);
+    ok = ok && z.avail_in == 0 && (flush == Z_FINISH ? rc == Z_STREAM_END : rc == Z_OK);
+  }
+  band.bytes = uLong(raw);
+  band.out.resize(band.out.size() - z.avail_out);
+  deflateEnd(&z);
+  band.ok = ok;
+}
+
+// The zlib stream's two-byte header for a 32 KB window at `level`, as zlib
+// writes it.
+void ZlibHeader(int level, uint8_t out[2]) {
+  const int flevel = level == Z_DEFAULT_COMPRESSION || level == 6 ? 2 : level < 2 ? 0 : level < 6 ? 1 : 3;
+  unsigned header = (0x78u << 8) | unsigned(flevel << 6);
+  header += 31 - header % 31;
+  out[0] = uint8_t(header >> 8);
+  out[1] = uint8_t(header);
+}
+
+// The picture data as IDAT chunks, one a band, the bands of each round
+// compressed at once on the engine's threads.
+bool WriteBands(SPngRun& r, int level) {
+  const SPngPixels& p = *r.pixels;
+  const size_t rowBytes = size_t(p.width) * 6 + 1;
+  const int rowsPerBand = int(std::clamp<size_t>(kBandBytes / rowBytes, 1, size_t(p.height)));
+  const int bandCount = (p.height + rowsPerBand - 1) / rowsPerBand;
+  const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+  const int perRound = threads * 2;
+  uint8_t header[2];
+  ZlibHeader(level, header);
+  uLong adler = 1;
+  std::vector<SBand> bands(size_t(std::min(perRound, bandCount)));
+  for (int first = 0; first < bandCount; first += perRound) {
+    if (p.progress) p.progress(float(first) / float(bandCount));
+    const int count = std::min(perRound, bandCount - first);
+    for (int k = 0; k < count; ++k) {
+      SBand& b = bands[size_t(k)];
+      b = SBand();
+      b.y0 = (first + k) * rowsPerBand;
+      b.y1 = std::min(p.height, b.y0 + rowsPerBand);
+      b.last = first + k + 1 == bandCount;
+    }
+    MP_ParallelBands(uint32_t(count), threads, [&](uint32_t from, uint32_t to, uint32_t) {
+      for (uint32_t k = from; k < to; ++k) EncodeBand(p, level, bands[k]);
+    });
+    for (int k = 0; k < count; ++k) {
+      SBand& b = bands[size_t(k)];
+      if (!b.ok) {
+        std::snprintf(r.error, sizeof r.error, "the picture data were not compressed");
+        return false;
+      }
+      adler = adler32_combine(adler, b.adler, z_off_t(b.bytes));
+      if (first + k == 0) b.out.insert(b.out.begin(), header, header + 2);
+      if (b.last)
+        for (int s = 24; s >= 0; s -= 8) b.out.push_back(uint8_t(adler >> s));
+      if (!WriteChunk(r, "IDAT", b.out.data(), b.out.size()) || r.failed) return false;
+      std::vector<uint8_t>().swap(b.out);
+    }
+  }
+  return true;
 }
 
 QByteArray Chunk(const char* type) {
@@ -229,25 +402,38 @@ bool WritePngReplacing(const QString& path, const SPngPixels& pixels, FIBITMAP* 
   if (!run->block) return fail(QStringLiteral("not enough memory"));
   run->memory = nullptr;
   run->file = &file;
-  const int every = pixels.height * run->passes / 10 + 1;
-  int done = 0;
-  for (int pass = 0; pass < run->passes; ++pass)
-    for (int y0 = 0; y0 < pixels.height; y0 += every) {
-      if (pixels.progress) pixels.progress(float(done) / float(pixels.height * run->passes));
-      const int y1 = std::min(pixels.height, y0 + every);
-      if (!Rows(*run, y0, y1) || run->failed || !FlushBlock(*run))
-        return fail(file.errorString().isEmpty() ? QString::fromLatin1(run->error) : file.errorString());
-      done += y1 - y0;
-    }
-  // What the encoder writes after the picture data ends with its IEND chunk,
-  // which the metadata's own closing chunks take the place of.
-  QByteArray tail;
-  run->memory = &tail;
-  if (!End(*run) || run->failed) return fail(QString::fromLatin1(run->error));
-  const QByteArray iend = Chunk("IEND");
-  if (!tail.endsWith(iend)) return fail(QStringLiteral("the encoder did not end the file"));
-  if (!file.write(tail.constData(), tail.size() - iend.size()) || !file.write(after))
-    return fail(file.errorString());
+  auto failed = [&] {
+    return fail(file.errorString().isEmpty() ? QString::fromLatin1(run->error) : file.errorString());
+  };
+  if (run->passes == 1) {
+    // The picture data in bands on all threads; the metadata's closing
+    // chunks end the file.
+    const int level = flags & 0x0F;
+    const int zlibLevel = level >= 1 && level <= 9                                         ? level
+                          : (flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION ? Z_NO_COMPRESSION
+                                                                                   : Z_DEFAULT_COMPRESSION;
+    if (!WriteBands(*run, zlibLevel) || !FlushBlock(*run)) return failed();
+  } else {
+    // An interlaced picture row by row through libpng.
+    const int every = pixels.height * run->passes / 10 + 1;
+    int done = 0;
+    for (int pass = 0; pass < run->passes; ++pass)
+      for (int y0 = 0; y0 < pixels.height; y0 += every) {
+        if (pixels.progress) pixels.progress(float(done) / float(pixels.height * run->passes));
+        const int y1 = std::min(pixels.height, y0 + every);
+        if (!Rows(*run, y0, y1) || run->failed || !FlushBlock(*run)) return failed();
+        done += y1 - y0;
+      }
+    // What the encoder writes after the picture data ends with its IEND
+    // chunk, which the metadata's own closing chunks take the place of.
+    QByteArray tail;
+    run->memory = &tail;
+    if (!End(*run) || run->failed) return fail(QString::fromLatin1(run->error));
+    const QByteArray iend = Chunk("IEND");
+    if (!tail.endsWith(iend)) return fail(QStringLiteral("the encoder did not end the file"));
+    if (!file.write(tail.constData(), tail.size() - iend.size())) return fail(file.errorString());
+  }
+  if (!file.write(after)) return fail(file.errorString());
   if (!file.commit()) return fail(file.errorString());
   return true;
 }

@@ -1,10 +1,13 @@
-// A 16-bit PNG result is streamed row by row into its file, and the file is
-// byte for byte the one the image library's own encoder writes with the
-// master's metadata added afterwards: for every compression setting, with
-// and without interlace, with and without a master photo (camera EXIF, GPS,
-// XMP, IPTC and a colour profile). A 6-megapixel save holds a few rows, not
-// the picture or the file: its resident peak stays below 32 MiB above what
-// the process held, and strict libpng reads it back.
+// A 16-bit PNG result is streamed into its file: an interlaced picture row
+// by row through libpng, byte for byte the file the image library's own
+// encoder writes with the master's metadata added afterwards; any other
+// picture in bands compressed on all threads, read back by strict libpng as
+// the same pixels, its chunks but the picture data byte for byte the
+// library's. For every compression setting, with and without a master
+// photo (camera EXIF, GPS, XMP, IPTC and a colour profile), on one thread
+// and on several. A 6-megapixel save holds a few bands, not the picture or
+// the file: its resident peak stays below 32 MiB above what the process
+// held.
 
 #include <FreeImage.h>
 
@@ -21,6 +24,7 @@
 
 #include "app/exposure/exposure_test_support.h"
 #include "core/settings_file.h"
+#include "core/taskpool.h"
 #include "files/photo_metadata.h"
 #include "files/result_writer.h"
 #include "support/colour_profiles.h"
@@ -68,6 +72,31 @@ bool LibraryPng(const std::vector<uint16_t>& image, int w, int h, const SFileFor
   return ok;
 }
 
+// The chunks of a PNG but its picture data, in order; empty when it is not
+// a PNG.
+std::vector<QByteArray> ChunksButPictureData(const QByteArray& png) {
+  std::vector<QByteArray> chunks;
+  if (!png.startsWith("\x89PNG\r\n\x1a\n")) return chunks;
+  qsizetype p = 8;
+  while (p + 12 <= png.size()) {
+    const auto* d = reinterpret_cast<const uchar*>(png.constData() + p);
+    const qsizetype length = qsizetype(uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3]);
+    if (length > png.size() - p - 12) return {};
+    if (png.mid(p + 4, 4) != "IDAT") chunks.push_back(png.mid(p, length + 12));
+    p += length + 12;
+  }
+  return chunks;
+}
+
+// The pixels of a 16-bit PNG as the image library reads them, top row first.
+std::vector<uint16_t> Decoded(const QString& path) {
+  FIBITMAP* b = FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0);
+  if (!b) return {};
+  std::vector<uint16_t> px = ToRGB48(b);
+  FreeImage_Unload(b);
+  return px;
+}
+
 }  // namespace
 
 class PngStream : public ExposureTest {
@@ -94,7 +123,7 @@ class PngStream : public ExposureTest {
   }
 };
 
-TEST_F(PngStream, TheStreamedFileIsTheLibraryEncodersFileByteForByte) {
+TEST_F(PngStream, TheFileIsTheLibraryEncodersOrDecodesToTheSamePixelsWithTheSameChunks) {
   if (!testsupport::HaveExiftool()) GTEST_SKIP() << "exiftool missing";
   const QString master = Master();
   ASSERT_FALSE(master.isEmpty());
@@ -103,11 +132,16 @@ TEST_F(PngStream, TheStreamedFileIsTheLibraryEncodersFileByteForByte) {
     bool interlace;
     bool withMaster;
     int w, h;
-  } cases[] = {{2, false, false, 300, 200}, {2, false, true, 300, 200}, {1, true, true, 37, 23},
-               {0, false, false, 61, 43},   {3, true, false, 300, 200}, {0, true, true, 1, 1}};
+    int threads;
+  } cases[] = {{2, false, false, 300, 200, 1}, {2, false, true, 300, 700, 3}, {1, true, true, 37, 23, 3},
+               {0, false, false, 61, 43, 1},   {3, true, false, 300, 200, 1}, {0, true, true, 1, 1, 1},
+               {2, false, true, 1, 1, 3},      {1, false, false, 7, 3000, 3}, {3, false, true, 2000, 90, 2}};
+  const int threads = MP_UI_GetIdealThreadCount();
   for (const SCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "compression " << c.compression << ", interlace " << c.interlace
-                                    << ", master " << c.withMaster << ", " << c.w << " x " << c.h);
+                                    << ", master " << c.withMaster << ", " << c.w << " x " << c.h << ", "
+                                    << c.threads << " threads");
+    MP_SetEngineThreadCount(c.threads);
     std::vector<uint16_t> image = Picture(c.w, c.h);
     // Noise in the low bits, so that the filters and the compression differ
     // from row to row.
@@ -123,10 +157,20 @@ TEST_F(PngStream, TheStreamedFileIsTheLibraryEncodersFileByteForByte) {
     ASSERT_TRUE(LibraryPng(image, c.w, c.h, options, from, library));
     const QByteArray ours = ReadAll(streamed), theirs = ReadAll(library);
     ASSERT_FALSE(theirs.isEmpty());
-    EXPECT_EQ(ours.size(), theirs.size());
-    EXPECT_TRUE(ours == theirs);
     EXPECT_TRUE(testsupport::StrictReaderRefusal(streamed).isEmpty());
+    if (c.interlace) {
+      EXPECT_EQ(ours.size(), theirs.size());
+      EXPECT_TRUE(ours == theirs);
+    } else {
+      const std::vector<QByteArray> chunks = ChunksButPictureData(ours);
+      EXPECT_GE(chunks.size(), 3u);  // IHDR, pHYs, IEND at least
+      EXPECT_TRUE(chunks == ChunksButPictureData(theirs));
+      EXPECT_TRUE(Decoded(streamed) == image);
+      // The compression hardly suffers from the bands.
+      EXPECT_LT(double(ours.size()), double(theirs.size()) * 1.02 + 64);
+    }
   }
+  MP_SetEngineThreadCount(threads);
 }
 
 TEST_F(PngStream, ASixMegapixelSaveHoldsNeitherThePictureNorTheFile) {
