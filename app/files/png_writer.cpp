@@ -9,11 +9,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "core/parameters.h"
 #include "core/settings_file.h"
@@ -174,6 +177,7 @@ struct SBand {
   uLong adler = 1;
   uLong bytes = 0;  // filtered bytes the band holds
   bool ok = false;
+  bool done = false;
 };
 
 // Machine-order samples as the file's big-endian bytes.
@@ -272,47 +276,65 @@ void ZlibHeader(int level, uint8_t out[2]) {
   out[1] = uint8_t(header);
 }
 
-// The picture data as IDAT chunks, one a band, the bands of each round
-// compressed at once on the engine's threads.
+// The picture data as IDAT chunks, one a band. Every thread takes the next
+// band while at most two a thread wait to be written; whichever finishes
+// the band next in the file writes it and those done after it (the
+// progress only from the calling thread, the encoder's and the file's
+// state under the lock).
 bool WriteBands(SPngRun& r, int level) {
   const SPngPixels& p = *r.pixels;
   const size_t rowBytes = size_t(p.width) * 6 + 1;
   const int rowsPerBand = int(std::clamp<size_t>(kBandBytes / rowBytes, 1, size_t(p.height)));
   const int bandCount = (p.height + rowsPerBand - 1) / rowsPerBand;
-  const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-  const int perRound = threads * 2;
+  const int threads = std::max(1, std::min(MP_UI_GetIdealThreadCount(), bandCount));
+  const int window = threads * 2;
   uint8_t header[2];
   ZlibHeader(level, header);
+  std::vector<SBand> pending(static_cast<size_t>(window));
+  std::mutex lock;
+  std::condition_variable written;
+  int claimed = 0, next = 0;
+  bool stop = false;
   uLong adler = 1;
-  std::vector<SBand> bands(size_t(std::min(perRound, bandCount)));
-  for (int first = 0; first < bandCount; first += perRound) {
-    if (p.progress) p.progress(float(first) / float(bandCount));
-    const int count = std::min(perRound, bandCount - first);
-    for (int k = 0; k < count; ++k) {
-      SBand& b = bands[size_t(k)];
-      b = SBand();
-      b.y0 = (first + k) * rowsPerBand;
-      b.y1 = std::min(p.height, b.y0 + rowsPerBand);
-      b.last = first + k + 1 == bandCount;
-    }
-    MP_ParallelBands(uint32_t(count), threads, [&](uint32_t from, uint32_t to, uint32_t) {
-      for (uint32_t k = from; k < to; ++k) EncodeBand(p, level, bands[k]);
-    });
-    for (int k = 0; k < count; ++k) {
-      SBand& b = bands[size_t(k)];
-      if (!b.ok) {
-        std::snprintf(r.error, sizeof r.error, "the picture data were not compressed");
-        return false;
+  const std::thread::id caller = std::this_thread::get_id();
+  MP_ParallelBands(uint32_t(threads), threads, [&](uint32_t, uint32_t, uint32_t) {
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+      const int i = claimed;
+      if (stop || i >= bandCount) return;
+      ++claimed;
+      written.wait(held, [&] { return stop || i < next + window; });
+      if (stop) return;
+      SBand& band = pending[size_t(i % window)];
+      band = SBand();
+      band.y0 = i * rowsPerBand;
+      band.y1 = std::min(p.height, band.y0 + rowsPerBand);
+      band.last = i + 1 == bandCount;
+      held.unlock();
+      EncodeBand(p, level, band);
+      held.lock();
+      band.done = true;
+      // The bands done in file order go out.
+      while (!stop && next < claimed && pending[size_t(next % window)].done) {
+        SBand& b = pending[size_t(next % window)];
+        if (!b.ok) {
+          std::snprintf(r.error, sizeof r.error, "the picture data were not compressed");
+          stop = true;
+          break;
+        }
+        adler = adler32_combine(adler, b.adler, z_off_t(b.bytes));
+        if (next == 0) b.out.insert(b.out.begin(), header, header + 2);
+        if (b.last)
+          for (int k = 24; k >= 0; k -= 8) b.out.push_back(uint8_t(adler >> k));
+        if (!WriteChunk(r, "IDAT", b.out.data(), b.out.size()) || r.failed) stop = true;
+        b = SBand();
+        ++next;
+        if (p.progress && std::this_thread::get_id() == caller) p.progress(float(next) / float(bandCount));
       }
-      adler = adler32_combine(adler, b.adler, z_off_t(b.bytes));
-      if (first + k == 0) b.out.insert(b.out.begin(), header, header + 2);
-      if (b.last)
-        for (int s = 24; s >= 0; s -= 8) b.out.push_back(uint8_t(adler >> s));
-      if (!WriteChunk(r, "IDAT", b.out.data(), b.out.size()) || r.failed) return false;
-      std::vector<uint8_t>().swap(b.out);
+      written.notify_all();
     }
-  }
-  return true;
+  });
+  return !stop && next == bandCount;
 }
 
 QByteArray Chunk(const char* type) {
