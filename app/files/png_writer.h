@@ -50,4 +50,5 @@ struct SPngMetadata {
 // number of a failed file step (0 when the failure was not the file
 // system's).
 bool WritePngReplacing(const QString& path, const SPngPixels& pixels, FIBITMAP* carrier, int flags,
-                       const SPngMetadata* metadata = nullptr, QString* error = nullptr, int* errorNumber = nullptr);
+                       const SPngMetadata* metadata = nullptr, QString* error = nullptr,
+                       int* errorNumber = nullptr);

@@ -27,7 +27,7 @@ constexpr qint64 kWritebackStep = qint64(8) << 20;
 struct SDevice {
   CFileCommit* file = nullptr;
   QByteArray* memory = nullptr;
-  qint64 at = 0;  // the write position in memory
+  qint64 at = 0;        // the write position in memory
   qint64 unstored = 0;  // bytes written to the file since its last writeback
   bool failed = false;
   QString error;
