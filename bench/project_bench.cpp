@@ -392,26 +392,6 @@ QString VipsPicture(const QString& vips) {
   return v;
 }
 
-// The peers' files synced like the writer's: the same work to the disk.
-void BM_VipsTiffsave(benchmark::State& state) {
-  RunPeer(
-      state, "vips",
-      [](const QString& vips) {
-        return QStringList{QStringLiteral("tiffsave"), VipsPicture(vips), Temp("vips.tif")};
-      },
-      Temp("vips.tif"));
-}
-
-// vips' own PNG settings (compression 6, as the options' default).
-void BM_VipsPngsave(benchmark::State& state) {
-  RunPeer(
-      state, "vips",
-      [](const QString& vips) {
-        return QStringList{QStringLiteral("pngsave"), VipsPicture(vips), Temp("vips.png")};
-      },
-      Temp("vips.png"));
-}
-
 // The picture with the master photo's metadata in vips' own format, made
 // once: exiftool copies them into the TIFF, vips keeps them.
 QString VipsPictureWithMetadata(const QString& vips) {
@@ -427,41 +407,33 @@ QString VipsPictureWithMetadata(const QString& vips) {
   return v;
 }
 
+// `vips <operation>` of the picture (with the master's metadata when asked)
+// into `file`, with `options`; the file synced like the writer's when asked
+// (the same work to the disk).
+void VipsSave(benchmark::State& state, const char* operation, bool withMetadata, const char* file,
+              const QStringList& options = {}, bool synced = true) {
+  RunPeer(
+      state, "vips",
+      [&](const QString& vips) {
+        return QStringList{QLatin1String(operation),
+                           withMetadata ? VipsPictureWithMetadata(vips) : VipsPicture(vips), Temp(file)} +
+               options;
+      },
+      synced ? Temp(file) : QString());
+}
+
+void BM_VipsTiffsave(benchmark::State& state) { VipsSave(state, "tiffsave", false, "vips.tif"); }
+void BM_VipsTiffsaveWithMetadata(benchmark::State& state) { VipsSave(state, "tiffsave", true, "vips_meta.tif"); }
+// vips' own PNG settings (compression 6, as the options' default).
+void BM_VipsPngsave(benchmark::State& state) { VipsSave(state, "pngsave", false, "vips.png"); }
+void BM_VipsPngsaveWithMetadata(benchmark::State& state) { VipsSave(state, "pngsave", true, "vips_meta.png"); }
 // Like for like: vips with the writer's row filters (none, sub and Paeth,
 // libpng's flags 0x98), whose choice per row makes the file a third smaller.
 void BM_VipsPngsaveSameFilters(benchmark::State& state) {
-  RunPeer(
-      state, "vips",
-      [](const QString& vips) {
-        return QStringList{QStringLiteral("pngsave"), VipsPicture(vips), Temp("vips.png"),
-                           QStringLiteral("--filter"), QStringLiteral("152")};
-      },
-      Temp("vips.png"));
+  VipsSave(state, "pngsave", false, "vips.png", {QStringLiteral("--filter"), QStringLiteral("152")});
 }
-
-void BM_VipsTiffsaveWithMetadata(benchmark::State& state) {
-  RunPeer(
-      state, "vips",
-      [](const QString& vips) {
-        return QStringList{QStringLiteral("tiffsave"), VipsPictureWithMetadata(vips), Temp("vips_meta.tif")};
-      },
-      Temp("vips_meta.tif"));
-}
-
-void BM_VipsPngsaveWithMetadata(benchmark::State& state) {
-  RunPeer(
-      state, "vips",
-      [](const QString& vips) {
-        return QStringList{QStringLiteral("pngsave"), VipsPictureWithMetadata(vips), Temp("vips_meta.png")};
-      },
-      Temp("vips_meta.png"));
-}
-
 void BM_VipsJpegsave(benchmark::State& state) {
-  RunPeer(state, "vips", [](const QString& vips) {
-    return QStringList{QStringLiteral("jpegsave"), VipsPicture(vips), Temp("vips.jpg"), QStringLiteral("--Q"),
-                       QStringLiteral("95")};
-  });
+  VipsSave(state, "jpegsave", false, "vips.jpg", {QStringLiteral("--Q"), QStringLiteral("95")}, false);
 }
 
 // Every run: wall-clock milliseconds over three iterations.

@@ -980,22 +980,30 @@ bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* da
   return WriteResultMetadata(path, format, data, size, master, facts, why, errorNumber, leftOut, nullptr);
 }
 
+namespace {
+
+// The written bytes of a result handed back in `out` instead of committed.
+bool ResultMetadataInto(const QString& path, int format, const uint8_t* data, size_t size,
+                        const CMasterMetadata& master, const SResultFacts& facts, QByteArray* out, QString* why,
+                        std::vector<SLeftOutMetadata>* leftOut) {
+  if (!out) return false;
+  out->clear();
+  return WriteResultMetadata(path, format, data, size, master, facts, why, nullptr, leftOut, out) &&
+         !out->isEmpty();
+}
+
+}  // namespace
+
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
                       const SResultFacts& facts, QByteArray* out, QString* why,
                       std::vector<SLeftOutMetadata>* leftOut) {
-  if (!out) return false;
-  out->clear();
-  return WriteResultMetadata(path, FIF_TIFF, data, size, master, facts, why, nullptr, leftOut, out) &&
-         !out->isEmpty();
+  return ResultMetadataInto(path, FIF_TIFF, data, size, master, facts, out, why, leftOut);
 }
 
 bool PngWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
                      const SResultFacts& facts, QByteArray* out, QString* why,
                      std::vector<SLeftOutMetadata>* leftOut) {
-  if (!out) return false;
-  out->clear();
-  return WriteResultMetadata(path, FIF_PNG, data, size, master, facts, why, nullptr, leftOut, out) &&
-         !out->isEmpty();
+  return ResultMetadataInto(path, FIF_PNG, data, size, master, facts, out, why, leftOut);
 }
 
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path) {

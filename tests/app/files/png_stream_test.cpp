@@ -12,14 +12,10 @@
 #include <FreeImage.h>
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
@@ -27,23 +23,16 @@
 #include "core/taskpool.h"
 #include "files/photo_metadata.h"
 #include "files/result_writer.h"
+#include "support/camera_jpeg.h"
 #include "support/colour_profiles.h"
 #include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
+#include "support/process_memory.h"
 #include "support/strict_readers.h"
 
 using namespace extest;
 
 namespace {
-
-double StatusKiB(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(key);
-  while (std::getline(f, line))
-    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1));
-  return -1.0;
-}
 
 // The file the image library's encoder writes for the image, with the
 // master's metadata added to its bytes, committed as `path`.
@@ -108,19 +97,7 @@ class PngStream : public ExposureTest {
     QFile f(icc);
     if (!f.open(QIODevice::WriteOnly) || f.write(profile) != profile.size()) return {};
     f.close();
-    FIBITMAP* b =
-        MakeBitmap(FIT_BITMAP, 24, 64, 48, [](int x, int y, int c) { return double((x + y * c) % 256); });
-    const bool saved = b && Save(b, FIF_JPEG, master, 90);
-    if (b) FreeImage_Unload(b);
-    if (!saved ||
-        QProcess::execute(
-            QStringLiteral("exiftool"),
-            {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoCam"),
-             QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-GPSLatitude=48.1"),
-             QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-XMP-dc:Title=Harbour"),
-             QStringLiteral("-IPTC:Keywords=Boats"), QStringLiteral("-ICC_Profile<=") + icc, master}) != 0)
-      return {};
-    return master;
+    return testsupport::WriteMasterPhoto(master, icc) ? master : QString();
   }
 };
 
@@ -137,7 +114,11 @@ TEST_F(PngStream, TheFileIsTheLibraryEncodersOrDecodesToTheSamePixelsWithTheSame
   } cases[] = {{2, false, false, 300, 200, 1}, {2, false, true, 300, 700, 3}, {1, true, true, 37, 23, 3},
                {0, false, false, 61, 43, 1},   {3, true, false, 300, 200, 1}, {0, true, true, 1, 1, 1},
                {2, false, true, 1, 1, 3},      {1, false, false, 7, 3000, 3}, {3, false, true, 2000, 90, 2}};
-  const int threads = MP_UI_GetIdealThreadCount();
+  // The engine's thread count comes back however the loop ends.
+  struct SThreadCount {
+    int saved = MP_UI_GetIdealThreadCount();
+    ~SThreadCount() { MP_SetEngineThreadCount(saved); }
+  } restore;
   for (const SCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "compression " << c.compression << ", interlace " << c.interlace
                                     << ", master " << c.withMaster << ", " << c.w << " x " << c.h << ", "
@@ -171,7 +152,6 @@ TEST_F(PngStream, TheFileIsTheLibraryEncodersOrDecodesToTheSamePixelsWithTheSame
       EXPECT_LT(double(ours.size()), double(theirs.size()) * 1.06 + 64);
     }
   }
-  MP_SetEngineThreadCount(threads);
 }
 
 TEST_F(PngStream, ASixMegapixelSaveHoldsNeitherThePictureNorTheFile) {
@@ -182,16 +162,11 @@ TEST_F(PngStream, ASixMegapixelSaveHoldsNeitherThePictureNorTheFile) {
   const std::vector<uint16_t> image = Picture(w, h);
   const QString result = Path(QStringLiteral("result.png"));
   SResultSaveRequest request = testsupport::FreshSaveRequest(result, 100, master);
-  // A new peak from here on: the kernel resets it to the resident size.
-  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-  const double before = StatusKiB("VmRSS:");
-  ASSERT_TRUE(writeResult(request, image.data(), w, h).bWritten);
-  const double peak = StatusKiB("VmHWM:");
-  ASSERT_GT(before, 0.0);
-  EXPECT_LT(peak - before, 32.0 * 1024) << "KiB above " << before;
+  bool written = false;
+  const double peak =
+      testsupport::PeakAboveMiB([&] { written = writeResult(request, image.data(), w, h).bWritten; });
+  ASSERT_TRUE(written);
+  EXPECT_LT(peak, 32.0);
 
   const testsupport::SPngReading png = testsupport::ReadPngStrictly(result);
   ASSERT_TRUE(png.read) << png.error.toStdString();
