@@ -18,7 +18,6 @@
 #include <new>
 #include <thread>
 
-#include "core/parameters.h"
 #include "core/settings_file.h"
 #include "core/taskpool.h"
 #include "files/photo_metadata.h"
@@ -99,6 +98,14 @@ void OnWarning(png_structp, png_const_charp) {}
 
 void Print(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
 
+// The zlib level of the image library's PNG flags: 1..9 as given, none,
+// or zlib's default.
+int ZlibLevelOf(int flags) {
+  const int level = flags & 0x0F;
+  if (level >= 1 && level <= 9) return level;
+  return (flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION;
+}
+
 // The header chunks into r.memory, and the encoder ready for the rows.
 bool Begin(SPngRun& r) {
   if (setjmp(png_jmpbuf(r.png))) return false;
@@ -110,10 +117,7 @@ bool Begin(SPngRun& r) {
   png_set_IHDR(r.png, r.info, png_uint_32(r.pixels->width), png_uint_32(r.pixels->height), 16, PNG_COLOR_TYPE_RGB,
                interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                PNG_FILTER_TYPE_BASE);
-  const int level = r.flags & 0x0F;
-  if (level >= 1 && level <= 9) png_set_compression_level(r.png, level);
-  else if ((r.flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION)
-    png_set_compression_level(r.png, Z_NO_COMPRESSION);
+  png_set_compression_level(r.png, ZlibLevelOf(r.flags));
   png_set_compression_strategy(r.png, Z_FILTERED);
   png_set_filter(r.png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_PAETH);
   if (r.profile) {
@@ -342,14 +346,14 @@ bool WriteBands(SPngRun& r, int level) {
   return !stop && next == bandCount;
 }
 
-QByteArray Chunk(const char* type) {
-  QByteArray c(8, '\0');
-  std::memcpy(c.data() + 4, type, 4);
-  const auto crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(type), 4));
-  uchar tail[4];
-  qToBigEndian<quint32>(crc, tail);
-  c.append(reinterpret_cast<const char*>(tail), 4);
-  return c;
+// An empty chunk of `type` as libpng writes it.
+QByteArray EmptyChunk(SPngRun& r, const char* type) {
+  QByteArray chunk;
+  QByteArray* was = r.memory;
+  r.memory = &chunk;
+  if (!WriteChunk(r, type, nullptr, 0)) chunk.clear();
+  r.memory = was;
+  return chunk;
 }
 
 // Where the first IDAT chunk of a PNG starts when it is empty; -1 otherwise.
@@ -403,11 +407,12 @@ bool WritePngReplacing(const QString& path, const SPngPixels& pixels, FIBITMAP* 
 
   // The master's metadata go into the chunks around the picture data: its
   // step gets the header with an empty IDAT chunk for the picture data.
-  QByteArray before = head, after = Chunk("IEND");
+  const QByteArray iend = EmptyChunk(*run, "IEND");
+  QByteArray before = head, after = iend;
   if (metadata && metadata->master && metadata->facts) {
     QByteArray written;
     QString reason;
-    const QByteArray standIn = head + Chunk("IDAT") + Chunk("IEND");
+    const QByteArray standIn = head + EmptyChunk(*run, "IDAT") + iend;
     if (PngWithMetadata(path, reinterpret_cast<const uint8_t*>(standIn.constData()), size_t(standIn.size()),
                         *metadata->master, *metadata->facts, &written, &reason, metadata->leftOut)) {
       const qsizetype at = EmptyPictureChunk(written);
@@ -435,11 +440,7 @@ bool WritePngReplacing(const QString& path, const SPngPixels& pixels, FIBITMAP* 
   if (run->passes == 1) {
     // The picture data in bands on all threads; the metadata's closing
     // chunks end the file.
-    const int level = flags & 0x0F;
-    const int zlibLevel = level >= 1 && level <= 9                                 ? level
-                          : (flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION ? Z_NO_COMPRESSION
-                                                                                   : Z_DEFAULT_COMPRESSION;
-    if (!WriteBands(*run, zlibLevel) || !FlushBlock(*run)) return failed();
+    if (!WriteBands(*run, ZlibLevelOf(flags)) || !FlushBlock(*run)) return failed();
   } else {
     // An interlaced picture row by row through libpng.
     const int every = pixels.height * run->passes / 10 + 1;
@@ -456,7 +457,6 @@ bool WritePngReplacing(const QString& path, const SPngPixels& pixels, FIBITMAP* 
     QByteArray tail;
     run->memory = &tail;
     if (!End(*run) || run->failed) return fail(QString::fromLatin1(run->error));
-    const QByteArray iend = Chunk("IEND");
     if (!tail.endsWith(iend)) return fail(QStringLiteral("the encoder did not end the file"));
     if (!file.write(tail.constData(), tail.size() - iend.size())) return fail(file.errorString());
   }

@@ -1,13 +1,15 @@
 #pragma once
-// 16-bit PNG files of the result writer, encoded with libpng row by row
-// straight from the caller's rows into the file's commit: the encoder holds
-// a few rows and its compression state, never the picture or the file.
-// The settings are the image library's for a 16-bit RGB bitmap (its
-// compression level and interlace flags, the filtered strategy with the
-// none, sub and Paeth row filters, the carrier's resolution and colour
-// profile), so the bytes are those its encoder writes. With a master the
-// chunks that its metadata step puts around the picture data are written
-// around the streamed picture data.
+// 16-bit PNG files of the result writer, encoded straight from the caller's
+// rows into the file's commit: the writer holds a few bands of rows and the
+// compression's state, never the picture or the file. libpng writes the
+// chunks with the image library's settings for a 16-bit RGB bitmap (its
+// compression level and interlace flags, the carrier's resolution and
+// colour profile). An interlaced picture goes row by row through libpng
+// with the library's filtered strategy and none, sub and Paeth row filters,
+// byte for byte its encoder's file; any other picture is filtered the same
+// way in bands compressed on all threads (files/png_writer.cpp). With a
+// master the chunks that its metadata step puts around the picture data
+// are written around the streamed picture data.
 
 #include <QString>
 
