@@ -98,3 +98,13 @@ void MP_MT_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride
                   int(first), int(end));
   });
 }
+
+void MP_TransformSigned16MapRows(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                                 float x0, float y0, float x1, float y1, const int16_t* source,
+                                 int16_t* destination, int first, int end) {
+  first = first < 0 ? 0 : first;
+  end = end > int(dstHeight) ? int(dstHeight) : end;
+  if (first < end)
+    TransformRows(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination, first,
+                  end);
+}

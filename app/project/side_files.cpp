@@ -312,8 +312,10 @@ std::vector<uint32_t> ReadCompressedFiles(const std::vector<SSideFile>& files) {
       job->m_iChunkOffset = piece.offset;
       job->m_iChunkLength = piece.length;
       job->m_strFile = piece.path;
-      job->m_work = [](CAlignmentThread& j) {
-        return ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+      job->m_work = [&f](CAlignmentThread& j) {
+        const int result = ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+        if (result == 0 && f.pieceRead) f.pieceRead(j.m_iChunkOffset, j.m_iChunkLength);
+        return result;
       };
     }
   }

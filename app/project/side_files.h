@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // No piece holds more bytes of the buffer than this.
@@ -30,6 +31,10 @@ struct SSideFile {
   void* buffer;
   uint32_t size;
   QString name;
+  // Reading: called on the reading thread once a piece has put its bytes
+  // [offset, offset + length) into the buffer in full, so that work on them
+  // can begin while other pieces are still decoded.
+  std::function<void(uint32_t offset, uint32_t length)> pieceRead = {};
 };
 
 // WriteCompressedFile for several buffers, with multi-threaded compression

@@ -51,13 +51,13 @@ PictureJob MakeJob(float dw, float dh, float dstride, float sw, float sh, float 
 // --- copy -------------------------------------------------------------------
 
 template <int NC>
-void CopyRows(const PictureJob& j) {
+void CopyRows(const PictureJob& j, int64_t first, int64_t end) {
   const int64_t sx0 = TruncSat(j.x0);
   const int64_t sy0 = TruncSat(j.y0);
   // Destination columns whose source column lies inside the source row.
   const int64_t i0 = std::clamp<int64_t>(-sx0, 0, j.dw);
   const int64_t i1 = std::clamp<int64_t>(j.sw - sx0, i0, j.dw);
-  for (int64_t r = 0; r < j.dh; ++r) {
+  for (int64_t r = first; r < end; ++r) {
     uint16_t* d = j.dst + r * j.dstride * NC;
     const int64_t sy = sy0 + r;
     if (sy < 0 || sy >= j.sh || i1 <= i0) {
@@ -437,7 +437,7 @@ void Dispatch(Method method, const PictureJob& job) {
 }
 
 void Copy(const PictureJob& j) {
-  if (j.Valid() && j.SourceValid()) CopyRows<3>(j);
+  if (j.Valid() && j.SourceValid()) CopyRows<3>(j, 0, j.dh);
 }
 
 enum class Mode { Single, Bands, Wide };
@@ -495,6 +495,29 @@ bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, fl
 void MP_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
                         const uint16_t* src, uint16_t* dst) {
   Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Single);
+}
+
+void MP_zoomPictureRows(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                        const uint16_t* src, uint16_t* dst, int64_t first, int64_t end) {
+  const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+  first = std::max<int64_t>(first, 0);
+  end = std::min(end, job.dh);
+  if (first >= end || !job.Valid() || !job.SourceValid()) return;
+  switch (MP_ChooseZoomPath(job.fdw, job.fdh, job.x0, job.y0, job.x1, job.y1)) {
+    case MP_ZoomPath::Copy: CopyRows<3>(job, first, end); break;
+    case MP_ZoomPath::Box: BoxRowsTabled(job, uint32_t(first), uint32_t(end)); break;
+    case MP_ZoomPath::Bilinear: BilinearBand<3>(job, uint32_t(first), uint32_t(end)); break;
+  }
+}
+
+void MP_ZoomSourceRows(float dh, float sh, float y0, float y1, int64_t row, int64_t* top, int64_t* bottom) {
+  // Every path reads between the truncated edges of the row's span (the
+  // bilinear one a row past it); two rows more on each side cover the paths
+  // that place the edges apart (the copy's truncated origin, the maps' step).
+  const float step = (y1 - y0) / dh;
+  const int64_t last = std::max<int64_t>(SizeOf(sh) - 1, 0);
+  *top = std::clamp<int64_t>(TruncSat(float(row) * step + y0) - 2, 0, last);
+  *bottom = std::clamp<int64_t>(TruncSat(float(row + 1) * step + y0) + 2, 0, last);
 }
 
 void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,

@@ -1,6 +1,6 @@
 // Side files: how a buffer is cut into pieces in both modes, the piece
-// layout, reading back in either mode, and what a missing or short piece and
-// a failed write do.
+// layout, reading back in either mode, the pieces announced as they are read,
+// and what a missing or short piece and a failed write do.
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <numeric>
+#include <utility>
 #include <random>
 #include <vector>
 
@@ -159,6 +162,42 @@ TEST_F(SideFiles, SeveralFilesAtOnceKeepTheirOwnPiecesAndCounts) {
       for (size_t i = 0; i < 300; ++i) ASSERT_EQ(backA[i], i < 150 ? a[i] : 0) << i;
     }
     for (const QString& f : Pieces()) QFile::remove(m_dir.filePath(f));
+  }
+}
+
+// Each piece, once its bytes are in the buffer, is announced once with its
+// range; a piece that cannot be read is not.
+TEST_F(SideFiles, EveryPieceReadIsAnnouncedWithItsBytesInPlace) {
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetMultiThreadCompression(1);
+  const std::vector<uint8_t> a = Noise(301, 9);
+  const QString name = Name();
+  ASSERT_EQ(WriteCompressedFile(a.data(), 301, name), 0);
+  for (bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    if (damaged) {  // the third piece keeps its length, its stream is lost
+      QFile third(SideFilePieceName(name, 2));
+      ASSERT_TRUE(third.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(third.seek(4));
+      ASSERT_EQ(third.write(QByteArray(16, '\x7f')), 16);
+    }
+    std::vector<uint8_t> back(301, 0);
+    std::mutex lock;
+    std::vector<std::pair<uint32_t, uint32_t>> announced;
+    bool inPlace = true;
+    SSideFile file{back.data(), 301, name};
+    file.pieceRead = [&](uint32_t offset, uint32_t length) {
+      const std::lock_guard<std::mutex> guard(lock);
+      announced.push_back({offset, length});
+      inPlace = inPlace && std::equal(a.begin() + offset, a.begin() + offset + length, back.begin() + offset);
+    };
+    ReadCompressedFiles({file});
+    std::sort(announced.begin(), announced.end());
+    // Four pieces of 76, 76, 76 and 73 bytes, all decoded at once.
+    std::vector<std::pair<uint32_t, uint32_t>> expected{{0, 76}, {76, 76}, {152, 76}, {228, 73}};
+    if (damaged) expected.erase(expected.begin() + 2);
+    EXPECT_EQ(announced, expected);
+    EXPECT_TRUE(inPlace);
   }
 }
 
