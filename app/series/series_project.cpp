@@ -191,12 +191,12 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
   const int w = exposure.m_iWidth, h = exposure.m_iHeight;
   const int pw = exposure.m_iPreviewWidth, ph = exposure.m_iPreviewHeight;
   const float fw = float(w), fh = float(h), fpw = float(pw), fph = float(ph);
-  if (previews) *previews = false;
+  if (previews != nullptr) *previews = false;
   std::vector<SSideFile> files;
   std::unique_ptr<CPreviewRows> imagePreview, mapPreview;
   if (!exposure.Synthetic && exposure.m_pRGB48) {
     files.push_back({exposure.m_pRGB48, uint32_t(pixels * 6), imageFile});
-    if (previews && exposure.m_pPreviewRGB48) {
+    if (previews != nullptr && exposure.m_pPreviewRGB48) {
       imagePreview = std::make_unique<CPreviewRows>(w, h, ph, 6, [&exposure, fw, fh, fpw, fph](int a, int b) {
         MP_zoomPictureRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pRGB48, exposure.m_pPreviewRGB48,
                            a, b);
@@ -206,7 +206,7 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
   }
   if (exposure.m_pWeightAdjust) {
     files.push_back({exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile});
-    if (previews && exposure.m_pPreviewWeightAdjust) {
+    if (previews != nullptr && exposure.m_pPreviewWeightAdjust) {
       mapPreview = std::make_unique<CPreviewRows>(w, h, ph, 2, [&exposure, fw, fh, fpw, fph](int a, int b) {
         MP_TransformSigned16MapRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pWeightAdjust,
                                     exposure.m_pPreviewWeightAdjust, a, b);
@@ -221,7 +221,7 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
     if (read[i] != files[i].size && unreadable && unreadable->isEmpty()) *unreadable = files[i].name;
     result |= read[i] != files[i].size;
   }
-  if (previews && result == 0)
+  if (previews != nullptr && result == 0)
     *previews = imagePreview && imagePreview->Complete() && mapPreview && mapPreview->Complete();
   return result;
 }

@@ -17,6 +17,7 @@
 #include "app/exposure/exposure_test_support.h"
 #include "app/project/write_limit.h"
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "series/exposure_series.h"
 #include "series/series_project.h"
 #include "project/side_files.h"
