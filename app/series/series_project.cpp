@@ -124,8 +124,8 @@ int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, 
 namespace {
 
 // The rows of a preview made on the reading threads as the pieces of its
-// source arrive: a preview row is made, once, by the thread whose piece
-// completes the source rows it reads, while other pieces are still decoded.
+// source arrive: a preview row is made, once, as soon as a piece completes
+// the source rows it reads, while other pieces are still decoded.
 class CPreviewRows {
  public:
   // `make` makes preview rows [first, end) from the source.
@@ -141,7 +141,9 @@ class CPreviewRows {
     }
   }
 
-  void PieceRead(uint32_t offset, uint32_t length) {
+  // The rows a piece completes are made in bands posted to the reading jobs,
+  // so that the jobs already done share the last piece's rows.
+  void PieceRead(uint32_t offset, uint32_t length, const SideFilePost& post) {
     std::vector<std::pair<int, int>> runs;
     {
       const std::lock_guard<std::mutex> lock(m_lock);
@@ -165,7 +167,9 @@ class CPreviewRows {
         else runs.push_back({r, r + 1});
       }
     }
-    for (const auto& [first, end] : runs) m_make(first, end);
+    constexpr int kBand = 16;
+    for (const auto& [first, end] : runs)
+      for (int a = first; a < end; a += kBand) post([this, a, b = std::min(end, a + kBand)] { m_make(a, b); });
   }
 
   // Every row was made (every piece arrived).
@@ -201,7 +205,9 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
         MP_zoomPictureRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pRGB48, exposure.m_pPreviewRGB48,
                            a, b);
       });
-      files.back().pieceRead = [p = imagePreview.get()](uint32_t o, uint32_t n) { p->PieceRead(o, n); };
+      files.back().pieceRead = [p = imagePreview.get()](uint32_t o, uint32_t n, const SideFilePost& post) {
+        p->PieceRead(o, n, post);
+      };
     }
   }
   if (exposure.m_pWeightAdjust) {
@@ -211,7 +217,9 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
         MP_TransformSigned16MapRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pWeightAdjust,
                                     exposure.m_pPreviewWeightAdjust, a, b);
       });
-      files.back().pieceRead = [p = mapPreview.get()](uint32_t o, uint32_t n) { p->PieceRead(o, n); };
+      files.back().pieceRead = [p = mapPreview.get()](uint32_t o, uint32_t n, const SideFilePost& post) {
+        p->PieceRead(o, n, post);
+      };
     }
   }
   if (files.empty()) return 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <numeric>
 #include <utility>
@@ -166,7 +167,8 @@ TEST_F(SideFiles, SeveralFilesAtOnceKeepTheirOwnPiecesAndCounts) {
 }
 
 // Each piece, once its bytes are in the buffer, is announced once with its
-// range; a piece that cannot be read is not.
+// range, and the work it posts has run when the read returns; a piece that
+// cannot be read is not announced.
 TEST_F(SideFiles, EveryPieceReadIsAnnouncedWithItsBytesInPlace) {
   MP_SetEngineThreadCount(4);
   MP_UI_SetMultiThreadCompression(1);
@@ -186,12 +188,16 @@ TEST_F(SideFiles, EveryPieceReadIsAnnouncedWithItsBytesInPlace) {
     std::vector<std::pair<uint32_t, uint32_t>> announced;
     bool inPlace = true;
     SSideFile file{back.data(), 301, name};
-    file.pieceRead = [&](uint32_t offset, uint32_t length) {
+    std::atomic<int> tasks{0};
+    file.pieceRead = [&](uint32_t offset, uint32_t length, const SideFilePost& post) {
       const std::lock_guard<std::mutex> guard(lock);
       announced.push_back({offset, length});
       inPlace = inPlace && std::equal(a.begin() + offset, a.begin() + offset + length, back.begin() + offset);
+      for (int t = 0; t < 3; ++t) post([&tasks] { ++tasks; });
     };
     ReadCompressedFiles({file});
+    // Every task posted has run when the read returns.
+    EXPECT_EQ(tasks.load(), damaged ? 9 : 12);
     std::sort(announced.begin(), announced.end());
     // Four pieces of 76, 76, 76 and 73 bytes, all decoded at once.
     std::vector<std::pair<uint32_t, uint32_t>> expected{{0, 76}, {76, 76}, {152, 76}, {228, 73}};
