@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 set(VEXO_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/vexo)
 set(VEXO_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 
-install(TARGETS Vexo devprobe RUNTIME DESTINATION ${VEXO_INSTALL_PROGRAM_DIR})
+install(TARGETS Vexo devprobe vexo_decode RUNTIME DESTINATION ${VEXO_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/app/translations ${CMAKE_BINARY_DIR}/app/settings
                   ${CMAKE_BINARY_DIR}/app/textures ${CMAKE_BINARY_DIR}/app/examples
         DESTINATION ${VEXO_INSTALL_PROGRAM_DIR}

@@ -5,8 +5,6 @@
 // themselves.
 #include <FreeImage.h>
 
-#include <QFile>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A few header bytes can declare a picture of gigabytes; the program
   // refuses what the free memory cannot hold, the fuzzing budget is smaller.
   // Read the header alone first. (The program's header read: a damaged EXR
-  // header would keep the library's own header read busy for minutes.)
-  const QByteArray native = QFile::encodeName(path);
-  const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(native.constData(), 0);
+  // header would keep the library's own header read busy for minutes.) The
+  // type, the header and the decode come from the program's decode helper.
+  const int fif = ImageFileFormat(path);
   SImageHeaderSize header;
   if (fif != FIF_UNKNOWN && ReadImageHeaderSize(fif, path, &header) &&
       (uint64_t(header.width) * uint64_t(header.height) > (1u << 24) || DecodeBytesNeeded(header) > (512u << 20)))

@@ -1,15 +1,18 @@
-// The size check every reader runs before it decodes: the first byte picks
-// the format the bytes are read as (a file's name can force any of them;
-// the formats the image library reads only with their pixels among them),
-// the rest is the file. The header is read from memory and from the file,
-// and the limit decides; nothing is decoded. The declared resolution is
-// read from the same bytes.
+// The size check every load runs before it decodes, as the program runs it:
+// the file's type by its content (where the content names none, the format
+// the first byte picks, as a file's name can force any of them; the formats
+// the image library reads only with their pixels among them), the header
+// read by the decode helper, the limit decided in the program, the size
+// named for a file that does not open and the declared resolution; nothing
+// is decoded. The program's own frame and resolution readers on the bytes
+// themselves.
 #include <FreeImage.h>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "files/header_checks.h"
+#include "files/image_files.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,37 +21,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  FIF_DDS,  FIF_PICT,  FIF_MNG,  FIF_WBMP, FIF_XBM, FIF_KOALA, FIF_BMP};
   if (size < 1) return 0;
   vexo_fuzz::EnsureCoreApplication();
-  const int format = kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];
   const uint8_t* file = data + 1;
   const size_t bytes = size - 1;
 
   int w = 0, h = 0, components = 0;
   if (ReadJpegFrameSize(file, bytes, &w, &h, &components) && (w < 0 || h < 0 || w > 65535 || h > 65535))
     __builtin_trap();
-
   // Whatever the bytes, the resolution check reads inside them.
   (void)ReadDeclaredResolution(file, bytes);
 
-  SImageHeaderSize fromMemory;
-  if (ReadImageHeaderSize(format, file, bytes, &fromMemory)) {
-    if (fromMemory.width < 0 || fromMemory.height < 0) __builtin_trap();
-    QString message;
-    const uint64_t limit = MaxDecodePixels();
-    const bool allowed = ImageSizeAllowed(fromMemory, limit, uint64_t(1) << 32, &message);
-    // A refusal always says why; what passes lies within the limit.
-    if (allowed != message.isEmpty()) __builtin_trap();
-    if (allowed && uint64_t(fromMemory.width) * uint64_t(fromMemory.height) > limit) __builtin_trap();
-    if (allowed && (!fromMemory.holdable || DecodeBytesNeeded(fromMemory) > uint64_t(1) << 32)) __builtin_trap();
-  }
-  // The size named for a file that does not open: within the limits of an int.
-  SImageHeaderSize declared;
-  if (ReadDeclaredImageSize(format, file, bytes, &declared) && (declared.width < 0 || declared.height < 0))
-    __builtin_trap();
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_header.img");
   if (!vexo_fuzz::WriteFile(path, file, bytes)) return 0;
+  const int byContent = ImageFileFormat(path);
+  const int format = byContent >= 0 ? byContent : kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];
+  SImageHeaderSize header;
+  if (ReadImageHeaderSize(format, path, &header)) {
+    if (header.width < 0 || header.height < 0) __builtin_trap();
+    QString message;
+    const uint64_t limit = MaxDecodePixels();
+    const bool allowed = ImageSizeAllowed(header, limit, uint64_t(1) << 32, &message);
+    // A refusal always says why; what passes lies within the limit.
+    if (allowed != message.isEmpty()) __builtin_trap();
+    if (allowed && uint64_t(header.width) * uint64_t(header.height) > limit) __builtin_trap();
+    if (allowed && (!header.holdable || DecodeBytesNeeded(header) > uint64_t(1) << 32)) __builtin_trap();
+  }
   QString message;
   (void)ImageFileSizeAllowed(format, path, &message);
-  (void)ReadDeclaredImageSize(format, path, &declared);
+  // The size named for a file that does not open: within the limits of an int.
+  SImageHeaderSize declared;
+  if (ReadDeclaredImageSize(format, path, &declared) && (declared.width < 0 || declared.height < 0))
+    __builtin_trap();
+  QString refusal;
+  (void)DeclaredSizeRefusal(format, path, &refusal);
   (void)ReadDeclaredResolution(path);
   return 0;
 }

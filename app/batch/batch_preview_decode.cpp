@@ -10,7 +10,6 @@
 
 #include "exposure/exposure.h"
 #include "files/image_files.h"
-#include "files/jpeg_reader.h"
 
 int BatchPreviewScale(int width, int height) {
   if (width < 1 || height < 1) return 1;
@@ -39,7 +38,7 @@ bool DecodeBatchPreview(FIBITMAP* bitmap, SBatchPreviewPixels* out) {
   const QSemaphoreReleaser release(decodes);
   bool ok = false;
   try {
-    ok = DecodeJpegFileScaledToRGB48(path, scale, &out->rgb48, &out->width, &out->height, nullptr);
+    ok = DecodeJpegFileReduced(path, scale, &out->rgb48, &out->width, &out->height);
   } catch (const std::bad_alloc&) {
     ok = false;
   }

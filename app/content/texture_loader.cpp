@@ -125,13 +125,21 @@ void Narrow(unsigned width, unsigned height, const uint16_t* rgb48, uint8_t* rgb
   else MP_MT_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
 }
 
+// Whether the file is one of the program's own (shipped or written by it),
+// not one of an imported add-on.
+bool OwnTextureFile(const STextureFolders& folders, const QString& path) {
+  return folders.addon.isEmpty() || !path.startsWith(folders.addon);
+}
+
 // Fills an allocated block of `width` x `height` texels of `bytesPerPixel`
 // bytes, or of 3 bytes when `narrow` (an 8-bit entry of a 6-byte layout),
-// from `path` (empty: no file). Image files fill 6-byte layouts only; the
-// 16-bit pixels of a reduced entry go through `buffer`, never through a
-// second block of the table. Whatever is not read is zero.
-void FillBlock(const QString& path, unsigned width, unsigned height, unsigned bytesPerPixel, bool narrow, bool job,
-               uint8_t* block, MP_GrowBlock& buffer) {
+// from `path` (empty: no file). Only the program's own texture files
+// (`own`) decode through the direct decoders; an imported add-on's come
+// from outside and go to the general loader, which contains its decoders. Image files fill 6-byte layouts only;
+// the 16-bit pixels of a reduced entry go through `buffer`, never through a second block of the table. Whatever is
+// not read is zero.
+void FillBlock(const QString& path, bool own, unsigned width, unsigned height, unsigned bytesPerPixel, bool narrow,
+               bool job, uint8_t* block, MP_GrowBlock& buffer) {
   const uint64_t texels = uint64_t(width) * height;
   const uint64_t bytes = texels * (narrow ? 3 : bytesPerPixel);
   if (path.isEmpty() || (IsImage(path) && bytesPerPixel != 6)) {
@@ -150,7 +158,7 @@ void FillBlock(const QString& path, unsigned width, unsigned height, unsigned by
     return;
   }
   // A JPEG or TIFF of the block's size decodes straight into the block.
-  const qint64 size = ReadWhole(path, buffer);
+  const qint64 size = own ? ReadWhole(path, buffer) : 0;
   if (size > 0 && DecodeTextureBytes(static_cast<const uint8_t*>(buffer.data), size_t(size), width, height,
                                      narrow ? ETextureBlock::eRGB24 : ETextureBlock::eRGB48, block))
     return;
@@ -281,7 +289,8 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, unsign
   const bool narrow = to8Bit != 0 && bytesPerPixel == 6;
   if (MP_UI_AllocTexture(s, int(width), int(height), narrow ? 3 : int(bytesPerPixel), kind) == MP_SUCCESS) {
     MP_GrowBlock buffer;
-    FillBlock(FindTextureFile(folders, fileName), width, height, bytesPerPixel, narrow, job,
+    const QString path = FindTextureFile(folders, fileName);
+    FillBlock(path, OwnTextureFile(folders, path), width, height, bytesPerPixel, narrow, job,
               static_cast<uint8_t*>(MP_UI_GetTexturePixels(s)), buffer);
     buffer.Free();
   }
@@ -352,7 +361,8 @@ void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextur
           if (grouped || MP_UI_AllocTexture(e->iSlot, e->iWidth, e->iHeight, narrow(*e) ? 3 : e->iBytesPerPixel,
                                             e->iKind) == MP_SUCCESS) {
             MP_GrowBlock buffer = shelf.take();
-            FillBlock(FindTextureFile(folders, e->strFile), w, h, bpp, narrow(*e), true,
+            const QString path = FindTextureFile(folders, e->strFile);
+            FillBlock(path, OwnTextureFile(folders, path), w, h, bpp, narrow(*e), true,
                       static_cast<uint8_t*>(MP_UI_GetTexturePixels(e->iSlot)), buffer);
             shelf.put(buffer);
           }

@@ -95,7 +95,7 @@ class CExposure : public IExposure {
   };
   SExifTables GetExifHtml();
   void LoadExif();
-  void BuildExifHtml(FIBITMAP* bitmap);
+  void BuildExifHtml(FIBITMAP* bitmap, int fif);
   void BuildExifTable(FIBITMAP* bitmap, const QString& title, int model);
   void NormalizeGPSRef(const QString& latRef, const QString& lonRef, const QString& lat, const QString& lon);
   QString GetGPSLatitudeText() const;

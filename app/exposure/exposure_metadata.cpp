@@ -2,7 +2,6 @@
 // tables of the EXIF dock.
 
 #include <FreeImage.h>
-#include <exiv2/exiv2.hpp>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,7 +10,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <exception>
 
 #include "core/taskpool.h"
 #include "exposure/exposure.h"
@@ -19,7 +17,6 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/photo_metadata.h"
-#include "files/raw_preview.h"
 
 namespace {
 
@@ -115,40 +112,6 @@ bool HeaderHoldsResolution(int fif) {
          fif == FIF_JXR;
 }
 
-// The EXIF of a file the image library reads none or only part of (a
-// WebP's EXIF chunk, a PNG's eXIf chunk, a RAW file's first directory
-// beside its camera name), read by exiv2, into the bitmap's EXIF models as
-// the library reads them from a JPEG: the same keys, texts and rules for
-// the tables and the resolution. Tags the bitmap has stay as they are;
-// nothing when the file has no EXIF or it does not fit a JPEG segment. A
-// RAW file gives its resolution alone: the rest of its first directory
-// describes the sensor's data.
-void AddExifTheLibraryMissed(FIBITMAP* bitmap, const QString& path, bool resolutionOnly) {
-  Exiv2::Blob block;
-  try {
-    auto image =
-        Exiv2::ImageFactory::open(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), false);
-    if (!image.get()) return;
-    image->readMetadata();
-    // Large blocks (a RAW file's private data, a maker note) stay behind:
-    // the rest must fit one JPEG segment.
-    Exiv2::ExifData exif;
-    for (const Exiv2::Exifdatum& datum : image->exifData()) {
-      const bool resolution = datum.groupName() == "Image" &&
-                              (datum.tag() == 0x011A || datum.tag() == 0x011B || datum.tag() == 0x0128);
-      if (datum.size() <= 4096 && (resolution || !resolutionOnly)) exif.add(datum);
-    }
-    if (exif.empty()) return;
-    Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
-  } catch (const std::exception& e) {
-    MP_Log("EXIF not read from %s: %s\n", QFile::encodeName(path).constData(), e.what());
-    return;
-  }
-  AddExifAsTheLibraryReadsIt(
-      bitmap, block.data(), block.size(),
-      {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
-}
-
 }  // namespace
 
 SExposureTime ParseExposureTime(const QString& value) {
@@ -216,25 +179,12 @@ CExposure::SExifTables CExposure::GetExifHtml() {
 
 void CExposure::LoadExif() {
   const double start = MP_GetTicks();
-  int fif = freeImageGetFileType(FilePath);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(FilePath);
-  // Every format the library reads without its pixels, and those it always
-  // read with them.
-  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW ||
-                     (fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)));
   bool built = false;
-  if (fif != FIF_UNKNOWN && known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
-    int flags = 0;
-    // A RAW file's metadata come with its embedded preview; without one the
-    // preview load decodes the whole mosaic for the same (empty) tables, so
-    // the header alone is read.
-    if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(FilePath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
-    else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
-    if (FIBITMAP* bitmap = freeImageLoad(fif, FilePath, flags)) {
-      BuildExifHtml(bitmap);
-      FreeImage_Unload(bitmap);
-      built = true;
-    }
+  int fif = -1;
+  if (FIBITMAP* bitmap = LoadImageMetadataBitmap(FilePath, &fif)) {
+    BuildExifHtml(bitmap, fif);
+    FreeImage_Unload(bitmap);
+    built = true;
   }
   // Nothing read: the photo names no resolution.
   if (!built) {
@@ -245,11 +195,7 @@ void CExposure::LoadExif() {
   MP_Log("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
 }
 
-void CExposure::BuildExifHtml(FIBITMAP* bitmap) {
-  int fif = freeImageGetFileType(FilePath);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(FilePath);
-  if (fif != FIF_JPEG && fif != FIF_TIFF && !FilePath.isEmpty())
-    AddExifTheLibraryMissed(bitmap, FilePath, fif == FIF_RAW);
+void CExposure::BuildExifHtml(FIBITMAP* bitmap, int fif) {
   m_iSourceDPI = 72;
   SetDestDPIValue(72);
   const int x = int(float(FreeImage_GetDotsPerMeterX(bitmap)) / 100.0f * 2.54f + 0.5f);

@@ -40,8 +40,7 @@ void CLoadThread::run() {
 }
 
 void CLoadThread::Load() {
-  int fif = freeImageGetFileType(m_strPath);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
+  const int fif = ImageFileFormat(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     m_strMessage =
         GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + ExposureTr("CLoadThread", "Datei ist kein Bild");

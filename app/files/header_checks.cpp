@@ -1,4 +1,5 @@
 #include "files/header_checks.h"
+#include "files/decode_local.h"
 #include "files/metadata_layout.h"
 #include "files/raw_preview.h"
 #include "files/tiff_memory.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -301,7 +303,23 @@ bool ExrFileIsSound(const QString& path) {
 
 // --- Picture size before decoding --------------------------------------------------------
 
+namespace {
+// The program's figures, where the decode helper decodes for it.
+std::atomic<uint64_t> g_maxPixels{0}, g_availableBytes{0};
+}  // namespace
+
+void SetDecodeFigures(uint64_t maxPixels, uint64_t availableBytes) {
+  g_maxPixels = maxPixels;
+  g_availableBytes = availableBytes;
+}
+
+uint64_t DecodeAvailableBytes() {
+  const uint64_t given = g_availableBytes;
+  return given ? given : MP_OS_AvailableMemoryBytes();
+}
+
 uint64_t MaxDecodePixels() {
+  if (const uint64_t given = g_maxPixels) return given;
   double megapixels = 0.0;
   for (int mode = MP_CALCMODE_CPU; mode <= MP_CALCMODE_OPENCL_GPU; ++mode)
     megapixels = std::max(megapixels, MP_UI_GetMaxPictureSize(mode));
@@ -684,7 +702,7 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
   return true;
 }
 
-bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
+bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
   if (!size) return false;
   if (format == FIF_JPEG) {
     QFile file(path);
@@ -703,7 +721,7 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   }
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
-  if (format == FIF_RAW && !RawThumbnailIsSound(path)) return false;
+  if (format == FIF_RAW && !::RawThumbnailIsSound(path)) return false;
   // The sizes a TIFF, a Targa or a RAW file declares beyond the library's
   // header are read from its bytes, mapped, not read.
   QFile file(path);
@@ -821,9 +839,10 @@ bool DeclaredDimensions(int format, const uint8_t* data, size_t bytes, int64_t* 
 
 }  // namespace
 
-bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
-  if (!size || !data) return false;
-  if (ReadImageHeaderSize(format, data, bytes, size)) return true;
+namespace {
+
+// The size fields alone, as the file writes them.
+bool DeclaredFieldsSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   int64_t w = 0, h = 0;
   if (!DeclaredDimensions(format, data, bytes, &w, &h) || w < 1 || h < 1 || w > INT32_MAX || h > INT32_MAX)
     return false;
@@ -834,17 +853,25 @@ bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImage
   return true;
 }
 
+}  // namespace
+
+bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+  if (!size || !data) return false;
+  return ReadImageHeaderSize(format, data, bytes, size) || DeclaredFieldsSize(format, data, bytes, size);
+}
+
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size) {
   if (ReadImageHeaderSize(format, path, size)) return true;
   if (format != FIF_WEBP && format != FIF_EXR && format != FIF_PNG && format != FIF_TIFF) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
-  // A TIFF's directory may lie anywhere in it: the file is mapped.
+  // A TIFF's directory may lie anywhere in it: the file is mapped. The
+  // header read above was the library's (in the decode helper); these are
+  // the program's own fields.
   if (const uchar* mapped = file.map(0, file.size()))
-    return ReadDeclaredImageSize(format, mapped, size_t(file.size()), size);
+    return DeclaredFieldsSize(format, mapped, size_t(file.size()), size);
   const QByteArray head = file.read(1 << 16);
-  return ReadDeclaredImageSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
-                               size);
+  return DeclaredFieldsSize(format, reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), size);
 }
 
 bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {
@@ -871,7 +898,7 @@ bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
     return true;  // nothing is decoded
   SImageHeaderSize size;
   if (ReadImageHeaderSize(format, path, &size))
-    return ImageSizeAllowed(size, MaxDecodePixels(), MP_OS_AvailableMemoryBytes(), message);
+    return ImageSizeAllowed(size, MaxDecodePixels(), DecodeAvailableBytes(), message);
   // The header the readers refuse may still name the size (a damaged file,
   // a size beyond what its library accepts).
   int64_t w = 0, h = 0;

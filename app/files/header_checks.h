@@ -103,6 +103,12 @@ inline constexpr uint64_t kMetadataCopies = 20;
 // picture size (the largest over its calculation modes; the start-up CPU
 // limit while none is set).
 uint64_t MaxDecodePixels();
+// The memory available for a decode now (MP_OS_AvailableMemoryBytes, or
+// the program's figure in the decode helper).
+uint64_t DecodeAvailableBytes();
+// The decode helper takes the program's figures for MaxDecodePixels and
+// DecodeAvailableBytes (0: its own).
+void SetDecodeFigures(uint64_t maxPixels, uint64_t availableBytes);
 // Bytes the decoding holds at once: the library's bitmap, the decoder's own
 // buffers and the RGB48 buffer it is converted into.
 uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);

@@ -1,14 +1,17 @@
 #include "files/image_files.h"
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -19,6 +22,7 @@
 #include "core/platform.h"
 #include "core/taskpool.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/iptc_block.h"
 #include "files/jpeg_reader.h"
@@ -44,12 +48,6 @@ size_t RawU32(const std::vector<BYTE>& b, size_t at, bool little) {
 void RawPut16(std::vector<BYTE>& b, size_t at, unsigned v, bool little) {
   b[at] = BYTE(little ? v & 0xFF : v >> 8);
   b[at + 1] = BYTE(little ? v >> 8 : v & 0xFF);
-}
-
-int FormatOf(const QString& path) {
-  int fif = freeImageGetFileType(path);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
-  return fif;
 }
 
 // The Orientation tag of a bitmap as the library's text; empty without one.
@@ -110,6 +108,12 @@ void ResetRawOrientation(FIBITMAP* bitmap) {
 }
 
 }  // namespace
+
+int FormatOf(const QString& path) {
+  int fif = freeImageGetFileType(path);
+  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(path);
+  return fif;
+}
 
 void markOrientationUpright(FIBITMAP* bitmap) {
   if (!bitmap) return;
@@ -513,18 +517,20 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
-int freeImageGetFileType(const QString& path) { return int(FreeImage_GetFileType(Native(path).constData(), 0)); }
+int InProcess::freeImageGetFileType(const QString& path) {
+  return int(FreeImage_GetFileType(Native(path).constData(), 0));
+}
 
 int freeImageGetFIFFromFilename(const QString& path) {
   // The library matches extensions with strtok, which is not reentrant: the
   // loader threads take turns.
   static std::mutex lock;
-  const QByteArray native = Native(path);
+  const QByteArray native = Native(DecodedFileName(path));
   const std::lock_guard<std::mutex> guard(lock);
   return int(FreeImage_GetFIFFromFilename(native.constData()));
 }
 
-FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
+FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
   const int fif = FormatOf(path);
@@ -541,7 +547,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
       // Without an embedded preview the library's preview load is a second
       // full decode of the mosaic (8-bit display values): the brightness is
       // taken from the full decode below through the same curve instead.
-      const bool embedded = measure && RawHasEmbeddedPreview(path);
+      const bool embedded = measure && ::RawHasEmbeddedPreview(path);
       if (embedded) {
         if (FIBITMAP* preview = freeImageLoad(fif, path, RAW_PREVIEW)) {
           const int w = int(FreeImage_GetWidth(preview));
@@ -569,14 +575,14 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
   return result;
 }
 
-FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal) {
+FIBITMAP* InProcess::LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal) {
   if (FormatOf(path) == FIF_JPEG) {
     SJpegHeader header;
-    if (ReadJpegFileHeader(path, &header, nullptr)) {
+    if (::ReadJpegFileHeader(path, &header, nullptr)) {
       // Decoded straight into the exposure's RGB48 buffer: no bitmap.
       QString tooLarge;
       if (!ImageSizeAllowed(SImageHeaderSize{header.width, header.height, 0}, MaxDecodePixels(),
-                            MP_OS_AvailableMemoryBytes(), &tooLarge)) {
+                            DecodeAvailableBytes(), &tooLarge)) {
         if (previewLuminance) *previewLuminance = -1.0f;
         if (refusal) *refusal = tooLarge;
         return nullptr;
@@ -585,13 +591,17 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
       if (info && !FreeImage_HasPixels(info) && int(FreeImage_GetWidth(info)) == header.width &&
           int(FreeImage_GetHeight(info)) == header.height && StoredUpright(info)) {
         if (previewLuminance) *previewLuminance = -1.0f;
-        setMetadataTag(FIMD_CUSTOM, info, QString::fromLatin1(kDeferredKey), path);
+        MarkDeferredJpeg(info, path);
         return info;
       }
       if (info) FreeImage_Unload(info);
     }
   }
-  return LoadImageToFiBitmap(path, previewLuminance, refusal);
+  return ::LoadImageToFiBitmap(path, previewLuminance, refusal);
+}
+
+void MarkDeferredJpeg(FIBITMAP* bitmap, const QString& path) {
+  setMetadataTag(FIMD_CUSTOM, bitmap, QString::fromLatin1(kDeferredKey), path);
 }
 
 QString DeferredJpegPath(FIBITMAP* bitmap) {
@@ -772,4 +782,72 @@ int loadImageToGrey16WithProgress(const QString& path, int width, int height, ui
 
 int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target) {
   return LoadGrey16(path, width, height, target, false);
+}
+
+// --- Reads for callers beyond the loaders -------------------------------------------------
+
+int ImageFileFormat(const QString& path) { return FormatOf(path); }
+
+FIBITMAP* InProcess::LoadImageMetadataBitmap(const QString& path, int* format) {
+  const int fif = FormatOf(path);
+  if (format) *format = fif;
+  // Every format the library reads without its pixels, and those it always
+  // read with them.
+  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW ||
+                     (fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)));
+  if (fif == FIF_UNKNOWN || !known || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return nullptr;
+  int flags = 0;
+  // A RAW file's metadata come with its embedded preview; without one the
+  // preview load decodes the whole mosaic for the same (empty) tables, so
+  // the header alone is read.
+  if (fif == FIF_RAW) flags = ::RawHasEmbeddedPreview(path) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
+  FIBITMAP* bitmap = freeImageLoad(fif, path, flags);
+  // The EXIF the library reads none or only part of (a WebP's EXIF chunk, a
+  // PNG's eXIf chunk, a RAW file's first directory beside its camera name),
+  // as exiv2 reads it, in the bitmap's EXIF models as the library reads them
+  // from a JPEG. Tags the bitmap has stay as they are. A RAW file gives its
+  // resolution alone: the rest of its first directory describes the
+  // sensor's data.
+  if (bitmap && fif != FIF_JPEG && fif != FIF_TIFF) {
+    const QByteArray block = InProcess::ReadExifBlockOfFile(path, fif == FIF_RAW);
+    if (!block.isEmpty())
+      AddExifAsTheLibraryReadsIt(
+          bitmap, reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size()),
+          {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
+  }
+  return bitmap;
+}
+
+QByteArray InProcess::ReadExifBlockOfFile(const QString& path, bool resolutionOnly) {
+  Exiv2::Blob block;
+  try {
+    auto image = Exiv2::ImageFactory::open(Native(QFileInfo(path).absoluteFilePath()).toStdString(), false);
+    if (!image.get()) return {};
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    for (const Exiv2::Exifdatum& datum : image->exifData()) {
+      const bool resolution = datum.groupName() == "Image" &&
+                              (datum.tag() == 0x011A || datum.tag() == 0x011B || datum.tag() == 0x0128);
+      if (datum.size() <= 4096 && (resolution || !resolutionOnly)) exif.add(datum);
+    }
+    if (exif.empty()) return {};
+    Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
+  } catch (const std::exception& e) {
+    MP_Log("EXIF not read from %s: %s\n", Native(DecodedFileName(path)).constData(), e.what());
+    return {};
+  }
+  return QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+}
+
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error) {
+  const QString path = DeferredJpegPath(bitmap);
+  if (path.isEmpty() || !rgb48) return false;
+  return DecodeJpegFileToRGB48(path, rgb48, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)),
+                               error);
+}
+
+bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,
+                           int* height) {
+  return DecodeJpegFileScaledToRGB48(path, denominator, rgb48, width, height, nullptr);
 }

@@ -6,9 +6,11 @@
 // given size. None keeps state; the RAW import options are read from the
 // exposure host. Whoever receives a bitmap owns it (FreeImage_Unload).
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct FIBITMAP;
 struct FITAG;
@@ -30,6 +32,8 @@ int freeImageGetFileType(const QString& path);
 // log). Null when it cannot be read.
 FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 int freeImageGetFIFFromFilename(const QString& path);
+// The format a file is decoded as: by content, else by its name.
+int FormatOf(const QString& path);
 
 // The decoding rule for one file: format by content, else by name; a file
 // whose declared picture is too large for the engine or the free memory is
@@ -51,6 +55,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
 FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal = nullptr);
 // Whether the bitmap is such a header-only JPEG, and the file it names.
 bool IsDeferredJpeg(FIBITMAP* bitmap);
+// Marks a header-only JPEG bitmap as that of the file.
+void MarkDeferredJpeg(FIBITMAP* bitmap, const QString& path);
 QString DeferredJpegPath(FIBITMAP* bitmap);
 // The full bitmap for a header-only JPEG (decoded by LoadImageToFiBitmap;
 // the header is released; null when that fails); any other bitmap unchanged.
@@ -87,3 +93,28 @@ int loadImageToRGB48(const QString& path, int width, int height, uint16_t* targe
                      bool showProgress);
 int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* target);
 int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target);
+
+// Reads of outside files for callers beyond the loaders above, so that every
+// decode of a user's file passes through this file (each reads the file the
+// way its caller did before).
+//
+// The format of a file by its content, else by its name; FIF_UNKNOWN (-1)
+// when neither names one.
+int ImageFileFormat(const QString& path);
+// The bitmap the EXIF tables are read from, without pixels: the header
+// where the format reads without pixels, a RAW file's embedded preview (its
+// header alone without one), the whole picture for the rest of JPEG, TIFF,
+// PNG, GIF and RAW, each with the EXIF the library misses in a file other
+// than a JPEG or a TIFF added as exiv2 reads it (entries over 4 KB left out;
+// a RAW file's resolution alone). Null for other formats and for what cannot
+// be read. The format is written to `format` when given.
+FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format);
+// A header-only JPEG of LoadImageForExposure decoded in full into `rgb48`
+// (width x height x 3 values, as BitmapToRGB48 writes them); false, with
+// the reason in `error` when given, when it is not such a bitmap or does
+// not decode.
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error);
+// A JPEG file decoded at 1/denominator of its size (2, 4 or 8) into `rgb48`,
+// for a preview; false when it does not decode.
+bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,
+                           int* height);

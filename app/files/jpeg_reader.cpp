@@ -1,5 +1,7 @@
 #include "files/jpeg_reader.h"
 
+#include "files/decode_local.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -249,7 +251,7 @@ bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, 
   return ok;
 }
 
-bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error) {
+bool InProcess::ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();
@@ -258,7 +260,8 @@ bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error
   return ReadJpegHeader(file.data(), file.size(), header, error);
 }
 
-bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error) {
+bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
+                                      QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();
@@ -296,8 +299,9 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, 
   return ok;
 }
 
-bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
-                                 int* width, int* height, QString* error) {
+bool InProcess::DecodeJpegFileScaledToRGB48(const QString& path, int denominator,
+                                            std::vector<uint16_t>* destination, int* width, int* height,
+                                            QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();

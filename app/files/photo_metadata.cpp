@@ -511,6 +511,205 @@ const QByteArray& CMasterMetadata::IccProfile() const { return m_p->icc; }
 const QString& CMasterMetadata::DroppedProfile() const { return m_p->dropped; }
 const std::vector<SLeftOutMetadata>& CMasterMetadata::LeftOut() const { return m_p->leftOut; }
 
+namespace {
+
+// The record Serialize writes: a signature and version, then the fields in
+// a fixed order, each length before its bytes (little-endian).
+constexpr char kWireSignature[4] = {'V', 'X', 'M', 'D'};
+constexpr uint16_t kWireVersion = 1;
+// At most: the largest kinds together, and one entry for every 8 bytes.
+constexpr size_t kWireLimit = kProfileLimit + 4 * kMetadataKindLimit;
+constexpr uint32_t kWireEntries = uint32_t(kWireLimit / 8);
+
+class CWireOut {
+ public:
+  void u8(uint8_t v) { m_b.append(char(v)); }
+  void u16(uint16_t v) {
+    for (int i = 0; i < 2; ++i) m_b.append(char(v >> (8 * i)));
+  }
+  void u32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) m_b.append(char(v >> (8 * i)));
+  }
+  void bytes(const char* d, size_t n) {
+    u32(uint32_t(n));
+    m_b.append(d, qsizetype(n));
+  }
+  void bytes(const QByteArray& b) { bytes(b.constData(), size_t(b.size())); }
+  void bytes(const std::string& b) { bytes(b.data(), b.size()); }
+  void text(const QString& t) { bytes(t.toUtf8()); }
+  QByteArray& result() { return m_b; }
+
+ private:
+  QByteArray m_b;
+};
+
+// Reads the record; each read fails once the bytes run out or a length
+// passes its bound, and every read after that fails too.
+class CWireIn {
+ public:
+  explicit CWireIn(const QByteArray& b)
+      : m_d(reinterpret_cast<const uint8_t*>(b.constData())), m_n(size_t(b.size())) {}
+  bool ok() const { return m_ok; }
+  bool atEnd() const { return m_ok && m_p == m_n; }
+  uint32_t uint(int bytes) {
+    if (!take(size_t(bytes))) return 0;
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= uint32_t(m_d[m_p - size_t(bytes) + size_t(i)]) << (8 * i);
+    return v;
+  }
+  // A length-prefixed run of at most `limit` bytes.
+  const uint8_t* bytes(size_t limit, size_t* n) {
+    *n = uint(4);
+    if (*n > limit) m_ok = false;
+    if (!take(*n)) return nullptr;
+    return m_d + m_p - *n;
+  }
+  std::string string(size_t limit) {
+    size_t n = 0;
+    const uint8_t* d = bytes(limit, &n);
+    return d ? std::string(reinterpret_cast<const char*>(d), n) : std::string();
+  }
+  QByteArray array(size_t limit) {
+    size_t n = 0;
+    const uint8_t* d = bytes(limit, &n);
+    return d ? QByteArray(reinterpret_cast<const char*>(d), qsizetype(n)) : QByteArray();
+  }
+  // A count of entries, each at least `least` bytes, that fit what is left.
+  uint32_t count(size_t least) {
+    const uint32_t c = uint(4);
+    if (m_ok && (c > kWireEntries || uint64_t(c) * least > m_n - m_p)) m_ok = false;
+    return m_ok ? c : 0;
+  }
+  void fail() { m_ok = false; }
+
+ private:
+  bool take(size_t n) {
+    if (!m_ok || n > m_n - m_p) m_ok = false;
+    else m_p += n;
+    return m_ok;
+  }
+  const uint8_t* m_d;
+  size_t m_n;
+  size_t m_p = 0;
+  bool m_ok = true;
+};
+
+// A value's bytes in the wire's byte order.
+template <class Datum>
+std::string ValueBytes(const Datum& datum, Exiv2::ByteOrder order) {
+  std::string b(size_t(std::max<long>(datum.size(), 0)), '\0');
+  if (!b.empty()) datum.copy(reinterpret_cast<Exiv2::byte*>(&b[0]), order);
+  return b;
+}
+
+// A value of the type read from the bytes; null when its reader refuses them.
+std::unique_ptr<Exiv2::Value> WireValue(Exiv2::TypeId type, const std::string& bytes, Exiv2::ByteOrder order) {
+  std::unique_ptr<Exiv2::Value> value(Exiv2::Value::create(type).release());
+  if (!value || value->read(reinterpret_cast<const Exiv2::byte*>(bytes.data()), long(bytes.size()), order) != 0)
+    return nullptr;
+  return value;
+}
+
+bool IsIptcWireType(uint32_t type) {
+  return type == Exiv2::unsignedShort || type == Exiv2::string || type == Exiv2::date || type == Exiv2::time ||
+         type == Exiv2::undefined;
+}
+
+}  // namespace
+
+QByteArray CMasterMetadata::Serialize() const {
+  const SData& m = *m_p;
+  CWireOut out;
+  for (const char c : kWireSignature) out.u8(uint8_t(c));
+  out.u16(kWireVersion);
+  out.u8(uint8_t((m.orientation ? 1 : 0) | (m.resolution ? 2 : 0)));
+  out.u32(uint32_t(m.exif.count()));
+  for (const Exiv2::Exifdatum& d : m.exif) {
+    out.u16(d.tag());
+    out.bytes(d.groupName());
+    out.u32(uint32_t(d.idx()));
+    out.u16(uint16_t(d.typeId()));
+    out.bytes(ValueBytes(d, Exiv2::littleEndian));
+  }
+  out.u32(uint32_t(m.iptc.count()));
+  for (const Exiv2::Iptcdatum& d : m.iptc) {
+    out.u16(d.record());
+    out.u16(d.tag());
+    out.u32(uint32_t(d.typeId()));
+    out.bytes(ValueBytes(d, Exiv2::bigEndian));
+  }
+  out.bytes(m.xmp);
+  out.bytes(m.comment);
+  out.bytes(m.icc);
+  out.text(m.dropped);
+  out.u32(uint32_t(m.leftOut.size()));
+  for (const SLeftOutMetadata& l : m.leftOut) {
+    out.u8(uint8_t(l.kind));
+    out.u8(uint8_t(l.why));
+    out.text(l.detail);
+  }
+  return out.result();
+}
+
+CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
+  if (size_t(bytes.size()) > kWireLimit || bytes.size() < 6 ||
+      std::memcmp(bytes.constData(), kWireSignature, 4) != 0)
+    return {};
+  StartExiv2();
+  CMasterMetadata result;
+  SData& m = *result.m_p;
+  CWireIn in(bytes);
+  try {
+    (void)in.uint(4);
+    if (in.uint(2) != kWireVersion) return {};
+    const uint32_t flags = in.uint(1);
+    if (flags > 3) return {};
+    m.orientation = (flags & 1) != 0;
+    m.resolution = (flags & 2) != 0;
+    for (uint32_t i = 0, n = in.count(16); i < n && in.ok(); ++i) {
+      const auto tag = uint16_t(in.uint(2));
+      const std::string group = in.string(64);
+      const auto idx = int(in.uint(4));
+      const uint32_t type = in.uint(2);
+      const std::string value = in.string(kMetadataKindLimit);
+      if (!in.ok() || type == 0 || type > Exiv2::tiffIfd8 || value.empty()) return {};
+      Exiv2::ExifKey key(tag, group);
+      key.setIdx(idx);
+      const std::unique_ptr<Exiv2::Value> v = WireValue(Exiv2::TypeId(type), value, Exiv2::littleEndian);
+      if (!v) return {};
+      m.exif.add(key, v.get());
+    }
+    for (uint32_t i = 0, n = in.count(12); i < n && in.ok(); ++i) {
+      const auto record = uint16_t(in.uint(2));
+      const auto dataset = uint16_t(in.uint(2));
+      const uint32_t type = in.uint(4);
+      const std::string value = in.string(0xFFFF);
+      if (!in.ok() || !IsIptcWireType(type) || record > 0xFF || dataset > 0xFF) return {};
+      const std::unique_ptr<Exiv2::Value> v = WireValue(Exiv2::TypeId(type), value, Exiv2::bigEndian);
+      const Exiv2::IptcKey key(dataset, record);
+      if (!v || m.iptc.add(key, v.get()) != 0) return {};
+    }
+    m.xmp = in.string(kMetadataKindLimit);
+    m.comment = in.string(kMetadataKindLimit);
+    m.icc = in.array(kProfileLimit);
+    m.dropped = QString::fromUtf8(in.array(1 << 16));
+    for (uint32_t i = 0, n = in.count(6); i < n && in.ok(); ++i) {
+      const uint32_t kind = in.uint(1), why = in.uint(1);
+      const QString detail = QString::fromUtf8(in.array(1 << 16));
+      if (!in.ok() || kind > uint32_t(EMetadataKind::eProfile) || why > uint32_t(ELeftOutWhy::eTooLarge) ||
+          detail.isEmpty())
+        return {};
+      for (const SLeftOutMetadata& l : m.leftOut)
+        if (l.kind == EMetadataKind(kind)) return {};
+      m.leftOut.push_back({EMetadataKind(kind), ELeftOutWhy(why), detail});
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (!in.atEnd()) return {};
+  return result;
+}
+
 // Reads the metadata from bytes of the caller's own, which it may change:
 // a kind far too large is taken out first; a read that fails is tried again
 // without the maker note, then without the whole EXIF block, and what is

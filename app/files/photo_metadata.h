@@ -71,6 +71,15 @@ class CMasterMetadata {
   // The kinds the file has that were left out on reading, each once.
   const std::vector<SLeftOutMetadata>& LeftOut() const;
 
+  // The metadata as bytes for another process: each kind's content (the
+  // EXIF and maker-note entries, the IPTC datasets, the XMP packet, the
+  // comment, the profile), why the profile was dropped, the kinds left out
+  // with why, and whether the master had an orientation and a resolution.
+  // A versioned format of bounded lengths; Deserialize gives empty metadata
+  // for bytes that are not wholly such a record, and never throws.
+  QByteArray Serialize() const;
+  static CMasterMetadata Deserialize(const QByteArray& bytes);
+
  private:
   friend struct SResultMetadataWriter;
   friend struct SMasterMetadataReader;

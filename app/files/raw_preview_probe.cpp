@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "files/decode_local.h"
 #include "files/raw_preview.h"
 
 namespace {
@@ -45,7 +46,7 @@ class CThumbnailCheck : public LibRaw {
 
 }  // namespace
 
-bool RawThumbnailIsSound(const QString& path) {
+bool InProcess::RawThumbnailIsSound(const QString& path) {
   const auto raw = std::make_unique<CThumbnailCheck>();
   // A file the decoder cannot open is never unpacked either.
   if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) return true;
@@ -78,8 +79,8 @@ bool ReadRawDeclared(const uint8_t* data, size_t bytes, SRawDeclared* declared) 
   return true;
 }
 
-bool RawHasEmbeddedPreview(const QString& path) {
-  if (!RawThumbnailIsSound(path)) return false;
+bool InProcess::RawHasEmbeddedPreview(const QString& path) {
+  if (!::RawThumbnailIsSound(path)) return false;
   // The decoder object is large: on the heap.
   const auto raw = std::make_unique<LibRaw>(0);
   if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) return false;

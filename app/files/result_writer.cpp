@@ -22,6 +22,7 @@
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "files/decode_client.h"
 #include "files/image_files.h"
 #include "files/png_writer.h"
 #include "files/tiff_writer.h"
@@ -533,7 +534,7 @@ SResultMaster readResultMaster(const QString& masterPath) {
   // bitmap of it: the library misreads a TIFF's rationals and profile and
   // reads no EXIF of a PNG.
   master.bRead = true;
-  master.metadata = CMasterMetadata::Read(masterPath);
+  master.metadata = ReadPhotoMetadata(masterPath);
   Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   return master;
 }

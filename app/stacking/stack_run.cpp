@@ -17,6 +17,7 @@
 #include "core/taskpool.h"
 #include "files/bitmap_decode.h"
 #include "exposure/exposure.h"
+#include "files/header_checks.h"
 #include "files/image_files.h"
 #include "image/image_stats.h"
 #include "image/resample.h"
@@ -175,15 +176,14 @@ struct STimer {
 // The memory estimate from the first frame's header: lowers the batch size
 // so that two frames per thread fit into the available memory.
 int EstimateThreads(const QString& first, int threads, int n, const QString& tempFolder) {
-  int fif = freeImageGetFileType(first);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(first);
+  const int fif = ImageFileFormat(first);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif)) ||
       !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
     return threads;
-  const Bitmap header(freeImageLoad(fif, first, FIF_LOAD_NOPIXELS));
-  if (!header) return threads;
+  SImageHeaderSize header;
+  if (!ReadImageHeaderSize(fif, first, &header)) return threads;
   const QString rule(52, QLatin1Char('-'));
-  const int w = int(FreeImage_GetWidth(header.get())), h = int(FreeImage_GetHeight(header.get()));
+  const int w = header.width, h = header.height;
   const double mb = double(h) * double(w) * 6.0 / 1000000.0;
   Console(rule);
   Console(QString::asprintf("Threads: %d ", threads));

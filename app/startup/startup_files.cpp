@@ -60,7 +60,8 @@ bool WriteProductRegistryFile(const QString& programFolder, QString* error) {
         for (const QFileInfo& file : files) {
           const QString name = file.fileName();
           if (!IsProgramFile(file) || name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
-              name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive))
+              name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive) ||
+              name.contains(QLatin1String("vexo_decode"), Qt::CaseInsensitive))
             continue;
           QString display = name;
           display.remove(QLatin1String(".exe"), Qt::CaseInsensitive);

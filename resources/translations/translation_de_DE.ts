@@ -17225,6 +17225,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: its decoder stopped.</source>
+        <translation>%1 konnte nicht geöffnet werden: sein Decoder wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it needs more memory than the program allows.</source>
+        <translation>%1 konnte nicht geöffnet werden: es braucht mehr Speicher, als das Programm erlaubt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
+        <translation>%1 konnte nicht geöffnet werden: das Dekodieren dauerte länger als %2 Sekunden.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

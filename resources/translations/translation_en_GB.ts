@@ -17225,6 +17225,18 @@ The sharpness of every frame is listed in %9</translation>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>The image was not opened: this BMP file holds a JPEG or PNG picture, which cannot be read.</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: its decoder stopped.</source>
+        <translation>%1 could not be opened: its decoder stopped.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it needs more memory than the program allows.</source>
+        <translation>%1 could not be opened: it needs more memory than the program allows.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
+        <translation>%1 could not be opened: it took longer than %2 seconds to decode.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

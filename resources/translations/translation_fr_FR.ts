@@ -17225,6 +17225,18 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Das Bild wurde nicht geöffnet: diese BMP-Datei enthält ein JPEG- oder PNG-Bild, das nicht gelesen werden kann.</source>
         <translation>L'image n'a pas été ouverte : ce fichier BMP contient une image JPEG ou PNG, qui ne peut pas être lue.</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: its decoder stopped.</source>
+        <translation>%1 n'a pas pu être ouvert : son décodeur s'est arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it needs more memory than the program allows.</source>
+        <translation>%1 n'a pas pu être ouvert : il demande plus de mémoire que le programme n'en autorise.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it took longer than %2 seconds to decode.</source>
+        <translation>%1 n'a pas pu être ouvert : son décodage a duré plus de %2 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

@@ -35,7 +35,6 @@
 #include "exposure/exposure_services.h"
 #include "files/bitmap_decode.h"
 #include "files/image_files.h"
-#include "files/jpeg_reader.h"
 #include "image/float_image.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
@@ -385,8 +384,7 @@ void HDRBatchLoadThread::run() {
 }
 
 void HDRBatchLoadThread::decode() {
-  int fif = freeImageGetFileType(m_strPath);
-  if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
+  const int fif = ImageFileFormat(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
   // thread changes meanwhile (a RAW file's development does); the others
@@ -398,7 +396,7 @@ void HDRBatchLoadThread::decode() {
   if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {
     const int w = int(FreeImage_GetWidth(m_pBitmap)), h = int(FreeImage_GetHeight(m_pBitmap));
     m_full.resize(size_t(w) * size_t(h) * 3);
-    m_bFullDecoded = DecodeJpegFileToRGB48(m_strPath, m_full.data(), w, h, nullptr);
+    m_bFullDecoded = DecodeDeferredJpeg(m_pBitmap, m_full.data(), nullptr);
   }
 }
 

@@ -15,8 +15,10 @@
 #include "app/exposure/dng_fixture.h"
 #include "app/home_folder.h"
 #include "app/exposure/exposure_test_support.h"
+#include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "image/image_stats.h"
 #include "series/exposure_series.h"
@@ -395,7 +397,13 @@ TEST_F(DecodeTest, ARawWithoutPreviewIsMeasuredOnItsOwnDecodeAsOnTheLibrarysPrev
     const CExposure::SExifTables header = fromHeader.GetExifHtml();
     FIBITMAP* decoded = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
     ASSERT_NE(decoded, nullptr);
-    fromDecode.BuildExifHtml(decoded);
+    // With the resolution exiv2 reads, as the metadata read adds it.
+    const QByteArray resolution = InProcess::ReadExifBlockOfFile(path, true);
+    if (!resolution.isEmpty())
+      AddExifAsTheLibraryReadsIt(
+          decoded, reinterpret_cast<const uint8_t*>(resolution.constData()), size_t(resolution.size()),
+          {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE});
+    fromDecode.BuildExifHtml(decoded, FIF_RAW);
     FreeImage_Unload(decoded);
     EXPECT_EQ(header.titles, fromDecode.m_mapExifTitles);
     EXPECT_EQ(header.html, fromDecode.m_mapExifHtml);

@@ -1,0 +1,144 @@
+// Opening a photo as the loader does, through the decode helper beside
+// today's decode in the program's own process, in one run: a 24-megapixel
+// JPEG and a 24-megapixel 16-bit TIFF, each with a colour profile, XMP and
+// a comment; the JPEG's pixels alone, as the exposure has them decoded.
+// And what a helper's start costs: a start with its first request beside a
+// request to a helper at rest. Report the ratios of the pairs.
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "files/bitmap_decode.h"
+#include "files/decode_client.h"
+#include "files/decode_local.h"
+#include "files/header_checks.h"
+#include "files/image_files.h"
+#include "files/jpeg_reader.h"
+
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000;
+
+void AddMetadata(FIBITMAP* bitmap) {
+  std::vector<char> profile(3144, 7);
+  FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+  setMetadataTag(FIMD_COMMENTS, bitmap, QStringLiteral("Comment"), QStringLiteral("bench photo"));
+  QString xmp = QStringLiteral(
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+      "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>");
+  setMetadataTag(FIMD_XMP, bitmap, QStringLiteral("XMLPacket"), xmp);
+}
+
+// The photos, written once per run.
+QString Photo(bool tiff) {
+  static QString paths[2];
+  QString& path = paths[tiff ? 1 : 0];
+  if (!path.isEmpty()) return path;
+  path = QDir::tempPath() +
+         (tiff ? QStringLiteral("/vexo_decode_bench.tif") : QStringLiteral("/vexo_decode_bench.jpg"));
+  FIBITMAP* b =
+      tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
+  uint32_t s = 12345;
+  for (int y = 0; y < kHeight; ++y) {
+    BYTE* row = FreeImage_GetScanLine(b, y);
+    const int bytes = int(FreeImage_GetLine(b));
+    for (int x = 0; x < bytes; ++x) {
+      s = s * 1664525u + 1013904223u;
+      row[x] = BYTE((x / 3 * 200 / kWidth + y * 40 / kHeight + (s >> 29)) & 0xFF);
+    }
+  }
+  AddMetadata(b);
+  FreeImage_Save(tiff ? FIF_TIFF : FIF_JPEG, b, QFile::encodeName(path).constData(),
+                 tiff ? TIFF_NONE : JPEG_QUALITYGOOD);
+  FreeImage_Unload(b);
+  return path;
+}
+
+// A photo's open as the loader runs it: its type and header for the size
+// check, the decode for the exposure, its pixels into the exposure's RGB48
+// buffer (a JPEG's straight from the JPEG reader), and the bitmap of its
+// EXIF tables.
+void Open(benchmark::State& state, bool tiff, bool helper) {
+  const QString path = Photo(tiff);
+  std::vector<uint16_t> rgb48(size_t(kWidth) * kHeight * 3);
+  // A helper at rest, as in a run of opens.
+  if (FIBITMAP* warm = LoadImageToFiBitmap(path, nullptr)) FreeImage_Unload(warm);
+  for (auto _ : state) {
+    SetDecodeRunsHere(!helper);
+    const int fif = ImageFileFormat(path);
+    SImageHeaderSize header;
+    const bool sized = ReadImageHeaderSize(fif, path, &header);
+    FIBITMAP* bitmap = LoadImageForExposure(path, nullptr);
+    const bool decoded = sized && bitmap && int(FreeImage_GetWidth(bitmap)) == kWidth &&
+                         int(FreeImage_GetHeight(bitmap)) == kHeight &&
+                         BitmapToRGB48(bitmap, rgb48.data(), true, nullptr);
+    if (bitmap) FreeImage_Unload(bitmap);
+    FIBITMAP* tables = LoadImageMetadataBitmap(path, nullptr);
+    SetDecodeRunsHere(false);
+    if (!decoded || !tables) state.SkipWithError("not decoded");
+    if (tables) FreeImage_Unload(tables);
+    benchmark::DoNotOptimize(rgb48.data());
+  }
+  state.counters["MP/s"] =
+      benchmark::Counter(double(kWidth) * kHeight * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The JPEG's pixels alone, as the exposure has them decoded into its buffer.
+void JpegPixels(benchmark::State& state, bool helper) {
+  const QString path = Photo(false);
+  std::vector<uint16_t> rgb48(size_t(kWidth) * kHeight * 3);
+  for (auto _ : state) {
+    SetDecodeRunsHere(!helper);
+    const bool decoded = DecodeJpegFileToRGB48(path, rgb48.data(), kWidth, kHeight, nullptr);
+    SetDecodeRunsHere(false);
+    if (!decoded) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(rgb48.data());
+  }
+}
+
+void BM_JpegInProcess(benchmark::State& state) { Open(state, false, false); }
+void BM_JpegThroughHelper(benchmark::State& state) { Open(state, false, true); }
+void BM_JpegPixelsInProcess(benchmark::State& state) { JpegPixels(state, false); }
+void BM_JpegPixelsThroughHelper(benchmark::State& state) { JpegPixels(state, true); }
+void BM_Tiff16InProcess(benchmark::State& state) { Open(state, true, false); }
+void BM_Tiff16ThroughHelper(benchmark::State& state) { Open(state, true, true); }
+
+// The smallest request (the type of a file) to a helper at rest, and with
+// a helper started for it.
+void Request(benchmark::State& state, bool start) {
+  const QString path = Photo(false);
+  freeImageGetFileType(path);
+  for (auto _ : state) {
+    if (start) StopDecodeHelpers();
+    if (freeImageGetFileType(path) != FIF_JPEG) state.SkipWithError("no answer");
+  }
+}
+void BM_RequestToAHelperAtRest(benchmark::State& state) { Request(state, false); }
+void BM_HelperStartAndRequest(benchmark::State& state) { Request(state, true); }
+
+BENCHMARK(BM_JpegInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegPixelsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegPixelsThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Tiff16InProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Tiff16ThroughHelper)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RequestToAHelperAtRest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HelperStartAndRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

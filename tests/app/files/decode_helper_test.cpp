@@ -1,0 +1,357 @@
+// The decode helper: what it hands back is the bitmap the decoders make in
+// the program's own process, byte for byte; a helper that aborts, loops or
+// eats memory is a refusal that names the file, and the next file opens; a
+// running helper can open, write or connect nothing; the program reads no
+// damaged description of a bitmap.
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "files/bitmap_decode.h"
+#include "files/decode_client.h"
+#include "files/decode_local.h"
+#include "files/decode_wire.h"
+#include "files/header_checks.h"
+#include "files/image_files.h"
+#include "files/jpeg_reader.h"
+#include "files/photo_metadata.h"
+#include "files/raw_preview.h"
+#include "support/raw_crasher.h"
+
+namespace {
+
+// The decoder's seeds; the files among them that kill the RAW library in
+// whichever process types them are decoded only through the helper (below).
+QStringList Photos() {
+  QStringList out;
+  for (const QFileInfo& file : QDir(QStringLiteral(VEXO_DECODER_PHOTOS)).entryInfoList(QDir::Files, QDir::Name))
+    if (!file.fileName().startsWith(QLatin1String("raw_killer_"))) out << file.absoluteFilePath();
+  return out;
+}
+
+std::string TagKey(int model, FITAG* tag) {
+  return std::to_string(model) + ":" + (FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "");
+}
+
+// Every difference between two bitmaps that a reader of them could see.
+void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const std::string& what) {
+  ASSERT_EQ(a == nullptr, b == nullptr) << what;
+  if (!a) return;
+  EXPECT_EQ(FreeImage_GetImageType(a), FreeImage_GetImageType(b)) << what;
+  ASSERT_EQ(FreeImage_GetWidth(a), FreeImage_GetWidth(b)) << what;
+  ASSERT_EQ(FreeImage_GetHeight(a), FreeImage_GetHeight(b)) << what;
+  ASSERT_EQ(FreeImage_GetBPP(a), FreeImage_GetBPP(b)) << what;
+  EXPECT_EQ(FreeImage_GetRedMask(a), FreeImage_GetRedMask(b)) << what;
+  EXPECT_EQ(FreeImage_GetGreenMask(a), FreeImage_GetGreenMask(b)) << what;
+  EXPECT_EQ(FreeImage_GetBlueMask(a), FreeImage_GetBlueMask(b)) << what;
+  EXPECT_EQ(FreeImage_GetDotsPerMeterX(a), FreeImage_GetDotsPerMeterX(b)) << what;
+  EXPECT_EQ(FreeImage_GetDotsPerMeterY(a), FreeImage_GetDotsPerMeterY(b)) << what;
+  EXPECT_EQ(FreeImage_GetColorType(a), FreeImage_GetColorType(b)) << what;
+  EXPECT_EQ(FreeImage_IsTransparent(a), FreeImage_IsTransparent(b)) << what;
+  ASSERT_EQ(FreeImage_GetTransparencyCount(a), FreeImage_GetTransparencyCount(b)) << what;
+  if (FreeImage_GetTransparencyCount(a) > 0) {
+    EXPECT_EQ(0, std::memcmp(FreeImage_GetTransparencyTable(a), FreeImage_GetTransparencyTable(b),
+                             size_t(FreeImage_GetTransparencyCount(a))))
+        << what;
+  }
+  ASSERT_EQ(FreeImage_GetColorsUsed(a), FreeImage_GetColorsUsed(b)) << what;
+  if (FreeImage_GetPalette(a)) {
+    EXPECT_EQ(0, std::memcmp(FreeImage_GetPalette(a), FreeImage_GetPalette(b),
+                             FreeImage_GetColorsUsed(a) * sizeof(RGBQUAD)))
+        << what;
+  }
+  RGBQUAD ba{}, bb{};
+  EXPECT_EQ(FreeImage_GetBackgroundColor(a, &ba), FreeImage_GetBackgroundColor(b, &bb)) << what;
+  EXPECT_EQ(0, std::memcmp(&ba, &bb, sizeof ba)) << what;
+  const FIICCPROFILE* pa = FreeImage_GetICCProfile(a);
+  const FIICCPROFILE* pb = FreeImage_GetICCProfile(b);
+  EXPECT_EQ(pa->flags, pb->flags) << what;
+  ASSERT_EQ(pa->size, pb->size) << what;
+  if (pa->size) {
+    EXPECT_EQ(0, std::memcmp(pa->data, pb->data, pa->size)) << what;
+  }
+  for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+    const auto m = FREE_IMAGE_MDMODEL(model);
+    ASSERT_EQ(FreeImage_GetMetadataCount(m, a), FreeImage_GetMetadataCount(m, b)) << what << " model " << model;
+    if (FreeImage_GetMetadataCount(m, a) == 0) continue;
+    FITAG* tag = nullptr;
+    FIMETADATA* it = FreeImage_FindFirstMetadata(m, a, &tag);
+    do {
+      FITAG* other = nullptr;
+      ASSERT_TRUE(FreeImage_GetMetadata(m, b, FreeImage_GetTagKey(tag), &other) && other)
+          << what << TagKey(model, tag);
+      const std::string key = what + " " + TagKey(model, tag);
+      EXPECT_EQ(FreeImage_GetTagID(tag), FreeImage_GetTagID(other)) << key;
+      EXPECT_EQ(FreeImage_GetTagType(tag), FreeImage_GetTagType(other)) << key;
+      EXPECT_EQ(FreeImage_GetTagCount(tag), FreeImage_GetTagCount(other)) << key;
+      const char* da = FreeImage_GetTagDescription(tag);
+      const char* db = FreeImage_GetTagDescription(other);
+      EXPECT_EQ(std::string(da ? da : "(none)"), std::string(db ? db : "(none)")) << key;
+      ASSERT_EQ(FreeImage_GetTagLength(tag), FreeImage_GetTagLength(other)) << key;
+      if (FreeImage_GetTagLength(tag)) {
+        EXPECT_EQ(
+            0, std::memcmp(FreeImage_GetTagValue(tag), FreeImage_GetTagValue(other), FreeImage_GetTagLength(tag)))
+            << key;
+      }
+    } while (FreeImage_FindNextMetadata(it, &tag));
+    FreeImage_FindCloseMetadata(it);
+  }
+  ASSERT_EQ(FreeImage_HasPixels(a), FreeImage_HasPixels(b)) << what;
+  if (FreeImage_HasPixels(a)) {
+    const unsigned line = FreeImage_GetLine(a);
+    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
+      if (std::memcmp(FreeImage_GetScanLine(a, int(y)), FreeImage_GetScanLine(b, int(y)), line) != 0) {
+        ADD_FAILURE() << what << ": row " << y << " differs";
+        break;
+      }
+  }
+  ExpectSameBitmap(FreeImage_GetThumbnail(a), FreeImage_GetThumbnail(b), what + " thumbnail");
+}
+
+class DecodeHelperTest : public ::testing::Test {
+ protected:
+  // One memory figure for both decodes: a refusal names it.
+  void SetUp() override { SetDecodeFigures(MaxDecodePixels(), DecodeAvailableBytes()); }
+  void TearDown() override {
+    SetDecodeFigures(0, 0);
+    SetDecodeRunsHere(false);
+    qunsetenv("VEXO_DECODE_HELPER_FAULT");
+    qunsetenv("VEXO_DECODE_HELPER_SECONDS");
+    StopDecodeHelpers();
+  }
+  QTemporaryDir m_dir;
+};
+
+struct SLoaded {
+  FIBITMAP* bitmap = nullptr;
+  float luminance = -2.0f;
+  QString refusal;
+};
+
+SLoaded Load(const QString& path, bool exposure, bool here) {
+  SetDecodeRunsHere(here);
+  SLoaded out;
+  out.bitmap = exposure ? LoadImageForExposure(path, &out.luminance, &out.refusal)
+                        : LoadImageToFiBitmap(path, &out.luminance, &out.refusal);
+  SetDecodeRunsHere(false);
+  return out;
+}
+
+TEST_F(DecodeHelperTest, EveryPhotoComesBackAsTheDecodersMakeItInProcess) {
+  const QStringList photos = Photos();
+  ASSERT_GT(photos.size(), 40);
+  for (const QString& path : photos) {
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    for (const bool exposure : {false, true}) {
+      const std::string what = name + (exposure ? " (exposure)" : "");
+      SLoaded here = Load(path, exposure, true);
+      SLoaded helped = Load(path, exposure, false);
+      ExpectSameBitmap(here.bitmap, helped.bitmap, what);
+      EXPECT_EQ(here.refusal.toStdString(), helped.refusal.toStdString()) << what;
+      EXPECT_EQ(here.luminance, helped.luminance) << what;
+      EXPECT_EQ(DeferredJpegPath(here.bitmap), DeferredJpegPath(helped.bitmap)) << what;
+      // A header-only JPEG's pixels, decoded later into the exposure.
+      if (IsDeferredJpeg(helped.bitmap)) {
+        const size_t values = size_t(FreeImage_GetWidth(helped.bitmap)) * FreeImage_GetHeight(helped.bitmap) * 3;
+        std::vector<uint16_t> a(values, 1), b(values, 2);
+        QString ea, eb;
+        SetDecodeRunsHere(true);
+        const bool okA = BitmapToRGB48(here.bitmap, a.data(), false, &ea);
+        SetDecodeRunsHere(false);
+        const bool okB = BitmapToRGB48(helped.bitmap, b.data(), false, &eb);
+        EXPECT_EQ(okA, okB) << what;
+        EXPECT_EQ(ea, eb) << what;
+        if (okA && okB) {
+          EXPECT_TRUE(a == b) << what;
+        }
+      }
+      if (here.bitmap) FreeImage_Unload(here.bitmap);
+      if (helped.bitmap) FreeImage_Unload(helped.bitmap);
+    }
+    SetDecodeRunsHere(true);
+    const int type = freeImageGetFileType(path);
+    SImageHeaderSize a, b;
+    const bool sizedA = ReadImageHeaderSize(type, path, &a);
+    std::vector<uint16_t> scaledA;
+    int wa = 0, ha = 0;
+    const bool okA = DecodeJpegFileScaledToRGB48(path, 2, &scaledA, &wa, &ha, nullptr);
+    SetDecodeRunsHere(false);
+    EXPECT_EQ(type, freeImageGetFileType(path)) << name;
+    EXPECT_EQ(sizedA, ReadImageHeaderSize(type, path, &b)) << name;
+    EXPECT_EQ(a.width, b.width) << name;
+    EXPECT_EQ(a.height, b.height) << name;
+    EXPECT_EQ(a.bitmapBytes, b.bitmapBytes) << name;
+    EXPECT_EQ(a.decoderBytes, b.decoderBytes) << name;
+    EXPECT_EQ(a.metadataBytes, b.metadataBytes) << name;
+    EXPECT_EQ(a.holdable, b.holdable) << name;
+    std::vector<uint16_t> scaledB;
+    int wb = 0, hb = 0;
+    EXPECT_EQ(okA, DecodeJpegFileScaledToRGB48(path, 2, &scaledB, &wb, &hb, nullptr)) << name;
+    EXPECT_EQ(wa, wb) << name;
+    EXPECT_EQ(ha, hb) << name;
+    EXPECT_TRUE(scaledA == scaledB) << name;
+    // The result writer's reading of the photo's metadata.
+    EXPECT_EQ(CMasterMetadata::Read(path).Serialize(), ReadPhotoMetadata(path).Serialize()) << name;
+    // The EXIF tables' bitmap: the same tables and resolution, no pixels.
+    int formatA = -2, formatB = -3;
+    SetDecodeRunsHere(true);
+    FIBITMAP* tablesA = LoadImageMetadataBitmap(path, &formatA);
+    SetDecodeRunsHere(false);
+    FIBITMAP* tablesB = LoadImageMetadataBitmap(path, &formatB);
+    EXPECT_EQ(formatA, formatB) << name;
+    ASSERT_EQ(tablesA == nullptr, tablesB == nullptr) << name;
+    if (tablesB) {
+      // The pixels some formats are read with stay in the helper.
+      EXPECT_FALSE(FreeImage_HasPixels(tablesB)) << name;
+      const QByteArray header = DescribeBitmap(tablesA, true);
+      FIBITMAP* headerA = BitmapFromDescription(reinterpret_cast<const uint8_t*>(header.constData()),
+                                                size_t(header.size()), nullptr, 0);
+      ExpectSameBitmap(headerA, tablesB, name + " (tables)");
+      if (headerA) FreeImage_Unload(headerA);
+      FreeImage_Unload(tablesA);
+      FreeImage_Unload(tablesB);
+    }
+  }
+}
+
+TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextFileOpens) {
+  const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
+  qputenv("VEXO_DECODE_HELPER_SECONDS", "2");
+  const struct {
+    const char* fault;
+    QString refusal;
+  } cases[] = {
+      {"abort", QStringLiteral("rgb.png could not be opened: its decoder stopped.")},
+      {"loop", QStringLiteral("rgb.png could not be opened: it took longer than 2 seconds to decode.")},
+      {"allocate", QStringLiteral("rgb.png could not be opened: it needs more memory than the program allows.")},
+  };
+  for (const auto& c : cases) {
+    StopDecodeHelpers();
+    qputenv("VEXO_DECODE_HELPER_FAULT", c.fault);
+    QString refusal;
+    EXPECT_EQ(nullptr, LoadImageToFiBitmap(photo, nullptr, &refusal)) << c.fault;
+    EXPECT_EQ(c.refusal, refusal) << c.fault;
+    // The deferred JPEG's decode fails the same way, with the reason.
+    std::vector<uint16_t> pixels(64 * 64 * 3);
+    QString error;
+    EXPECT_FALSE(DecodeJpegFileToRGB48(QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.jpg"),
+                                       pixels.data(), 64, 64, &error))
+        << c.fault;
+    EXPECT_TRUE(error.startsWith(QStringLiteral("rgb.jpg could not be opened: "))) << c.fault;
+    qunsetenv("VEXO_DECODE_HELPER_FAULT");
+    FIBITMAP* next = LoadImageToFiBitmap(photo, nullptr, &refusal);
+    ASSERT_NE(nullptr, next) << c.fault << ": " << refusal.toStdString();
+    FreeImage_Unload(next);
+  }
+}
+
+// A file that kills the RAW library wherever the image library types it:
+// every entry of the program hands it to the helper and comes back, the
+// loads with the helper's refusal, and the next photo opens.
+TEST_F(DecodeHelperTest, AFileThatKillsTheRawLibraryEndsOnlyTheHelper) {
+  const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
+  for (std::size_t i = 0; i < rawcrasher::kKillerSeeds.size(); ++i) {
+    // The decoder's fuzz seeds hold each of them.
+    QFile seed(QStringLiteral(VEXO_DECODER_PHOTOS "/raw_killer_%1.tif").arg(i));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << i;
+    const std::vector<unsigned char> generated = rawcrasher::KillerFile(i);
+    EXPECT_EQ(seed.readAll(),
+              QByteArray(reinterpret_cast<const char*>(generated.data()), qsizetype(generated.size())))
+        << i;
+    for (const char* ending : {"jpg", "tif", "cr2"}) {
+      const QString name = QStringLiteral("IMG_%1.%2").arg(i).arg(QLatin1String(ending));
+      const QString path = m_dir.filePath(name);
+      const std::vector<unsigned char> killer = rawcrasher::KillerFile(i);
+      QFile out(path);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      ASSERT_EQ(out.write(reinterpret_cast<const char*>(killer.data()), qint64(killer.size())),
+                qint64(killer.size()));
+      out.close();
+      const std::string what = name.toStdString();
+      const QString stopped = name + QStringLiteral(" could not be opened: its decoder stopped.");
+      EXPECT_EQ(int(FIF_UNKNOWN), freeImageGetFileType(path)) << what;
+      for (const bool exposure : {false, true}) {
+        QString refusal;
+        float luminance = 0.0f;
+        FIBITMAP* bitmap = exposure ? LoadImageForExposure(path, &luminance, &refusal)
+                                    : LoadImageToFiBitmap(path, &luminance, &refusal);
+        EXPECT_EQ(nullptr, bitmap) << what;
+        if (bitmap) FreeImage_Unload(bitmap);
+        EXPECT_EQ(stopped, refusal) << what;
+      }
+      // The TIFF header is the program's own walk; the RAW one the library's.
+      SImageHeaderSize size;
+      (void)ReadImageHeaderSize(FIF_TIFF, path, &size);
+      EXPECT_FALSE(ReadImageHeaderSize(FIF_RAW, path, &size)) << what;
+      EXPECT_FALSE(RawHasEmbeddedPreview(path)) << what;
+      EXPECT_FALSE(RawThumbnailIsSound(path)) << what;
+      int format = -2;
+      FIBITMAP* tables = LoadImageMetadataBitmap(path, &format);
+      EXPECT_EQ(nullptr, tables) << what;
+      if (tables) FreeImage_Unload(tables);
+      (void)ReadPhotoMetadata(path);
+    }
+  }
+  QString refusal;
+  FIBITMAP* next = LoadImageToFiBitmap(photo, nullptr, &refusal);
+  ASSERT_NE(nullptr, next) << refusal.toStdString();
+  FreeImage_Unload(next);
+}
+
+TEST_F(DecodeHelperTest, ARunningHelperOpensWritesAndConnectsNothing) {
+  StopDecodeHelpers();
+  // The helper tries to open its own program, make a file and a socket
+  // before it decodes, and aborts if one of them works.
+  qputenv("VEXO_DECODE_HELPER_FAULT", "escape");
+  QString refusal;
+  FIBITMAP* bitmap =
+      LoadImageToFiBitmap(QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png"), nullptr, &refusal);
+  ASSERT_NE(nullptr, bitmap) << refusal.toStdString();
+  FreeImage_Unload(bitmap);
+}
+
+TEST_F(DecodeHelperTest, AFileThatCannotBeOpenedIsNoRefusalOfTheHelper) {
+  QString refusal;
+  EXPECT_EQ(nullptr, LoadImageToFiBitmap(m_dir.filePath(QStringLiteral("missing.png")), nullptr, &refusal));
+  EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+  EXPECT_EQ(int(FIF_UNKNOWN), freeImageGetFileType(m_dir.filePath(QStringLiteral("missing.png"))));
+  // The JPEG reader's reason is the one it gives in process.
+  std::vector<uint16_t> pixels(3);
+  QString here, helped;
+  SetDecodeRunsHere(true);
+  EXPECT_FALSE(DecodeJpegFileToRGB48(m_dir.filePath(QStringLiteral("missing.jpg")), pixels.data(), 1, 1, &here));
+  SetDecodeRunsHere(false);
+  EXPECT_FALSE(DecodeJpegFileToRGB48(m_dir.filePath(QStringLiteral("missing.jpg")), pixels.data(), 1, 1, &helped));
+  EXPECT_FALSE(here.isEmpty());
+  EXPECT_EQ(here, helped);
+}
+
+TEST_F(DecodeHelperTest, ADescriptionCutShortOrGrownIsNoBitmap) {
+  FIBITMAP* bitmap = FreeImage_Allocate(5, 3, 8);
+  ASSERT_NE(nullptr, bitmap);
+  setMetadataTag(FIMD_COMMENTS, bitmap, QStringLiteral("Comment"), QStringLiteral("a comment"));
+  FreeImage_CreateICCProfile(bitmap, const_cast<char*>("profile bytes"), 13);
+  const QByteArray described = DescribeBitmap(bitmap);
+  std::vector<uint8_t> pixels(BitmapPixelBytes(bitmap));
+  std::memcpy(pixels.data(), FreeImage_GetBits(bitmap), pixels.size());
+  const auto* data = reinterpret_cast<const uint8_t*>(described.constData());
+  FIBITMAP* whole = BitmapFromDescription(data, size_t(described.size()), pixels.data(), pixels.size());
+  ExpectSameBitmap(bitmap, whole, "whole");
+  FreeImage_Unload(whole);
+  for (qsizetype cut = 0; cut < described.size(); ++cut)
+    EXPECT_EQ(nullptr, BitmapFromDescription(data, size_t(cut), pixels.data(), pixels.size())) << cut;
+  // Pixels fewer than the rows declare, or none for a bitmap that has them.
+  EXPECT_EQ(nullptr, BitmapFromDescription(data, size_t(described.size()), pixels.data(), pixels.size() - 1));
+  EXPECT_EQ(nullptr, BitmapFromDescription(data, size_t(described.size()), nullptr, 0));
+  FreeImage_Unload(bitmap);
+}
+
+}  // namespace

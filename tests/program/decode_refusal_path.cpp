@@ -1,0 +1,424 @@
+// A file whose decoder dies, loops or allocates without end is refused, and
+// the program lives: on the command line, through File › load single image…
+// with a changed photo open, in the image browser's listing of a folder
+// that holds it, in the batch window's source folder and when a second
+// start hands it over. Each path once with a file that kills the RAW
+// library when the image library asks for its type (a little-endian TIFF
+// with a Canon make and a DNG version, tests/support/raw_crasher.h), and
+// once each with a decode helper told to abort, to loop and to allocate
+// without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo.
+//
+// path       work before                     act                            checked after the refusal
+// start      none (the file is the start's)  start with the file            a photo then opens through the menu
+// load       photo changed with a preset     File › load single image…      photo, chain, change, preview kept
+// browser    none                            image browser on the folder    the rest listed; a photo then opens
+// batch      none                            batch window on the folder     the rest rendered; a photo opens
+// hand-over  photo changed with a preset     a second start with the file   photo, chain, change, preview kept
+// The refusal is seen in the progress report (start, load, hand-over) or in
+// the images title and the status line (browser, batch).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <array>
+
+#include "gui/mainwindow/window_lookup.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/post_processing_stage.h"
+#include "mainwindow/workspace.h"
+#include "program/batch_steps.h"
+#include "program/user_driver.h"
+#include "support/camera_jpeg.h"
+#include "support/raw_crasher.h"
+#include "support/workspace_parts.h"
+#include "windows/presets/preset_tile.h"
+#include "windows/presets/presets_dock.h"
+
+// Ends the decode helpers at rest: a helper reads how to fail when it
+// starts, and one at rest would take the next decode. Weak, for a program
+// that keeps no helpers (nothing to end there).
+void StopDecodeHelpers() __attribute__((weak));
+
+namespace {
+
+using namespace userpath;
+
+enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver };
+// The killer file, or an ordinary photo with the helper told to fail so.
+enum class EFault { eKiller, eAbort, eLoop, eAllocate };
+
+struct SCase {
+  const char* scenario;
+  EWhere where;
+  EFault fault;
+};
+
+// The killer files carry the endings users give such files; the photos of
+// the fault runs are plain JPEGs.
+constexpr std::array<SCase, 20> kCases = {{
+    {"decode_start", EWhere::eStart, EFault::eKiller},
+    {"decode_start_abort", EWhere::eStart, EFault::eAbort},
+    {"decode_start_loop", EWhere::eStart, EFault::eLoop},
+    {"decode_start_allocate", EWhere::eStart, EFault::eAllocate},
+    {"decode_load", EWhere::eLoad, EFault::eKiller},
+    {"decode_load_abort", EWhere::eLoad, EFault::eAbort},
+    {"decode_load_loop", EWhere::eLoad, EFault::eLoop},
+    {"decode_load_allocate", EWhere::eLoad, EFault::eAllocate},
+    {"decode_browser", EWhere::eBrowser, EFault::eKiller},
+    {"decode_browser_abort", EWhere::eBrowser, EFault::eAbort},
+    {"decode_browser_loop", EWhere::eBrowser, EFault::eLoop},
+    {"decode_browser_allocate", EWhere::eBrowser, EFault::eAllocate},
+    {"decode_batch", EWhere::eBatch, EFault::eKiller},
+    {"decode_batch_abort", EWhere::eBatch, EFault::eAbort},
+    {"decode_batch_loop", EWhere::eBatch, EFault::eLoop},
+    {"decode_batch_allocate", EWhere::eBatch, EFault::eAllocate},
+    {"decode_hand_over", EWhere::eHandOver, EFault::eKiller},
+    {"decode_hand_over_abort", EWhere::eHandOver, EFault::eAbort},
+    {"decode_hand_over_loop", EWhere::eHandOver, EFault::eLoop},
+    {"decode_hand_over_allocate", EWhere::eHandOver, EFault::eAllocate},
+}};
+
+const SCase& CaseOf(const QString& scenario) {
+  for (const SCase& c : kCases)
+    if (scenario == QLatin1String(c.scenario)) return c;
+  return kCases.front();
+}
+const SCase& Current() { return CaseOf(Run().scenario); }
+
+// The file the path refuses: the killer file, or an ordinary photo.
+QString Refused(const SCase& c) {
+  if (c.fault != EFault::eKiller) return QStringLiteral("other.jpg");
+  switch (c.where) {
+    case EWhere::eStart: return QStringLiteral("IMG_0466.jpg");
+    case EWhere::eLoad: return QStringLiteral("IMG_0466.tif");
+    case EWhere::eBrowser: return QStringLiteral("IMG_0466.dng");
+    case EWhere::eBatch: return QStringLiteral("IMG_0466.jpg");
+    case EWhere::eHandOver: return QStringLiteral("IMG_0466.cr2");
+  }
+  return {};
+}
+
+// The reason the refusal names: for the killer file any (the image
+// library's type probe, a refusal by content or the helper's end), for a
+// fault the helper's.
+QString Reason(EFault fault) {
+  switch (fault) {
+    case EFault::eKiller: return {};
+    case EFault::eAbort: return QStringLiteral("its decoder stopped");
+    case EFault::eLoop: return QStringLiteral("it took longer than");
+    case EFault::eAllocate: return QStringLiteral("it needs more memory than the program allows");
+  }
+  return {};
+}
+
+// The helper is told how to fail before the step that decodes (the photo
+// the work starts with is decoded as always), and told no more after it.
+void TellTheHelper(EFault fault) {
+  const char* kinds[] = {"", "abort", "loop", "allocate"};
+  if (fault == EFault::eKiller) qunsetenv("VEXO_DECODE_HELPER_FAULT");
+  else qputenv("VEXO_DECODE_HELPER_FAULT", kinds[int(fault)]);
+  if (&StopDecodeHelpers != nullptr) StopDecodeHelpers();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return Check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+               QStringLiteral("could not write ") + path);
+}
+
+void WriteRefused(const SCase& c, const QString& folder) {
+  const QString path = folder + QLatin1Char('/') + Refused(c);
+  if (c.fault != EFault::eKiller) {
+    Check(testsupport::WriteCameraJpeg(StripedGradient(480, 320), path, 90),
+          QStringLiteral("could not write ") + path);
+    return;
+  }
+  const std::vector<unsigned char> killer = rawcrasher::KillerFile(0);
+  WriteBytes(path, QByteArray(reinterpret_cast<const char*>(killer.data()), qsizetype(killer.size())));
+}
+
+// A plain photo of its own pattern, without camera metadata (each is a
+// series of its own in the batch window).
+void WritePlainPhoto(const QString& path, int seed) {
+  QImage image(320, 240, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y,
+                     qRgb((x + seed * 37) % 200 + 20, (y + seed * 53) % 200 + 20, ((x / 24 + seed) % 2) * 100));
+  Check(image.save(path, "JPG", 92), QStringLiteral("could not write ") + path);
+}
+
+// The readable photos of the browser's and the batch's folder (none in a
+// fault run: the helper refuses every decode there).
+int ReadableInFolder(const SCase& c) { return c.fault == EFault::eKiller ? 3 : 0; }
+int RefusedInFolder(const SCase& c) { return c.fault == EFault::eKiller ? 1 : 2; }
+
+// What the progress window reported while the program started.
+struct SStartReport {
+  bool continued = false;
+  QString log;
+};
+SStartReport g_start;
+
+QString LogOf(QWidget* progress) {
+  QWidget* log = progress->findChild<QWidget*>(QStringLiteral("progress_log"));
+  if (auto* t = qobject_cast<QTextEdit*>(log)) return t->toPlainText();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(log)) return t->toPlainText();
+  return {};
+}
+
+// The start's load runs inside the window's construction, before the driver
+// takes over: a watch from the application object on reads the report and
+// continues, as the user does.
+void WatchTheStart() {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    QWidget* progress = VisibleTopLevel("HDRProgressWindow");
+    auto* proceed = progress ? progress->findChild<QPushButton*>(QStringLiteral("progress_continue")) : nullptr;
+    if (!proceed || !proceed->isVisible() || !proceed->isEnabled()) return;
+    g_start.continued = true;
+    g_start.log = LogOf(progress);
+    Shot(QStringLiteral("start_reported"));
+    Click(proceed);
+    poll->deleteLater();
+  });
+  poll->start(100);
+}
+
+// The refusal names the file with a reason after it (a line that only says
+// which file is read is none), for a fault the helper's.
+void CheckNamed(const QString& text, const SCase& c, const QString& where) {
+  bool named = false;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const qsizetype at = line.indexOf(Refused(c));
+    named = named || (at >= 0 && line.mid(at + Refused(c).size()).trimmed().size() > 3);
+  }
+  Check(named, QStringLiteral("%1 does not name %2 with a reason: %3").arg(where, Refused(c), text));
+  const QString reason = Reason(c.fault);
+  Check(reason.isEmpty() || text.contains(reason),
+        QStringLiteral("%1 does not say \"%2\": %3").arg(where, reason, text));
+}
+
+QStringList Arguments(int) {
+  const SCase& c = Current();
+  // A loop is stopped after ten seconds rather than the program's two
+  // minutes: the refusal is the same.
+  if (c.fault == EFault::eLoop) qputenv("VEXO_DECODE_HELPER_SECONDS", "10");
+  switch (c.where) {
+    case EWhere::eStart:
+      WriteRefused(c, Work(QString()));
+      WritePlainPhoto(Work(QStringLiteral("photo.jpg")), 1);
+      TellTheHelper(c.fault);
+      qAddPreRoutine(&WatchTheStart);
+      return {Work(Refused(c))};
+    case EWhere::eLoad:
+    case EWhere::eHandOver:
+      WriteRefused(c, Work(QString()));
+      Check(testsupport::WriteCameraJpeg(StripedGradient(640, 480), Work(QStringLiteral("photo.jpg")), 90),
+            QStringLiteral("the photo could not be written"));
+      return {Work(QStringLiteral("photo.jpg"))};
+    case EWhere::eBrowser:
+    case EWhere::eBatch: {
+      const QString folder = Work(QStringLiteral("folder"));
+      QDir().mkpath(folder);
+      for (int i = 1; i <= ReadableInFolder(c); ++i)
+        WritePlainPhoto(folder + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+      WriteRefused(c, folder);
+      if (c.fault != EFault::eKiller) WritePlainPhoto(folder + QStringLiteral("/another.jpg"), 7);
+      WritePlainPhoto(Work(QStringLiteral("photo.jpg")), 1);
+      TellTheHelper(c.fault);
+      return {};
+    }
+  }
+  return {};
+}
+
+// The program lives and opens a photo afterwards, as if nothing had come.
+void OpensAPhotoAfterwards(HDRMainWindow& w, CUser& user) {
+  TellTheHelper(EFault::eKiller);
+  Check(w.isVisible(), QStringLiteral("the main window is gone"));
+  if (OpenThroughMenu(w, user, Work(QStringLiteral("photo.jpg"))))
+    Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("opened ") + MasterName(w));
+}
+
+// --- start ------------------------------------------------------------------------------
+
+void DriveStart(HDRMainWindow& w, CUser& user, const SCase& c) {
+  // The loop runs into the helper's time limit first.
+  if (!WaitFor([] { return g_start.continued; }, QStringLiteral("the start reports the refused file"), 180000))
+    return;
+  CheckNamed(g_start.log, c, QStringLiteral("the start's report"));
+  Check(!SeriesOpen(w), QStringLiteral("the start opened %1").arg(MasterName(w)));
+  Shot(QStringLiteral("start_refused"));
+  OpensAPhotoAfterwards(w, user);
+}
+
+// --- load and hand-over -----------------------------------------------------------------
+
+// The photo of the start, changed with a preset tile; the preview it shows.
+struct SChangedWork {
+  HDRPresetGroupBox* tile = nullptr;
+  QImage preview;
+};
+
+bool ChangeThePhoto(HDRMainWindow& w, SChangedWork* work) {
+  if (!WaitFor([&] { return MasterName(w) == QLatin1String("photo.jpg"); }, QStringLiteral("the photo opens")))
+    return false;
+  HDRPresetsDockWidget* dock = PresetsDockWithTiles(w);
+  if (!dock) return false;
+  work->tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
+  if (!Check(work->tile != nullptr, QStringLiteral("no monochrome tile"))) return false;
+  if (!WaitFor([&] { return UnsavedChange(w); }, QStringLiteral("the change is unsaved work"))) return false;
+  work->preview = SettledPreview(winlookup::Preview(w));
+  Shot(QStringLiteral("changed_photo"));
+  return true;
+}
+
+void CheckWorkKept(HDRMainWindow& w, const SChangedWork& work) {
+  Check(w.isVisible(), QStringLiteral("the main window is gone"));
+  Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
+  Check(UnsavedChange(w) &&
+            CWorkspaceParts::stages(w.workspace()).display.currentChain() == work.tile->m_pPostProcessing,
+        QStringLiteral("the unsaved change or its chain is gone"));
+  const QImage after = SettledPreview(winlookup::Preview(w));
+  Check(!work.preview.isNull() && after == work.preview, QStringLiteral("the preview changed with the refusal"));
+  Shot(QStringLiteral("work_kept"));
+}
+
+void DriveLoadOrHandOver(HDRMainWindow& w, CUser& user, const SCase& c) {
+  SChangedWork work;
+  if (!ChangeThePhoto(w, &work)) return;
+  TellTheHelper(c.fault);
+  // The refusal comes in the progress window's log, with no question on a
+  // load (one would fail the run as a window nobody expected).
+  CProgressReportWatch report;
+  const QString refused = Work(Refused(c));
+  if (c.where == EWhere::eLoad) {
+    user.expect(QStringLiteral("open dialog"), TypeFileName(refused));
+    ClickMenu(w, "loadImageAct");
+    user.checkDone(QStringLiteral("File › load single image…"));
+  } else {
+    // A second start asks once before its files go to the loaders; the
+    // work stays until the file has loaded beside it.
+    user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
+    if (!Check(StartProgramAgain({refused}), QStringLiteral("the second start did not run"))) return;
+  }
+  if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refusal is reported"), 180000)) return;
+  if (c.where == EWhere::eHandOver) user.checkDone(QStringLiteral("the second start"));
+  CheckNamed(report.log(), c, QStringLiteral("the report"));
+  TellTheHelper(EFault::eKiller);
+  CheckWorkKept(w, work);
+}
+
+// --- browser and batch ------------------------------------------------------------------
+
+// The window's listing of the folder: the refused files counted and named,
+// the rest listed as series.
+bool ListsTheFolder(HDRBatchWindow& bw, const SCase& c) {
+  TypeInto(bw.m_pSourcePathLineEdit, Work(QStringLiteral("folder")));
+  if (!WaitFor([&] { return !bw.m_bLoading && bw.m_bPreviewsDone; }, QStringLiteral("the folder is listed"),
+               240000))
+    return false;
+  const int readable = ReadableInFolder(c), refused = RefusedInFolder(c);
+  Check(int(bw.m_pSeriesWidgets.size()) == readable,
+        QStringLiteral("%1 series listed, %2 expected").arg(bw.m_pSeriesWidgets.size()).arg(readable));
+  const QString title = bw.m_pImagesGroupBox->title();
+  const QString count = QCoreApplication::translate("HDRBatchWindow", "(%1 nicht lesbar)").arg(refused);
+  Check(title.contains(count), QStringLiteral("the images title reads ") + title);
+  Check(bw.m_pStatusLabel->text().contains(Refused(c)),
+        QStringLiteral("the status line does not name %1: %2").arg(Refused(c), bw.m_pStatusLabel->text()));
+  Check(!bw.m_pStatusLabel->text().contains(QStringLiteral("IMG_1.jpg")),
+        QStringLiteral("a readable file is named: ") + bw.m_pStatusLabel->text());
+  Shot(QStringLiteral("folder_listed"));
+  return true;
+}
+
+void DriveBrowser(HDRMainWindow& w, CUser& user, const SCase& c) {
+  user.expect(QStringLiteral("image browser"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
+    ListsTheFolder(*bw, c);
+    Click(bw->m_pCloseBrowserButton);
+  });
+  ClickMenu(w, "imageBrowserAct");
+  user.checkDone(QStringLiteral("File › image browser"));
+  OpensAPhotoAfterwards(w, user);
+}
+
+void DriveBatch(HDRMainWindow& w, CUser& user, const SCase& c) {
+  const QString out = Work(QStringLiteral("results"));
+  QDir().mkpath(out);
+  user.expect(QStringLiteral("first-start information"), &ClickFirstButton);
+  user.expect(QStringLiteral("batch window"), [&](QWidget* modal) {
+    HDRBatchWindow* bw = BatchWindowShown(modal);
+    if (!bw) return;
+    if (ListsTheFolder(*bw, c) && ReadableInFolder(c) > 0) {
+      // The run goes on over the rest, under the first preset offered.
+      if (bw->m_pPresetComboBox->count() > 1) ChooseItem(bw->m_pPresetComboBox, 1);
+      TypeInto(bw->m_pTargetPathLineEdit, out);
+      Click(bw->m_pStartButton);
+      WaitFor(
+          [&] {
+            int results = 0;
+            for (const QString& name : QDir(out).entryList(QDir::Files))
+              results += name.startsWith(QLatin1String("IMG_")) && !name.startsWith(QLatin1String("IMG_0466"));
+            return !bw->runActive() && results == ReadableInFolder(c);
+          },
+          QStringLiteral("the run renders the readable photos"), 240000);
+      Shot(QStringLiteral("batch_done"));
+    }
+    Click(bw->m_pCancelButton);
+  });
+  ClickMenu(w, "batchProcessingAct");
+  user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
+  OpensAPhotoAfterwards(w, user);
+}
+
+void Drive(HDRMainWindow& w, CUser& user, int) {
+  const SCase& c = Current();
+  switch (c.where) {
+    case EWhere::eStart: DriveStart(w, user, c); break;
+    case EWhere::eLoad:
+    case EWhere::eHandOver: DriveLoadOrHandOver(w, user, c); break;
+    case EWhere::eBrowser: DriveBrowser(w, user, c); break;
+    case EWhere::eBatch: DriveBatch(w, user, c); break;
+  }
+}
+
+bool RegisterCases() {
+  for (const SCase& c : kCases) RegisterScenario({QLatin1String(c.scenario), &Arguments, &Drive, nullptr});
+  return true;
+}
+[[maybe_unused]] const bool g_registered = RegisterCases();
+
+}  // namespace
+
+// CTest: Program.TheProgramLives.AKillerFileOnTheCommandLine decode_start
+// CTest: Program.TheProgramLives.ADecoderAbortOnTheCommandLine decode_start_abort
+// CTest: Program.TheProgramLives.ADecoderLoopOnTheCommandLine decode_start_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationOnTheCommandLine decode_start_allocate
+// CTest: Program.TheProgramLives.AKillerFileLoadedOverChangedWork decode_load
+// CTest: Program.TheProgramLives.ADecoderAbortLoadedOverChangedWork decode_load_abort
+// CTest: Program.TheProgramLives.ADecoderLoopLoadedOverChangedWork decode_load_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationLoadedOverChangedWork decode_load_allocate
+// CTest: Program.TheProgramLives.AKillerFileInTheImageBrowsersFolder decode_browser
+// CTest: Program.TheProgramLives.ADecoderAbortInTheImageBrowsersFolder decode_browser_abort
+// CTest: Program.TheProgramLives.ADecoderLoopInTheImageBrowsersFolder decode_browser_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationInTheImageBrowsersFolder decode_browser_allocate
+// CTest: Program.TheProgramLives.AKillerFileInTheBatchSourceFolder decode_batch TIMEOUT 600 ENV
+// CTest+ VEXO_SESSION_TIMEOUT=500
+// CTest: Program.TheProgramLives.ADecoderAbortInTheBatchSourceFolder decode_batch_abort
+// CTest: Program.TheProgramLives.ADecoderLoopInTheBatchSourceFolder decode_batch_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationInTheBatchSourceFolder decode_batch_allocate
+// CTest: Program.TheProgramLives.AKillerFileHandedOverByASecondStart decode_hand_over
+// CTest: Program.TheProgramLives.ADecoderAbortHandedOverByASecondStart decode_hand_over_abort
+// CTest: Program.TheProgramLives.ADecoderLoopHandedOverByASecondStart decode_hand_over_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationHandedOverByASecondStart decode_hand_over_allocate
