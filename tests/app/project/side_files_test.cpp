@@ -198,6 +198,14 @@ TEST_F(SideFiles, EveryPieceReadIsAnnouncedWithItsBytesInPlace) {
     ReadCompressedFiles({file});
     // Every task posted has run when the read returns.
     EXPECT_EQ(tasks.load(), damaged ? 9 : 12);
+    // Also with the pool running one job at a time (multi-threaded
+    // compression off), where no job may wait for one not yet started.
+    MP_UI_SetMultiThreadCompression(0);
+    tasks = 0;
+    announced.clear();
+    ReadCompressedFiles({file});
+    MP_UI_SetMultiThreadCompression(1);
+    EXPECT_EQ(tasks.load(), damaged ? 9 : 12);
     std::sort(announced.begin(), announced.end());
     // Four pieces of 76, 76, 76 and 73 bytes, all decoded at once.
     std::vector<std::pair<uint32_t, uint32_t>> expected{{0, 76}, {76, 76}, {152, 76}, {228, 73}};
