@@ -12,11 +12,19 @@
 // - The same 16-bit TIFF with a master photo's metadata (camera EXIF, GPS,
 //   XMP, IPTC and a colour profile: BM_WriterTiff16WithMaster), beside
 //   `vips tiffsave` of the picture carrying the same metadata
-//   (BM_VipsTiffsaveWithMetadata); the writer's counter `peak_MiB` is the
-//   resident memory the save took above what the process held before it.
-// The peers run as whole programs through QProcess with an argument list and
-// are skipped when not installed (scripts/setup-bench). Report each pair as a
-// ratio, with the load average of the run.
+//   (BM_VipsTiffsaveWithMetadata).
+// - The 16-bit PNG, plain and with the master's metadata, beside `vips
+//   pngsave` (its default filter none, and BM_VipsPngsaveSameFilters with the
+//   writer's none, sub and Paeth) of the same pictures; compression 6 on
+//   both sides, the options' default.
+// Every writer's counter `peak_MiB` is the resident memory the save took
+// above what the process held before it (the pixels among that); a peer's
+// `peer_peak_MiB` its whole resident peak (GNU time). The writers sync the
+// file before renaming it over the target, so the peers' files are synced
+// after them (coreutils' sync). The peers run as whole programs through
+// QProcess with an argument list and are skipped when not installed
+// (scripts/setup-bench). Report each pair as a ratio, with the load average
+// of the run.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -102,20 +110,36 @@ std::string LoadLabel() {
 }
 
 // A peer program run once per iteration; skipped when it is not installed.
-// `arguments` is called once, after the program was found.
+// `arguments` is called once, after the program was found. Under GNU time
+// (when installed) its counter `peer_peak_MiB` is the peer's resident peak.
+// With `synced`, the file it wrote is synced to the disk after it, as the
+// program's writers sync theirs before the rename (coreutils' sync).
 template <class Arguments>
-void RunPeer(benchmark::State& state, const char* name, Arguments arguments) {
+void RunPeer(benchmark::State& state, const char* name, Arguments arguments, const QString& synced = QString()) {
   const QString program = QStandardPaths::findExecutable(QLatin1String(name));
   if (program.isEmpty()) {
     state.SkipWithError("peer is not installed (scripts/setup-bench)");
     return;
   }
-  const QStringList list = arguments(program);
-  for (auto _ : state)
-    if (!Run(program, list)) {
+  QStringList list = arguments(program);
+  QString run = program;
+  const QString time = QStandardPaths::findExecutable(QStringLiteral("time"), {QStringLiteral("/usr/bin")});
+  const QString peak = Temp("peer_peak.txt");
+  if (!time.isEmpty()) {
+    list = QStringList{QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peak, program} + list;
+    run = time;
+  }
+  const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
+  double peakMiB = 0.0;
+  for (auto _ : state) {
+    if (!Run(run, list) || (!synced.isEmpty() && !Run(sync, {synced}))) {
       state.SkipWithError("the peer failed");
       break;
     }
+    QFile f(peak);
+    if (f.open(QIODevice::ReadOnly)) peakMiB = std::max(peakMiB, f.readAll().trimmed().toDouble() / 1024.0);
+  }
+  if (!time.isEmpty()) state.counters["peer_peak_MiB"] = peakMiB;
   state.SetLabel(LoadLabel());
 }
 
@@ -250,12 +274,22 @@ void BM_ProjectLoad(benchmark::State& state) {
     state.SkipWithError("run BM_ProjectSave first");
     return;
   }
+  // The load's resident peak above the process: the series' buffers (the
+  // image, its weight maps and previews) and what the reading takes beside
+  // them.
+  double peak = 0.0;
   for (auto _ : state) {
-    CExposureSeries series;
-    QSettings settings(kProject, QSettings::IniFormat);
-    IProject::LoadAllProjects(settings, paths.dataFolder);
-    if (series.Count() != 1) state.SkipWithError("the project did not load");
+    bench::ResetPeakRss();
+    const double before = bench::StatusMiB("VmRSS:");
+    {
+      CExposureSeries series;
+      QSettings settings(kProject, QSettings::IniFormat);
+      IProject::LoadAllProjects(settings, paths.dataFolder);
+      peak = std::max(peak, bench::StatusMiB("VmHWM:") - before);
+      if (series.Count() != 1) state.SkipWithError("the project did not load");
+    }
   }
+  state.counters["peak_MiB"] = peak;
   state.SetLabel(LoadLabel());
 }
 
@@ -286,21 +320,30 @@ void BM_ZstdDecompress(benchmark::State& state) {
 
 // The result writer on the picture, once per iteration. Like for like with
 // `vips tiffsave`: both write the 16-bit TIFF uncompressed (the options'
-// default); the writer also syncs the file to the disk before renaming it
-// over the target, which vips does not.
-void WriteResult(benchmark::State& state, const char* file, int quality) {
+// default), and both files are synced to the disk.
+// Its counter `peak_MiB` is the resident memory the save took above what
+// the process held before it (the pixels among that).
+void WriteResult(benchmark::State& state, const char* file, int quality, const QString& master = QString()) {
   const std::vector<uint16_t>& p = Picture();
-  for (auto _ : state)
-    if (!testsupport::WriteFresh(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth,
-                                 bench::kPictureHeight, QString(), nullptr)
-             .bWritten) {
+  double peak = 0.0;
+  for (auto _ : state) {
+    bench::ResetPeakRss();
+    const double before = bench::StatusMiB("VmRSS:");
+    const bool written = testsupport::WriteFresh(Temp(file), p.data(), quality, false, nullptr,
+                                                 bench::kPictureWidth, bench::kPictureHeight, master, nullptr)
+                             .bWritten;
+    peak = std::max(peak, bench::StatusMiB("VmHWM:") - before);
+    if (!written) {
       state.SkipWithError("not written");
       break;
     }
+  }
+  state.counters["peak_MiB"] = peak;
   state.SetLabel(LoadLabel());
 }
 
 void BM_WriterTiff16(benchmark::State& state) { WriteResult(state, "result.tiff", 100); }
+void BM_WriterPng16(benchmark::State& state) { WriteResult(state, "result.png", 100); }
 
 // A camera photo's metadata, as exiftool writes them: the master photo of
 // the metadata runs (a small JPEG), made once; empty without exiftool.
@@ -330,29 +373,16 @@ const QString& MasterPhoto() {
   return path;
 }
 
-void BM_WriterTiff16WithMaster(benchmark::State& state) {
+void WriteWithMaster(benchmark::State& state, const char* file) {
   const QString& master = MasterPhoto();
   if (master.isEmpty()) {
     state.SkipWithError("exiftool is not installed");
     return;
   }
-  const std::vector<uint16_t>& p = Picture();
-  double peak = 0.0;
-  for (auto _ : state) {
-    bench::ResetPeakRss();
-    const double before = bench::StatusMiB("VmRSS:");
-    const bool written = testsupport::WriteFresh(Temp("result_master.tiff"), p.data(), 100, false, nullptr,
-                                                 bench::kPictureWidth, bench::kPictureHeight, master, nullptr)
-                             .bWritten;
-    peak = std::max(peak, bench::StatusMiB("VmHWM:") - before);
-    if (!written) {
-      state.SkipWithError("not written");
-      break;
-    }
-  }
-  state.counters["peak_MiB"] = peak;
-  state.SetLabel(LoadLabel());
+  WriteResult(state, file, 100, master);
 }
+void BM_WriterTiff16WithMaster(benchmark::State& state) { WriteWithMaster(state, "result_master.tiff"); }
+void BM_WriterPng16WithMaster(benchmark::State& state) { WriteWithMaster(state, "result_master.png"); }
 void BM_WriterJpeg(benchmark::State& state) { WriteResult(state, "result.jpg", 95); }
 
 // The picture in vips' own format, made once.
@@ -360,12 +390,6 @@ QString VipsPicture(const QString& vips) {
   const QString v = Temp("picture.v");
   if (!QFile::exists(v)) Run(vips, {QStringLiteral("copy"), PictureTiff(), v});
   return v;
-}
-
-void BM_VipsTiffsave(benchmark::State& state) {
-  RunPeer(state, "vips", [](const QString& vips) {
-    return QStringList{QStringLiteral("tiffsave"), VipsPicture(vips), Temp("vips.tif")};
-  });
 }
 
 // The picture with the master photo's metadata in vips' own format, made
@@ -383,17 +407,33 @@ QString VipsPictureWithMetadata(const QString& vips) {
   return v;
 }
 
-void BM_VipsTiffsaveWithMetadata(benchmark::State& state) {
-  RunPeer(state, "vips", [](const QString& vips) {
-    return QStringList{QStringLiteral("tiffsave"), VipsPictureWithMetadata(vips), Temp("vips_meta.tif")};
-  });
+// `vips <operation>` of the picture (with the master's metadata when asked)
+// into `file`, with `options`; the file synced like the writer's when asked
+// (the same work to the disk).
+void VipsSave(benchmark::State& state, const char* operation, bool withMetadata, const char* file,
+              const QStringList& options = {}, bool synced = true) {
+  RunPeer(
+      state, "vips",
+      [&](const QString& vips) {
+        return QStringList{QLatin1String(operation),
+                           withMetadata ? VipsPictureWithMetadata(vips) : VipsPicture(vips), Temp(file)} +
+               options;
+      },
+      synced ? Temp(file) : QString());
 }
 
+void BM_VipsTiffsave(benchmark::State& state) { VipsSave(state, "tiffsave", false, "vips.tif"); }
+void BM_VipsTiffsaveWithMetadata(benchmark::State& state) { VipsSave(state, "tiffsave", true, "vips_meta.tif"); }
+// vips' own PNG settings (compression 6, as the options' default).
+void BM_VipsPngsave(benchmark::State& state) { VipsSave(state, "pngsave", false, "vips.png"); }
+void BM_VipsPngsaveWithMetadata(benchmark::State& state) { VipsSave(state, "pngsave", true, "vips_meta.png"); }
+// Like for like: vips with the writer's row filters (none, sub and Paeth,
+// libpng's flags 0x98), whose choice per row makes the file a third smaller.
+void BM_VipsPngsaveSameFilters(benchmark::State& state) {
+  VipsSave(state, "pngsave", false, "vips.png", {QStringLiteral("--filter"), QStringLiteral("152")});
+}
 void BM_VipsJpegsave(benchmark::State& state) {
-  RunPeer(state, "vips", [](const QString& vips) {
-    return QStringList{QStringLiteral("jpegsave"), VipsPicture(vips), Temp("vips.jpg"), QStringLiteral("--Q"),
-                       QStringLiteral("95")};
-  });
+  VipsSave(state, "jpegsave", false, "vips.jpg", {QStringLiteral("--Q"), QStringLiteral("95")}, false);
 }
 
 // Every run: wall-clock milliseconds over three iterations.
@@ -413,6 +453,11 @@ BENCHMARK(BM_WriterTiff16)->Apply(Timed);
 BENCHMARK(BM_VipsTiffsave)->Apply(Timed);
 BENCHMARK(BM_WriterTiff16WithMaster)->Apply(Timed);
 BENCHMARK(BM_VipsTiffsaveWithMetadata)->Apply(Timed);
+BENCHMARK(BM_WriterPng16)->Apply(Timed);
+BENCHMARK(BM_VipsPngsave)->Apply(Timed);
+BENCHMARK(BM_VipsPngsaveSameFilters)->Apply(Timed);
+BENCHMARK(BM_WriterPng16WithMaster)->Apply(Timed);
+BENCHMARK(BM_VipsPngsaveWithMetadata)->Apply(Timed);
 BENCHMARK(BM_WriterJpeg)->Apply(Timed);
 BENCHMARK(BM_VipsJpegsave)->Apply(Timed);
 
@@ -424,9 +469,11 @@ int main(int argc, char** argv) {
   MP_UI_SetLogging(0);
   if (!bench::RunBenchmarks(argc, argv)) return 1;
   StopEngine();
-  for (const char* name : {"picture.tif", "picture.v", "sidefiles.raw", "sidefiles.zst", "sidefiles.out",
-                           "result.tiff", "result.jpg", "vips.tif", "vips.jpg", "master.jpg", "master.icc",
-                           "result_master.tiff", "picture_meta.tif", "picture_meta.v", "vips_meta.tif"})
+  for (const char* name :
+       {"picture.tif", "picture.v",          "sidefiles.raw",    "sidefiles.zst",  "sidefiles.out",
+        "result.tiff", "result.jpg",         "vips.tif",         "vips.jpg",       "master.jpg",
+        "master.icc",  "result_master.tiff", "picture_meta.tif", "picture_meta.v", "vips_meta.tif",
+        "result.png",  "result_master.png",  "vips.png",         "vips_meta.png",  "peer_peak.txt"})
     QFile::remove(Temp(name));
   removeDir(SplitProjectPath(kProject).dataFolder);
   QFile::remove(kProject);

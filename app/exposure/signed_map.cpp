@@ -1,6 +1,7 @@
 #include "exposure/signed_map.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/taskpool.h"
 #include "image/resample.h"
@@ -26,18 +27,41 @@ void TransformRows(float dstWidth, float dstHeight, float dstStride, float srcWi
         for (int i = 0; i < dw; ++i)
           destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(at(int(x0) + i, int(y0) + j));
       break;
-    case MP_ZoomPath::Box:
+    case MP_ZoomPath::Box: {
+      // Each destination pixel averages the source pixels [xa, xb) x [ya, yb)
+      // (at least one of each). Spans inside the source are summed straight
+      // from its rows, the others through the clamped reads; the integer
+      // sums and their truncating quotient are the same either way.
+      std::vector<int> xa(static_cast<size_t>(dw)), xn(static_cast<size_t>(dw));
+      for (int i = 0; i < dw; ++i) {
+        const int a = int(x0 + float(i) * sx), b = int(x0 + float(i + 1) * sx);
+        xa[size_t(i)] = a;
+        xn[size_t(i)] = (b > a ? b : a + 1) - a;
+      }
       for (int j = first; j < end; ++j) {
         const int ya = int(y0 + float(j) * sy), yb = int(y0 + float(j + 1) * sy);
+        const int ye = yb > ya ? yb : ya + 1;
+        const bool rowsInside = ya >= 0 && ye <= sh;
+        int16_t* out = destination + size_t(j) * size_t(stride);
         for (int i = 0; i < dw; ++i) {
-          const int xa = int(x0 + float(i) * sx), xb = int(x0 + float(i + 1) * sx);
-          int64_t sum = 0, n = 0;
-          for (int y = ya; y < (yb > ya ? yb : ya + 1); ++y)
-            for (int x = xa; x < (xb > xa ? xb : xa + 1); ++x, ++n) sum += at(x, y);
-          destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(sum / (n ? n : 1));
+          const int a = xa[size_t(i)], e = a + xn[size_t(i)];
+          const int64_t n = int64_t(ye - ya) * int64_t(e - a);
+          int64_t sum = 0;
+          if (rowsInside && a >= 0 && e <= sw) {
+            for (int y = ya; y < ye; ++y) {
+              const int16_t* row = source + size_t(y) * size_t(sw);
+              for (int x = a; x < e; ++x) sum += row[x];
+            }
+          } else {
+            for (int y = ya; y < ye; ++y)
+              for (int x = a; x < e; ++x) sum += at(x, y);
+          }
+          // A sum of up to 65535 values of 16 bits fits 32 bits: the cheaper division.
+          out[i] = int16_t(n <= 65535 ? int64_t(int32_t(sum) / int32_t(n)) : sum / n);
         }
       }
       break;
+    }
     case MP_ZoomPath::Bilinear:
       for (int j = first; j < end; ++j) {
         const float fy = y0 + float(j) * sy;
@@ -73,4 +97,14 @@ void MP_MT_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride
     TransformRows(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination,
                   int(first), int(end));
   });
+}
+
+void MP_TransformSigned16MapRows(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                                 float x0, float y0, float x1, float y1, const int16_t* source,
+                                 int16_t* destination, int first, int end) {
+  first = first < 0 ? 0 : first;
+  end = end > int(dstHeight) ? int(dstHeight) : end;
+  if (first < end)
+    TransformRows(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination, first,
+                  end);
 }

@@ -12,3 +12,8 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
 void MP_MT_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
                                 float x0, float y0, float x1, float y1, const int16_t* source,
                                 int16_t* destination);
+// Rows [first, end) of MP_TransformSigned16Map's destination on the calling
+// thread, with the values the whole call writes there.
+void MP_TransformSigned16MapRows(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                                 float x0, float y0, float x1, float y1, const int16_t* source,
+                                 int16_t* destination, int first, int end);

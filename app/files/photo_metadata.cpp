@@ -929,12 +929,17 @@ size_t FirstPictureChunk(const uint8_t* d, size_t n) {
   return 0;
 }
 
-// The PNG with an eXIf chunk holding the EXIF block before its picture data.
+// The PNG with an eXIf chunk holding the EXIF block before its picture data;
+// with `into` its bytes are handed back there instead of committed.
 bool CommitPngWithExif(const QString& path, const uint8_t* d, size_t n, const Exiv2::Blob& exif, QString* why,
-                       int* errorNumber) {
+                       int* errorNumber, QByteArray* into) {
   const size_t at = FirstPictureChunk(d, n);
   if (at == 0 || exif.size() > 0x7FFFFFFFu) {
     Print(QStringLiteral("EXIF left out of %1: no picture data found").arg(path));
+    if (into) {
+      *into = QByteArray(reinterpret_cast<const char*>(d), qsizetype(n));
+      return true;
+    }
     return CommitFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(d), qsizetype(n)), why,
                       errorNumber);
   }
@@ -947,6 +952,11 @@ bool CommitPngWithExif(const QString& path, const uint8_t* d, size_t n, const Ex
   const uint32_t crc =
       uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4)));
   for (int s = 24; s >= 0; s -= 8) chunk.append(char(crc >> s));
+  if (into) {
+    *into = QByteArray(reinterpret_cast<const char*>(d), qsizetype(at)) + chunk +
+            QByteArray(reinterpret_cast<const char*>(d + at), qsizetype(n - at));
+    return true;
+  }
   CFileCommit file(path);
   const bool ok = file.open() && file.write(d, qint64(at)) && file.write(chunk) &&
                   file.write(d + at, qint64(n - at)) && file.commit();
@@ -1374,7 +1384,7 @@ bool WriteResultMetadata(const QString& path, int format, const uint8_t* data, s
       ok = CommitBytes(path, out, outSize, why, errorNumber);
     }
   } else if (!pngExif.empty()) {
-    ok = CommitPngWithExif(path, out, outSize, pngExif, why, errorNumber);
+    ok = CommitPngWithExif(path, out, outSize, pngExif, why, errorNumber, into);
   } else {
     ok = CommitBytes(path, out, outSize, why, errorNumber);
   }
@@ -1395,13 +1405,30 @@ std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master) {
   return SResultMetadataWriter::ColourTags(master);
 }
 
+namespace {
+
+// The written bytes of a result handed back in `out` instead of committed.
+bool ResultMetadataInto(const QString& path, int format, const uint8_t* data, size_t size,
+                        const CMasterMetadata& master, const SResultFacts& facts, QByteArray* out, QString* why,
+                        std::vector<SLeftOutMetadata>* leftOut) {
+  if (!out) return false;
+  out->clear();
+  return WriteResultMetadata(path, format, data, size, master, facts, why, nullptr, leftOut, out) &&
+         !out->isEmpty();
+}
+
+}  // namespace
+
 bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
                       const SResultFacts& facts, QByteArray* out, QString* why,
                       std::vector<SLeftOutMetadata>* leftOut) {
-  if (!out) return false;
-  out->clear();
-  return WriteResultMetadata(path, FIF_TIFF, data, size, master, facts, why, nullptr, leftOut, out) &&
-         !out->isEmpty();
+  return ResultMetadataInto(path, FIF_TIFF, data, size, master, facts, out, why, leftOut);
+}
+
+bool PngWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
+                     const SResultFacts& facts, QByteArray* out, QString* why,
+                     std::vector<SLeftOutMetadata>* leftOut) {
+  return ResultMetadataInto(path, FIF_PNG, data, size, master, facts, out, why, leftOut);
 }
 
 int CompleteTiffExif(FIBITMAP* bitmap, const QString& path) {

@@ -130,6 +130,14 @@ bool TiffWithMetadata(const QString& path, const uint8_t* data, size_t size, con
 // little-endian, for the writer's image directory.
 std::vector<STiffTag> TiffColourTags(const CMasterMetadata& master);
 
+// The same for a PNG: `data` is the encoder's file up to its picture data
+// (one empty IDAT chunk and IEND stand for them), handed back with the
+// master's metadata in `out` for a writer that streams the picture data
+// between the chunks before and after that IDAT.
+bool PngWithMetadata(const QString& path, const uint8_t* data, size_t size, const CMasterMetadata& master,
+                     const SResultFacts& facts, QByteArray* out, QString* why = nullptr,
+                     std::vector<SLeftOutMetadata>* leftOut = nullptr);
+
 // The TIFF's EXIF as the file holds it, into the image library's bitmap of
 // it: the rational and signed-rational tags of the image directory get the
 // file's own values (the library's, read through libtiff as floats, are

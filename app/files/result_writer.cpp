@@ -24,6 +24,7 @@
 #include "core/taskpool.h"
 #include "files/decode_client.h"
 #include "files/image_files.h"
+#include "files/png_writer.h"
 #include "files/tiff_writer.h"
 #include "options/options_file.h"
 #include "image/float_image.h"
@@ -208,6 +209,31 @@ bool SaveTiff(const QString& target, STiffPixels pixels, FIBITMAP* carrier, int 
   const bool ok =
       WriteTiffReplacing(target, pixels, carrier, flags, &why, errorNumber, withPhoto ? &photo : nullptr);
   if (!ok) Log(QStringLiteral("TIFF not written: ") + why);
+  return ok;
+}
+
+// Writes a 16-bit PNG through libpng, its rows streamed into the temporary
+// sibling, with the master's metadata in the chunks around them; a failure
+// goes to the log.
+bool SavePng(const QString& target, const uint16_t* image, int width, int height, FIBITMAP* carrier, int flags,
+             const SResultMaster* master, int* errorNumber) {
+  SPngPixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  const size_t rowValues = size_t(width) * 3;
+  pixels.row = [image, rowValues](int y) { return image + size_t(y) * rowValues; };
+  pixels.progress = [](float share) { ProgressSetValue(kStep, 0.5f + 0.5f * share); };
+  const SResultFacts facts = FactsOf(carrier, width, height);
+  std::vector<SLeftOutMetadata> leftOut;
+  SPngMetadata metadata;
+  metadata.master = master ? &master->metadata : nullptr;
+  metadata.facts = &facts;
+  metadata.leftOut = &leftOut;
+  QString why;
+  const bool ok = WritePngReplacing(target, pixels, carrier, flags, master && master->bRead ? &metadata : nullptr,
+                                    &why, errorNumber);
+  if (master) master->leftOut.insert(master->leftOut.end(), leftOut.begin(), leftOut.end());
+  if (!ok) Log(QStringLiteral("PNG not written: ") + why);
   return ok;
 }
 
@@ -609,9 +635,10 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
   const QString diskPath = ResultDiskPath(path);
   const QString started = path + QStringLiteral(" ") + Tr(format->message);
 
-  // TIFF files are encoded straight from the image's rows; the bitmap only
-  // carries the metadata, resolution and thumbnail.
-  if (format->format == FIF_TIFF && format->bits != 32) {
+  // TIFF and 16-bit PNG files are encoded straight from the image's rows;
+  // the bitmap only carries the metadata, resolution and thumbnail.
+  const bool png16 = format->format == FIF_PNG && format->bits == 16;
+  if ((format->format == FIF_TIFF && format->bits != 32) || png16) {
     Bitmap carrier(format->bits == 8 ? FreeImage_Allocate(1, 1, 24) : FreeImage_AllocateT(FIT_RGB16, 1, 1));
     if (!carrier) {
       return ReportNoMemory();
@@ -641,7 +668,8 @@ SResultWriteOutcome WriteResult(const SResultSaveRequest& request, const uint16_
       }
     }
     int errorNumber = 0;
-    const bool ok = SaveTiff(diskPath, pixels, carrier.get(), flags, &master, &errorNumber);
+    const bool ok = png16 ? SavePng(diskPath, src, w, h, carrier.get(), flags, &master, &errorNumber)
+                          : SaveTiff(diskPath, pixels, carrier.get(), flags, &master, &errorNumber);
     return ReportOutcome(ok, path, errorNumber, &master, request.masterPath);
   }
 

@@ -149,8 +149,8 @@ class CPendingResultWrite {
 };
 
 // writeResult up to the encoder: for a file encoded from a bitmap of the
-// writer's own (every format but 8 and 16-bit TIFF, which are encoded from
-// the image's rows) the encoding and the write are left to the returned
+// writer's own (every format but 8 and 16-bit TIFF and 16-bit PNG, which are
+// encoded from the image's rows) the encoding and the write are left to the returned
 // pending write, and the image may change as soon as this returns.
 // Otherwise, and on a failure before that point, the file is written or
 // refused here, the outcome is in `outcome` and null returned.

@@ -20,11 +20,15 @@ namespace {
 
 // --- The file under libtiff ------------------------------------------------------------
 
+// Bytes after which the file's writer lets the system start storing them.
+constexpr qint64 kWritebackStep = qint64(8) << 20;
+
 // Where libtiff's bytes go: the file's commit, or memory.
 struct SDevice {
   CFileCommit* file = nullptr;
   QByteArray* memory = nullptr;
-  qint64 at = 0;  // the write position in memory
+  qint64 at = 0;        // the write position in memory
+  qint64 unstored = 0;  // bytes written to the file since its last writeback
   bool failed = false;
   QString error;
   qint64 size() const { return file ? file->size() : memory->size(); }
@@ -39,6 +43,13 @@ tmsize_t WriteProc(thandle_t h, void* data, tmsize_t size) {
     if (!d->file->write(data, qint64(size))) {
       d->failed = true;
       return -1;
+    }
+    // The system stores the file while the rest is written, so the
+    // commit's sync finds little left.
+    d->unstored += qint64(size);
+    if (d->unstored >= kWritebackStep) {
+      d->file->startWriteback();
+      d->unstored = 0;
     }
     return size;
   }

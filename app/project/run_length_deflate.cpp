@@ -257,7 +257,7 @@ void WriteStored(CBitWriter& out, const uint8_t* bytes, size_t begin, size_t end
 }
 
 // Writes bytes[begin, end) as one block: Huffman-coded tokens, or stored
-// when that is shorter.
+// when the code is not clearly shorter.
 void WriteBlock(CBitWriter& out, const uint8_t* bytes, size_t begin, size_t end, bool last, uint16_t* tokens) {
   const std::array<SLengthCode, kMaxRun + 1>& runs = LengthCodes();
   uint32_t freq[kLiteralLengthSymbols] = {};
@@ -291,7 +291,11 @@ void WriteBlock(CBitWriter& out, const uint8_t* bytes, size_t begin, size_t end,
   }
   const size_t blocks = (end - begin + kStoredMax - 1) / kStoredMax;
   const uint64_t storedBits = uint64_t(end - begin) * 8 + uint64_t(blocks) * (3 + 7 + 32);
-  if (bits >= storedBits) {
+  // A block whose code saves less than a sixteenth is stored: decoding it is
+  // then a copy instead of a table lookup a byte (several times faster to
+  // load), for a file at most that much larger. The noisy low bytes of
+  // photographs' samples leave many blocks so.
+  if (bits >= storedBits - storedBits / 16) {
     WriteStored(out, bytes, begin, end, last);
     return;
   }

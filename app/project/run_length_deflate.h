@@ -5,6 +5,8 @@
 // strategy finds). Photographs' samples hold few longer repeats, so this
 // keeps nearly the size of a full match search at several times its speed;
 // planes of one value (an empty weight map) still shrink to almost nothing.
+// Blocks that the code would shrink by less than a sixteenth are stored, so
+// that they load at the speed of a copy.
 // The stream is handed out in portions as it is made, so a caller can write
 // it, and let the system store it, while the rest is still being encoded.
 // Any zlib reader decodes it.

@@ -7,10 +7,17 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/buffers.h"
@@ -209,6 +216,104 @@ std::vector<SPieceSpan> SurveyPieces(uint32_t size, const QString& name, bool co
   return pieces;
 }
 
+// What the reading jobs share: a job done with its piece (and with the work
+// on it) runs work that other jobs posted and prepares the destination pages
+// of pieces still being decoded, until every job is through.
+// The pages are handed in steps from each piece's end backwards. The system
+// clears a fresh page when it is first touched; asked ahead, it does so on
+// an idle job's thread instead of inside the decoding. Asking for a page
+// that is there already changes nothing, so the steps may meet the decoder
+// anywhere.
+class CReadHelp {
+ public:
+  // One range per piece, in job order, before the jobs start.
+  void Add(char* begin, uint32_t length) {
+    const uintptr_t page = uintptr_t(4096);
+    SRange r;
+    r.begin = (uintptr_t(begin) + page - 1) & ~(page - 1);
+    r.next = std::max(r.begin, (uintptr_t(begin) + length) & ~(page - 1));
+    m_ranges.push_back(r);
+  }
+  // A job starts on its piece. Jobs wait only for jobs that have started:
+  // the pool may run them a few at a time.
+  void Begin() {
+    const std::lock_guard<std::mutex> lock(m_lock);
+    ++m_active;
+  }
+  // The piece of job k has been decoded: no more steps for it.
+  void Decoded(size_t k) {
+    const std::lock_guard<std::mutex> lock(m_lock);
+    m_ranges[k].done = true;
+  }
+  void Post(SideFileTask task) {
+    {
+      const std::lock_guard<std::mutex> lock(m_lock);
+      m_tasks.push_back(std::move(task));
+    }
+    m_wake.notify_one();
+  }
+  // A job is through with its own piece: it helps until every job started
+  // is.
+  void Help() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    --m_active;
+    if (m_active == 0) m_wake.notify_all();
+    for (;;) {
+      if (!m_tasks.empty()) {
+        const SideFileTask task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+        continue;
+      }
+      uintptr_t from = 0, to = 0;
+      if (TakeStep(&from, &to)) {
+        lock.unlock();
+#ifdef MADV_POPULATE_WRITE
+        // A system without it: the decoders touch the pages themselves.
+        const bool supported =
+            madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_POPULATE_WRITE) == 0 || errno != EINVAL;
+#else
+        const bool supported = false;
+#endif
+        lock.lock();
+        if (!supported) m_populate = false;
+        continue;
+      }
+      if (m_active == 0) return;
+      m_wake.wait(lock);
+    }
+  }
+
+ private:
+  struct SRange {
+    uintptr_t begin = 0;
+    uintptr_t next = 0;  // the pages from here to the end were asked for
+    bool done = false;
+  };
+  // The next step, of the piece with most left; false when none is left.
+  bool TakeStep(uintptr_t* from, uintptr_t* to) {
+    constexpr uintptr_t kStep = uintptr_t(2) << 20;  // one huge page
+    if (!m_populate) return false;
+    SRange* most = nullptr;
+    for (SRange& r : m_ranges)
+      if (!r.done && r.next > r.begin && (most == nullptr || r.next - r.begin > most->next - most->begin)) most = &r;
+    if (most == nullptr) return false;
+    *to = most->next;
+    *from = std::max(most->begin, (*to - 1) & ~(kStep - 1));
+    most->next = *from;
+    return true;
+  }
+
+  std::vector<SRange> m_ranges;
+  std::deque<SideFileTask> m_tasks;
+  size_t m_active = 0;  // jobs started and not yet through with their own piece
+  bool m_populate = true;
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+};
+
 }  // namespace
 
 QString SideFilePieceName(const QString& name, int k) { return k == 0 ? name : name + QString::number(k); }
@@ -303,17 +408,26 @@ std::vector<uint32_t> ReadCompressedFiles(const std::vector<SSideFile>& files) {
   // files decode at the same time, each straight into its own range of its
   // destination.
   CAlignmentThreadPool pool;
+  CReadHelp help;
   std::vector<size_t> firstJob;
   for (const SSideFile& f : files) {
     firstJob.push_back(pool.m_vJobs.size());
     for (const SPieceSpan& piece : SurveyPieces(f.size, f.name, MP_UI_GetCompressData() != 0)) {
+      const size_t k = pool.m_vJobs.size();
       CAlignmentThread* job = pool.AddJob(JOB_READ_CHUNK);
       job->m_pBuffer = f.buffer;
       job->m_iChunkOffset = piece.offset;
       job->m_iChunkLength = piece.length;
       job->m_strFile = piece.path;
-      job->m_work = [](CAlignmentThread& j) {
-        return ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+      help.Add(static_cast<char*>(f.buffer) + piece.offset, piece.length);
+      job->m_work = [&f, &help, k](CAlignmentThread& j) {
+        help.Begin();
+        const int result = ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+        help.Decoded(k);
+        if (result == 0 && f.pieceRead)
+          f.pieceRead(j.m_iChunkOffset, j.m_iChunkLength, [&help](SideFileTask task) { help.Post(std::move(task)); });
+        help.Help();
+        return result;
       };
     }
   }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // No piece holds more bytes of the buffer than this.
@@ -25,11 +26,21 @@ QString SideFilePieceName(const QString& name, int k);
 // non-zero; the other pieces are still written.
 int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name);
 
+// Work on the bytes read, and the way to hand it to the reading jobs: every
+// task posted runs, on some reading job's thread, before the read returns.
+using SideFileTask = std::function<void()>;
+using SideFilePost = std::function<void(SideFileTask)>;
+
 // A buffer and the side file it is written to or read from.
 struct SSideFile {
   void* buffer;
   uint32_t size;
   QString name;
+  // Reading: called on the reading thread once a piece has put its bytes
+  // [offset, offset + length) into the buffer in full, so that work on them
+  // can begin while other pieces are still decoded. Work posted through
+  // `post` is shared with the jobs whose pieces are done.
+  std::function<void(uint32_t offset, uint32_t length, const SideFilePost& post)> pieceRead = {};
 };
 
 // WriteCompressedFile for several buffers, with multi-threaded compression

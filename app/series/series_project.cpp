@@ -4,12 +4,20 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "exposure/exposure_services.h"
+#include "exposure/signed_map.h"
+#include "image/resample.h"
 #include "jobs/job_runner.h"
 #include "progress/progress.h"
 #include "project/side_files.h"
@@ -113,13 +121,107 @@ int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, 
   return result;
 }
 
+namespace {
+
+// The rows of a preview made on the reading threads as the pieces of its
+// source arrive: a preview row is made, once, as soon as a piece completes
+// the source rows it reads, while other pieces are still decoded.
+class CPreviewRows {
+ public:
+  // `make` makes preview rows [first, end) from the source.
+  CPreviewRows(int width, int height, int previewHeight, uint32_t pixelBytes,
+               std::function<void(int first, int end)> make)
+      : m_make(std::move(make)), m_done(size_t(previewHeight), 0) {
+    const uint64_t rowBytes = uint64_t(width) * pixelBytes;
+    m_need.reserve(size_t(previewHeight));
+    for (int r = 0; r < previewHeight; ++r) {
+      int64_t top = 0, bottom = 0;
+      MP_ZoomSourceRows(float(previewHeight), float(height), 0.0f, float(height), r, &top, &bottom);
+      m_need.push_back({uint64_t(top) * rowBytes, uint64_t(bottom + 1) * rowBytes});
+    }
+  }
+
+  // The rows a piece completes are made in bands posted to the reading jobs,
+  // so that the jobs already done share the last piece's rows.
+  void PieceRead(uint32_t offset, uint32_t length, const SideFilePost& post) {
+    std::vector<std::pair<int, int>> runs;
+    {
+      const std::lock_guard<std::mutex> lock(m_lock);
+      m_pieces.push_back({offset, uint64_t(offset) + length});
+      std::sort(m_pieces.begin(), m_pieces.end());
+      // The bytes read so far, as runs without gaps.
+      std::vector<std::pair<uint64_t, uint64_t>> in;
+      for (const auto& p : m_pieces)
+        if (!in.empty() && p.first <= in.back().second) in.back().second = std::max(in.back().second, p.second);
+        else in.push_back(p);
+      for (int r = 0; r < int(m_need.size()); ++r) {
+        if (m_done[size_t(r)]) continue;
+        const auto& need = m_need[size_t(r)];
+        const bool ready = std::any_of(in.begin(), in.end(), [&](const std::pair<uint64_t, uint64_t>& run) {
+          return run.first <= need.first && need.second <= run.second;
+        });
+        if (!ready) continue;
+        m_done[size_t(r)] = 1;
+        ++m_made;
+        if (!runs.empty() && runs.back().second == r) ++runs.back().second;
+        else runs.push_back({r, r + 1});
+      }
+    }
+    constexpr int kBand = 16;
+    for (const auto& [first, end] : runs)
+      for (int a = first; a < end; a += kBand) post([this, a, b = std::min(end, a + kBand)] { m_make(a, b); });
+  }
+
+  // Every row was made (every piece arrived).
+  bool Complete() {
+    const std::lock_guard<std::mutex> lock(m_lock);
+    return m_made == int(m_done.size());
+  }
+
+ private:
+  std::function<void(int, int)> m_make;
+  std::vector<std::pair<uint64_t, uint64_t>> m_need;  // source bytes of each preview row
+  std::vector<uint8_t> m_done;
+  std::vector<std::pair<uint64_t, uint64_t>> m_pieces;
+  int m_made = 0;
+  std::mutex m_lock;
+};
+
+}  // namespace
+
 int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile,
-                          QString* unreadable) {
+                          QString* unreadable, bool* previews) {
   const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
+  const int w = exposure.m_iWidth, h = exposure.m_iHeight;
+  const int pw = exposure.m_iPreviewWidth, ph = exposure.m_iPreviewHeight;
+  const float fw = float(w), fh = float(h), fpw = float(pw), fph = float(ph);
+  if (previews != nullptr) *previews = false;
   std::vector<SSideFile> files;
-  if (!exposure.Synthetic && exposure.m_pRGB48)
+  std::unique_ptr<CPreviewRows> imagePreview, mapPreview;
+  if (!exposure.Synthetic && exposure.m_pRGB48) {
     files.push_back({exposure.m_pRGB48, uint32_t(pixels * 6), imageFile});
-  if (exposure.m_pWeightAdjust) files.push_back({exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile});
+    if (previews != nullptr && exposure.m_pPreviewRGB48) {
+      imagePreview = std::make_unique<CPreviewRows>(w, h, ph, 6, [&exposure, fw, fh, fpw, fph](int a, int b) {
+        MP_zoomPictureRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pRGB48, exposure.m_pPreviewRGB48,
+                           a, b);
+      });
+      files.back().pieceRead = [p = imagePreview.get()](uint32_t o, uint32_t n, const SideFilePost& post) {
+        p->PieceRead(o, n, post);
+      };
+    }
+  }
+  if (exposure.m_pWeightAdjust) {
+    files.push_back({exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile});
+    if (previews != nullptr && exposure.m_pPreviewWeightAdjust) {
+      mapPreview = std::make_unique<CPreviewRows>(w, h, ph, 2, [&exposure, fw, fh, fpw, fph](int a, int b) {
+        MP_TransformSigned16MapRows(fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh, exposure.m_pWeightAdjust,
+                                    exposure.m_pPreviewWeightAdjust, a, b);
+      });
+      files.back().pieceRead = [p = mapPreview.get()](uint32_t o, uint32_t n, const SideFilePost& post) {
+        p->PieceRead(o, n, post);
+      };
+    }
+  }
   if (files.empty()) return 0;
   const std::vector<uint32_t> read = ReadCompressedFiles(files);
   int result = 0;
@@ -127,6 +229,8 @@ int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const Q
     if (read[i] != files[i].size && unreadable && unreadable->isEmpty()) *unreadable = files[i].name;
     result |= read[i] != files[i].size;
   }
+  if (previews != nullptr && result == 0)
+    *previews = imagePreview && imagePreview->Complete() && mapPreview && mapPreview->Complete();
   return result;
 }
 
@@ -241,6 +345,8 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
 
   const QString imageFile = SidePath(dataFolder, "CMap%04i.dat", 0);
   const QString mapFile = SidePath(dataFolder, "MWMap%04i.dat", 0);
+  // The previews are made as the side files' pieces arrive, or after them.
+  bool previewsMade = false;
   if (size >= 1) {
     auto* e = new CExposure;
     e->SetDecodeOptions(DecodeOptions());
@@ -272,8 +378,10 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     job->m_strFile1 = imageFile;
     job->m_strFile2 = mapFile;
     QString unreadable;
-    job->m_work = [&unreadable](CAlignmentThread& j) {
-      return j.m_pExposure ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2, &unreadable) : 0;
+    job->m_work = [&unreadable, &previewsMade](CAlignmentThread& j) {
+      return j.m_pExposure
+                 ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2, &unreadable, &previewsMade)
+                 : 0;
     };
     ProgressSendMessage(
         kLoadStep, Tr("Belichtungsreihenbild wird dekomprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
@@ -295,8 +403,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
   std::printf("%11.4f ms time for Load\n", MP_GetElapsedMs(start));
   const double previews = MP_GetTicks();
   if (m_vExposures.size() == 1) {
-    // A loaded series holds one exposure: its preview on all threads.
-    m_vExposures.front()->RebuildPreviewInBands();
+    // A loaded series holds one exposure: its preview on all threads, unless
+    // the reading made it.
+    if (!previewsMade) m_vExposures.front()->RebuildPreviewInBands();
   } else {
     CAlignmentThreadPool pool;
     for (CExposure* e : m_vExposures) pool.AddJob(JOB_PROJECT_PREVIEW)->m_pExposure = e;

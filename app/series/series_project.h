@@ -21,9 +21,12 @@ bool ValidSeriesProjectSizes(int64_t width, int64_t height, int64_t previewWidth
 // Write: 0 when everything was written. Read: 0 when every byte was read,
 // otherwise non-zero (the bytes not read are zero).
 int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile);
-// The first file read short is named in `unreadable` when given.
+// The first file read short is named in `unreadable` when given. With
+// `previews`, the image's and the map's previews are made from the pieces as
+// they arrive, on the reading threads; *previews is true when both were made
+// whole (every byte read), false when the caller must make them.
 int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile,
-                          QString* unreadable = nullptr);
+                          QString* unreadable = nullptr, bool* previews = nullptr);
 // The first side file of the project's exposure that does not read whole
 // (decoded, not only by its lengths); empty when both do. For the message
 // of a project whose load failed.

@@ -11,6 +11,10 @@
 #include "core/buffers.h"
 #include "mp_types.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Truncation toward zero that is defined for every float (saturating, NaN 0).
@@ -47,13 +51,13 @@ PictureJob MakeJob(float dw, float dh, float dstride, float sw, float sh, float 
 // --- copy -------------------------------------------------------------------
 
 template <int NC>
-void CopyRows(const PictureJob& j) {
+void CopyRows(const PictureJob& j, int64_t first, int64_t end) {
   const int64_t sx0 = TruncSat(j.x0);
   const int64_t sy0 = TruncSat(j.y0);
   // Destination columns whose source column lies inside the source row.
   const int64_t i0 = std::clamp<int64_t>(-sx0, 0, j.dw);
   const int64_t i1 = std::clamp<int64_t>(j.sw - sx0, i0, j.dw);
-  for (int64_t r = 0; r < j.dh; ++r) {
+  for (int64_t r = first; r < end; ++r) {
     uint16_t* d = j.dst + r * j.dstride * NC;
     const int64_t sy = sy0 + r;
     if (sy < 0 || sy >= j.sh || i1 <= i0) {
@@ -251,10 +255,128 @@ void BoxRows(const PictureJob& j, const ColumnSpans* table, uint32_t first, uint
   }
 }
 
+// The column spans padded to one length: every destination column takes
+// `taps` source columns, the span's own weights first, then its last
+// column again with weight 0.
+struct PaddedColumns {
+  int64_t taps = 0;
+  std::vector<int64_t> column;  // dw x taps source columns
+  std::vector<float> weight;    // dw x taps weights
+  std::vector<uint8_t> empty;   // 1: the span holds no source pixel
+
+  bool Build(const PictureJob& j, const ColumnSpans& c) {
+    try {
+      for (const Span& s : c.spans) taps = std::max<int64_t>(taps, s.i1 - s.i0 + 1);
+      // Far fewer destination than source columns: padding would cost more
+      // than it saves (and a huge table); BoxRows then works alone.
+      if (taps < 1 || taps > 64) return false;
+      column.assign(size_t(j.dw * taps), 0);
+      weight.assign(size_t(j.dw * taps), 0.0f);
+      empty.assign(size_t(j.dw), 0);
+      for (int64_t i = 0; i < j.dw; ++i) {
+        const Span& s = c.spans[size_t(i)];
+        if (s.i1 < s.i0) {
+          empty[size_t(i)] = 1;
+          continue;
+        }
+        const float* w = c.weights.data() + c.offsets[size_t(i)];
+        for (int64_t k = 0; k < taps; ++k) {
+          column[size_t(i * taps + k)] = std::min(s.i0 + k, s.i1);
+          weight[size_t(i * taps + k)] = s.i0 + k <= s.i1 ? w[k] : 0.0f;
+        }
+      }
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+};
+
+// Four float lanes: a pixel's three samples and 1, or the sums of a box.
+#if defined(__SSE2__)
+using Lanes = __m128;
+inline Lanes ZeroLanes() { return _mm_setzero_ps(); }
+inline Lanes PixelAndOne(const uint16_t* p) {
+  uint32_t two;
+  std::memcpy(&two, p, sizeof two);
+  __m128i v = _mm_insert_epi16(_mm_cvtsi32_si128(int32_t(two)), p[2], 2);
+  v = _mm_unpacklo_epi16(v, _mm_setzero_si128());
+  return _mm_or_ps(_mm_cvtepi32_ps(v), _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f));
+}
+// acc + p * w, the product rounded first.
+inline Lanes AddProduct(Lanes acc, Lanes p, float w) { return _mm_add_ps(acc, _mm_mul_ps(p, _mm_set1_ps(w))); }
+inline void StoreLanes(float* out, Lanes v) { _mm_storeu_ps(out, v); }
+#else
+struct Lanes {
+  float v[4];
+};
+inline Lanes ZeroLanes() { return Lanes{{0.0f, 0.0f, 0.0f, 0.0f}}; }
+inline Lanes PixelAndOne(const uint16_t* p) { return Lanes{{float(p[0]), float(p[1]), float(p[2]), 1.0f}}; }
+inline Lanes AddProduct(Lanes acc, Lanes p, float w) {
+  for (int c = 0; c < 4; ++c) acc.v[c] += p.v[c] * w;
+  return acc;
+}
+inline void StoreLanes(float* out, Lanes v) { std::memcpy(out, v.v, sizeof v.v); }
+#endif
+
+// BoxRows with the padded table, G destination pixels at a time: each
+// pixel's three sums and its weight sum are the four lanes of one vector,
+// taking the same products in the same order as BoxRows (the weight sum's
+// product is 1 times the weight, the weight itself), so every result is the
+// same; a padding tap adds 0 exactly. The G pixels' sums advance side by
+// side instead of one after the other.
+template <int G>
+void BoxPixels(const PictureJob& j, const PaddedColumns& t, const Span& ry, int64_t i, uint16_t* d) {
+  Lanes acc[G];
+  for (int g = 0; g < G; ++g) acc[g] = ZeroLanes();
+  const int64_t taps = t.taps;
+  const int64_t* col = t.column.data() + i * taps;
+  const float* wc = t.weight.data() + i * taps;
+  for (int64_t y = ry.i0; y <= ry.i1; ++y) {
+    const float wr = SpanWeight(ry, y);
+    const uint16_t* row = j.src + y * j.sw * 3;
+    for (int64_t k = 0; k < taps; ++k)
+      for (int g = 0; g < G; ++g)
+        acc[g] = AddProduct(acc[g], PixelAndOne(row + col[g * taps + k] * 3), wr * wc[g * taps + k]);
+  }
+  auto out = [](float v) { return uint16_t(std::clamp<int64_t>(TruncSat(v), 0, 65535)); };
+  for (int g = 0; g < G; ++g) {
+    uint16_t* o = d + (i + g) * 3;
+    if (t.empty[size_t(i + g)]) {
+      o[0] = o[1] = o[2] = 0;
+      continue;
+    }
+    float s[4];
+    StoreLanes(s, acc[g]);
+    const float inv = 1.0f / s[3];
+    o[0] = out(s[0] * inv);
+    o[1] = out(s[1] * inv);
+    o[2] = out(s[2] * inv);
+  }
+}
+
+void BoxRowsPadded(const PictureJob& j, const PaddedColumns& t, uint32_t first, uint32_t end) {
+  const float sy = j.StepY();
+  for (int64_t r = first; r < int64_t(end); ++r) {
+    const Span ry = MakeSpan(r, sy, j.y0, j.sh);
+    uint16_t* d = j.dst + r * j.dstride * 3;
+    if (ry.i1 < ry.i0) {
+      std::memset(d, 0, size_t(j.dw) * 3 * sizeof(uint16_t));
+      continue;
+    }
+    int64_t i = 0;
+    for (; i + 4 <= j.dw; i += 4) BoxPixels<4>(j, t, ry, i, d);
+    for (; i < j.dw; ++i) BoxPixels<1>(j, t, ry, i, d);
+  }
+}
+
 // Rows [first, end) on the calling thread.
 void BoxRowsTabled(const PictureJob& j, uint32_t first, uint32_t end) {
   ColumnSpans columns;
-  BoxRows(j, columns.Build(j) ? &columns : nullptr, first, end);
+  PaddedColumns padded;
+  const bool tabled = columns.Build(j);
+  if (tabled && padded.Build(j, columns)) BoxRowsPadded(j, padded, first, end);
+  else BoxRows(j, tabled ? &columns : nullptr, first, end);
 }
 
 // --- workers and dispatch ------------------------------------------------------
@@ -264,7 +386,8 @@ struct SharedJob {
   const PictureJob* job;
   const BilinearTables<3>* rgb;
   const BilinearTables<1>* grey;
-  const ColumnSpans* box;  // null: spans per pixel
+  const ColumnSpans* box;       // null: spans per pixel
+  const PaddedColumns* padded;  // null: BoxRows
 };
 
 void MP_MT_ResamplePictureRectBilinearWorker(TaskFuncParams p) {
@@ -273,7 +396,8 @@ void MP_MT_ResamplePictureRectBilinearWorker(TaskFuncParams p) {
 }
 void MP_MT_ResamplePictureRectBoxWorker(TaskFuncParams p) {
   const auto& s = *static_cast<const SharedJob*>(p.pJob);
-  BoxRows(*s.job, s.box, p.iFirstRow, p.iEndRow);
+  if (s.padded != nullptr) BoxRowsPadded(*s.job, *s.padded, p.iFirstRow, p.iEndRow);
+  else BoxRows(*s.job, s.box, p.iFirstRow, p.iEndRow);
 }
 void MP_MT_ResampleRectWorker(TaskFuncParams p) {
   const auto& s = *static_cast<const SharedJob*>(p.pJob);
@@ -289,7 +413,8 @@ void Dispatch(Method method, const PictureJob& job) {
   BilinearTables<3> rgb;
   BilinearTables<1> grey;
   ColumnSpans box;
-  SharedJob shared{&job, &rgb, &grey, nullptr};
+  PaddedColumns padded;
+  SharedJob shared{&job, &rgb, &grey, nullptr, nullptr};
   MP_TaskFunc worker = nullptr;
   switch (method) {
     case Method::BilinearRGB:
@@ -302,6 +427,7 @@ void Dispatch(Method method, const PictureJob& job) {
       break;
     case Method::Box:
       if (box.Build(job)) shared.box = &box;
+      if (shared.box != nullptr && padded.Build(job, box)) shared.padded = &padded;
       worker = &MP_MT_ResamplePictureRectBoxWorker;
       break;
   }
@@ -311,7 +437,7 @@ void Dispatch(Method method, const PictureJob& job) {
 }
 
 void Copy(const PictureJob& j) {
-  if (j.Valid() && j.SourceValid()) CopyRows<3>(j);
+  if (j.Valid() && j.SourceValid()) CopyRows<3>(j, 0, j.dh);
 }
 
 enum class Mode { Single, Bands, Wide };
@@ -369,6 +495,29 @@ bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, fl
 void MP_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
                         const uint16_t* src, uint16_t* dst) {
   Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Single);
+}
+
+void MP_zoomPictureRows(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                        const uint16_t* src, uint16_t* dst, int64_t first, int64_t end) {
+  const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+  first = std::max<int64_t>(first, 0);
+  end = std::min(end, job.dh);
+  if (first >= end || !job.Valid() || !job.SourceValid()) return;
+  switch (MP_ChooseZoomPath(job.fdw, job.fdh, job.x0, job.y0, job.x1, job.y1)) {
+    case MP_ZoomPath::Copy: CopyRows<3>(job, first, end); break;
+    case MP_ZoomPath::Box: BoxRowsTabled(job, uint32_t(first), uint32_t(end)); break;
+    case MP_ZoomPath::Bilinear: BilinearBand<3>(job, uint32_t(first), uint32_t(end)); break;
+  }
+}
+
+void MP_ZoomSourceRows(float dh, float sh, float y0, float y1, int64_t row, int64_t* top, int64_t* bottom) {
+  // Every path reads between the truncated edges of the row's span (the
+  // bilinear one a row past it); two rows more on each side cover the paths
+  // that place the edges apart (the copy's truncated origin, the maps' step).
+  const float step = (y1 - y0) / dh;
+  const int64_t last = std::max<int64_t>(SizeOf(sh) - 1, 0);
+  *top = std::clamp<int64_t>(TruncSat(float(row) * step + y0) - 2, 0, last);
+  *bottom = std::clamp<int64_t>(TruncSat(float(row + 1) * step + y0) + 2, 0, last);
 }
 
 void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,

@@ -37,6 +37,17 @@ bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, fl
 // Single-threaded choice of copy, box or bilinear.
 void MP_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
                         float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
+// Rows [first, end) of MP_zoomPictureRect's destination on the calling
+// thread, with the values the whole call writes there (so bands made apart,
+// as a picture's rows arrive, give the same picture).
+void MP_zoomPictureRows(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                        float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination,
+                        int64_t first, int64_t end);
+// The source rows that destination row `row` of a rectangle from y0 to y1
+// resampled to dstHeight rows may read, by any path of this family or of the
+// signed maps' resampler: at most [*top, *bottom], held inside the source.
+void MP_ZoomSourceRows(float dstHeight, float srcHeight, float y0, float y1, int64_t row, int64_t* top,
+                       int64_t* bottom);
 // The same choice with the box and bilinear paths in row bands; the copy runs
 // on the calling thread. Very large images go to the super-resolution zoom.
 void MP_MT_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,

@@ -1,11 +1,14 @@
 #pragma once
-// What the tests that watch the process's memory read: its resident size,
-// and whether the C library's heap is the one that returns freed pages (the
+// What the tests that watch the process's memory read: its resident size
+// and peak, and whether the C library's heap is the one that returns freed pages (the
 // sanitizers replace it).
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace testsupport {
 
@@ -17,6 +20,35 @@ inline double ResidentMiB() {
   const int n = std::fscanf(f, "%ld %ld", &total, &resident);
   std::fclose(f);
   return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1.0;
+}
+
+// A field of /proc/self/status in MiB ("VmHWM:", the resident peak);
+// negative when unknown.
+inline double StatusMiB(const char* key) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return -1.0;
+  char line[256];
+  double kib = -1.0;
+  const size_t n = std::strlen(key);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, key, n) == 0) kib = std::atof(line + n);
+  std::fclose(f);
+  return kib < 0.0 ? kib : kib / 1024.0;
+}
+
+// The resident memory a step takes above what the process held before it,
+// in MiB: the kernel's peak is reset to the resident size first. NaN (which
+// passes no bound) when the kernel does not tell.
+template <class Step>
+double PeakAboveMiB(Step&& step) {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+  const double before = StatusMiB("VmRSS:");
+  step();
+  const double peak = StatusMiB("VmHWM:");
+  return before < 0.0 || peak < 0.0 ? std::nan("") : peak - before;
 }
 
 // GCC and clang say apart that a sanitizer is on.

@@ -1,5 +1,6 @@
 // The exposure model: defaults, buffers and the shared display buffer, the
-// file identity, transforms, re-exposing and synthetic copies, pixmaps.
+// file identity, transforms, re-exposing and synthetic copies, pixmaps, the
+// adjust map's box average.
 
 #include <FreeImage.h>
 
@@ -9,6 +10,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "exposure/exposure.h"
+#include "exposure/signed_map.h"
 #include "framework/tonemap_luts.h"
 #include "app/exposure/exposure_test_support.h"
 #include "image/image_stats.h"
@@ -169,6 +171,35 @@ TEST_F(ExposureModelTest, ThePreviewInBandsIsTheSameAsOnOneThread) {
     EXPECT_TRUE(Buffers(*e) == one);
   }
   MP_SetEngineThreadCount(threads);
+}
+
+// The adjust map's box: the integer mean of the source pixels [xa, xb) x
+// [ya, yb) from the truncated float edges (at least one pixel each way),
+// reads past the map clamped to its edge, the quotient truncated toward 0.
+TEST_F(ExposureModelTest, TheAdjustMapBoxIsTheTruncatedMeanOfItsSpan) {
+  constexpr int sw = 53, sh = 31;
+  std::vector<int16_t> map(size_t(sw) * sh);
+  for (size_t i = 0; i < map.size(); ++i) map[i] = int16_t((i * 7919) % 65536 - 32768);
+  struct SCase {
+    int dw, dh;
+    float x0, y0, x1, y1;
+  };
+  for (const SCase c : {SCase{20, 11, 0, 0, 53, 31}, SCase{7, 5, 1.5f, 0.75f, 52.5f, 30},
+                        SCase{1, 1, 0, 0, 53, 31}, SCase{6, 4, 30, 20, 60, 36}}) {
+    std::vector<int16_t> got(size_t(c.dw) * c.dh, 7);
+    MP_MT_TransformSigned16Map(float(c.dw), float(c.dh), float(c.dw), sw, sh, c.x0, c.y0, c.x1, c.y1, map.data(),
+                               got.data());
+    const float sx = (c.x1 - c.x0) / float(c.dw), sy = (c.y1 - c.y0) / float(c.dh);
+    for (int j = 0; j < c.dh; ++j)
+      for (int i = 0; i < c.dw; ++i) {
+        const int xa = int(c.x0 + float(i) * sx), xb = std::max(int(c.x0 + float(i + 1) * sx), xa + 1);
+        const int ya = int(c.y0 + float(j) * sy), yb = std::max(int(c.y0 + float(j + 1) * sy), ya + 1);
+        int64_t sum = 0;
+        for (int y = ya; y < yb; ++y)
+          for (int x = xa; x < xb; ++x) sum += map[size_t(std::min(y, sh - 1)) * sw + size_t(std::min(x, sw - 1))];
+        ASSERT_EQ(got[size_t(j) * c.dw + i], int16_t(sum / (int64_t(xb - xa) * (yb - ya)))) << i << "," << j;
+      }
+  }
 }
 
 TEST_F(ExposureModelTest, CropsCutClampAndKeepTheExposureOnFailure) {

@@ -572,15 +572,15 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
 
 // A write prepared up to its encoder: nothing is on disk until it is
 // finished, the image may change meanwhile, and the file is the one the
-// direct write makes. TIFF (8 and 16 bits, encoded from the image's rows)
-// and what fails before the encoder are done at once; a failure of the
+// direct write makes. TIFF (8 and 16 bits) and 16-bit PNG (encoded from the
+// image's rows) and what fails before the encoder are done at once; a failure of the
 // encoder comes from Finish with its text.
 TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
   struct SCase {
     const char* name;
     bool pending;
   };
-  const SCase cases[] = {{"p.jpg", true}, {"p.png", true}, {"p.exr", true}, {"p.tif", false}, {"p.tiff", false}};
+  const SCase cases[] = {{"p.jpg", true}, {"p.png", false}, {"p.exr", true}, {"p.tif", false}, {"p.tiff", false}};
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QString direct = Path(QStringLiteral("direct_") + QLatin1String(c.name));
@@ -604,7 +604,7 @@ TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
     EXPECT_TRUE(a.readAll() == b.readAll());
   }
   ASSERT_TRUE(QFile(Path(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
-  const QString below = Path(QStringLiteral("plain/x.png"));
+  const QString below = Path(QStringLiteral("plain/x.jpg"));
   SResultWriteOutcome outcome;
   std::unique_ptr<CPendingResultWrite> pending =
       testsupport::PrepareFresh(below, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, &outcome);

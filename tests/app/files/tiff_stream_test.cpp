@@ -8,38 +8,21 @@
 
 #include <QFile>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
 #include "files/result_writer.h"
+#include "support/camera_jpeg.h"
 #include "support/colour_profiles.h"
 #include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
+#include "support/process_memory.h"
 #include "support/strict_readers.h"
 
 using namespace extest;
-
-namespace {
-
-// A "/proc/self/status" field in kB.
-double StatusKiB(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(key);
-  while (std::getline(f, line))
-    if (line.compare(0, n, key) == 0) return std::stod(line.substr(n + 1));
-  return -1.0;
-}
-
-}  // namespace
 
 class TiffStream : public ExposureTest {};
 
@@ -51,31 +34,17 @@ TEST_F(TiffStream, AResultWithTheMastersMetadataHoldsNoCopyOfItsPixels) {
     QFile f(icc);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(profile) == profile.size());
   }
-  FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 64, 48, [](int x, int y, int c) { return double((x + y * c) % 256); });
-  ASSERT_TRUE(b && Save(b, FIF_JPEG, master, 90));
-  FreeImage_Unload(b);
-  ASSERT_EQ(QProcess::execute(
-                QStringLiteral("exiftool"),
-                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoCam"),
-                 QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-GPSLatitude=48.1"),
-                 QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-XMP-dc:Title=Harbour"),
-                 QStringLiteral("-IPTC:Keywords=Boats"), QStringLiteral("-ICC_Profile<=") + icc, master}),
-            0);
+  ASSERT_TRUE(testsupport::WriteMasterPhoto(master, icc));
 
   const int w = 3000, h = 2000;  // 36 MB of pixels
   const std::vector<uint16_t> image = Picture(w, h);
   const QString result = Path(QStringLiteral("result.tiff"));
   SResultSaveRequest request = testsupport::FreshSaveRequest(result, 100, master);
-  // A new peak from here on: the kernel resets it to the resident size.
-  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-  const double before = StatusKiB("VmRSS:");
-  ASSERT_TRUE(writeResult(request, image.data(), w, h).bWritten);
-  const double peak = StatusKiB("VmHWM:");
-  ASSERT_GT(before, 0.0);
-  EXPECT_LT(peak - before, double(w) * h * 6 / 1024 / 2) << "KiB above " << before;
+  bool written = false;
+  const double peak =
+      testsupport::PeakAboveMiB([&] { written = writeResult(request, image.data(), w, h).bWritten; });
+  ASSERT_TRUE(written);
+  EXPECT_LT(peak, double(w) * h * 6 / 1048576 / 2);
 
   const testsupport::STiffReading tiff = testsupport::ReadTiffDirectories(result);
   ASSERT_TRUE(tiff.read) << tiff.error.toStdString();

@@ -1,8 +1,8 @@
 // The run-length zlib encoder of the side files: what it makes is read back
 // by zlib and by libdeflate for every kind of input (empty, tiny, runs of
 // every length, noise that is stored, one plane, skewed byte counts that
-// need the code lengths limited), across block and portion boundaries; a
-// sink that refuses stops it.
+// need the code lengths limited), across block and portion boundaries;
+// blocks the code barely shrinks are stored; a sink that refuses stops it.
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -127,7 +127,8 @@ TEST(RunLengthDeflate, PlanesShrinkAndNoiseBarelyGrows) {
   // Stored blocks: 5 bytes per 65535 and the stream's own 6.
   EXPECT_LE(Encode(noise, size_t(1) << 20).size(), noise.size() + noise.size() / 65535 * 5 + 5 + 6 + 8);
   // Photograph-like samples: no longer than zlib's run-length strategy
-  // makes them (the same kind of stream).
+  // makes them (the same kind of stream), but for the sixteenth a block may
+  // give up to be stored (these samples' blocks save about 4 %).
   const Bytes samples = Samples(1 << 20);
   std::vector<uint8_t> reference(compressBound(uLong(samples.size())));
   z_stream z{};
@@ -140,8 +141,35 @@ TEST(RunLengthDeflate, PlanesShrinkAndNoiseBarelyGrows) {
   const size_t zlibSize = z.total_out;
   deflateEnd(&z);
   const size_t size = Encode(samples, size_t(1) << 20).size();
-  EXPECT_LT(size, samples.size());
-  EXPECT_LE(size, zlibSize + zlibSize / 100);
+  EXPECT_LE(size, samples.size() + samples.size() / 65535 * 5 + 5 + 6 + 8);
+  EXPECT_LE(size, zlibSize + zlibSize / 16);
+}
+
+// Bytes drawn evenly from the first `symbols` values: a code of them saves
+// 1 - log2(symbols) / 8 of the stored size.
+Bytes Alphabet(size_t n, unsigned symbols, unsigned seed) {
+  std::mt19937 r(seed);
+  Bytes v(n);
+  for (auto& b : v) b = uint8_t(r() % symbols);
+  return v;
+}
+
+TEST(RunLengthDeflate, BlocksThatTheCodeBarelyShrinksAreStored) {
+  // 200 values save 4.5 %, less than a sixteenth: stored, a copy to load.
+  const Bytes nearlyNoise = Alphabet(size_t(1) << 20, 200, 4);
+  const Bytes stored = Encode(nearlyNoise, size_t(1) << 20);
+  EXPECT_GE(stored.size(), nearlyNoise.size());
+  EXPECT_LE(stored.size(), nearlyNoise.size() + nearlyNoise.size() / 65535 * 5 + 5 + 6 + 8);
+  // 128 values save 12.5 %: coded.
+  const Bytes sevenBits = Alphabet(size_t(1) << 20, 128, 5);
+  EXPECT_LT(Encode(sevenBits, size_t(1) << 20).size(), sevenBits.size() - sevenBits.size() / 10);
+  for (const Bytes* in : {&nearlyNoise, &sevenBits}) {
+    const Bytes stream = Encode(*in, size_t(1) << 20);
+    Bytes back(in->size(), 0);
+    uLongf n = uLongf(back.size());
+    ASSERT_EQ(uncompress(back.data(), &n, stream.data(), uLong(stream.size())), Z_OK);
+    EXPECT_TRUE(n == in->size() && back == *in);
+  }
 }
 
 TEST(RunLengthDeflate, PortionsComeInOrderAndARefusalStops) {

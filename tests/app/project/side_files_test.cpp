@@ -1,6 +1,6 @@
 // Side files: how a buffer is cut into pieces in both modes, the piece
-// layout, reading back in either mode, and what a missing or short piece and
-// a failed write do.
+// layout, reading back in either mode, the pieces announced as they are read,
+// and what a missing or short piece and a failed write do.
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <numeric>
+#include <utility>
 #include <random>
 #include <vector>
 
@@ -159,6 +163,55 @@ TEST_F(SideFiles, SeveralFilesAtOnceKeepTheirOwnPiecesAndCounts) {
       for (size_t i = 0; i < 300; ++i) ASSERT_EQ(backA[i], i < 150 ? a[i] : 0) << i;
     }
     for (const QString& f : Pieces()) QFile::remove(m_dir.filePath(f));
+  }
+}
+
+// Each piece, once its bytes are in the buffer, is announced once with its
+// range, and the work it posts has run when the read returns; a piece that
+// cannot be read is not announced.
+TEST_F(SideFiles, EveryPieceReadIsAnnouncedWithItsBytesInPlace) {
+  MP_SetEngineThreadCount(4);
+  MP_UI_SetMultiThreadCompression(1);
+  const std::vector<uint8_t> a = Noise(301, 9);
+  const QString name = Name();
+  ASSERT_EQ(WriteCompressedFile(a.data(), 301, name), 0);
+  for (bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    if (damaged) {  // the third piece keeps its length, its stream is lost
+      QFile third(SideFilePieceName(name, 2));
+      ASSERT_TRUE(third.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(third.seek(4));
+      ASSERT_EQ(third.write(QByteArray(16, '\x7f')), 16);
+    }
+    std::vector<uint8_t> back(301, 0);
+    std::mutex lock;
+    std::vector<std::pair<uint32_t, uint32_t>> announced;
+    bool inPlace = true;
+    SSideFile file{back.data(), 301, name};
+    std::atomic<int> tasks{0};
+    file.pieceRead = [&](uint32_t offset, uint32_t length, const SideFilePost& post) {
+      const std::lock_guard<std::mutex> guard(lock);
+      announced.push_back({offset, length});
+      inPlace = inPlace && std::equal(a.begin() + offset, a.begin() + offset + length, back.begin() + offset);
+      for (int t = 0; t < 3; ++t) post([&tasks] { ++tasks; });
+    };
+    ReadCompressedFiles({file});
+    // Every task posted has run when the read returns.
+    EXPECT_EQ(tasks.load(), damaged ? 9 : 12);
+    // Also with the pool running one job at a time (multi-threaded
+    // compression off), where no job may wait for one not yet started.
+    MP_UI_SetMultiThreadCompression(0);
+    tasks = 0;
+    announced.clear();
+    ReadCompressedFiles({file});
+    MP_UI_SetMultiThreadCompression(1);
+    EXPECT_EQ(tasks.load(), damaged ? 9 : 12);
+    std::sort(announced.begin(), announced.end());
+    // Four pieces of 76, 76, 76 and 73 bytes, all decoded at once.
+    std::vector<std::pair<uint32_t, uint32_t>> expected{{0, 76}, {76, 76}, {152, 76}, {228, 73}};
+    if (damaged) expected.erase(expected.begin() + 2);
+    EXPECT_EQ(announced, expected);
+    EXPECT_TRUE(inPlace);
   }
 }
 

@@ -1,5 +1,6 @@
 // The series' project section: a bit-exact round trip of pixels, map and
-// keys through the side files, what is written for synthetic exposures, and
+// keys through the side files, the previews made as the pieces arrive, what
+// is written for synthetic exposures, and
 // projects that are refused (foreign sizes, missing or short side files) or
 // whose side files cannot be written.
 
@@ -9,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
 #include "app/exposure/exposure_test_support.h"
 #include "app/project/write_limit.h"
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "series/exposure_series.h"
 #include "series/series_project.h"
 #include "project/side_files.h"
@@ -115,6 +118,59 @@ TEST_F(SeriesProject, RoundTripIsBitExact) {
     EXPECT_EQ(e->ExposureValue, 0.625f);
     EXPECT_EQ(e->AvgLuminance, 0.4375f);
   }
+}
+
+// The load makes the previews from the side files' pieces as they arrive,
+// on the reading threads: pieces that end inside a row, the box and the
+// bilinear paths, one piece and several, all give the previews the exposure
+// rebuilds from the whole picture.
+TEST_F(SeriesProject, PreviewsMadeAsThePiecesArriveAreTheRebuiltOnes) {
+  const int threads = MP_UI_GetIdealThreadCount();
+  MP_SetEngineThreadCount(5);
+  struct SCase {
+    int parallel, previewWidth, previewHeight;
+  };
+  for (const SCase c : {SCase{1, 75, 50}, SCase{1, 200, 135}, SCase{0, 75, 50}}) {
+    SCOPED_TRACE(c.previewWidth);
+    MP_UI_SetMultiThreadCompression(c.parallel);
+    auto a = MadeSeries(301, 203, 11);
+    a->m_iPreviewWidth = c.previewWidth;
+    a->m_iPreviewHeight = c.previewHeight;
+    CExposure* o = a->m_vExposures[0];
+    o->m_iPreviewWidth = c.previewWidth;
+    o->m_iPreviewHeight = c.previewHeight;
+    const size_t n = size_t(c.previewWidth) * size_t(c.previewHeight);
+    std::free(o->m_pPreviewRGB48);
+    std::free(o->m_pPreviewWeightAdjust);
+    o->m_pPreviewRGB48 = static_cast<uint16_t*>(std::malloc(n * 6));
+    o->m_pPreviewWeightAdjust = static_cast<int16_t*>(std::malloc(n * 2));
+    ASSERT_TRUE(o->m_pPreviewRGB48 && o->m_pPreviewWeightAdjust);
+    o->RebuildPreview();
+    Save(*a);
+    ASSERT_TRUE(m_saved);
+    auto b = Load();
+    ASSERT_EQ(b->Count(), 1);
+    const CExposure* e = b->m_vExposures[0];
+    ASSERT_EQ(e->m_iPreviewWidth, c.previewWidth);
+    ASSERT_EQ(e->m_iPreviewHeight, c.previewHeight);
+    EXPECT_EQ(std::memcmp(e->m_pPreviewRGB48, o->m_pPreviewRGB48, n * 6), 0);
+    EXPECT_EQ(std::memcmp(e->m_pPreviewWeightAdjust, o->m_pPreviewWeightAdjust, n * 2), 0);
+    // The reading itself made them (the load would otherwise rebuild them).
+    CExposure read;
+    read.m_iWidth = 301;
+    read.m_iHeight = 203;
+    read.m_iPreviewWidth = c.previewWidth;
+    read.m_iPreviewHeight = c.previewHeight;
+    ASSERT_TRUE(read.AllocateBuffers());
+    bool made = false;
+    ASSERT_EQ(ReadExposureSideFiles(read, m_data + QStringLiteral("/CMap0000.dat"),
+                                    m_data + QStringLiteral("/MWMap0000.dat"), nullptr, &made),
+              0);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(std::memcmp(read.m_pPreviewRGB48, o->m_pPreviewRGB48, n * 6), 0);
+    EXPECT_EQ(std::memcmp(read.m_pPreviewWeightAdjust, o->m_pPreviewWeightAdjust, n * 2), 0);
+  }
+  MP_SetEngineThreadCount(threads);
 }
 
 TEST_F(SeriesProject, SyntheticWritesOnlyTheMapAndSizeThreeLoadsOne) {

@@ -1,11 +1,12 @@
 // Resample: path choice; images beyond 32 bit offsets take the wide path; golden values of each
-// path; bilinear follows the per pixel rule; box of a white area stays white; entries agree and
+// path; bilinear and box follow the per pixel rule; box of a white area stays white; entries agree and
 // ignore the thread count; grey 16 plane matches one channel of the bilinear path; strides nulls
 // and outside corners; super resolution zoom logs the path it took; film strip.
 #include "image/resample.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -127,6 +128,51 @@ TEST(Resample, BilinearFollowsThePerPixelRule) {
           ASSERT_EQ(Px(got, dw, x, y)[c], (a * wx + b * (16384 - wx)) / 16384) << x << "," << y;
         }
       }
+  }
+}
+
+TEST(Resample, BoxFollowsThePerPixelRule) {
+  // The box rule written out per pixel: float spans with fractional edge
+  // weights (the first index tested first), the row weight times the column
+  // weight, sums taken row by row in source order, the quotient truncated;
+  // spans past the source are cut at its edge, an empty one gives 0.
+  constexpr int sw = 61, sh = 37;
+  const Image48 src = NoiseRGB48(sw, sh);
+  struct Axis {
+    long i0, i1;
+    float a, b;
+  };
+  auto span = [](int k, float step, float origin, int size) {
+    const float a = float(k) * step + origin, b = float(k + 1) * step + origin;
+    return Axis{std::max(long(a), 0L), std::min(long(b), long(size - 1)), a, b};
+  };
+  auto weight = [](const Axis& s, long i) {
+    if (i == s.i0) return float(i + 1) - s.a;
+    if (i == s.i1) return s.b - float(i);
+    return 1.0f;
+  };
+  for (auto [dw, dh, r] : {std::tuple{30, 18, Rect{0, 0, 61, 37}}, std::tuple{13, 7, Rect{1.5f, 2.25f, 60, 36.5f}},
+                           std::tuple{11, 9, Rect{0, 0, 61, 37}}, std::tuple{5, 3, Rect{0.3f, 0, 61, 37}},
+                           std::tuple{2, 2, Rect{0, 0, 61, 37}}, std::tuple{9, 4, Rect{40, 20, 70, 45}}}) {
+    for (ZoomFn fn : {&MP_zoomPictureRect, &MP_MT_zoomPictureRect}) {
+      const Image48 got = Zoom(fn, src, sw, sh, dw, dh, r);
+      const float sx = (r.x1 - r.x0) / float(dw), sy = (r.y1 - r.y0) / float(dh);
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+          const Axis ry = span(y, sy, r.y0, sh), cx = span(x, sx, r.x0, sw);
+          float S[3] = {0, 0, 0}, W = 0;
+          for (long v = ry.i0; v <= ry.i1; ++v)
+            for (long u = cx.i0; u <= cx.i1; ++u) {
+              const float w = weight(ry, v) * weight(cx, u);
+              for (int c = 0; c < 3; ++c) S[c] += float(Px(src, sw, int(u), int(v))[c]) * w;
+              W += w;
+            }
+          for (int c = 0; c < 3; ++c) {
+            const int want = ry.i1 < ry.i0 || cx.i1 < cx.i0 ? 0 : std::clamp(int(S[c] * (1.0f / W)), 0, 65535);
+            ASSERT_EQ(Px(got, dw, x, y)[c], want) << dw << "x" << dh << " at " << x << "," << y;
+          }
+        }
+    }
   }
 }
 

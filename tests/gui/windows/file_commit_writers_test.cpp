@@ -483,6 +483,8 @@ const SWriter kWriters[] = {
      [](const QString& f) { return ReadResult(f + QStringLiteral("/r.jpg")); }},
     {"result 16-bit TIFF", [](const QString& f, int v) { return WriteResult(f + QStringLiteral("/r.tiff"), v); },
      [](const QString& f) { return ReadResult(f + QStringLiteral("/r.tiff")); }},
+    {"result 16-bit PNG", [](const QString& f, int v) { return WriteResult(f + QStringLiteral("/r.png"), v); },
+     [](const QString& f) { return ReadResult(f + QStringLiteral("/r.png")); }},
     {"committed bytes", WriteBytes, ReadBytes},
     {"dialog folder", [](const QString& f, int v) { return WriteDialogMemoryFile(kDialogMemory[0], f, v); },
      [](const QString& f) { return ReadDialogMemoryFile(kDialogMemory[0], f); }},
