@@ -653,12 +653,14 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
     }
     const __m256i d0 = EightCappedSums(B + size_t(i) * 4, U8);
     const __m256i d1 = EightCappedSums(B + size_t(i) * 4 + 32, U8);
-    vmin = _mm256_min_epi32(vmin, _mm256_min_epi32(d0, d1));
-    const __m256i over0 = _mm256_cmpgt_epi32(d0, G);
-    const __m256i over1 = _mm256_cmpgt_epi32(d1, G);
-    if (__builtin_expect(_mm256_testc_si256(_mm256_and_si256(over0, over1), ones), 1)) continue;
-    PickLanes(over0, i, e, lo, hi, pick);
-    PickLanes(over1, i + 8, e, lo, hi, pick);
+    // Both records of a lane are over G exactly when the smaller one is:
+    // one comparison for sixteen records (the pair's is made only when one
+    // of them is not over).
+    const __m256i both = _mm256_min_epi32(d0, d1);
+    vmin = _mm256_min_epi32(vmin, both);
+    if (__builtin_expect(_mm256_testc_si256(_mm256_cmpgt_epi32(both, G), ones), 1)) continue;
+    PickLanes(_mm256_cmpgt_epi32(d0, G), i, e, lo, hi, pick);
+    PickLanes(_mm256_cmpgt_epi32(d1, G), i + 8, e, lo, hi, pick);
     if (pick.best != UINT64_MAX) {
       e = std::min(e, pick.NeededEnd(hi));
       e8 = std::min(e8, e);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include "core/progress.h"
 #include "core/taskpool.h"
@@ -111,7 +113,40 @@ bool PrepareLaunch(int it, int m, int build, int R, int typeValue, int P, uint16
 // Packs of block rows, one after the other: pack p of K covers the rows
 // [trunc(p / K * (h - 1)), trunc((p + 1) / K * (h - 1))); the last source row
 // is never a block's top row. The T tasks of a pack share its rows and take
-// every T-th block row each, so they are started here, not as bands.
+// every T-th block column each, so they are started here, not as bands.
+// Pack p + 1 is started before pack p is waited for (two task groups in
+// turn), so no thread idles at the end of a pack while others finish its
+// last tasks; at most as many tasks as the engine has threads compute at
+// once (the others wait for a slot), so the thread count holds. Every
+// block writes its own outputs and a cache entry holds its key's result
+// whoever stores it, so the order does not change them.
+struct PackSlots {
+  MP_TaskFunc task;
+  std::mutex m;
+  std::condition_variable cv;
+  int free;
+};
+
+void PackTask(TaskFuncParams p) {
+  PackSlots& s = *reinterpret_cast<PackSlots*>(p.pUserC);
+  {
+    std::unique_lock<std::mutex> lock(s.m);
+    s.cv.wait(lock, [&] { return s.free > 0; });
+    --s.free;
+  }
+  struct Release {
+    PackSlots& s;
+    ~Release() {
+      {
+        const std::lock_guard<std::mutex> lock(s.m);
+        ++s.free;
+      }
+      s.cv.notify_one();
+    }
+  } release{s};
+  s.task(p);
+}
+
 void RunPacks(const LaunchPlan& plan, MP_TaskFunc task, int T, int build, int progressId, float progressBase,
               float progressSpan) {
   const int K = plan.packs;
@@ -120,9 +155,22 @@ void RunPacks(const LaunchPlan& plan, MP_TaskFunc task, int T, int build, int pr
   packs.bands = K;
   packs.rule = MP_BandRule::FloatFraction;
   packs.startEmpty = true;
+  PackSlots slots;
+  slots.task = task;
+  slots.free = MP_UI_GetIdealThreadCount();
   TaskFuncParams tp{};
   tp.pJob = const_cast<SRMatchJob*>(&plan.job);
   tp.iUserA = uint32_t(T);
+  tp.pUserC = reinterpret_cast<uintptr_t>(&slots);
+  constexpr int kGroups[2] = {0, 1};
+  auto finish = [&](int p) {
+    MP_WaitForTaskGroup(kGroups[p & 1]);
+    const float v = build != 0
+                        ? progressBase + 0.25f * progressSpan + float(p + 1) * 0.75f / float(K) * progressSpan
+                        : progressBase + float(p + 1) / float(K) * progressSpan;
+    ProgressUpdate(progressId, v);
+  };
+  int started = 0;
   MP_ForEachBand(packs, [&](const MP_Band& pack) {
     const int p = int(pack.index);
     if (p == 0) ProgressUpdate(progressId, progressBase + 0.25f * progressSpan);
@@ -131,15 +179,24 @@ void RunPacks(const LaunchPlan& plan, MP_TaskFunc task, int T, int build, int pr
     if (task != nullptr) {
       for (int b = 0; b < T; ++b) {
         tp.iBand = uint32_t(b);
-        MP_StartTask(task, &tp);
+        MP_StartTaskInGroup(&PackTask, &tp, kGroups[p & 1]);
       }
     }
-    MP_WaitForTasks();
-    const float v = build != 0
-                        ? progressBase + 0.25f * progressSpan + float(p + 1) * 0.75f / float(K) * progressSpan
-                        : progressBase + float(p + 1) / float(K) * progressSpan;
-    ProgressUpdate(progressId, v);
+    if (p > 0) {
+      try {
+        finish(p - 1);
+      } catch (...) {
+        // What a task threw leaves only once no task of this pack still runs.
+        try {
+          MP_WaitForTaskGroup(kGroups[p & 1]);
+        } catch (...) {
+        }
+        throw;
+      }
+    }
+    started = p + 1;
   });
+  if (started > 0) finish(started - 1);
 }
 
 }  // namespace
