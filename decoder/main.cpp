@@ -9,9 +9,9 @@
 //   vexo_decode --socket <descriptor> --address-space <bytes>
 //
 // VEXO_DECODE_HELPER_FAULT=abort|loop|allocate|escape makes the next
-// decode abort, loop for ever, allocate without end, or first try to open,
-// write and connect (it aborts when one of them works): the tests' stand-ins
-// for a decoder that fails so.
+// decode or metadata read abort, loop for ever, allocate without end, or
+// first try to open, write and connect (it aborts when one of them works):
+// the tests' stand-ins for a decoder that fails so.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <iconv.h>
@@ -224,7 +224,7 @@ void Handle(const SDecodeRequest& request, const QString& path) {
   LimitProcessorTime(request.cpuSeconds);
   const EDecodeOp op = EDecodeOp(request.op);
   if (op == EDecodeOp::eLoad || op == EDecodeOp::eLoadForExposure || op == EDecodeOp::eJpegDecode ||
-      op == EDecodeOp::eJpegDecodeScaled || op == EDecodeOp::eHeaderSize)
+      op == EDecodeOp::eJpegDecodeScaled || op == EDecodeOp::eHeaderSize || op == EDecodeOp::eMetadata)
     Fault();
   switch (op) {
     case EDecodeOp::eHeaderSize: {

@@ -596,10 +596,12 @@ bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vect
   return ok;
 }
 
-CMasterMetadata ReadPhotoMetadata(const QString& path) {
+CMasterMetadata ReadPhotoMetadata(const QString& path, QString* failure) {
+  if (failure) failure->clear();
   if (DecodeRunsHere()) return CMasterMetadata::Read(path);
   SCall call = Run(EDecodeOp::eMetadata, path);
   ReleasePixels(&call);
+  if (failure) *failure = FailureText(call.outcome, path);
   if (call.outcome != EOutcome::eAnswer || call.reply.result != 1) return {};
   return CMasterMetadata::Deserialize(call.answer.description);
 }

@@ -17,7 +17,9 @@ class QString;
 
 // CMasterMetadata::Read of the file, read in the helper (empty metadata
 // when the helper fails on it).
-CMasterMetadata ReadPhotoMetadata(const QString& path);
+// `failure`: set when the helper died, ran out of its memory or its time
+// on the file (then the metadata are empty for that reason, not the file's).
+CMasterMetadata ReadPhotoMetadata(const QString& path, QString* failure = nullptr);
 
 // Ends the helpers at rest (the next request starts one).
 void StopDecodeHelpers();

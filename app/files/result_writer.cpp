@@ -274,6 +274,11 @@ QStringList ReportLeftOut(const QString& masterPath, const SResultMaster& master
     if (!known) all.push_back(l);
   }
   QStringList texts;
+  if (!master.unread.isEmpty()) {
+    const QString text = Tr("Die Metadaten von %1 wurden nicht übernommen: %2").arg(masterPath, master.unread);
+    ProgressSetText(kStep, text, kProgressLevelWarning);
+    texts << text;
+  }
   for (const SLeftOutMetadata& l : all) {
     const QString text = LeftOutMetadataText(l, masterPath);
     ProgressSetText(kStep, text, kProgressLevelWarning);
@@ -539,7 +544,7 @@ SResultMaster readResultMaster(const QString& masterPath) {
   // bitmap of it: the library misreads a TIFF's rationals and profile and
   // reads no EXIF of a PNG.
   master.bRead = true;
-  master.metadata = ReadPhotoMetadata(masterPath);
+  master.metadata = ReadPhotoMetadata(masterPath, &master.unread);
   Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   return master;
 }

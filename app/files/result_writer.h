@@ -165,6 +165,9 @@ struct SResultMaster {
   CMasterMetadata metadata;
   // What the writes of the result left out (filled as they commit).
   mutable std::vector<SLeftOutMetadata> leftOut;
+  // Why none of the master's metadata could be read (its reader stopped,
+  // ran out of memory or time); empty when they were read.
+  QString unread;
 };
 // The user's text for a kind of the master's metadata left out of a result.
 QString LeftOutMetadataText(const SLeftOutMetadata& leftOut, const QString& masterPath);

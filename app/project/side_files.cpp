@@ -298,7 +298,8 @@ class CReadHelp {
     if (!m_populate) return false;
     SRange* most = nullptr;
     for (SRange& r : m_ranges)
-      if (!r.done && r.next > r.begin && (most == nullptr || r.next - r.begin > most->next - most->begin)) most = &r;
+      if (!r.done && r.next > r.begin && (most == nullptr || r.next - r.begin > most->next - most->begin))
+        most = &r;
     if (most == nullptr) return false;
     *to = most->next;
     *from = std::max(most->begin, (*to - 1) & ~(kStep - 1));
@@ -425,7 +426,8 @@ std::vector<uint32_t> ReadCompressedFiles(const std::vector<SSideFile>& files) {
         const int result = ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
         help.Decoded(k);
         if (result == 0 && f.pieceRead)
-          f.pieceRead(j.m_iChunkOffset, j.m_iChunkLength, [&help](SideFileTask task) { help.Post(std::move(task)); });
+          f.pieceRead(j.m_iChunkOffset, j.m_iChunkLength,
+                      [&help](SideFileTask task) { help.Post(std::move(task)); });
         help.Help();
         return result;
       };

@@ -2579,6 +2579,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>passt nicht in das Dateiformat</source>
         <translation>passt nicht in das Dateiformat</translation>
     </message>
+    <message>
+        <source>Die Metadaten von %1 wurden nicht übernommen: %2</source>
+        <translation>Die Metadaten von %1 wurden nicht übernommen: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

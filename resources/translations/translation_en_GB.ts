@@ -2579,6 +2579,10 @@ Do you want to replace them?</translation>
         <source>passt nicht in das Dateiformat</source>
         <translation>does not fit the file format</translation>
     </message>
+    <message>
+        <source>Die Metadaten von %1 wurden nicht übernommen: %2</source>
+        <translation>The metadata of %1 were not taken into the result: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -2579,6 +2579,10 @@ Voulez-vous les remplacer ?</translation>
         <source>passt nicht in das Dateiformat</source>
         <translation>ne tient pas dans le format de fichier</translation>
     </message>
+    <message>
+        <source>Die Metadaten von %1 wurden nicht übernommen: %2</source>
+        <translation>Les métadonnées de %1 n'ont pas été reprises dans le résultat : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>

@@ -326,7 +326,8 @@ TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
     ASSERT_TRUE(CommitResultWithMetadata(path, format, encoded.data(), encoded.size(), master,
                                          SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
     std::set<EMetadataKind> damaged, notHeld;
-    for (const SLeftOutMetadata& l : leftOut) (l.why == ELeftOutWhy::eDoesNotFit ? notHeld : damaged).insert(l.kind);
+    for (const SLeftOutMetadata& l : leftOut)
+      (l.why == ELeftOutWhy::eDoesNotFit ? notHeld : damaged).insert(l.kind);
     EXPECT_EQ(damaged, std::set<EMetadataKind>{EMetadataKind::eXmp});
     EXPECT_FALSE(notHeld.count(EMetadataKind::eExif) || notHeld.count(EMetadataKind::eMakerNote) ||
                  notHeld.count(EMetadataKind::eXmp));

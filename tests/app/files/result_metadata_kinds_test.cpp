@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/exposure/exposure_test_support.h"
+#include "files/decode_client.h"
 #include "files/photo_metadata.h"
 #include "files/result_writer.h"
 #include "support/colour_profiles.h"
@@ -256,7 +257,8 @@ bool RunExifTool(const QStringList& arguments) {
 // exiv2's reading of a written file; null when it does not read it.
 std::unique_ptr<Exiv2::Image> Exiv2ReadingOf(const QString& path) {
   try {
-    std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
+    std::unique_ptr<Exiv2::Image> image(
+        Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
     image->readMetadata();
     return image;
   } catch (const std::exception&) {
@@ -384,6 +386,38 @@ TEST_F(ResultMetadataKinds, BytesExiv2CannotTypeGiveNoMetadata) {
   EXPECT_TRUE(CMasterMetadata::Read(source).IsEmpty());
   const SResultWriteOutcome outcome = Write(source, QStringLiteral("typeless_result.jpg"));
   EXPECT_TRUE(outcome.bWritten) << outcome.strError.toStdString();
+}
+
+// A master whose metadata reader stops, loops or runs out of memory: the
+// result is written without its metadata, and the user is told why.
+TEST_F(ResultMetadataKinds, AMasterWhoseMetadataReaderStopsIsToldAndTheResultWritten) {
+  const QString source = Path(QStringLiteral("master.jpg"));
+  ASSERT_TRUE(Write(QString(), QStringLiteral("master.jpg")).bWritten);
+  qputenv("VEXO_DECODE_HELPER_SECONDS", "2");
+  const struct {
+    const char* fault;
+    const char* reason;
+  } cases[] = {
+      {"abort", "its decoder stopped."},
+      {"loop", "it took longer than 2 seconds to decode."},
+      {"allocate", "it needs more memory than the program allows."},
+  };
+  for (const auto& c : cases) {
+    StopDecodeHelpers();
+    qputenv("VEXO_DECODE_HELPER_FAULT", c.fault);
+    const SResultWriteOutcome outcome = Write(source, QStringLiteral("result_%1.jpg").arg(c.fault));
+    qunsetenv("VEXO_DECODE_HELPER_FAULT");
+    EXPECT_TRUE(outcome.bWritten) << c.fault << ": " << outcome.strError.toStdString();
+    ASSERT_EQ(outcome.leftOut.size(), 1) << c.fault;
+    EXPECT_TRUE(outcome.leftOut[0].contains(source)) << outcome.leftOut[0].toStdString();
+    EXPECT_TRUE(
+        outcome.leftOut[0].endsWith(QStringLiteral("master.jpg could not be opened: ") + QLatin1String(c.reason)))
+        << outcome.leftOut[0].toStdString();
+  }
+  qunsetenv("VEXO_DECODE_HELPER_SECONDS");
+  StopDecodeHelpers();
+  // The helper at work again: the same master's result is told nothing.
+  EXPECT_TRUE(Write(source, QStringLiteral("result_sound.jpg")).leftOut.isEmpty());
 }
 
 // The damaged kind is left out of every result, alone and once, with why;
