@@ -1,11 +1,16 @@
 #include "calibration/calibration_frames.h"
 
+#include <FreeImage.h>
+
+#include <QFileInfo>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "core/buffers.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
 #include "mp_types.h"
 
@@ -13,36 +18,44 @@ namespace {
 
 SCalibrationFrames g_frames;
 
-void LoadFrame(const QString& path, uint16_t** buffer, int* width, int* height, const char* tag) {
+// The frame is decoded once, at its own size; a file the decoder refuses
+// leaves the frame unloaded and gives the refusal (with the file's name).
+QString LoadFrame(const QString& path, uint16_t** buffer, int* width, int* height, const char* tag) {
   // A frame left from before is replaced, not leaked.
   std::free(*buffer);
   *buffer = nullptr;
   *width = 0;
   *height = 0;
-  int w = 0, h = 0;
-  getImageFileSize(path, &w, &h);
-  if (w > 0 && h > 0) {
-    uint16_t* frame = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
-    if (frame && loadImageToRGB48(path, w, h, frame, nullptr, nullptr, false) == 0) {
+  QString refusal;
+  if (path.isEmpty()) return refusal;
+  FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, &refusal);
+  const int w = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0, h = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
+  if (w > 0 && h > 0 && FiBitmapToRGB48Handles(bitmap)) {
+    if (uint16_t* frame = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3)) {
+      FiBitmapToRGB48(bitmap, frame, false);
       *buffer = frame;
       *width = w;
       *height = h;
-    } else {
-      std::free(frame);
     }
   }
+  if (bitmap) FreeImage_Unload(bitmap);
   std::cout << tag << *width << "/" << *height << std::endl;
+  if (*buffer) return QString();
+  const QString name = QFileInfo(path).fileName();
+  // The helper's reasons name the file already.
+  if (refusal.isEmpty()) return name;
+  return refusal.contains(name) ? refusal : name + QStringLiteral(": ") + refusal;
 }
 
 }  // namespace
 
 SCalibrationFrames& CalibrationFrames() { return g_frames; }
 
-void LoadDarkFrameFrom(const QString& path) {
-  LoadFrame(path, &g_frames.pDark, &g_frames.iDarkWidth, &g_frames.iDarkHeight, "LoadDarkFrame -> ");
+QString LoadDarkFrameFrom(const QString& path) {
+  return LoadFrame(path, &g_frames.pDark, &g_frames.iDarkWidth, &g_frames.iDarkHeight, "LoadDarkFrame -> ");
 }
-void LoadFlatFrameFrom(const QString& path) {
-  LoadFrame(path, &g_frames.pFlat, &g_frames.iFlatWidth, &g_frames.iFlatHeight, "LoadFlatFrame -> ");
+QString LoadFlatFrameFrom(const QString& path) {
+  return LoadFrame(path, &g_frames.pFlat, &g_frames.iFlatWidth, &g_frames.iFlatHeight, "LoadFlatFrame -> ");
 }
 
 void clearCalibrationFrames() {

@@ -19,10 +19,11 @@ struct SCalibrationFrames {
 SCalibrationFrames& CalibrationFrames();
 
 // Load the frame from the path (the RAW import options' one) at the file's
-// own size; a path that cannot be read leaves the frame unloaded (size 0). A
-// previous frame is not freed: clear first.
-void LoadDarkFrameFrom(const QString& path);
-void LoadFlatFrameFrom(const QString& path);
+// own size; a path that cannot be read leaves the frame unloaded (size 0)
+// and gives the file's name with why it was refused (empty when the frame
+// loaded or no path was given). A frame left from before is released.
+QString LoadDarkFrameFrom(const QString& path);
+QString LoadFlatFrameFrom(const QString& path);
 void clearCalibrationFrames();
 
 // Corrects one image in place: the dark frame when it has the image's size,

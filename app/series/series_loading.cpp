@@ -49,12 +49,13 @@ void CExposureSeries::LoadExposures(SOpenRequest& request) {
   VecSExp& files = request.files;
   const SRawDevelopmentOptions& o = request.raw;
   clearCalibrationFrames();
-  if (o.framesGroup) {
-    LoadDarkFrameFrom(o.darkFramePath);
-    LoadFlatFrameFrom(o.flatFramePath);
-  }
   ProgressAddStep(1, false);
   ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Ladevorgang"));
+  // A frame that does not load is told with the file's name and why; the
+  // photos load without it.
+  if (o.framesGroup)
+    for (const QString& refused : {LoadDarkFrameFrom(o.darkFramePath), LoadFlatFrameFrom(o.flatFramePath)})
+      if (!refused.isEmpty()) ExposureReport(1, refused, 2);
   // Registered before the reserve, whose failure it reports.
   ProgressAddStep(2, false);
   if (!AcquireMemoryReserve()) return;

@@ -3,7 +3,8 @@
 // with a changed photo open, in the image browser's listing of a folder
 // that holds it, in the batch window's source folder, when a second start
 // hands it over, alone or as a series of two, and when a plug-in starts the
-// program with its exchange file naming it. Each path once with a file that kills the RAW
+// program with its exchange file naming it, and as the dark frame the RAW
+// development window names for the next load. Each path once with a file that kills the RAW
 // library when the image library asks for its type (a little-endian TIFF
 // with a Canon make and a DNG version, tests/support/raw_crasher.h), and
 // once each with a decode helper told to abort, to loop and to allocate
@@ -19,13 +20,24 @@
 // hand-over  photo changed with a preset     a second start with the file   photo, chain, change, preview kept
 // series     photo changed with a preset     a second start with two files  photo, chain, change, preview kept
 // plug-in    none (the file is the start's)  start with Data.lif naming it  a photo then opens through the menu
-// The refusal is seen in the progress report (start, load, hand-over) or in
+// RAW frame  none                            Extras › RAW-Entwicklung: the  the photo opens without the frame
+//                                            dark frame chosen, the window  (the killer), a photo then opens
+//                                            before a load; File › load     through the menu (a fault: the
+//                                            single image… of a photo       helper refuses the photo too)
+// The RAW development window's other decodes and the RAW module work on
+// pictures already decoded; a calibration frame is decoded only inside a
+// load, after the open work was given up on the user's yes, so that path
+// starts with no work open.
+// The refusal is seen in the progress report (start, load, hand-over, RAW
+// frame) or in
 // the images title and the status line (browser, batch).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -46,6 +58,8 @@
 #include "support/workspace_parts.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
+#include "kit/pushbutton.h"
+#include "windows/rawdevelopment/raw_development_window.h"
 
 // Ends the decode helpers at rest: a helper reads how to fail when it
 // starts, and one at rest would take the next decode. Weak, for a program
@@ -56,7 +70,7 @@ namespace {
 
 using namespace userpath;
 
-enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver, eSeries, ePlugin };
+enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver, eSeries, ePlugin, eRawFrame };
 // The killer file, or an ordinary photo with the helper told to fail so.
 enum class EFault { eKiller, eAbort, eLoop, eAllocate };
 
@@ -68,7 +82,7 @@ struct SCase {
 
 // The killer files carry the endings users give such files; the photos of
 // the fault runs are plain JPEGs.
-constexpr std::array<SCase, 28> kCases = {{
+constexpr std::array<SCase, 32> kCases = {{
     {"decode_start", EWhere::eStart, EFault::eKiller},
     {"decode_start_abort", EWhere::eStart, EFault::eAbort},
     {"decode_start_loop", EWhere::eStart, EFault::eLoop},
@@ -97,6 +111,10 @@ constexpr std::array<SCase, 28> kCases = {{
     {"decode_plugin_abort", EWhere::ePlugin, EFault::eAbort},
     {"decode_plugin_loop", EWhere::ePlugin, EFault::eLoop},
     {"decode_plugin_allocate", EWhere::ePlugin, EFault::eAllocate},
+    {"decode_raw_frame", EWhere::eRawFrame, EFault::eKiller},
+    {"decode_raw_frame_abort", EWhere::eRawFrame, EFault::eAbort},
+    {"decode_raw_frame_loop", EWhere::eRawFrame, EFault::eLoop},
+    {"decode_raw_frame_allocate", EWhere::eRawFrame, EFault::eAllocate},
 }};
 
 const SCase& CaseOf(const QString& scenario) {
@@ -122,6 +140,7 @@ QString Refused(const SCase& c) {
     case EWhere::eHandOver: return QStringLiteral("IMG_0466.cr2");
     case EWhere::eSeries: return QStringLiteral("IMG_0466.nef");
     case EWhere::ePlugin: return QStringLiteral("IMG_0466.ppm");
+    case EWhere::eRawFrame: return QStringLiteral("IMG_0466.dng");
   }
   return {};
 }
@@ -272,6 +291,11 @@ QStringList Arguments(int) {
       Check(testsupport::WriteCameraJpeg(StripedGradient(640, 480), Work(QStringLiteral("photo.jpg")), 90),
             QStringLiteral("the photo could not be written"));
       return {Work(QStringLiteral("photo.jpg"))};
+    case EWhere::eRawFrame:
+      WriteRefused(c, Work(QString()));
+      WritePlainPhoto(Work(QStringLiteral("photo.jpg")), 1);
+      TellTheHelper(EFault::eKiller);
+      return {};
     case EWhere::eBrowser:
     case EWhere::eBatch: {
       const QString folder = Work(QStringLiteral("folder"));
@@ -366,6 +390,73 @@ void DriveLoadOrHandOver(HDRMainWindow& w, CUser& user, const SCase& c) {
   CheckWorkKept(w, work);
 }
 
+// --- RAW development window's calibration frame -----------------------------------------
+
+HDRRAWDevelopmentWindow* RawWindowShown(QWidget* modal) {
+  auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
+  if (!Check(window != nullptr, QStringLiteral("the RAW development window expected, got ") +
+                                    modal->metaObject()->className())) {
+    modal->close();
+    return nullptr;
+  }
+  WaitShown(window);
+  return window;
+}
+
+void DriveRawFrame(HDRMainWindow& w, CUser& user, const SCase& c) {
+  const QString frame = Work(Refused(c)), photo = Work(QStringLiteral("photo.jpg"));
+  // The calibration frames switched on, the dark frame chosen through its
+  // button's dialog, the window asked for before every load.
+  user.expect(QStringLiteral("RAW development window"), [&](QWidget* modal) {
+    HDRRAWDevelopmentWindow* rw = RawWindowShown(modal);
+    if (!rw) return;
+    QGroupBox* frames = rw->m_pFramesGroupBox;
+    if (!frames->isChecked()) {
+      TabTo(frames);
+      Key(frames, Qt::Key_Space);
+    }
+    Check(frames->isChecked(), QStringLiteral("the calibration frames are not switched on"));
+    // The frame's dialog opens inside this step: a watch of its own answers it.
+    AnswerModalWhenShown([&](QWidget* dialog) {
+      if (!qobject_cast<QFileDialog*>(dialog)) return false;
+      Shot(QStringLiteral("dark_frame_dialog"));
+      TypeFileName(frame)(dialog);
+      return true;
+    });
+    Click(rw->m_pFramesDarkButton);
+    Check(QDir::fromNativeSeparators(rw->m_pFramesDarkLineEdit->text()) == frame,
+          QStringLiteral("the dark frame reads ") + rw->m_pFramesDarkLineEdit->text());
+    if (!rw->m_pShowAgainCheckBox->isChecked()) ClickCentre(rw->m_pShowAgainCheckBox);
+    Shot(QStringLiteral("dark_frame_chosen"));
+    ClickCentre(rw->m_pConfirmButton);
+  });
+  ClickMenu(w, "rawDevelopmentAct");
+  user.checkDone(QStringLiteral("Extras › RAW-Entwicklung"));
+  // The load: the window comes after the photo passed the probe and before
+  // anything is decoded; the helper is told how to fail there, and the
+  // window is asked for no more.
+  CProgressReportWatch report;
+  user.expect(QStringLiteral("open dialog"), TypeFileName(photo));
+  user.expect(QStringLiteral("RAW development window before the load"), [&](QWidget* modal) {
+    HDRRAWDevelopmentWindow* rw = RawWindowShown(modal);
+    if (!rw) return;
+    TellTheHelper(c.fault);
+    if (rw->m_pShowAgainCheckBox->isChecked()) ClickCentre(rw->m_pShowAgainCheckBox);
+    ClickCentre(rw->m_pConfirmButton);
+  });
+  ClickMenu(w, "loadImageAct");
+  if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refused frame is reported"), 180000)) return;
+  user.checkDone(QStringLiteral("File › load single image…"));
+  CheckNamed(report.log(), c, QStringLiteral("the report"));
+  TellTheHelper(EFault::eKiller);
+  Check(w.isVisible(), QStringLiteral("the main window is gone"));
+  if (c.fault == EFault::eKiller)
+    WaitFor([&] { return MasterName(w) == QLatin1String("photo.jpg"); },
+            QStringLiteral("the photo opens without the frame"));
+  else OpensAPhotoAfterwards(w, user);
+  Shot(QStringLiteral("frame_refused"));
+}
+
 // --- browser and batch ------------------------------------------------------------------
 
 // The window's listing of the folder: the refused files counted and named,
@@ -440,6 +531,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     case EWhere::eSeries: DriveLoadOrHandOver(w, user, c); break;
     case EWhere::eBrowser: DriveBrowser(w, user, c); break;
     case EWhere::eBatch: DriveBatch(w, user, c); break;
+    case EWhere::eRawFrame: DriveRawFrame(w, user, c); break;
   }
 }
 
@@ -480,3 +572,7 @@ bool RegisterCases() {
 // CTest: Program.TheProgramLives.ADecoderAbortOnAPluginsPicture decode_plugin_abort
 // CTest: Program.TheProgramLives.ADecoderLoopOnAPluginsPicture decode_plugin_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationOnAPluginsPicture decode_plugin_allocate
+// CTest: Program.TheProgramLives.AKillerFileAsTheRawWindowsDarkFrame decode_raw_frame
+// CTest: Program.TheProgramLives.ADecoderAbortOnTheRawWindowsDarkFrame decode_raw_frame_abort
+// CTest: Program.TheProgramLives.ADecoderLoopOnTheRawWindowsDarkFrame decode_raw_frame_loop
+// CTest: Program.TheProgramLives.ADecoderAllocationOnTheRawWindowsDarkFrame decode_raw_frame_allocate

@@ -39,8 +39,10 @@ TEST_F(CalibrationTest, FramesApplyAtTheirSizeOnly) {
   EXPECT_EQ(other[0], uint16_t(30000 + 0.4 * (30000.0 * 30000 / 20000 - 30000)));
   EXPECT_EQ(other[5 * 3], uint16_t(30000 + 0.4 * (30000.0 * 30000 / 40000 - 30000)));
   testing::internal::CaptureStdout();
-  LoadDarkFrameFrom(Path("missing.tif"));  // unreadable: no dark frame
+  // Unreadable: no dark frame, and the refusal names the file.
+  const QString refused = LoadDarkFrameFrom(Path("missing.tif"));
   testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(refused.contains(QStringLiteral("missing.tif"))) << refused.toStdString();
   EXPECT_EQ(CalibrationFrames().pDark, nullptr);
   EXPECT_EQ(CalibrationFrames().iDarkWidth, 0);
   clearCalibrationFrames();
