@@ -394,8 +394,8 @@ void DriveLoadOrHandOver(HDRMainWindow& w, CUser& user, const SCase& c) {
 
 HDRRAWDevelopmentWindow* RawWindowShown(QWidget* modal) {
   auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
-  if (!Check(window != nullptr, QStringLiteral("the RAW development window expected, got ") +
-                                    modal->metaObject()->className())) {
+  if (!Check(window != nullptr,
+             QStringLiteral("the RAW development window expected, got ") + modal->metaObject()->className())) {
     modal->close();
     return nullptr;
   }
@@ -445,7 +445,8 @@ void DriveRawFrame(HDRMainWindow& w, CUser& user, const SCase& c) {
     ClickCentre(rw->m_pConfirmButton);
   });
   ClickMenu(w, "loadImageAct");
-  if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refused frame is reported"), 180000)) return;
+  if (!WaitFor([&] { return report.continued(); }, QStringLiteral("the refused frame is reported"), 180000))
+    return;
   user.checkDone(QStringLiteral("File › load single image…"));
   CheckNamed(report.log(), c, QStringLiteral("the report"));
   TellTheHelper(EFault::eKiller);

@@ -37,16 +37,6 @@ QByteArray Koala() {
   return b;
 }
 
-QByteArray WidePng() {
-  FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
-  QByteArray b = imagebombs::Encode(FIF_PNG, rgb, 0);
-  FreeImage_Unload(rgb);
-  const qsizetype o = b.indexOf("IHDR");
-  imagebombs::Be32(b, o + 4, 0x80000000u);
-  imagebombs::Be32(b, o + 17, imagebombs::Crc32(b.constData() + o, 17));
-  return b;
-}
-
 QByteArray HugeGif() {
   for (const imagebombs::LibraryOnlyFile& f : imagebombs::LibraryOnlyFiles(65535, 65535))
     if (f.format == FIF_GIF) return f.bytes;
@@ -79,7 +69,7 @@ std::vector<SRefused> Refused() {
            .arg(10)
            .arg(QStringLiteral("KOALA"))
            .arg(10003)},
-      {"wide.png", WidePng(), QStringLiteral("2147483648 x 8")},
+      {"wide.png", imagebombs::WidePng(), QStringLiteral("2147483648 x 8")},
       {"huge.gif", HugeGif(), QStringLiteral("65535 x 65535")},
       {"rows.pct", OverrunPict(),
        LoadTr("Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann es nicht sicher lesen.")

@@ -54,6 +54,18 @@ struct STiffEntry {
 // A little-endian TIFF of one directory of the given entries, in tag order,
 // followed by 16 bytes of data, at which the entry of `dataTag` (a strip's
 // or a tile's offset) points.
+// An 8 x 8 PNG whose header declares 2^31 pixels in width (its CRC made
+// anew): a width beyond an int.
+inline Bytes WidePng() {
+  FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
+  Bytes b = Encode(FIF_PNG, rgb, 0);
+  FreeImage_Unload(rgb);
+  const qsizetype o = b.indexOf("IHDR");
+  Be32(b, o + 4, 0x80000000u);
+  Be32(b, o + 17, Crc32(b.constData() + o, 17));
+  return b;
+}
+
 inline Bytes TiffOf(std::initializer_list<STiffEntry> entries, quint16 dataTag) {
   const quint32 count = quint32(entries.size());
   const quint32 data = 8 + 2 + count * 12 + 4;

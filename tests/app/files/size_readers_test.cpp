@@ -53,16 +53,6 @@ Bytes Koala(qsizetype bytes) {
   return b;
 }
 
-Bytes WidePng() {
-  FIBITMAP* rgb = FreeImage_Allocate(8, 8, 24);
-  Bytes b = imagebombs::Encode(FIF_PNG, rgb, 0);
-  FreeImage_Unload(rgb);
-  const qsizetype o = b.indexOf("IHDR");
-  imagebombs::Be32(b, o + 4, 0x80000000u);
-  imagebombs::Be32(b, o + 17, imagebombs::Crc32(b.constData() + o, 17));
-  return b;
-}
-
 // A 64 x 64 picture of the format as the image library writes it.
 Bytes Written(FREE_IMAGE_FORMAT format) {
   FIBITMAP* rgb = FreeImage_Allocate(64, 64, 24);
@@ -132,7 +122,7 @@ TEST(SizeReaders, SizeFieldsThatDisagreeAreReadAsTheLoaderReadsThem) {
       {"short.pcd", Bytes(2048, '\xFF'), FIF_PCD, true, 768, 512, false, "786432"},
       {"whole.pcd", Bytes(786432, '\x80'), FIF_PCD, true, 768, 512, true, ""},
       // A width beyond what an int holds is still named.
-      {"wide.png", WidePng(), FIF_PNG, false, 0, 0, false, "2147483648 x 8"},
+      {"wide.png", imagebombs::WidePng(), FIF_PNG, false, 0, 0, false, "2147483648 x 8"},
   };
   QTemporaryDir dir;
   for (const auto& c : cases) {
