@@ -164,6 +164,11 @@ TEST(FileTypeRegistry, AStartLeavesTheImageTypesDefaultsAndOwnsTheProjectType) {
     env.insert(QStringLiteral("XDG_DATA_DIRS"), system);
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), r.dir.path() + QStringLiteral("/etc"));
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("X-Test"));
+    // gio's words and quotes follow the locale (in plain C it quotes with
+    // "?"): the line is read in English with UTF-8 quotes, whatever the
+    // caller's environment.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
     process.setProcessEnvironment(env);
     process.start(gio, {QStringLiteral("mime"), type});
     process.waitForFinished(30000);
