@@ -930,11 +930,6 @@ bool DeclaredFieldsSize(int format, const uint8_t* data, size_t bytes, SImageHea
 
 }  // namespace
 
-bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
-  if (!size || !data) return false;
-  return ReadImageHeaderSize(format, data, bytes, size) || DeclaredFieldsSize(format, data, bytes, size);
-}
-
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size) {
   if (ReadImageHeaderSize(format, path, size)) return true;
   if (format != FIF_WEBP && format != FIF_EXR && format != FIF_PNG && format != FIF_TIFF) return false;

@@ -135,10 +135,10 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
 // formats and for a header it cannot be read from.
 bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
 // The size a file's header declares, to name it when the file does not
-// open: ReadImageHeaderSize, or, where the image library or the structure
-// check refuses the header of a WebP or an OpenEXR file, the size fields as
-// the header writes them (not holdable: the file is damaged).
-bool ReadDeclaredImageSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// open: ReadImageHeaderSize (the library's reading, in the decode helper),
+// or, where the image library or the structure check refuses the header of
+// a WebP, PNG, TIFF or OpenEXR file, the size fields as the header writes
+// them (not holdable: the file is damaged).
 bool ReadDeclaredImageSize(int format, const QString& path, SImageHeaderSize* size);
 // For a file that did not open: whether its header still declares a size,
 // and then in `refusal` the message that names it (too large, or a picture
