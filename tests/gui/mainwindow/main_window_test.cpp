@@ -18,11 +18,8 @@
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
-#include "postprocessing/post_processing.h"
-#include "progress/progress.h"
 #include "window_drive.h"
 #include "window_lookup.h"
-#include "support/fresh_app_hosts.h"
 #include "support/fresh_windows.h"
 
 namespace mwtest {
