@@ -114,9 +114,12 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
   ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(32, 32, QStringLiteral("other.png"))));
   ASSERT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 1);
 
-  // Reopening the entry loads its image and writes no entry.
+  // Reopening the entry from the history view loads its image and writes
+  // no entry.
   const QString entry = CHistoryStore(HistoryFolder(w)).entryFile(1);
-  History(w).openEntry(entry);
+  prompt.queueWindow([&](QDialog&) { history->view->strChosen = entry; });
+  ASSERT_TRUE(TriggerAction(w, "historyAct"));
+  EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 1);
   EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
   ASSERT_NE(w.workspace().series(), nullptr);

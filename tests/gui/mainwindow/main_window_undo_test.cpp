@@ -157,7 +157,12 @@ TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   w.workspace().session().setImportApplication(QStringLiteral("Photoshop"), w.workspace().session().pluginType());
   SetUndo(w);
-  Levels(w).loadUndoLevel(0);
+  // The level restored from the timeline's load button.
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
+  ASSERT_NE(timeline, nullptr);
+  ASSERT_EQ(timeline->m_vecLoadButtons.size(), 1);
+  timeline->m_vecLoadButtons[0]->click();
+  EXPECT_EQ(UndoLevel(w), 0);
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("Photoshop"));
   EXPECT_EQ(w.workspace().session().pluginType(), QStringLiteral("FILTER"));
   EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
