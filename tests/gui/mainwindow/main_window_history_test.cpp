@@ -18,10 +18,11 @@ using namespace mwtest;
 
 namespace {
 
-// The history controller of the window, whose folder and lists the window
-// shows nothing of but through the history view.
+// The history controller of the window, whose lists the window shows only
+// through the history view.
 CHistoryController& History(HDRMainWindow& w) { return CWorkspaceParts::history(w.workspace()); }
-QString HistoryFolder(HDRMainWindow& w) { return History(w).historyFolder(); }
+// Where the entries lie: the user folder's "History/".
+QString HistoryFolder(HDRMainWindow& w) { return w.workspace().userFolder() + QStringLiteral("History/"); }
 
 // A history view whose chosen entry the test sets.
 class ScriptedHistoryView : public CChildWindow, public IHistoryView {

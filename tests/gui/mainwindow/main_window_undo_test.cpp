@@ -34,13 +34,15 @@ using namespace mwtest;
 
 namespace {
 
-// The undo controller of the window: its newest level, change counter and
-// level folders, which the window shows only as the undo action's icon and
-// the timeline's entries. The levels are set and restored through the
-// window's actions (Ctrl+Alt+Z, Ctrl+Z).
-CUndoController& Levels(HDRMainWindow& w) { return CWorkspaceParts::undo(w.workspace()); }
-int UndoLevel(HDRMainWindow& w) { return Levels(w).undoLevel(); }
-QString LevelFolder(HDRMainWindow& w, int level) { return Levels(w).undoFolder(level); }
+// The newest undo level, which the window shows only as the undo action's
+// icon; and a level's folder, as the timeline dock names it. The levels are
+// set and restored through the window's actions (Ctrl+Alt+Z, Ctrl+Z).
+int UndoLevel(HDRMainWindow& w) { return CWorkspaceParts::undo(w.workspace()).undoLevel(); }
+QString LevelFolder(HDRMainWindow& w, int level) {
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
+  EXPECT_NE(timeline, nullptr);
+  return timeline ? timeline->undoFolder(level) + QLatin1Char('/') : QString();
+}
 void SetUndo(HDRMainWindow& w) { EXPECT_TRUE(TriggerAction(w, "setUndoAct")); }
 void GetUndo(HDRMainWindow& w) { EXPECT_TRUE(TriggerAction(w, "getUndoAct")); }
 
