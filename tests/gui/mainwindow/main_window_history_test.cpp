@@ -12,10 +12,17 @@
 #include "project/history_store.h"
 #include "windows/common/window_views.h"
 #include "windows/historyview/historyview.h"
+#include "window_drive.h"
 
 using namespace mwtest;
 
 namespace {
+
+// The history controller of the window, whose lists the window shows only
+// through the history view.
+CHistoryController& History(HDRMainWindow& w) { return CWorkspaceParts::history(w.workspace()); }
+// Where the entries lie: the user folder's "History/".
+QString HistoryFolder(HDRMainWindow& w) { return w.workspace().userFolder() + QStringLiteral("History/"); }
 
 // A history view whose chosen entry the test sets.
 class ScriptedHistoryView : public CChildWindow, public IHistoryView {
@@ -68,25 +75,24 @@ class MainWindowHistory : public MainWindowTest {
 TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   HDRMainWindow& w = buildHistory();
   const QString image = photo(64, 48);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
-  const CHistoryStore store(CWorkspaceParts::history(w.workspace()).historyFolder());
-  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, image));
+  const CHistoryStore store(HistoryFolder(w));
+  EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 1);
   const QString entry = store.entryFile(1);
   ASSERT_TRUE(CHistoryStore::isValid(entry));
   EXPECT_FALSE(store.isProject(1));
   EXPECT_EQ(CHistoryStore::imagePaths(entry), QStringList{image});
   EXPECT_EQ(CHistoryStore::width(entry), 64u);
   EXPECT_EQ(CHistoryStore::height(entry), 48u);
-  const QImage preview(CWorkspaceParts::history(w.workspace()).historyFolder() +
-                       QStringLiteral("image_000000001.png"));
+  const QImage preview(HistoryFolder(w) + QStringLiteral("image_000000001.png"));
   EXPECT_EQ(preview.size(), QSize(258, 193));  // about 50000 pixels
   ASSERT_FALSE(history->view->invalidated.isEmpty());
   EXPECT_FALSE(history->view->invalidated.back());
 
   // The same image again: one valid entry, the newer one.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, image));
   QStringList projects, images;
-  CWorkspaceParts::history(w.workspace()).createLists(&projects, &images, true, true, false);
+  History(w).createLists(&projects, &images, true, true, false);
   EXPECT_EQ(images, QStringList{store.entryFile(2)});
   EXPECT_TRUE(projects.isEmpty());
 
@@ -94,7 +100,7 @@ TEST_F(MainWindowHistory, LoadingRecordsOneEntryWithItsPreview) {
   w.workspace().project().setProjectPath(workPath(QStringLiteral("p.vexoProject")));
   w.workspace().project().saveProject();
   projects.clear();
-  CWorkspaceParts::history(w.workspace()).createLists(&projects, nullptr, true, false, true);
+  History(w).createLists(&projects, nullptr, true, false, true);
   ASSERT_EQ(projects.size(), 1);
   EXPECT_EQ(CHistoryStore::projectPath(projects.front()), workPath(QStringLiteral("p.vexoProject")));
 }
@@ -103,16 +109,19 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
   HDRMainWindow& w = buildHistory();
   const QString image = photo(64, 48);
   MP_UI_SetBatchMode(1);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(image));
-  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 0);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, image));
+  EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 0);
   MP_UI_SetBatchMode(0);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 32, QStringLiteral("other.png"))));
-  ASSERT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(32, 32, QStringLiteral("other.png"))));
+  ASSERT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 1);
 
-  // Reopening the entry loads its image and writes no entry.
-  const QString entry = CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(1);
-  CWorkspaceParts::history(w.workspace()).openEntry(entry);
-  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 1);
+  // Reopening the entry from the history view loads its image and writes
+  // no entry.
+  const QString entry = CHistoryStore(HistoryFolder(w)).entryFile(1);
+  prompt.queueWindow([&](QDialog&) { history->view->strChosen = entry; });
+  ASSERT_TRUE(TriggerAction(w, "historyAct"));
+  EXPECT_EQ(prompt.pending(), 0u);
+  EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 1);
   EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->master()->GetFilePath(), workPath(QStringLiteral("other.png")));
@@ -120,19 +129,18 @@ TEST_F(MainWindowHistory, BatchModeAndReopeningRecordNothing) {
 
 TEST_F(MainWindowHistory, TheViewsChoiceIsReopened) {
   HDRMainWindow& w = buildHistory();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(40, 30, QStringLiteral("second.png"))));
-  const QString chosen = CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(1);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(40, 30, QStringLiteral("second.png"))));
+  const QString chosen = CHistoryStore(HistoryFolder(w)).entryFile(1);
   prompt.queueWindow([&](QDialog&) { history->view->strChosen = chosen; });
-  CWorkspaceParts::history(w.workspace()).show();
+  ASSERT_TRUE(TriggerAction(w, "historyAct"));
   EXPECT_EQ(w.workspace().series()->master()->GetFilePath(), workPath(QStringLiteral("photo.png")));
-  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 2);
+  EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 2);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iHistoryBrowserOpened")), 1);
   // Clearing leaves no file and numbering starts at 1 again.
-  CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).clear();
-  EXPECT_EQ(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).readIndex(), 0);
-  EXPECT_FALSE(
-      QFileInfo::exists(CHistoryStore(CWorkspaceParts::history(w.workspace()).historyFolder()).entryFile(2)));
+  CHistoryStore(HistoryFolder(w)).clear();
+  EXPECT_EQ(CHistoryStore(HistoryFolder(w)).readIndex(), 0);
+  EXPECT_FALSE(QFileInfo::exists(CHistoryStore(HistoryFolder(w)).entryFile(2)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The main window's construction, window.ini, default arrangement, dock
-// groups, title, shortcuts, drop table, close refusals, reset and loading.
+// The main window's construction, window.ini, default arrangement, title,
+// shortcuts, drop table, close refusals, the refused reset and loading
+// through its menu. What the stages do alone is processing_stages_test.cpp's,
+// the window's settings window_settings_test.cpp's.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,14 +18,16 @@
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
-#include "postprocessing/post_processing.h"
-#include "progress/progress.h"
+#include "window_drive.h"
 #include "window_lookup.h"
-#include "support/fresh_app_hosts.h"
 #include "support/fresh_windows.h"
 
 namespace mwtest {
 namespace {
+
+// The display stage of the window: the chain and the post-processing image
+// it holds, which the window shows only as pixels.
+IDisplayStage& Display(HDRMainWindow& w) { return CWorkspaceParts::stages(w.workspace()).display; }
 
 QStringList TimedSteps(const QStringList& log) {
   static const QRegularExpression timed(QStringLiteral("^\\d+ ms - (.*)$"));
@@ -131,21 +135,6 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   EXPECT_FALSE(winlookup::StartInfoDock(again)->isHidden());
 }
 
-TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
-  HDRMainWindow& w = build();
-  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace())
-                  .loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace())
-                   .hasCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  CWorkspaceParts::dialogs(w.workspace())
-      .saveCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter"), false);
-  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace())
-                   .loadCollapsibleState(QStringLiteral("PostProcessingDock/StencilPainter")));
-  CWorkspaceParts::dialogs(w.workspace()).saveCollapsibleState(QString(), false);
-  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace()).loadCollapsibleState(QString()));
-  EXPECT_FALSE(CWorkspaceParts::dialogs(w.workspace()).hasCollapsibleState(QString()));
-}
-
 TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
   HDRMainWindow& w = build();
   w.show();
@@ -163,12 +152,12 @@ TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
 TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
+  EXPECT_NE(Display(w).currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());
@@ -176,7 +165,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   int pw = 0, ph = 0;
-  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph), nullptr);
+  EXPECT_NE(Display(w).postProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
   EXPECT_EQ(ph, 48);
 }
@@ -184,99 +173,33 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
 TEST_F(MainWindowTest, AnUnreadableFileIsReportedAndKeepsTheLoadedImage) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 24)));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(32, 24)));
   ISeriesLink* before = w.workspace().series();
   QFile bad(workPath(QStringLiteral("broken.jpg")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not an image");
   bad.close();
+  // The file dialog's answer, then the error box's.
+  prompt.queueText(workPath(QStringLiteral("broken.jpg")));
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("broken.jpg"))));
-  ASSERT_EQ(prompt.asked().size(), 1u);
-  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
+  ASSERT_TRUE(TriggerAction(w, "loadImageAct"));
+  // The two file dialogs and one error box.
+  ASSERT_EQ(prompt.asked().size(), 3u);
+  EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(prompt.asked()[1].eKind, GUI::EPromptKind::eOpenFile);
+  EXPECT_EQ(prompt.asked()[2].eKind, GUI::EPromptKind::eError);
+  EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_EQ(w.workspace().series(), before);
-}
-
-TEST_F(MainWindowTest, DockGroupModes) {
-  HDRMainWindow& w = build();
-  w.show();
-  struct SCase {
-    unsigned mode;
-    bool exposure, presets, checked;
-  };
-  for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
-                        SCase{3, false, true, true}, SCase{4, false, true, true}}) {
-    CWorkspaceParts::stages(w.workspace()).display.updateDockWidgets(c.mode);
-    EXPECT_EQ(winlookup::ExposureDock(w)->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(winlookup::OperatorDock(w)->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(winlookup::PresetsDock(w)->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(winlookup::PostProcessingDock(w)->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(winlookup::Action(w, "postProcessingAct")->isChecked(), c.checked) << c.mode;
-    EXPECT_EQ(winlookup::PresetsDock(w)->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
-    EXPECT_EQ(winlookup::PostProcessingDock(w)->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4)
-        << c.mode;
-  }
 }
 
 TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
   ASSERT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   winlookup::Action(w, "postProcessingAct")->trigger();  // a click unchecks it
   EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
-}
-
-// A slider moved while the chain runs: the pipeline refuses the nested run,
-// so the window keeps the request and renders it once after the outer run;
-// the presets dock's preview timer restarts once, after the outer update.
-class NestingScope : public testsupport::CFreshProgressScope {
- public:
-  void Message(const SMessage&) override {
-    if (window && !bFired) {
-      bFired = true;
-      CWorkspaceParts::stages(window->workspace()).postProcessing.updateCurrentPostProcessing();
-    }
-  }
-  HDRMainWindow* window = nullptr;
-  bool bFired = false;
-};
-
-TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
-  HDRMainWindow& w = build();
-  w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
-  NestingScope scope;
-  scope.window = &w;
-  m_app.services.pProgressScope = &scope;
-  const int opened = kids->progress->iOpened;
-  const int starts = kids->presets->iStarts;
-  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
-  CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
-  m_app.services.pProgressScope = nullptr;
-  EXPECT_TRUE(scope.bFired);
-  EXPECT_EQ(kids->progress->iOpened - opened, 2);  // the outer run and the kept request
-  EXPECT_EQ(kids->progress->iOpened, kids->progress->iClosed);
-  EXPECT_EQ(kids->presets->iStarts - starts, 1);
-  EXPECT_EQ(kids->presets->iLastInterval, 20);
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).postProcessing.nestingDepth(), 0u);
-}
-
-TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
-  HDRMainWindow& w = build();
-  w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  CWorkspaceParts::stages(w.workspace()).postProcessing.realTimeModeToggled(false);
-  const int opened = kids->progress->iOpened;
-  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
-  CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
-  EXPECT_EQ(kids->progress->iOpened, opened);
-  EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  CWorkspaceParts::stages(w.workspace()).postProcessing.refreshClicked();
-  EXPECT_EQ(kids->progress->iOpened, opened + 1);
-  EXPECT_FALSE(w.workspace().session().runtime().m_bRealTimeMode);
 }
 
 TEST_F(MainWindowTest, WindowTitleCases) {
@@ -286,7 +209,7 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   const QString base = QStringLiteral("Vexo Pro (64-Bit) - V3.31.04132");
   EXPECT_EQ(w.windowTitle(), base);
   const QString path = photo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
   w.workspace().project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
@@ -308,57 +231,15 @@ TEST_F(MainWindowTest, CaptionFromTheLinkTable) {
   EXPECT_EQ(w.workspace().startPage().orderLink(), QStringLiteral("<b>order</b>"));
 }
 
-TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
-  HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  MP_UI_SetLogging(1);
-  log.clear();
-  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
-  static const QRegularExpression line(QStringLiteral("^ +\\d+\\.\\d{4} ms - (.*) \\r$"));
-  QStringList steps;
-  for (const QString& l : log) {
-    const auto m = line.match(l);
-    if (m.hasMatch()) steps << m.captured(1);
-  }
-  const QStringList expected = {"CloseControlled()",
-                                "endPaintMode()",
-                                "SetDeGhostValuesFromRAWDevelopment()",
-                                "Reset Areas",
-                                "FreeAllTextures()",
-                                "ClearAllSelectedExposureDockStates()",
-                                "SAFE_DELETE(m_pExposureSeries)",
-                                "editExposureLatitude()",
-                                "hideAllSubWindows()",
-                                "MP_ClearBuffer()",
-                                "MP_ClearAutoAdaptBuffer()",
-                                "MP_free_TMcalcColmap()",
-                                "g_Options.init()",
-                                "ResetAllPresets()",
-                                "ClearAllPreviews()",
-                                "ResetRadar, POI, SelectivePainter",
-                                "m_pHDROperatorDock->ResetPreset()",
-                                "Reset DepthMap",
-                                "Reset SubWindows",
-                                "updateDockWidgets(eNONE)"};
-  EXPECT_EQ(steps, expected);
-  EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
-  EXPECT_EQ(w.workspace().series(), nullptr);
-  EXPECT_FALSE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
-  EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
-  // Without a series only the windows close.
-  log.clear();
-  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
-  EXPECT_EQ(log.size(), 4);
-}
-
 TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.workspace().session().noteChange();
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::stages(w.workspace()).series.newProject());
+  ASSERT_TRUE(TriggerAction(w, "newProjectAct"));  // "Startseite": refused, the work stays
+  EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_NE(w.workspace().series(), nullptr);
 }
 
@@ -481,7 +362,7 @@ TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
   const QString target = workPath(QStringLiteral("r.vexoProject"));
   EXPECT_FALSE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), target));  // nothing loaded
   EXPECT_TRUE(kids->projects->saved.isEmpty());
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
   EXPECT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), target));
   EXPECT_EQ(kids->projects->saved, QStringList{target});
   w.workspace().session().markExampleProject(true);
@@ -493,7 +374,7 @@ TEST_F(MainWindowTest, SaveProjectIfEnabledReportsWhetherAFileWasWritten) {
 TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
   winlookup::Action(w, "showHistogramMenuAct")->trigger();
   EXPECT_TRUE(winlookup::Action(w, "showHistogramAct")->isChecked());
   EXPECT_TRUE(winlookup::HistogramDock(w)->isVisible());
@@ -505,7 +386,7 @@ TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
 TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
   winlookup::Action(w, "showFullscreenAct")->trigger();
   EXPECT_FALSE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
@@ -527,37 +408,10 @@ TEST_F(MainWindowTest, FilterModeMessagesAndUnknownKinds) {
             QStringLiteral("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."));
 }
 
-TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
-  HDRMainWindow& w = build();
-  w.show();
-  int ww = -1, hh = -1;
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh), nullptr);
-  EXPECT_EQ(ww, 0);
-  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).display.swapPixmap().isNull());
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.resultImageData(&ww, &hh),
-            w.workspace().series()->rgb48());
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh),
-            CPostProcessing::GetImageBuffer());
-  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.masterImageData(&ww, &hh), nullptr);
-  EXPECT_EQ(ww, 64);
-  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
-  EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentImageData(&ww, &hh),
-            w.workspace().series()->rgb48());
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&ww, &hh), nullptr);
-  QPixmap kept(3, 3);
-  CDisplayStage::setPixmapFromImageData(kept, w.workspace().series()->rgb48(), 0, 48);
-  EXPECT_EQ(kept.size(), QSize(3, 3));
-}
-
 TEST_F(MainWindowTest, ShellUtilities) {
   const uint16_t plane[4] = {0, 100, 200, 65535};
   EXPECT_DOUBLE_EQ(MeanValue(plane, 2, 2), (0.0 + 100 + 200 + 65535) / 4.0);
-  HDRMainWindow& w = build();
-  EXPECT_FALSE(CWorkspaceParts::content(w.workspace()).isAddonLoaded(128));
-  EXPECT_FALSE(CWorkspaceParts::content(w.workspace()).isAddonLoaded(-1));
-  EXPECT_TRUE(CWorkspaceParts::content(w.workspace()).getAddonPPXml(-1).isEmpty());
+  build();
   int hw = 0, hh = 0;
   HoverPreviewSize(&hw, &hh);
   EXPECT_EQ(hw, 640);
@@ -566,20 +420,6 @@ TEST_F(MainWindowTest, ShellUtilities) {
   std::vector<uint16_t> dark(16 * 16 * 3, 100), weights(16 * 16, 65535);
   EXPECT_EQ(AnalysisValue(dark.data(), weights.data(), 16, 16, 0, 16, 0, 16), 0.0);
   EXPECT_TRUE(ProgramID().startsWith(QStringLiteral("013030300_")));
-}
-
-TEST_F(MainWindowTest, DialogMemory) {
-  HDRMainWindow& w = build();
-  EXPECT_TRUE(CWorkspaceParts::dialogs(w.workspace()).lastFileFilter(false).isEmpty());
-  CWorkspaceParts::dialogs(w.workspace())
-      .rememberDialogPath(QStringLiteral("D:\\Bilder\\a.jpg"), QStringLiteral("lastDialogPath"), true);
-  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath")),
-            QStringLiteral("D:/Bilder"));
-  prompt.queueText(QStringLiteral("/x/curve.ini"));
-  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).selectCurveFileToSave(), QStringLiteral("/x/curve.ini"));
-  EXPECT_EQ(prompt.asked().back().strValue, QStringLiteral("D:/Bilder/My Curve"));
-  EXPECT_EQ(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath")),
-            QStringLiteral("/x"));
 }
 
 TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
@@ -682,35 +522,6 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     EXPECT_EQ(w.workspace().startPage().homepageUrl(), QLatin1String(c.kept)) << c.value;
     EXPECT_EQ(winlookup::Action(w, "homepageAct")->isEnabled(), *c.kept != 0) << c.value;
   }
-}
-
-}  // namespace
-}  // namespace mwtest
-
-namespace mwtest {
-namespace {
-
-TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
-  HDRMainWindow& w = build();
-  w.show();
-  CWorkspaceParts::stages(w.workspace())
-      .display.updateExposureDisplay(false, true,
-                                     false);  // nothing loaded: the image actions are off
-  EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
-  EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
-  CExposure* e = w.workspace().series()->exposure(0);
-  CWorkspaceParts::stages(w.workspace()).display.displayExposure(e, true);
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.selectedExposure(), e);
-  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).display.selectedExposureColour());
-  CWorkspaceParts::stages(w.workspace()).display.displayExposure(e, false);
-  EXPECT_FALSE(CWorkspaceParts::stages(w.workspace()).display.selectedExposureColour());
-  CWorkspaceParts::stages(w.workspace())
-      .display.displayExposure(e, false);  // the same view again: back to the HDR image
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.selectedExposure(), nullptr);
-  EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isChecked());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Undo levels and the timeline: the files of a level, restoring and dropping
-// the newest, the limit on the number of levels, deleting only the undo
-// folders, the automatic level before the RAW window, and the timeline's
-// counting, renumbering and titles.
+// Undo levels through the window's actions and the timeline: the title
+// while a level is restored, the automatic level before the RAW window, the
+// hand-back buttons kept in filter mode, the levels a project brings, a new
+// photo starting at level zero, a limit lowered in the options, and the
+// timeline's counting, renumbering and titles. The controller's own levels
+// (their files, restoring, the limit, clearing) are undo_levels_test.cpp's.
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +27,24 @@
 #include "support/fresh_gui_hosts.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_module.h"
+#include "window_drive.h"
 #include "window_lookup.h"
 
 using namespace mwtest;
 
 namespace {
+
+// The newest undo level, which the window shows only as the undo action's
+// icon; and a level's folder, as the timeline dock names it. The levels are
+// set and restored through the window's actions (Ctrl+Alt+Z, Ctrl+Z).
+int UndoLevel(HDRMainWindow& w) { return CWorkspaceParts::undo(w.workspace()).undoLevel(); }
+QString LevelFolder(HDRMainWindow& w, int level) {
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
+  EXPECT_NE(timeline, nullptr);
+  return timeline ? timeline->undoFolder(level) + QLatin1Char('/') : QString();
+}
+void SetUndo(HDRMainWindow& w) { EXPECT_TRUE(TriggerAction(w, "setUndoAct")); }
+void GetUndo(HDRMainWindow& w) { EXPECT_TRUE(TriggerAction(w, "getUndoAct")); }
 
 class UndoChildren : public TestChildren {
  public:
@@ -72,72 +87,21 @@ class MainWindowUndo : public MainWindowTest {
   UndoChildren* undo = nullptr;
 };
 
-TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
-  HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  w.workspace().project().setProjectPath(workPath(QStringLiteral("mine.vexoProject")));
-  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).changeCounter(), 2);
-  EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
-  EXPECT_EQ(w.workspace().project().projectPath(),
-            workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
-  const QString folder = CWorkspaceParts::undo(w.workspace()).undoFolder(0);
-  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
-  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexodata")).isDir());
-  EXPECT_TRUE(QSettings(folder + QStringLiteral("undo.vexoProject"), QSettings::IniFormat)
-                  .value(QStringLiteral("IsActualProjectUndo"))
-                  .toBool());
-  EXPECT_EQ(QFileInfo(folder + QStringLiteral("undo.dat")).size(), 115200);
-  EXPECT_FALSE(QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
-                   .value(QStringLiteral("datetime"))
-                   .toString()
-                   .isEmpty());
-  // The preview box is a third of the screen wide, the photo centred in the
-  // theme colour.
-  const QImage box(folder + QStringLiteral("undo.png"));
-  ASSERT_EQ(box.size(), QSize(640, 480));
-  const uint32_t c = uint32_t(MP_UI_GetThemeColor1());
-  EXPECT_EQ(box.pixel(0, 0) & 0xFFFFFF, c & 0xFFFFFF);
-  const QImage photoImage(workPath(QStringLiteral("photo.png")));
-  EXPECT_NEAR(qRed(box.pixel(288 + 63, 216)), qRed(photoImage.pixel(63, 0)), 2);
-  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
-  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoSaved")), 1);
-}
-
-TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
-  HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  for (int i = 0; i < 4; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
-  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 3);
-  w.workspace().project().setProjectPath(workPath(QStringLiteral("kept.vexoProject")));
-  CWorkspaceParts::undo(w.workspace()).getUndo();
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 2);
-  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(3)));
-  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(2)));
-  ASSERT_NE(w.workspace().series(), nullptr);
-  EXPECT_EQ(w.workspace().series()->width(), 64);
-  EXPECT_EQ(w.workspace().project().projectPath(), workPath(QStringLiteral("kept.vexoProject")));
-  EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoLoaded")), 1);
-}
-
 // Restoring a level loads a project from the level's temporary folder: the
 // title names the project (or the photo) all along, never that folder.
 TEST_F(MainWindowUndo, TheTitleNeverNamesTheLevelsFolder) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  const QString levels =
-      QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(0)).absoluteDir().absolutePath();
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  SetUndo(w);
+  SetUndo(w);
+  const QString levels = QFileInfo(LevelFolder(w, 0)).absoluteDir().absolutePath();
   for (const QString& project : {QString(), workPath(QStringLiteral("kept.vexoProject"))}) {
     w.workspace().project().setProjectPath(project);
     w.updateWindowTitle();
     QStringList titles;
     const QMetaObject::Connection c =
         QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
-    CWorkspaceParts::undo(w.workspace()).getUndo();
+    GetUndo(w);
     QObject::disconnect(c);
     EXPECT_FALSE(titles.isEmpty());
     for (const QString& t : titles) EXPECT_FALSE(t.contains(levels)) << t.toStdString();
@@ -158,10 +122,10 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
   undo->set([](SOptionsValues& v) { v.autoUndoRAW = true; });
   // Nothing loaded: no window (an unscripted one fails the test) and no level.
   button->click();
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
+  EXPECT_EQ(UndoLevel(w), -1);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 0);
 
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
   struct SCase {
     bool autoUndo;
     int level;  // the newest level after the window was cancelled
@@ -173,7 +137,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
         [&](QDialog& d) {
           ++shown;
           EXPECT_EQ(d.objectName(), QStringLiteral("raw_adjust_window"));
-          EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), c.level);  // saved before the window opened
+          EXPECT_EQ(UndoLevel(w), c.level);  // saved before the window opened
           auto* module = qobject_cast<CRawModule*>(&d);
           ASSERT_NE(module, nullptr);
           ASSERT_TRUE(QTest::qWaitFor([module] { return !module->CalculationRunning(); }, 20000));
@@ -181,23 +145,26 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
         QDialog::Rejected);
     button->click();
     EXPECT_EQ(shown, 1) << c.autoUndo << c.level;
-    EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), c.level);
-    EXPECT_TRUE(
-        QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(c.level) + QStringLiteral("undo.vexoProject"))
-            .isFile());
+    EXPECT_EQ(UndoLevel(w), c.level);
+    EXPECT_TRUE(QFileInfo(LevelFolder(w, c.level) + QStringLiteral("undo.vexoProject")).isFile());
   }
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iRawWindowOpened")), 3);
 }
 
 TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   w.workspace().session().setPluginType(QStringLiteral("FILTER"));
   w.workspace().session().setImportApplication(QStringLiteral("Photoshop"), w.workspace().session().pluginType());
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  CWorkspaceParts::undo(w.workspace()).loadUndoLevel(0);
+  SetUndo(w);
+  // The level restored from the timeline's load button.
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
+  ASSERT_NE(timeline, nullptr);
+  ASSERT_EQ(timeline->m_vecLoadButtons.size(), 1);
+  timeline->m_vecLoadButtons[0]->click();
+  EXPECT_EQ(UndoLevel(w), 0);
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("Photoshop"));
   EXPECT_EQ(w.workspace().session().pluginType(), QStringLiteral("FILTER"));
   EXPECT_TRUE(dock->m_pExportPSButton->isVisibleTo(dock));
@@ -207,78 +174,59 @@ TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
 
 TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  CWorkspaceParts::undo(w.workspace()).setUndo();
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  SetUndo(w);
+  SetUndo(w);
   const QString project = workPath(QStringLiteral("levels.vexoProject"));
   w.workspace().project().setProjectPath(project);
   ASSERT_TRUE(w.workspace().project().saveProjectFile());
   // The data folder holds the levels and names the last one.
   const QString data = workPath(QStringLiteral("levels.vexodata"));
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(copyDir(CWorkspaceParts::undo(w.workspace()).undoFolder(i),
-                        data + QStringLiteral("/temp%1").arg(i), true));
+    ASSERT_TRUE(copyDir(LevelFolder(w, i), data + QStringLiteral("/temp%1").arg(i), true));
   QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), 1);
   QFile::remove(data + QStringLiteral("/temp1/undo.dat"));  // shows the thumbnail before it
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(CWorkspaceParts::undo(w.workspace()).undoFolder(i)));
-  CWorkspaceParts::stages(w.workspace()).series.newProject();
-  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(removeDir(LevelFolder(w, i)));
+  ASSERT_TRUE(TriggerAction(w, "newProjectAct"));
+  ASSERT_EQ(UndoLevel(w), -1);
   w.workspace().project().openProject(project);
   ASSERT_NE(w.workspace().series(), nullptr);
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 1);
+  EXPECT_EQ(UndoLevel(w), 1);
   EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   for (int i = 0; i < 2; ++i)
-    EXPECT_TRUE(QFileInfo(CWorkspaceParts::undo(w.workspace()).undoFolder(i) + QStringLiteral("undo.vexoProject"))
-                    .isFile())
-        << i;
+    EXPECT_TRUE(QFileInfo(LevelFolder(w, i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
   auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
   EXPECT_EQ(timeline->m_iLastIndex, 1);
   // The levels restore as if set in this run.
-  CWorkspaceParts::undo(w.workspace()).getUndo();
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
+  GetUndo(w);
+  EXPECT_EQ(UndoLevel(w), 0);
   EXPECT_EQ(w.workspace().series()->width(), 64);
 }
 
 TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  CWorkspaceParts::undo(w.workspace()).setUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(32, 16, QStringLiteral("other.png"))));
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), -1);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  SetUndo(w);
+  SetUndo(w);
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(32, 16, QStringLiteral("other.png"))));
+  EXPECT_EQ(UndoLevel(w), -1);
   EXPECT_FALSE(winlookup::Action(w, "getUndoAct")->isEnabled());
-  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(1)));
-  CWorkspaceParts::undo(w.workspace()).setUndo();  // overwrites level 0
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 0);
+  EXPECT_TRUE(QFileInfo::exists(LevelFolder(w, 1)));
+  SetUndo(w);  // overwrites level 0
+  EXPECT_EQ(UndoLevel(w), 0);
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
-}
-
-TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
-  HDRMainWindow& w = buildUndo();
-  undo->set([](SOptionsValues& v) { v.undoAmountIndex = 1; });  // 5 levels
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  for (int i = 0; i < 5; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
-  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 4);
-  QFile marker(CWorkspaceParts::undo(w.workspace()).undoFolder(1) + QStringLiteral("marker"));
-  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-  marker.close();
-  CWorkspaceParts::undo(w.workspace()).setUndo();  // level 5, then level 0 goes and the others move down
-  EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 4);
-  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 4);
-  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(0) + QStringLiteral("marker")));
-  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(5)));
 }
 
 // A limit lowered in the options holds as soon as they are applied, not
 // from the next level on: the oldest levels go, the newest stays.
 TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
   HDRMainWindow& w = buildUndo();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  for (int i = 0; i < 3; ++i) CWorkspaceParts::undo(w.workspace()).setUndo();
-  ASSERT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), 2);
-  QFile marker(CWorkspaceParts::undo(w.workspace()).undoFolder(2) + QStringLiteral("marker"));
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  for (int i = 0; i < 3; ++i) SetUndo(w);
+  ASSERT_EQ(UndoLevel(w), 2);
+  QFile marker(LevelFolder(w, 2) + QStringLiteral("marker"));
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
   for (const bool applied : {false, true}) {
@@ -286,26 +234,13 @@ TEST_F(MainWindowUndo, ALimitLoweredInTheOptionsTrimsTheLevelsAtOnce) {
       undo->set([](SOptionsValues& v) { v.undoAmountIndex = 0; });  // 1 level
       undo->options->applied = applied;
     });
-    CWorkspaceParts::stages(w.workspace()).toolRuns.runOptionsWindow();
+    ASSERT_TRUE(TriggerAction(w, "propertiesAct"));
     // Closed without an apply, the window changed nothing yet.
-    EXPECT_EQ(CWorkspaceParts::undo(w.workspace()).undoLevel(), applied ? 0 : 2) << applied;
+    EXPECT_EQ(UndoLevel(w), applied ? 0 : 2) << applied;
   }
   EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
-  EXPECT_TRUE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(0) + QStringLiteral("marker")));
-  EXPECT_FALSE(QFileInfo::exists(CWorkspaceParts::undo(w.workspace()).undoFolder(1)));
-}
-
-TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
-  HDRMainWindow& w = buildUndo();
-  const QString user = w.workspace().userFolder();
-  for (const char* name : {"temp0", "temp12", "Templates", "temp", "tempX1"})
-    QDir().mkpath(user + QLatin1String(name));
-  CWorkspaceParts::undo(w.workspace()).clearUndo();
-  EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp0")));
-  EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp12")));
-  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("Templates")));
-  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("temp")));
-  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("tempX1")));
+  EXPECT_TRUE(QFileInfo::exists(LevelFolder(w, 0) + QStringLiteral("marker")));
+  EXPECT_FALSE(QFileInfo::exists(LevelFolder(w, 1)));
 }
 
 // --- The timeline on its own ---------------------------------------------------------

@@ -17,12 +17,11 @@
 #include "kit/pushbutton.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
-#include "mainwindow/post_processing_stage.h"
-#include "mainwindow/series_edits.h"
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
+#include "window_drive.h"
 #include "window_lookup.h"
 
 namespace mwtest {
@@ -131,8 +130,8 @@ TEST_F(MainWindowTest, SeriesLinkLoadsThePhotoIntoTheImageSeries) {
 TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
-  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo(64, 48)));
+  ASSERT_TRUE(TriggerAction(w, "editExposureLatitudeAct"));
   const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
@@ -175,8 +174,8 @@ TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   // Without a series only the index changes.
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
+  ASSERT_TRUE(TriggerAction(w, "editExposureLatitudeAct"));
   CExposure* e = w.workspace().series()->exposure(0);
   dock->ResetPresetToIndex(0);
   e->GlobalWeight = 0.2f;
@@ -208,15 +207,15 @@ TEST_F(MainWindowTest, TheDocksWeightPresetHoldsForLaterCalculations) {
   w.show();
   HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   dock->m_pWeightPresetComboBox->setCurrentIndex(1);  // equal: 0.5
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  CWorkspaceParts::stages(w.workspace()).postProcessing.editExposureLatitude();
+  ASSERT_TRUE(OpenPhotoByMenu(w, prompt, photo()));
+  ASSERT_TRUE(TriggerAction(w, "editExposureLatitudeAct"));
   CExposure* e = w.workspace().series()->exposure(0);
   ASSERT_NE(e, nullptr);
   EXPECT_FLOAT_EQ(e->GlobalWeight, 0.5f);
   dock->m_pWeightPresetComboBox->setCurrentIndex(2);  // by luminance
   const float byLuminance = e->GlobalWeight;
   EXPECT_GT(std::fabs(byLuminance - 0.5f), 0.05f);
-  CWorkspaceParts::stages(w.workspace()).edits.mirror();
+  winlookup::Preview(w)->m_pMirrorButton->click();
   ASSERT_EQ(w.workspace().series()->exposure(0), e);
   EXPECT_FLOAT_EQ(e->GlobalWeight, byLuminance);
   EXPECT_EQ(w.workspace().series()->exposureSeries().Request().calculation.weightPreset, 2);
