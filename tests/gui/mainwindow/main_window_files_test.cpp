@@ -21,6 +21,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "window_input.h"
 #include "kit/combobox.h"
 #include "kit/spinbox.h"
 #include "postprocessing/pp_dock.h"
@@ -92,7 +93,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
-    if (!CWorkspaceParts::open(w.workspace()).loadImage(path)) return false;
+    if (!DroppedAndOpened(w, path)) return false;
     CSRPanel& panel = srPanel(w);
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return true;
@@ -108,7 +109,7 @@ class MainWindowFiles : public MainWindowTest {
 // colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
@@ -158,7 +159,7 @@ TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
     image.setDotsPerMeterX(c.dpm);
     image.setDotsPerMeterY(c.dpm);
     ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
-    ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QLatin1String(c.name))));
+    ASSERT_TRUE(DroppedAndOpened(w, workPath(QLatin1String(c.name))));
     EXPECT_EQ(MasterDpi(w), c.dpi);
     // Only a format that takes the master's metadata takes its resolution.
     EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
@@ -197,7 +198,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   ASSERT_TRUE(loadAtTwice(w, source));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
   EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%")))
@@ -209,7 +210,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   // proposes the result's own name, never the photo's.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strFilters,
@@ -222,12 +223,12 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   const QString path = workPath(QStringLiteral("named.TIFF"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueText(path);
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   // A name the writer does not know writes nothing, leaves the format and
@@ -269,7 +270,7 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
     options->m_pStandardPathEdit[3]->setText(c.useResults ? results : QString());
     prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
     prompt.queueText(c.chosen);
-    CWorkspaceParts::exportController(w.workspace()).saveResult();
+    ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
     EXPECT_TRUE(QFile::exists(c.chosen)) << where;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
     EXPECT_EQ(prompt.asked().back().strValue, c.start + QStringLiteral("/photo_VEXO")) << where;
@@ -301,7 +302,7 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
 
 TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("p.vexoProject"));
   ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
   {
@@ -413,8 +414,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(
-        CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
+    ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
     const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
     ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), project));
     const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
@@ -442,7 +442,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
 // A project whose sections hold no picture is told, not opened empty.
 TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("q.vexoProject"));
   ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
   {
@@ -475,7 +475,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
 
   // Example 2 in the program folder (the working folder), written by the window.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("example.png"))));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
   const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
   ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), example));
@@ -483,9 +483,9 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   ASSERT_FALSE(written.isEmpty());
 
   // Another photo with unsaved changes: "Nein" keeps it.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(80, 60, QStringLiteral("other.png"))));
   MP_UI_SetSaveProjectQuery(1);
-  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.workspace().session().noteChange();
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
@@ -506,7 +506,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("example.png"));
 
   // Saving it is refused and writes nothing.
-  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   prompt.queueYes();
   w.workspace().project().saveProject();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));

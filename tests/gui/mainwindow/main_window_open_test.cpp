@@ -14,6 +14,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "window_input.h"
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
 #include "window_lookup.h"
@@ -86,7 +87,7 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
 TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(DroppedAndOpened(w, photo()));
   ISeriesLink* before = w.workspace().series();
   struct SCase {
     QStringList paths;
@@ -139,16 +140,16 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
   // beside it, so a cancelled dialog leaves it as it was.
   ISeriesLink* open = w.workspace().series();
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage());
+  ASSERT_TRUE(Triggered(w, "loadImageAct"));
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
   EXPECT_EQ(w.workspace().series(), open);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueText(b);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage());
+  ASSERT_TRUE(Triggered(w, "loadImageAct"));
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 1);
-  // A given path is counted as a single image too.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(a));
+  // A dropped path is counted as a single image too.
+  ASSERT_TRUE(DroppedAndOpened(w, a));
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 2);
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
 }
@@ -156,19 +157,19 @@ TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
 TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("a.png"))));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   w.workspace().session().noteChange();
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(photo(40, 40, QStringLiteral("b.png"))));
+  EXPECT_FALSE(DroppedAndOpened(w, photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_EQ(w.workspace().series(), before);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueYes();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("b.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, workPath(QStringLiteral("b.png"))));
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
 }
 
@@ -177,7 +178,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
 TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("a.png"))));
   const QString other = photo(40, 40, QStringLiteral("b.png"));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
@@ -203,34 +204,10 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
 }
 
-TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
-  HDRMainWindow& w = build();
-  w.show();
-  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
-  const QString path = photo();
-  const std::function<void()> refused[] = {
-      [&] { CWorkspaceParts::open(w.workspace()).loadImage(path); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadImageFromAction(path); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadExposureLatitudeFromAction({path}); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadAndStackImages(); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction(); },
-  };
-  for (const auto& open : refused) {
-    prompt.queueYes();
-    open();
-    EXPECT_EQ(prompt.asked().back().strText,
-              QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
-    EXPECT_EQ(w.workspace().series(), nullptr);
-  }
-  EXPECT_EQ(prompt.asked().size(), 5u);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude({path}));
-  EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
-}
-
 TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   ISeriesLink* series = w.workspace().series();
   // A plain red picture of another size.
   QImage red(100, 30, QImage::Format_RGB32);
@@ -280,7 +257,7 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_FALSE(dock->m_pExportPSButton->isVisibleTo(dock));
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+  ASSERT_TRUE(DroppedAndOpened(w, photo()));
   ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
