@@ -13,9 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/sr_render_options.h"
 #include "kit/combobox.h"
-#include "mainwindow/image_stage.h"
 #include "mainwindow/main_window_menus.h"
 #include "mainwindow/series_link.h"
 #include "export/send_to.h"
@@ -27,13 +25,6 @@
 using namespace mwtest;
 
 namespace {
-
-// The panel's render settings with a memory need that never asks: the
-// question depends on the machine's free memory, not on what is tested here.
-class SmallRenderOptions : public CFreshSROptions {
- public:
-  double memoryEstimateMB(int, int) const override { return 0.0; }
-};
 
 QStringList BoxItems(const GUI::CComboBox& box) {
   QStringList items;
@@ -64,11 +55,6 @@ class MainWindowExport : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   static QString SendFolder() { return SendToExportFolder(); }
-  HDRMainWindow& build() {
-    HDRMainWindow& w = MainWindowTest::build();
-    CWorkspaceParts::stage(w.workspace()).setRenderOptions(std::make_unique<SmallRenderOptions>());
-    return w;
-  }
   QString m_record;
   std::unique_ptr<CStubEditor> m_editor;
   QByteArray m_previousCache;

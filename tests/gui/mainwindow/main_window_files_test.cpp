@@ -304,7 +304,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("p.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, path));
   {
     QSettings s(path, QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Version")).toInt(), 300);
@@ -416,7 +416,7 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
     const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
-    ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), project));
+    ASSERT_TRUE(SavedProjectAs(w, prompt, project));
     const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
     c.damage(project, data);
     const auto before = FilesBelow(workPath(QString()));
@@ -444,7 +444,7 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("q.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, path));
   {
     QSettings s(path, QSettings::IniFormat);
     for (const QString& group : s.childGroups())
@@ -478,7 +478,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("example.png"))));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
   const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), example));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, example));
   const QByteArray written = Bytes(example);
   ASSERT_FALSE(written.isEmpty());
 
