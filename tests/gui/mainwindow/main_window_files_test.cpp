@@ -288,10 +288,13 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
   w.workspace().session().runtime().m_bPreviewMode = true;
   const float factor = MP_UI_GetScalingFactor();
   MP_UI_SetScalingFactor(0.5f);
-  prompt.queueYes();
   const QString path = workPath(QStringLiteral("full.tiff"));
-  CWorkspaceParts::exportController(w.workspace()).saveResult(path);
+  prompt.queueYes();
+  prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);  // the compare window
+  prompt.queueText(path);
+  EXPECT_TRUE(Triggered(w, "saveResultImageAct"));
   MP_UI_SetScalingFactor(factor);
+  EXPECT_EQ(prompt.pending(), 0u);
   ASSERT_GE(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Preview-Modus! Neu berechnen?"));
   int fw = 0, fh = 0;
