@@ -1,11 +1,14 @@
 // The export and hand-off controllers built on their part fixture: printing
 // into a PDF file (orientation, margins, preview mode restored), sending the
 // result to an editor, the filter plug-in's export target, the synthetic and
-// the exported series, the web animation and the movie, and the small saves
-// of the other windows; the open controller's video import and significance
-// check on the same parts.
+// the exported series, the web animation and the movie, the small saves of
+// the other windows and the photo's resolution in the saved result; the open
+// controller's video import and significance check on the same parts.
+
+#include <FreeImage.h>
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -397,6 +400,42 @@ TEST_F(ExportParts, SmallSavesProposeTheirNamesAndKeepTheirCodes) {
   const QString rendered = workPath(QStringLiteral("batch.tiff"));
   exports->renderAndSaveResult(rendered, source, 100, false, sw, sh, QString(), nullptr);
   EXPECT_TRUE(QFile::exists(rendered));
+}
+
+// The saved result is marked with the photo's resolution through the
+// controller's own save request; only a format that takes the master's
+// metadata takes it.
+TEST_F(ExportParts, TheResultTakesThePhotosResolution) {
+  struct SCase {
+    const char* name;
+    int dpm;  // the photo's dots per metre
+    int dpi;  // what the result says
+  };
+  const SCase cases[] = {{"photo72.jpg", 2835, 72}, {"photo96.png", 3780, 96}, {"photo300.jpg", 11811, 300}};
+  const auto masterDpi = [this](const char* result, const QString& master) {
+    return exports->saveRequest(QLatin1String(result), master).masterDpi;
+  };
+  EXPECT_EQ(masterDpi("r.tiff", QStringLiteral("master.jpg")), 0);  // no series
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(qRgb(120, 80, 40));
+    image.setDotsPerMeterX(c.dpm);
+    image.setDotsPerMeterY(c.dpm);
+    ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
+    ASSERT_TRUE(open->loadImage(workPath(QLatin1String(c.name))));
+    EXPECT_EQ(masterDpi("r.tiff", QStringLiteral("master.jpg")), c.dpi);
+    EXPECT_EQ(masterDpi("r.ppm", QStringLiteral("master.jpg")), 0);
+    EXPECT_EQ(masterDpi("r.tiff", QString()), 0);
+    const QString path = workPath(QStringLiteral("r.tiff"));
+    exports->saveResult(path);
+    const QByteArray p = QFile::encodeName(path);
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), c.dpi);
+    FreeImage_Unload(b);
+  }
+  EXPECT_EQ(prompt.asked().size(), 0u);
 }
 
 }  // namespace

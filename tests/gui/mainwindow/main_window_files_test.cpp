@@ -141,43 +141,19 @@ int MasterDpi(const HDRMainWindow& w) {
 
 }  // namespace
 
-// The saved result is marked with the photo's resolution, or with the one
-// typed into the enlargement panel, through the window's own save request.
-TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
-  struct SCase {
-    const char* name;
-    int dpm;  // the photo's dots per metre
-    int dpi;  // what the result says
-  };
-  const SCase cases[] = {{"photo72.jpg", 2835, 72}, {"photo96.png", 3780, 96}, {"photo300.jpg", 11811, 300}};
+// The saved result is marked with the resolution typed into the
+// enlargement panel, through the window's own save request (the photo's own
+// resolution is the export controller's, export_part_test.cpp).
+TEST_F(MainWindowFiles, TheResultTakesTheResolutionTypedIntoThePanel) {
   HDRMainWindow& w = buildOwn();
   EXPECT_EQ(MasterDpi(w), 0);  // no series
-  for (const SCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(qRgb(120, 80, 40));
-    image.setDotsPerMeterX(c.dpm);
-    image.setDotsPerMeterY(c.dpm);
-    ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
-    ASSERT_TRUE(DroppedAndOpened(w, workPath(QLatin1String(c.name))));
-    EXPECT_EQ(MasterDpi(w), c.dpi);
-    // Only a format that takes the master's metadata takes its resolution.
-    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
-                  .saveRequest(QStringLiteral("r.ppm"), QStringLiteral("master.jpg"))
-                  .masterDpi,
-              0);
-    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
-                  .saveRequest(QStringLiteral("r.tiff"), QString())
-                  .masterDpi,
-              0);
-    const QString path = workPath(QStringLiteral("r.tiff"));
-    CWorkspaceParts::exportController(w.workspace()).saveResult(path);
-    const QByteArray p = QFile::encodeName(path);
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), c.dpi);
-    FreeImage_Unload(b);
-  }
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(qRgb(120, 80, 40));
+  image.setDotsPerMeterX(2835);
+  image.setDotsPerMeterY(2835);
+  ASSERT_TRUE(image.save(workPath(QStringLiteral("photo72.jpg"))));
+  ASSERT_TRUE(DroppedAndOpened(w, workPath(QStringLiteral("photo72.jpg"))));
+  EXPECT_EQ(MasterDpi(w), 72);
   // 240 typed into the panel's resolution box.
   CSRPanel& panel = srPanel(w);
   panel.m_pSRSourceDpiSpinBox->setValue(240);
