@@ -22,10 +22,12 @@
 #include <QTransform>
 #include <QtEndian>
 
+#include <cerrno>
 #include <vector>
 
 #include "export_fixture.h"
 #include "mainwindow/series_link.h"
+#include "util/folder_access.h"
 #include "windows/preview/image_preview.h"
 
 using namespace mwtest;
@@ -436,6 +438,22 @@ TEST_F(ExportParts, TheResultTakesThePhotosResolution) {
     FreeImage_Unload(b);
   }
   EXPECT_EQ(prompt.asked().size(), 0u);
+}
+
+// A save with a given name reports the writer's failure once, with the
+// system's reason, as the save dialog's does.
+TEST_F(ExportParts, ASaveWithAGivenNameReportsItsFailureOnce) {
+  ASSERT_TRUE(open->loadImage(photo(64, 48)));
+  ASSERT_TRUE(QFile(workPath(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+  const QString target = workPath(QStringLiteral("plain/direct.jpg"));
+  prompt.queueYes();
+  exports->saveResult(target);
+  ASSERT_EQ(prompt.asked().size(), 1u);
+  EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eError);
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden").arg(target) + QStringLiteral(" - ") +
+                WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));
+  EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 }  // namespace

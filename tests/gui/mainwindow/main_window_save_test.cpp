@@ -172,10 +172,6 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     EXPECT_FALSE(f.startsWith(QLatin1Char('.')) || (f.startsWith(QLatin1String("earlier")) && f.size() > 13) ||
                  f.startsWith(QLatin1String("result")))
         << f.toStdString();
-  // A save with a given name reports its failure the same way.
-  prompt.queueYes();
-  CWorkspaceParts::exportController(w.workspace()).saveResult(workPath(QStringLiteral("plain/direct.jpg")));
-  EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))) +
-                                               QStringLiteral(" - ") +
-                                               WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));
+  // A save with a given name reports its failure the same way: the export
+  // controller's own (ExportParts.ASaveWithAGivenNameReportsItsFailureOnce).
 }
