@@ -456,4 +456,16 @@ TEST_F(ExportParts, ASaveWithAGivenNameReportsItsFailureOnce) {
   EXPECT_FALSE(QFileInfo::exists(target));
 }
 
+// The result goes back only to a host application of the three the
+// hand-off knows: without one nothing is asked, written or started.
+TEST_F(ExportParts, SendingBackWithoutAHostApplicationDoesNothing) {
+  ASSERT_TRUE(open->loadImage(photo(64, 48)));
+  useStubEditor();
+  ASSERT_EQ(shell.importApplication(), QStringLiteral("none"));
+  handOff->sendResultToHostApplication();
+  EXPECT_TRUE(prompt.asked().empty());
+  EXPECT_TRUE(FinishedStarts(m_record).isEmpty());
+  EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("photo_VEXO.jpg"))));
+}
+
 }  // namespace

@@ -190,13 +190,13 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
   ASSERT_TRUE(DroppedAndOpened(w, photo()));
-  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
+  ASSERT_TRUE(Triggered(w, "newProjectAct"));
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
-  // No host of the three: sending back does nothing.
-  CWorkspaceParts::handOff(w.workspace()).sendResultToHostApplication();
   EXPECT_TRUE(prompt.asked().empty());
+  // Sending back without a host of the three: the hand-off's own
+  // (ExportParts.SendingBackWithoutAHostApplicationDoesNothing).
 }
 
 }  // namespace
