@@ -502,6 +502,8 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
                                                QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_EQ(w.workspace().project().projectPath(), example);
   EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
-  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
+  // Datei › Startseite closes it without a question.
+  ASSERT_TRUE(Triggered(w, "newProjectAct"));
+  EXPECT_EQ(prompt.asked().size(), before + 1);
   EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
 }
