@@ -21,6 +21,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "window_input.h"
 #include "kit/combobox.h"
 #include "kit/spinbox.h"
 #include "postprocessing/pp_dock.h"
@@ -92,7 +93,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
-    if (!CWorkspaceParts::open(w.workspace()).loadImage(path)) return false;
+    if (!DroppedAndOpened(w, path)) return false;
     CSRPanel& panel = srPanel(w);
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return true;
@@ -108,7 +109,7 @@ class MainWindowFiles : public MainWindowTest {
 // colour mode.
 TEST_F(MainWindowFiles, SavedResultIsTheEnlargementOfTheShownResult) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   EXPECT_EQ(panel.m_pSRSourceWidthSpinBox->value(), 64);  // the panel follows the shown image at 100 %
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 64);
@@ -140,43 +141,19 @@ int MasterDpi(const HDRMainWindow& w) {
 
 }  // namespace
 
-// The saved result is marked with the photo's resolution, or with the one
-// typed into the enlargement panel, through the window's own save request.
-TEST_F(MainWindowFiles, TheResultTakesThePhotosResolutionOrTheTypedOne) {
-  struct SCase {
-    const char* name;
-    int dpm;  // the photo's dots per metre
-    int dpi;  // what the result says
-  };
-  const SCase cases[] = {{"photo72.jpg", 2835, 72}, {"photo96.png", 3780, 96}, {"photo300.jpg", 11811, 300}};
+// The saved result is marked with the resolution typed into the
+// enlargement panel, through the window's own save request (the photo's own
+// resolution is the export controller's, export_part_test.cpp).
+TEST_F(MainWindowFiles, TheResultTakesTheResolutionTypedIntoThePanel) {
   HDRMainWindow& w = buildOwn();
   EXPECT_EQ(MasterDpi(w), 0);  // no series
-  for (const SCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(qRgb(120, 80, 40));
-    image.setDotsPerMeterX(c.dpm);
-    image.setDotsPerMeterY(c.dpm);
-    ASSERT_TRUE(image.save(workPath(QLatin1String(c.name))));
-    ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QLatin1String(c.name))));
-    EXPECT_EQ(MasterDpi(w), c.dpi);
-    // Only a format that takes the master's metadata takes its resolution.
-    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
-                  .saveRequest(QStringLiteral("r.ppm"), QStringLiteral("master.jpg"))
-                  .masterDpi,
-              0);
-    EXPECT_EQ(CWorkspaceParts::exportController(w.workspace())
-                  .saveRequest(QStringLiteral("r.tiff"), QString())
-                  .masterDpi,
-              0);
-    const QString path = workPath(QStringLiteral("r.tiff"));
-    CWorkspaceParts::exportController(w.workspace()).saveResult(path);
-    const QByteArray p = QFile::encodeName(path);
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, p.constData(), FIF_LOAD_NOPIXELS);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), c.dpi);
-    FreeImage_Unload(b);
-  }
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(qRgb(120, 80, 40));
+  image.setDotsPerMeterX(2835);
+  image.setDotsPerMeterY(2835);
+  ASSERT_TRUE(image.save(workPath(QStringLiteral("photo72.jpg"))));
+  ASSERT_TRUE(DroppedAndOpened(w, workPath(QStringLiteral("photo72.jpg"))));
+  EXPECT_EQ(MasterDpi(w), 72);
   // 240 typed into the panel's resolution box.
   CSRPanel& panel = srPanel(w);
   panel.m_pSRSourceDpiSpinBox->setValue(240);
@@ -197,7 +174,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   ASSERT_TRUE(loadAtTwice(w, source));
   // Discarding the enlargement: no dialog, no file, no remembered format.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
   EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%")))
@@ -209,7 +186,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   // proposes the result's own name, never the photo's.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   ASSERT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strFilters,
@@ -222,12 +199,12 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   const QString path = workPath(QStringLiteral("named.TIFF"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueText(path);
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(lastSavedFormat(), QStringLiteral("2"));
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
   prompt.queueNo();
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
   EXPECT_EQ(prompt.asked().back().strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   // A name the writer does not know writes nothing, leaves the format and
@@ -269,7 +246,7 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
     options->m_pStandardPathEdit[3]->setText(c.useResults ? results : QString());
     prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
     prompt.queueText(c.chosen);
-    CWorkspaceParts::exportController(w.workspace()).saveResult();
+    ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
     EXPECT_TRUE(QFile::exists(c.chosen)) << where;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
     EXPECT_EQ(prompt.asked().back().strValue, c.start + QStringLiteral("/photo_VEXO")) << where;
@@ -287,10 +264,13 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
   w.workspace().session().runtime().m_bPreviewMode = true;
   const float factor = MP_UI_GetScalingFactor();
   MP_UI_SetScalingFactor(0.5f);
-  prompt.queueYes();
   const QString path = workPath(QStringLiteral("full.tiff"));
-  CWorkspaceParts::exportController(w.workspace()).saveResult(path);
+  prompt.queueYes();
+  prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);  // the compare window
+  prompt.queueText(path);
+  EXPECT_TRUE(Triggered(w, "saveResultImageAct"));
   MP_UI_SetScalingFactor(factor);
+  EXPECT_EQ(prompt.pending(), 0u);
   ASSERT_GE(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Preview-Modus! Neu berechnen?"));
   int fw = 0, fh = 0;
@@ -301,9 +281,9 @@ TEST_F(MainWindowFiles, PreviewQuestionComesBeforeTheRender) {
 
 TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("p.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, path));
   {
     QSettings s(path, QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Version")).toInt(), 300);
@@ -413,10 +393,9 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
   HDRMainWindow& w = buildOwn();
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(
-        CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
+    ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("%1.png").arg(c.name))));
     const QString project = workPath(QStringLiteral("%1.vexoProject").arg(c.name));
-    ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), project));
+    ASSERT_TRUE(SavedProjectAs(w, prompt, project));
     const QString data = workPath(QStringLiteral("%1.vexodata").arg(c.name));
     c.damage(project, data);
     const auto before = FilesBelow(workPath(QString()));
@@ -442,9 +421,9 @@ TEST_F(MainWindowFiles, ADamagedProjectIsToldAndNeverChanged) {
 // A project whose sections hold no picture is told, not opened empty.
 TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   HDRMainWindow& w = buildOwn();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   const QString path = workPath(QStringLiteral("q.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), path));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, path));
   {
     QSettings s(path, QSettings::IniFormat);
     for (const QString& group : s.childGroups())
@@ -475,17 +454,17 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
 
   // Example 2 in the program folder (the working folder), written by the window.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("example.png"))));
   ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
   const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), example));
+  ASSERT_TRUE(SavedProjectAs(w, prompt, example));
   const QByteArray written = Bytes(example);
   ASSERT_FALSE(written.isEmpty());
 
   // Another photo with unsaved changes: "Nein" keeps it.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(80, 60, QStringLiteral("other.png"))));
   MP_UI_SetSaveProjectQuery(1);
-  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.workspace().session().noteChange();
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
@@ -506,7 +485,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("example.png"));
 
   // Saving it is refused and writes nothing.
-  CWorkspaceParts::actions(w.workspace()).saveProject->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   prompt.queueYes();
   w.workspace().project().saveProject();
   EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));
@@ -523,6 +502,8 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
                                                QStringLiteral("\nProjektdateien unvollständig."));
   EXPECT_EQ(w.workspace().project().projectPath(), example);
   EXPECT_TRUE(w.workspace().session().exampleProjectOpen());
-  EXPECT_TRUE(CWorkspaceParts::stages(w.workspace()).series.resetProject());
+  // Datei › Startseite closes it without a question.
+  ASSERT_TRUE(Triggered(w, "newProjectAct"));
+  EXPECT_EQ(prompt.asked().size(), before + 1);
   EXPECT_FALSE(w.workspace().session().exampleProjectOpen());
 }

@@ -1,7 +1,9 @@
-// Opening images and series through the window: the skipped endings, the
-// readability check, the counters of the dialog and given paths, the reset
-// question, filter mode, replacing the current picture's pixels and the
-// plug-in host's application.
+// Opening images and series through the window: the skipped endings, a
+// list's first image and the counters of given paths, the reset question
+// before a drop and a second start, replacing the current picture's pixels
+// and the plug-in host's application. The open controller's own checks (files
+// that are no images, the dialogs' counters, filter mode) run on its part
+// fixture (open_part_test.cpp).
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "window_input.h"
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
 #include "window_lookup.h"
@@ -83,92 +86,22 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   EXPECT_TRUE(prompt.asked().empty());
 }
 
-TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
-  HDRMainWindow& w = build();
-  w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  ISeriesLink* before = w.workspace().series();
-  struct SCase {
-    QStringList paths;
-  };
-  const SCase cases[] = {
-      {{text(QStringLiteral("junk.xyz"))}},  // no image by content or name
-      // The probe refuses the broken header in its log; the missing file is named in the box.
-      {{workPath("gone.png"), text(QStringLiteral("fake.png"), "\x89PNG broken")}},
-  };
-  for (const SCase& c : cases) {
-    prompt.queueNo();
-    EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude(c.paths));
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eError);
-    EXPECT_TRUE(prompt.asked()[0].strText.contains(QDir::toNativeSeparators(c.paths[0])));
-    EXPECT_EQ(w.workspace().series(), before);
-    EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
-    prompt = GUI::CScriptedPrompt();
-    prompt.onUnscripted = [](const GUI::SPrompt& p) { ADD_FAILURE() << "unscripted " << p.strText.toStdString(); };
-  }
-}
-
-TEST_F(MainWindowOpen, TheDialogsCountTheirFilesAndRememberTheFolder) {
-  HDRMainWindow& w = build();
-  w.show();
-  const QString a = photo(64, 48, QStringLiteral("a.png"));
-  const QString b = photo(64, 48, QStringLiteral("b.png"));
-  QString caption;
-  prompt.queueWindow(
-      [&](QDialog& d) {
-        auto& files = dynamic_cast<QFileDialog&>(d);
-        caption = files.windowTitle();
-        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFiles);
-        files.setDirectory(QFileInfo(a).absolutePath());
-        auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(QStringLiteral("\"a.png\" \"b.png\""));
-      },
-      QDialog::Accepted);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude());
-  EXPECT_EQ(caption, QStringLiteral("Bildsequenz laden"));
-  EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
-  EXPECT_EQ(Count(kids, "m_iExposureSeriesImagesLoaded"), 2);
-  EXPECT_EQ(Count(kids, "m_iSeriesHighestImageAmount"), 2);
-  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
-  EXPECT_EQ(QDir(CWorkspaceParts::dialogs(w.workspace()).lastDialogPath(QStringLiteral("lastDialogPath"))),
-            QDir(QFileInfo(a).absolutePath()));
-
-  // The single-image dialog: the open series stays until a file loaded
-  // beside it, so a cancelled dialog leaves it as it was.
-  ISeriesLink* open = w.workspace().series();
-  prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage());
-  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("vexo lumora Einzelbild laden"));
-  EXPECT_EQ(w.workspace().series(), open);
-  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
-  prompt.queueText(b);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage());
-  EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
-  EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 1);
-  // A given path is counted as a single image too.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(a));
-  EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 2);
-  EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 1);
-}
-
 TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("a.png"))));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   w.workspace().session().noteChange();
   prompt.queueNo();
-  EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(photo(40, 40, QStringLiteral("b.png"))));
+  EXPECT_FALSE(DroppedAndOpened(w, photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_EQ(w.workspace().series(), before);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
   prompt.queueYes();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("b.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, workPath(QStringLiteral("b.png"))));
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
 }
 
@@ -177,14 +110,14 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
 TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48, QStringLiteral("a.png"))));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48, QStringLiteral("a.png"))));
   const QString other = photo(40, 40, QStringLiteral("b.png"));
   ISeriesLink* before = w.workspace().series();
   MP_UI_SetSaveProjectQuery(1);
   winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   w.workspace().session().noteChange();
   prompt.queueNo();
-  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {other}, false);
+  w.workspace().receiveMessages({other}, true);
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eQuestion);
   EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("verwerfen")));
@@ -193,44 +126,20 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
   prompt.queueYes();
-  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {other}, false);
+  w.workspace().receiveMessages({other}, true);
   EXPECT_EQ(prompt.asked().size(), 2u);  // asked once, not again by the reset
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("b.png"));
   // Nothing unsaved: nothing is asked.
   winlookup::Action(w, "saveProjectAct")->setEnabled(false);
-  CWorkspaceParts::InterpretReceivedArguments(w.workspace(), {workPath(QStringLiteral("a.png"))}, false);
+  w.workspace().receiveMessages({workPath(QStringLiteral("a.png"))}, true);
   EXPECT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(w.workspace().series()->master()->FileName, QStringLiteral("a.png"));
-}
-
-TEST_F(MainWindowOpen, FilterModeRefusesTheUserOpensButNotAHandedOverList) {
-  HDRMainWindow& w = build();
-  w.show();
-  w.workspace().session().setPluginType(QStringLiteral("FILTER"));
-  const QString path = photo();
-  const std::function<void()> refused[] = {
-      [&] { CWorkspaceParts::open(w.workspace()).loadImage(path); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadImageFromAction(path); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadExposureLatitudeFromAction({path}); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadAndStackImages(); },
-      [&] { CWorkspaceParts::open(w.workspace()).loadReplaceImageFromAction(); },
-  };
-  for (const auto& open : refused) {
-    prompt.queueYes();
-    open();
-    EXPECT_EQ(prompt.asked().back().strText,
-              QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
-    EXPECT_EQ(w.workspace().series(), nullptr);
-  }
-  EXPECT_EQ(prompt.asked().size(), 5u);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadExposureLatitude({path}));
-  EXPECT_EQ(w.workspace().series()->exposureCount(), 1);
 }
 
 TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   HDRMainWindow& w = build();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(DroppedAndOpened(w, photo(64, 48)));
   ISeriesLink* series = w.workspace().series();
   // A plain red picture of another size.
   QImage red(100, 30, QImage::Format_RGB32);
@@ -280,14 +189,14 @@ TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   EXPECT_FALSE(dock->m_pExportPSButton->isVisibleTo(dock));
   EXPECT_TRUE(dock->m_pExportCancelButton->isVisibleTo(dock));
   EXPECT_TRUE(log.contains(QStringLiteral("Set ImportApplication: Lightroom")));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
+  ASSERT_TRUE(DroppedAndOpened(w, photo()));
+  ASSERT_TRUE(Triggered(w, "newProjectAct"));
   EXPECT_EQ(w.workspace().session().importApplication(), QStringLiteral("none"));
   EXPECT_FALSE(dock->m_pExportLRButton->isVisibleTo(dock));
   EXPECT_FALSE(dock->m_pExportCancelButton->isVisibleTo(dock));
-  // No host of the three: sending back does nothing.
-  CWorkspaceParts::handOff(w.workspace()).sendResultToHostApplication();
   EXPECT_TRUE(prompt.asked().empty());
+  // Sending back without a host of the three: the hand-off's own
+  // (ExportParts.SendingBackWithoutAHostApplicationDoesNothing).
 }
 
 }  // namespace

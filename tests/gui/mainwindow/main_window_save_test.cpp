@@ -13,6 +13,7 @@
 
 #include "mainwindow/post_processing_stage.h"
 #include "app/project/write_limit.h"
+#include "window_input.h"
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/post_processing.h"
@@ -31,7 +32,7 @@ class MainWindowSave : public MainWindowTest {
   // Opens a photo and sets the enlargement to twice its width.
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
-    EXPECT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+    EXPECT_TRUE(DroppedAndOpened(w, photo(64, 48)));
     CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
@@ -74,7 +75,7 @@ TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
       QDialog::Rejected);
   const QString path = workPath(QStringLiteral("accepted.tiff"));
   prompt.queueText(path);
-  CWorkspaceParts::exportController(w.workspace()).saveResult();
+  ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
   EXPECT_TRUE(checked);
   EXPECT_TRUE(QFileInfo(path).isFile());
   EXPECT_EQ(errorPrompts(), 0);
@@ -96,7 +97,7 @@ TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
         },
         QDialog::Accepted);
     const size_t before = prompt.asked().size();
-    CWorkspaceParts::exportController(w.workspace()).saveResult();
+    ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
     // No save dialog follows a discarded compare.
     EXPECT_EQ(prompt.asked().size(), before + 1) << how;
     EXPECT_EQ(MP_UI_GetCancelRequest(), 0) << how;
@@ -157,7 +158,7 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     {
       std::unique_ptr<CFileSizeLimit> full;
       if (c.fullDisk) full = std::make_unique<CFileSizeLimit>(16384);
-      CWorkspaceParts::exportController(w.workspace()).saveResult();
+      ASSERT_TRUE(Triggered(w, "saveResultImageAct"));
     }
     ASSERT_EQ(errorPrompts(), errorsBefore + 1) << c.what;
     EXPECT_EQ(prompt.pending(), 0u) << c.what;
@@ -171,10 +172,6 @@ TEST_F(MainWindowSave, EveryWriterFailureReachesTheUserOnce) {
     EXPECT_FALSE(f.startsWith(QLatin1Char('.')) || (f.startsWith(QLatin1String("earlier")) && f.size() > 13) ||
                  f.startsWith(QLatin1String("result")))
         << f.toStdString();
-  // A save with a given name reports its failure the same way.
-  prompt.queueYes();
-  CWorkspaceParts::exportController(w.workspace()).saveResult(workPath(QStringLiteral("plain/direct.jpg")));
-  EXPECT_EQ(prompt.asked().back().strText, fileError.arg(workPath(QStringLiteral("plain/direct.jpg"))) +
-                                               QStringLiteral(" - ") +
-                                               WriteFailureReason(ENOTDIR, workPath(QStringLiteral("plain"))));
+  // A save with a given name reports its failure the same way: the export
+  // controller's own (ExportParts.ASaveWithAGivenNameReportsItsFailureOnce).
 }
