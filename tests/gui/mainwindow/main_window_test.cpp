@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
+  EXPECT_NE(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());
@@ -247,13 +247,13 @@ TEST_F(MainWindowTest, ANestedUpdateRunsOnceAfterTheOuterUpdate) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
-  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
+  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), nullptr);
   NestingScope scope;
   scope.window = &w;
   m_app.services.pProgressScope = &scope;
   const int opened = kids->progress->iOpened;
   const int starts = kids->presets->iStarts;
-  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
+  CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_bChanged = true;
   CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
   m_app.services.pProgressScope = nullptr;
   EXPECT_TRUE(scope.bFired);
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
   CWorkspaceParts::stages(w.workspace()).postProcessing.realTimeModeToggled(false);
   const int opened = kids->progress->iOpened;
-  CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_bChanged = true;
+  CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_bChanged = true;
   CWorkspaceParts::stages(w.workspace()).postProcessing.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
   EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
