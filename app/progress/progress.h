@@ -47,6 +47,9 @@ class IProgressScope {
   virtual void Finish() = 0;
   // True when the scope's window showed the user an error in its log.
   virtual bool ShowedError() const = 0;
+  // Warnings the user must read (what a save left out): when the scope
+  // closes after one, its window waits for "Continue" as after an error.
+  virtual void KeepWarningsInView() = 0;
 };
 
 // The active scope (null: none), kept in the app layer's service context.

@@ -75,9 +75,7 @@ class HDRProgressThread : public QThread, public IProgressScope {
   // warnings, after KeepWarningsInView).
   void Finish() override;
   bool ShowedError() const override;
-  // Warnings the user must read (what a save left out): when the scope
-  // closes after one, its window waits for "Continue" as after an error.
-  void KeepWarningsInView() { m_bKeepWarnings = true; }
+  void KeepWarningsInView() override { m_bKeepWarnings = true; }
 
  signals:
   void showWindow();

@@ -1,7 +1,6 @@
 #include "mainwindow/display_stage.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -46,7 +45,7 @@ bool CDisplayStage::seriesStageShown() const {
   return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_common.dialogParent());
 }
 
-bool CDisplayStage::postProcessingShown() const { return series() && !seriesStageShown() && m_pCurrentChain; }
+bool CDisplayStage::postProcessingShown() const { return series() && !seriesStageShown() && m_bChainShown; }
 
 int CDisplayStage::workingWidth() const {
   if (!series()) return 0;
@@ -149,21 +148,14 @@ void CDisplayStage::showPostProcessingResult(bool alternate) {
 
 // --- Histograms ---------------------------------------------------------------------------
 
-bool CDisplayStage::histogramOption(int index) const {
-  QCheckBox* const boxes[] = {m_views.histogramDock->m_pLuminanceCheckBox, m_views.histogramDock->m_pRedCheckBox,
-                              m_views.histogramDock->m_pGreenCheckBox, m_views.histogramDock->m_pBlueCheckBox,
-                              m_views.histogramDock->m_pCumulativeCheckBox};
-  return boxes[index]->isChecked();
-}
-
 // The large and the small (tool-bar icon) histogram of an exposure, or of
 // the post-processing result buffer without one.
 void CDisplayStage::renderHistograms(IExposure* exposure, int width, int height, bool intoDock) {
-  const bool o[5] = {histogramOption(0), histogramOption(1), histogramOption(2), histogramOption(3),
-                     histogramOption(4)};
+  const SHistogramChannels c = m_views.histogramDock->channels();
+  const bool o[5] = {c.luminance, c.red, c.green, c.blue, c.cumulative};
   if (width < 1 || height < 1) {
-    width = HDRHistogramDockWidget::HistogramSize().width() * 2;
-    height = HDRHistogramDockWidget::HistogramSize().height() * 2;
+    width = IHistogramDock::HistogramSize().width() * 2;
+    height = IHistogramDock::HistogramSize().height() * 2;
   }
   auto render = [&](int w, int h) {
     if (exposure) return exposure->GetDisplayPixmap(w, h, o[0], o[1], o[2], o[3], o[4]);
@@ -202,7 +194,7 @@ void CDisplayStage::updateHistogram() {
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     else refreshHistogramOfSeries(size.width(), size.height(), true);
-  } else if (m_pCurrentChain) {
+  } else if (m_bChainShown) {
     refreshHistogram(nullptr, true, size.width(), size.height(), true);
   } else {
     return;
@@ -216,7 +208,7 @@ void CDisplayStage::showHistogram() {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, 0, 0, false);
     else refreshHistogramOfSeries(0, 0, false);
     m_views.preview->setFitPending(true);
-  } else if (m_pCurrentChain) {
+  } else if (m_bChainShown) {
     refreshHistogram(nullptr, true, workingWidth(), workingHeight(), false);
     m_views.preview->setFitPending(true);
   }

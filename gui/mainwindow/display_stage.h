@@ -1,7 +1,7 @@
 #pragma once
 // CDisplayStage: what the preview and the docks show of the work. It keeps
-// the view state (the exposure shown instead of the result, the chain whose
-// result is shown), hands out the shown images, draws the histograms,
+// the view state (the exposure shown instead of the result, whether a
+// chain's result is shown), hands out the shown images, draws the histograms,
 // switches the dock groups of the two stages and shows what the series
 // tells the windows (IExposureHost). It calculates nothing: the
 // post-processing and series stages call it after theirs.
@@ -13,22 +13,21 @@
 
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
+#include "windows/common/window_views.h"
 
 class CExposure;
-class CPostProcessing;
 class COptionsStore;
-class HDRExposureDockWidget;
-class HDRHistogramDockWidget;
-class HDRImagePreview;
 class ICompareDock;
 class IExifDock;
+class IExposureDock;
 class IHDROperatorDock;
+class IHistogramDock;
+class IImagePreview;
 class IPostProcessingDock;
 class IPresetsDock;
 class IExposure;
 class IExposureHost;
 struct SAppServices;
-struct SWindowViews;
 
 // What the other stages, the image stage and the adapters ask of the display.
 class IDisplayStage {
@@ -45,9 +44,9 @@ class IDisplayStage {
   // No delay for large images (above the preview megapixels), 500 ms else.
   virtual unsigned progressDelay() const = 0;
 
-  // The chain shown or last rendered; null after a reset or a return to the series stage.
-  virtual CPostProcessing* currentChain() const = 0;
-  virtual void setCurrentChain(CPostProcessing* chain) = 0;
+  // A chain is current, so its result is the post-processing stage's
+  // picture; the post-processing stage, which keeps the chain, tells it.
+  virtual void setChainShown(bool shown) = 0;
   // The exposure shown instead of the result (null: the result), in colour
   // or as its weight map.
   virtual CExposure* selectedExposure() const = 0;
@@ -87,14 +86,14 @@ class IDisplayStage {
 
 // The views the display reads, as the workspace fills them.
 struct SDisplayViews {
-  HDRExposureDockWidget* const& exposureDock;
+  CViewOf<IExposureDock> exposureDock;
   IHDROperatorDock* const& operatorDock;
   IExifDock* const& exifDock;
-  HDRHistogramDockWidget* const& histogramDock;
+  CViewOf<IHistogramDock> histogramDock;
   IPresetsDock* const& presetsDock;
   IPostProcessingDock* const& postProcessingDock;
   ICompareDock* const& compareDock;
-  HDRImagePreview* const& preview;
+  CViewOf<IImagePreview> preview;
   static SDisplayViews Of(const SWindowViews& views);
 };
 
@@ -111,8 +110,7 @@ class CDisplayStage : public IDisplayStage {
   bool postProcessingShown() const override;
   SWorkingImage workingImage() const override;
   unsigned progressDelay() const override;
-  CPostProcessing* currentChain() const override { return m_pCurrentChain; }
-  void setCurrentChain(CPostProcessing* chain) override { m_pCurrentChain = chain; }
+  void setChainShown(bool shown) override { m_bChainShown = shown; }
   CExposure* selectedExposure() const override { return m_pSelectedExposure; }
   bool selectedExposureColour() const override { return m_bSelectedExposureColour; }
   void forgetSelectedExposure() override { m_pSelectedExposure = nullptr; }
@@ -146,7 +144,6 @@ class CDisplayStage : public IDisplayStage {
   int workingWidth() const;
   int workingHeight() const;
   uint16_t* workingBuffer() const;
-  bool histogramOption(int index) const;
   void renderHistograms(IExposure* exposure, int width, int height, bool intoDock);
 
   IControllerHost& m_common;
@@ -157,7 +154,7 @@ class CDisplayStage : public IDisplayStage {
   const COptionsStore* m_pSettings;
   SAppServices& m_app;
   std::unique_ptr<IExposureHost> m_pExposureHost;
-  CPostProcessing* m_pCurrentChain = nullptr;
+  bool m_bChainShown = false;
   CExposure* m_pSelectedExposure = nullptr;
   bool m_bSelectedExposureColour = false;
 };

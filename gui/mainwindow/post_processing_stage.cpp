@@ -122,9 +122,21 @@ SPPRenderValues CPostProcessingStage::renderValues() const {
   return v;
 }
 
+void CPostProcessingStage::setCurrentChain(CPostProcessing* chain) {
+  m_pCurrentChain = chain;
+  m_display.setChainShown(chain != nullptr);
+}
+
+void CPostProcessingStage::renderCurrentChainAgain() {
+  if (!m_pCurrentChain) return;
+  m_pCurrentChain->m_bRecalcRequested = true;
+  updateCurrentPostProcessing();
+  if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
+}
+
 void CPostProcessingStage::updateCurrentPostProcessing() {
   CNestingGuard guard(*this);
-  CPostProcessing* chain = m_display.currentChain();
+  CPostProcessing* chain = m_pCurrentChain;
   if (!chain || !series() || !m_display.workingImage().buffer || !m_views.preview) return;
   // Asked again while a chain runs (events processed by its progress
   // reports): the pipeline would refuse, so the newest request is kept and
@@ -193,7 +205,7 @@ void CPostProcessingStage::updateCurrentPostProcessing() {
   chain->m_bSliderPressed = false;
   if (m_bUpdatePending && !CPostProcessing::IsProcessing()) {
     m_bUpdatePending = false;
-    if (m_display.currentChain()) m_display.currentChain()->m_bChanged = true;
+    if (m_pCurrentChain) m_pCurrentChain->m_bChanged = true;
     updateCurrentPostProcessing();
   }
 }
@@ -219,7 +231,7 @@ void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPrese
     }
     if (!skipToEnd) {
       m_views.postProcessingDock->SetPostProcessing(chain);
-      if (chain != m_display.currentChain() || chain->m_bRecalcRequested) {
+      if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(renderValues(), fullW, fullH, tileOnly);
           m_display.showPostProcessingResult(tileOnly);
@@ -228,7 +240,7 @@ void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPrese
       }
       m_views.presetsDock->resetCalculatedStates();
       m_views.presetsDock->selectTile(tile);
-      m_display.setCurrentChain(chain);
+      setCurrentChain(chain);
       m_views.postProcessingDock->ResetSRZoomPreset();
       m_display.refreshCompareDock();
       if (!tileOnly && m_views.preview->histogramShown()) m_display.showPostProcessingResult(false);
@@ -293,7 +305,7 @@ void CPostProcessingStage::previewModeToggled(bool previewMode) {
   runtime().m_bPreviewMode = previewMode;
   SetExposurePreviewMode(previewMode);
   if (!series() || series()->exposureCount() == 0) return;
-  const bool pp = m_display.currentChain() && !m_display.seriesStageShown();
+  const bool pp = m_pCurrentChain && !m_display.seriesStageShown();
   {
     CProgressLinkScope scope(m_common.progress(), pp ? 1 + postProcessingSteps() : 1, m_display.progressDelay());
     series()->HasCalculationStateChanged(true);
@@ -303,7 +315,7 @@ void CPostProcessingStage::previewModeToggled(bool previewMode) {
       const SWorkingImage image = m_display.workingImage();
       if (CPostProcessing::AllocImageBuffer(image.buffer, image.width, image.height, image.width, image.height,
                                             false))
-        m_display.currentChain()->Process(renderValues(), series()->width(), series()->height(), false);
+        m_pCurrentChain->Process(renderValues(), series()->width(), series()->height(), false);
       m_display.refreshCompareDock();
       m_views.postProcessingDock->ResetSRZoomPreset();
     }
@@ -330,10 +342,8 @@ void CPostProcessingStage::refreshClicked() {
   if (m_display.postProcessingShown()) {
     const bool was = runtime().m_bRealTimeMode;
     runtime().m_bRealTimeMode = true;
-    m_display.currentChain()->m_bRecalcRequested = true;
-    updateCurrentPostProcessing();
+    renderCurrentChainAgain();
     runtime().m_bRealTimeMode = was;
-    if (m_display.currentChain()) m_display.currentChain()->m_bRecalcRequested = false;
   }
   m_views.preview->setChangePending(false);
   m_views.preview->finishChange(false);
@@ -342,9 +352,7 @@ void CPostProcessingStage::refreshClicked() {
 // The shown chain rendered again after a display or geometry change, with
 // the selected preset tile.
 void CPostProcessingStage::renderShownChainAgain() {
-  m_display.currentChain()->m_bRecalcRequested = true;
-  updateCurrentPostProcessing();
-  if (m_display.currentChain()) m_display.currentChain()->m_bRecalcRequested = false;
+  renderCurrentChainAgain();
   m_views.presetsDock->updatePreviews(true);
   m_views.preview->finishChange(false);
 }
@@ -439,7 +447,7 @@ void CPostProcessingStage::editExposureLatitude() {
   m_views.preview->hideBorderPixelButton();
   m_display.updateExposureDisplay(false, true, false);
   if (!m_display.seriesStageShown()) m_display.showResultImage();
-  m_display.setCurrentChain(nullptr);
+  setCurrentChain(nullptr);
   m_display.updateDockWidgets(1);
   m_display.refreshCompareDock();
 }

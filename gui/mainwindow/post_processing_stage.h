@@ -11,6 +11,7 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "services/pp_recipe.h"
+#include "windows/common/window_views.h"
 
 class CExposureSeries;
 class COptionsStore;
@@ -22,13 +23,12 @@ class IHDROperatorDock;
 class IPostProcessingDock;
 class IPresetsDock;
 class IRawDevelopmentWindow;
-class HDRExposureDockWidget;
-class HDRImagePreview;
 class HDRPresetGroupBox;
+class IExposureDock;
+class IImagePreview;
 class IColorModule;
 class ISelectivePainter;
 class IStencilPainter;
-struct SWindowViews;
 struct SRawDevelopmentOptions;
 struct SSeriesCalculation;
 struct SAppServices;
@@ -44,7 +44,15 @@ class IPostProcessingStage {
   virtual void releaseNesting() = 0;
   // Updates in progress (the presets dock's preview timer runs only at 0).
   virtual unsigned nestingDepth() const = 0;
+  // The chain shown or last rendered; null after a reset or a return to the
+  // series stage. The display is told whether one is current.
+  virtual CPostProcessing* currentChain() const = 0;
+  virtual void setCurrentChain(CPostProcessing* chain) = 0;
   virtual void updateCurrentPostProcessing() = 0;
+  // The current chain rendered again though it did not change (the series
+  // under it was recalculated): its recalculation request holds for that
+  // one update. Nothing without a current chain.
+  virtual void renderCurrentChainAgain() = 0;
   // The series recalculated after a change of its pixels or geometry, and shown again.
   virtual void geometryClicked() = 0;
   // The operator dock changed (`forced`: recalculated even when the state is
@@ -94,12 +102,12 @@ class IPostProcessingStage {
 
 // The views the post-processing reads, as the workspace fills them.
 struct SPostProcessingViews {
-  HDRExposureDockWidget* const& exposureDock;
+  CViewOf<IExposureDock> exposureDock;
   IHDROperatorDock* const& operatorDock;
   IExifDock* const& exifDock;
   IPresetsDock* const& presetsDock;
   IPostProcessingDock* const& postProcessingDock;
-  HDRImagePreview* const& preview;
+  CViewOf<IImagePreview> preview;
   IRawDevelopmentWindow* const& rawDevelopment;
   ICropWindow* const& cropWindow;
   IGeometryPainter* const& geometryPainter;
@@ -126,6 +134,9 @@ class CPostProcessingStage : public IPostProcessingStage {
   void enterNesting() override;
   void releaseNesting() override;
   unsigned nestingDepth() const override { return m_uNesting; }
+  CPostProcessing* currentChain() const override { return m_pCurrentChain; }
+  void setCurrentChain(CPostProcessing* chain) override;
+  void renderCurrentChainAgain() override;
 
   SPPRenderValues renderValues() const override;
   SRawDevelopmentOptions rawOptions() const override;
@@ -168,6 +179,7 @@ class CPostProcessingStage : public IPostProcessingStage {
   // A post-processing update asked for while a chain was running; it runs
   // once when the running update ends.
   bool m_bUpdatePending = false;
+  CPostProcessing* m_pCurrentChain = nullptr;
   double m_dLastPreviewRefresh = 0.0;
   unsigned m_uNesting = 0;
 };

@@ -41,8 +41,8 @@ void CProgressWindowLink::finish() { ProgressFinish(); }
 void CProgressWindowLink::keepWarningsInView() {
   if (m_vScopes.empty()) return;
   // The scope whose window shows this scope's reports (see close).
-  HDRProgressThread* scope = m_vScopes.back().get();
-  if (!scope->isActive()) scope = dynamic_cast<HDRProgressThread*>(ActiveProgressScope());
+  HDRProgressThread* own = m_vScopes.back().get();
+  IProgressScope* scope = own->isActive() ? own : ActiveProgressScope();
   if (scope) scope->KeepWarningsInView();
 }
 

@@ -8,16 +8,16 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "series/raw_value_block.h"
+#include "windows/common/window_views.h"
 
 class CExposureSeries;
-class HDRExposureDockWidget;
-class HDRImagePreview;
 class IDisplayStage;
+class IExposureDock;
+class IImagePreview;
 class IPostProcessingStage;
 class IPresetsDock;
 struct SCropData;
 struct SSeriesAnalysis;
-struct SWindowViews;
 enum class EAnalysisAction;
 namespace GUI {
 struct SGuiServices;
@@ -53,9 +53,9 @@ class ISeriesEdits : public ISeriesCropping {
 
 // The views the edits read, as the workspace fills them.
 struct SSeriesEditViews {
-  HDRExposureDockWidget* const& exposureDock;
+  CViewOf<IExposureDock> exposureDock;
   IPresetsDock* const& presetsDock;
-  HDRImagePreview* const& preview;
+  CViewOf<IImagePreview> preview;
   static SSeriesEditViews Of(const SWindowViews& views);
 };
 

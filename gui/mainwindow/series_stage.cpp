@@ -30,10 +30,9 @@
 #include "windows/sidedocks/side_docks.h"
 
 SSeriesViews SSeriesViews::Of(const SWindowViews& v) {
-  return {
-      v.exposureDock, v.operatorDock,  v.exifDock,          v.histogramDock, v.presetsDock, v.postProcessingDock,
-      v.infoDock,     v.startInfoDock, v.compareDock,       v.timelineDock,  v.preview,     v.imageToolBar,
-      v.cropWindow,   v.dialogs,       v.controlledWindows, v.modules,       v.seriesViews};
+  return {v.exposureDock, v.operatorDock,      v.exifDock,    v.histogramDock, v.presetsDock, v.postProcessingDock,
+          v.infoDock,     v.startInfoDock,     v.compareDock, v.timelineDock,  v.preview,     v.cropWindow,
+          v.dialogs,      v.controlledWindows, v.modules,     v.seriesViews};
 }
 
 CSeriesStage::CSeriesStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
@@ -203,7 +202,7 @@ bool CSeriesStage::resetProject() {
   m_views.exposureDock->resetCurrentIndex(series());
   step("ClearAllSelectedExposureDockStates()");
   m_peers.display.forgetSelectedExposure();
-  m_peers.display.setCurrentChain(nullptr);
+  m_peers.processing.setCurrentChain(nullptr);
   m_work.setSeries(nullptr);
   step("SAFE_DELETE(m_pExposureSeries)");
   m_peers.processing.editExposureLatitude();
@@ -233,9 +232,8 @@ void CSeriesStage::updateActionsAfterLoad(bool fromProject, bool postProcessingS
   m_views.histogramDock->setVisible(m_actions.showHistogram->isChecked());
   m_views.presetsDock->setVisible(!E);
   m_views.postProcessingDock->setVisible(!E);
-  m_views.preview->setVisible(true);
-  m_views.imageToolBar->setVisible(true);
-  m_peers.display.setCurrentChain(nullptr);
+  m_views.preview->showWithToolBar();
+  m_peers.processing.setCurrentChain(nullptr);
   m_views.preview->hidePreviewModeButton();
   if (series() && series()->HasCalculationStateChanged(true)) m_views.preview->finishChange(false);
   m_views.exposureDock->scrollToTop();

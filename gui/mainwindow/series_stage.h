@@ -12,29 +12,28 @@
 
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
+#include "windows/common/window_views.h"
 
-class QToolBar;
 class CChildWindow;
 class CExposure;
 class COptionsStore;
 class ICompareDock;
 class ICropWindow;
 class IExifDock;
+class IExposureDock;
 class IHDROperatorDock;
+class IHistogramDock;
+class IImagePreview;
+class IInfoDock;
 class IPostProcessingDock;
 class IPresetsDock;
 class ITimelineDock;
-class HDRExposureDockWidget;
-class HDRHistogramDockWidget;
-class HDRImagePreview;
-class HDRInfoDockWidget;
 class IDisplayStage;
 class IPostProcessingStage;
 class IProjectFile;
 class IStartPageText;
 class ISystemTextures;
 class IUndoLevels;
-struct SWindowViews;
 
 // What the opening asks of the stage.
 class ISeriesStage {
@@ -79,18 +78,18 @@ class ISeriesOperations {
 
 // The views the series stage reads, as the workspace fills them.
 struct SSeriesViews {
-  HDRExposureDockWidget* const& exposureDock;
+  CViewOf<IExposureDock> exposureDock;
   IHDROperatorDock* const& operatorDock;
   IExifDock* const& exifDock;
-  HDRHistogramDockWidget* const& histogramDock;
+  CViewOf<IHistogramDock> histogramDock;
   IPresetsDock* const& presetsDock;
   IPostProcessingDock* const& postProcessingDock;
-  HDRInfoDockWidget* const& infoDock;
-  HDRInfoDockWidget* const& startInfoDock;
+  CViewOf<IInfoDock> infoDock;
+  CViewOf<IInfoDock> startInfoDock;
   ICompareDock* const& compareDock;
   ITimelineDock* const& timelineDock;
-  HDRImagePreview* const& preview;
-  QToolBar* const& imageToolBar;
+  // The preview with the tool bar of its buttons.
+  CViewOf<IImagePreview> preview;
   ICropWindow* const& cropWindow;
   // What a reset does to the tool windows (rejected, closed when shown,
   // closed always, told to forget the series).

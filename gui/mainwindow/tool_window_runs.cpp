@@ -15,7 +15,6 @@
 #include "mainwindow/series_edits.h"
 #include "mainwindow/undo_controller.h"
 #include "options/options_store.h"
-#include "postprocessing/post_processing.h"
 #include "windows/aimasks/ai_masks.h"
 #include "windows/common/child_window.h"
 #include "windows/common/series.h"
@@ -62,10 +61,8 @@ void CToolWindowRuns::runOptionsWindow() {
     if (m_peers.display.seriesStageShown()) {
       m_peers.display.updateExposureDisplay(true, true, false);
       if (!MP_UI_GetKeepBuffers()) m_peers.display.updateDockWidgets(2);
-    } else if (CPostProcessing* chain = m_peers.display.currentChain()) {
-      chain->m_bRecalcRequested = true;
-      m_peers.processing.updateCurrentPostProcessing();
-      m_peers.display.currentChain()->m_bRecalcRequested = false;
+    } else if (m_peers.processing.currentChain()) {
+      m_peers.processing.renderCurrentChainAgain();
       m_views.preview->finishChange(false);
     }
   }

@@ -11,6 +11,7 @@
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "options/options_file.h"
+#include "windows/common/window_views.h"
 
 class CChildWindow;
 class COptionsStore;
@@ -18,13 +19,12 @@ class IOptionsWindow;
 class ICropWindow;
 class IPresetsDock;
 class IRawDevelopmentWindow;
-class HDRImagePreview;
 class IDisplayStage;
+class IImagePreview;
 class IPostProcessingStage;
 class IRawModule;
 class ISeriesCropping;
 class IUndoLevels;
-struct SWindowViews;
 
 // What the menus, the docks and the window hosts run.
 class IToolWindowRuns {
@@ -51,7 +51,7 @@ class IToolWindowRuns {
 // The views the runs read, as the workspace fills them.
 struct SToolRunViews {
   IPresetsDock* const& presetsDock;
-  HDRImagePreview* const& preview;
+  CViewOf<IImagePreview> preview;
   IOptionsWindow* const& options;
   IRawDevelopmentWindow* const& rawDevelopment;
   ICropWindow* const& cropWindow;

@@ -171,7 +171,7 @@ void CWindowDocks::createDocks() {
     if (presets && !presets->isVisible()) {
       m_p.display.updateExposureDisplay(false, true, false);
     } else if (HDRPresetGroupBox* tile =
-                   presets && m_p.display.currentChain() ? presets->selectedTile() : nullptr) {
+                   presets && m_p.postProcessing.currentChain() ? presets->selectedTile() : nullptr) {
       tile->labelClicked();
       tile->setSelected(true);
       tile->repaint();

@@ -284,7 +284,7 @@ CWorkspace::~CWorkspace() {
   // of their signals may reach a part meanwhile.
   for (QObject* child : m_pWindow->findChildren<QObject*>())
     QObject::disconnect(child, nullptr, m_pWindow.get(), nullptr);
-  m_pDisplay->setCurrentChain(nullptr);
+  m_pPostProcessing->setCurrentChain(nullptr);
   SAppServices& app = AppServices();
   m_pSession->setSeries(nullptr);
   if (app.pMainWindow == m_pPostProcessingLink.get()) app.pMainWindow = m_pPrevious->mainWindow;

@@ -209,7 +209,9 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
     if (!WaitFor(
-            [&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == t->m_pPostProcessing; },
+            [&] {
+              return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == t->m_pPostProcessing;
+            },
             QStringLiteral("the batch's preset applies to ") + photo))
       return;
     CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));

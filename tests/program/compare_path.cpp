@@ -46,8 +46,11 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
-          QStringLiteral("the tile's preset becomes the current one"));
+  WaitFor(
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
+      },
+      QStringLiteral("the tile's preset becomes the current one"));
 
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));
   if (!Check(dock != nullptr, QStringLiteral("the program has no compare dock"))) return;

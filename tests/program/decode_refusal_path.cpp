@@ -357,7 +357,7 @@ void CheckWorkKept(HDRMainWindow& w, const SChangedWork& work) {
   Check(w.isVisible(), QStringLiteral("the main window is gone"));
   Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
   Check(UnsavedChange(w) &&
-            CWorkspaceParts::stages(w.workspace()).display.currentChain() == work.tile->m_pPostProcessing,
+            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == work.tile->m_pPostProcessing,
         QStringLiteral("the unsaved change or its chain is gone"));
   const QImage after = SettledPreview(winlookup::Preview(w));
   Check(!work.preview.isNull() && after == work.preview, QStringLiteral("the preview changed with the refusal"));

@@ -67,9 +67,9 @@ HDRPresetGroupBox* ChangeThePhoto(HDRMainWindow& w) {
 // The changed photo is still the work, its change unsaved, its preview as before.
 void CheckWorkKept(HDRMainWindow& w, const HDRPresetGroupBox* tile, const QImage& before) {
   Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(
-      UnsavedChange(w) && CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
-      QStringLiteral("the unsaved change is gone"));
+  Check(UnsavedChange(w) &&
+            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
+        QStringLiteral("the unsaved change is gone"));
   const QImage after = SettledPreview(winlookup::Preview(w));
   Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the kept work"));
   Shot(QStringLiteral("work_kept"));

@@ -265,7 +265,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     Check(report.log().contains(QStringLiteral("notes.jpg")),
           QStringLiteral("the refusal does not name the file: ") + report.log());
     Check(MasterName(w) == QLatin1String("first.jpg") && winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-              CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+              CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
           QStringLiteral("the refused hand-over changed the work"));
     Shot(QStringLiteral("refused_kept"));
   }
@@ -281,7 +281,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-            CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing,
+            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
         QStringLiteral("the unsaved change is gone"));
   Shot(QStringLiteral("work_kept"));
 

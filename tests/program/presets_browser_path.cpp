@@ -106,8 +106,11 @@ void Drive(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("variant browser"), PickMonochrome(name, tiles));
   Click(dock->m_pBrowserButton);
   user.checkDone(QStringLiteral("the presets dock's browser button"));
-  WaitFor([&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == mono->m_pPostProcessing; },
-          QStringLiteral("the picked preset is the current one"), 10000);
+  WaitFor(
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == mono->m_pPostProcessing;
+      },
+      QStringLiteral("the picked preset is the current one"), 10000);
   QColor seen;
   WaitFor(
       [&] {

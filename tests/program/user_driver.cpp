@@ -824,8 +824,11 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && CWorkspaceParts::stages(w.workspace()).display.currentChain(); },
-               QStringLiteral("the post-processing dock")))
+  if (!WaitFor(
+          [&] {
+            return dock->isVisible() && CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
+          },
+          QStringLiteral("the post-processing dock")))
     return nullptr;
   // The expert mode, from the project, shows the chain and the pages.
   if (!Check(dock->m_pExpertModeButton && dock->m_pExpertModeButton->isChecked(),
@@ -958,7 +961,9 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
     return false;
   if (!Click(tile->m_pLabel)) return false;
   return WaitFor(
-      [&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
+      },
       QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"), 20000);
 }
 
@@ -1002,7 +1007,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
       [&] {
-        const CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).display.currentChain();
+        const CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
         if (chain != tile->m_pPostProcessing) return false;
         for (const SPPOperator& op : chain->m_vOperators)
           if (op.uiKernelHash == hash) return true;

@@ -213,8 +213,11 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CheckMatchesPreview(w, natural);
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor([&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
-          QStringLiteral("the tile's preset becomes the current one"));
+  WaitFor(
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
+      },
+      QStringLiteral("the tile's preset becomes the current one"));
   WaitFor(
       [&] {
         const int spread = shownSpread();
@@ -280,8 +283,8 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
         QStringLiteral("the reopened project shows ") + w.workspace().series()->master()->FileName);
   WaitFor(
       [&] {
-        return CWorkspaceParts::stages(w.workspace()).display.currentChain() &&
-               CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_strCategory ==
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
+               CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
                    QLatin1String("monochrome");
       },
       QStringLiteral("the project's monochrome preset ") + how, 20000);
@@ -355,14 +358,17 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
       other = t->m_pPostProcessing->m_strCategory;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
-  WaitFor([&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
-          QStringLiteral("the second preset becomes the current one"));
+  WaitFor(
+      [&] {
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
+      },
+      QStringLiteral("the second preset becomes the current one"));
   Shot(QStringLiteral("other_preset"));
   PressShortcut(w, "getUndoAct");
   WaitFor(
       [&] {
-        return CWorkspaceParts::stages(w.workspace()).display.currentChain() &&
-               CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_strCategory ==
+        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
+               CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
                    QLatin1String("monochrome");
       },
       QStringLiteral("the undo level brings the monochrome preset back"), 20000);
@@ -379,7 +385,9 @@ void HistorySessionOne(HDRMainWindow& w, CUser& user) {
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
   if (!WaitFor(
-          [&] { return CWorkspaceParts::stages(w.workspace()).display.currentChain() == tile->m_pPostProcessing; },
+          [&] {
+            return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
+          },
           QStringLiteral("the tile's preset becomes the current one")))
     return;
   SaveProjectThroughShortcut(w, user, Work(QStringLiteral("holiday.vexoProject")));
@@ -411,8 +419,8 @@ void QuitWithUnsavedWork(HDRMainWindow& w, CUser& user) {
   Check(
       w.isVisible() && SeriesOpen(w) && w.workspace().series()->master()->FileName == QLatin1String("holiday.jpg"),
       QStringLiteral("\"Nein\" did not keep the window with the photo"));
-  Check(CWorkspaceParts::stages(w.workspace()).display.currentChain() &&
-            CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_strCategory ==
+  Check(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
+            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
                 QLatin1String("monochrome"),
         QStringLiteral("\"Nein\" did not keep the preset"));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled(), QStringLiteral("\"Nein\" dropped the unsaved work"));

@@ -69,6 +69,7 @@ class CFreshProgressScope : public IProgressScope {
   void SetTitle(const QString&) override {}
   void Finish() override {}
   bool ShowedError() const override { return false; }
+  void KeepWarningsInView() override {}
 };
 
 // The RAW import options' defaults, no video, dock or window bookkeeping.

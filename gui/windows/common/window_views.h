@@ -6,6 +6,7 @@
 // its own entries, so no user downcasts from a base widget. The controllers
 // and the windows' hosts read the views they need from here.
 
+#include <type_traits>
 #include <vector>
 
 class QToolBar;
@@ -77,4 +78,27 @@ struct SWindowViews {
   // shown, controlled windows closed when shown, modules and painters closed
   // always; the windows that keep a view of the series forget it.
   std::vector<CChildWindow*> dialogs, controlledWindows, modules, seriesViews;
+};
+
+// An entry of SWindowViews as the interface its reader calls, read where it
+// is used (the entry is null until the workspace built its view): a part
+// built before the views keeps it for an entry whose view others use by more
+// than that interface. It refers to the entry, so it lives no longer than
+// the SWindowViews it was made from.
+template <class I>
+class CViewOf {
+ public:
+  // Implicit: a view converts as its pointer would.
+  template <class T>
+  CViewOf(T* const& entry)
+      : m_pEntry(&entry), m_read([](const void* e) -> I* { return *static_cast<T* const*>(e); }) {
+    static_assert(std::is_base_of_v<I, T>, "the entry's view implements the interface");
+  }
+  I* get() const { return m_read(m_pEntry); }
+  I* operator->() const { return get(); }
+  operator I*() const { return get(); }
+
+ private:
+  const void* m_pEntry;
+  I* (*m_read)(const void*);
 };

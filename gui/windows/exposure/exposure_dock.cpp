@@ -289,9 +289,14 @@ void HDRExposureGroupBox::sliderSynExposureValueChanged() {
 
 // --- Dock -------------------------------------------------------------------------------
 
+IExposureDock::IExposureDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags) {}
+
+IExposureDock::~IExposureDock() = default;
+
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent,
                                              HDRExposureGroupBox::SeriesSource series, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), m_series(series) {
+    : IExposureDock(title, parent, flags), m_series(series) {
   double t = MP_GetTicks();
   m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
   m_pContentLayout->setSpacing(5);

@@ -13,6 +13,7 @@
 
 #include "kit/dockwidget.h"
 #include "project/project_registry.h"
+#include "windows/exposure/exposure.h"
 
 class QCheckBox;
 class HDRSlider;
@@ -98,24 +99,24 @@ class HDRExposureGroupBox : public QGroupBox {
   SeriesSource m_series;
 };
 
-class HDRExposureDockWidget : public HDRDockWidget, public IProject {
+class HDRExposureDockWidget : public IExposureDock, public IProject {
   Q_OBJECT
  public:
   HDRExposureDockWidget(const QString& title, QWidget* parent, HDRExposureGroupBox::SeriesSource series,
                         Qt::WindowFlags flags = Qt::WindowFlags());
   ~HDRExposureDockWidget() override;
   void dockTitle(QString& text) override;
-  void setExposureSeries(ISeriesLink* series, bool updateOnly);
-  void scrollToTop();
-  int getMasterMode() const { return 2; }
+  void setExposureSeries(ISeriesLink* series, bool updateOnly) override;
+  void scrollToTop() override;
+  int getMasterMode() const override { return 2; }
   int indexOfGroupBox(const HDRExposureGroupBox* box) const { return box == m_pExposureGroupBox ? 0 : -1; }
-  int presetIndex() const;
+  int presetIndex() const override;
   // Project section "ExposureDock/Preset" (a missing key reads as 0).
   void SaveProject(QSettings& settings, const QString& dataFolder) override;
   void LoadProject(QSettings& settings, const QString& dataFolder) override;
   // The current list index is kept by the series' own dock; the one group
   // box has nothing to reset.
-  void resetCurrentIndex(ISeriesLink*) {}
+  void resetCurrentIndex(ISeriesLink*) override {}
 
   HDRExposureGroupBox* m_pExposureGroupBox = nullptr;
   int m_iExposureCount = 0;
@@ -126,12 +127,12 @@ class HDRExposureDockWidget : public HDRDockWidget, public IProject {
   HDRExposureGroupBox::SeriesSource m_series;
 
  public Q_SLOTS:
-  void resetLabelHighlights();
+  void resetLabelHighlights() override;
   // A preset chosen: the series' global weights by it, then the first
   // exposure's weight reported as a preset-driven change.
   void comboBoxIndexChanged(int index);
-  void ResetPresetToIndex(int index);
-  void GetAnalyseExposureValues(float* a, float* b, float* c);
+  void ResetPresetToIndex(int index) override;
+  void GetAnalyseExposureValues(float* a, float* b, float* c) override;
   // The series buttons, forwarded to the window through the signals below.
   void analyseExposureSeries() { Q_EMIT analyseExposureSeriesRequested(); }
   void invertOrder() { Q_EMIT reverseExposureOrderRequested(); }

@@ -261,8 +261,12 @@ GUI::CPushButton* HDRImagePreview::makeButton(QToolBar* bar, const char* icon, c
   return b;
 }
 
+IImagePreview::IImagePreview(QWidget* parent) : QWidget(parent) {}
+
+IImagePreview::~IImagePreview() = default;
+
 HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar* toolBar, QToolBar* secondToolBar)
-    : QWidget(parent), m_pOwner(owner), m_pToolBar(toolBar) {
+    : IImagePreview(parent), m_pOwner(owner), m_pToolBar(toolBar) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 4, 2, 2);
   layout->setSpacing(4);
@@ -446,6 +450,11 @@ void HDRImagePreview::setFitPending(bool pending) {
     fitToScreenClicked();
   }
   m_bFitPending = pending;
+}
+
+void HDRImagePreview::showWithToolBar() {
+  show();
+  if (m_pToolBar) m_pToolBar->show();
 }
 
 void HDRImagePreview::clearImage() {

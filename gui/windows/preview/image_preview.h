@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QString>
 
+#include "windows/preview/preview.h"
+
 class QAction;
 class QToolBar;
 class HDRSlider;
@@ -102,30 +104,31 @@ class _QPreviewLabel : public QLabel {
   void applyCursorMode();
 };
 
-class HDRImagePreview : public QWidget {
+class HDRImagePreview : public IImagePreview {
   Q_OBJECT
  public:
   HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar* toolBar, QToolBar* secondToolBar);
   ~HDRImagePreview() override;
 
-  void setPreviewPixmap(const QPixmap& pixmap);
-  void clearImage();
-  void finishChange(bool changed);
-  void setChangePending(bool pending) { m_bChangePending = pending; }
-  void setFitPending(bool pending);
+  void setPreviewPixmap(const QPixmap& pixmap) override;
+  void clearImage() override;
+  void showWithToolBar() override;
+  void finishChange(bool changed) override;
+  void setChangePending(bool pending) override { m_bChangePending = pending; }
+  void setFitPending(bool pending) override;
   void centerView() { setViewCenter(0.5f, 0.5f); }
   void getViewCenter(float* x, float* y) const;
   void setViewCenter(float x, float y);
-  void saveZoomAndScroll();
-  void restoreZoomAndScroll();
-  void showBorderPixelButton();
-  void hideBorderPixelButton();
+  void saveZoomAndScroll() override;
+  void restoreZoomAndScroll() override;
+  void showBorderPixelButton() override;
+  void hideBorderPixelButton() override;
   // The text of the slider the post-processing dock plays back ("Name 42%").
   void setPressedSliderButtonName(const QString& text) { m_strPressedSliderButtonName = text; }
-  void hidePreviewModeButton();
+  void hidePreviewModeButton() override;
   // The preview-mode switch as its button shows it: a toggle recomputes the
   // image at the other size (the owner's previewModeToggled).
-  void togglePreviewMode();
+  void togglePreviewMode() override;
   bool previewModeChecked() const;
   bool previewModeButtonShown() const;
   // A switch of the preview mode shows the picture 1:1 and the enlargement
@@ -142,13 +145,13 @@ class HDRImagePreview : public QWidget {
   // The frame colour again (after a style change).
   void restyleFrame() { updateFrameColor(m_bFrameColor); }
   // The histogram shown beside the picture; the status row shown.
-  bool histogramShown() const { return m_bHistogramShown; }
-  void setStatusBarShown(bool shown);
+  bool histogramShown() const override { return m_bHistogramShown; }
+  void setStatusBarShown(bool shown) override;
   // The picture shown now.
   QPixmap shownPixmap() const;
   // The operator slider the post-processing dock plays back.
   void setActiveSliderName(const QString& name) { m_strActiveSliderName = name; }
-  void resetButtons();
+  void resetButtons() override;
   // Zoom as a factor (1 = 100 per cent).
   float zoomFactor() const;
   void setZoomValue(qint64 value);  // slider units (10000000 = 100 per cent), clamped
@@ -193,7 +196,7 @@ class HDRImagePreview : public QWidget {
  public Q_SLOTS:
   void zoomInClicked();
   void zoomOutClicked();
-  void actualSizeClicked();
+  void actualSizeClicked() override;
   void fitToScreenClicked();
   void fitToScreenResize();
   void wheelZoom(qint32 delta, QPoint pixel);

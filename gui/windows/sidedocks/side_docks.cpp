@@ -27,9 +27,29 @@ void _QLabel::mousePressEvent(QMouseEvent* event) {
   Q_EMIT clicked();
 }
 
+IHistogramDock::IHistogramDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags) {}
+
+IHistogramDock::~IHistogramDock() = default;
+
+IInfoDock::IInfoDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags) {}
+
+IInfoDock::~IInfoDock() = default;
+
 QSize HDRHistogramDockWidget::shownHistogramSize() const { return m_pHistogramLabel->size(); }
 
-QSize HDRHistogramDockWidget::HistogramSize() {
+SHistogramChannels HDRHistogramDockWidget::channels() const {
+  SHistogramChannels c;
+  c.luminance = m_pLuminanceCheckBox->isChecked();
+  c.red = m_pRedCheckBox->isChecked();
+  c.green = m_pGreenCheckBox->isChecked();
+  c.blue = m_pBlueCheckBox->isChecked();
+  c.cumulative = m_pCumulativeCheckBox->isChecked();
+  return c;
+}
+
+QSize IHistogramDock::HistogramSize() {
   const int s = GUI::ScreenClass() == GUI::eSCREEN_LARGE    ? 250
                 : GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 150
                                                             : 80;
@@ -37,7 +57,7 @@ QSize HDRHistogramDockWidget::HistogramSize() {
 }
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {
+    : IHistogramDock(title, parent, flags) {
   setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
   m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
   auto* box = new QHBoxLayout();
@@ -85,7 +105,7 @@ void HDRHistogramDockWidget::closeEvent(QCloseEvent* event) {
 }
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {
+    : IInfoDock(title, parent, flags) {
   setAllowedAreas(Qt::AllDockWidgetAreas);
   setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
   setMinimumSize(1, 1);

@@ -7,6 +7,7 @@
 
 #include "kit/dockwidget.h"
 #include "kit/gui_services.h"
+#include "windows/sidedocks/sidedocks.h"
 
 class QCheckBox;
 class QTextBrowser;
@@ -23,16 +24,14 @@ class _QLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-class HDRHistogramDockWidget : public HDRDockWidget {
+class HDRHistogramDockWidget : public IHistogramDock {
   Q_OBJECT
  public:
   HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
   void dockTitle(QString&) override {}
-  void setHistogramPixmap(const QPixmap& pixmap);
-  // The picture size: (S + 248) x (3 S / 4 + 150), S = 80, 150 or 250 by screen class.
-  static QSize HistogramSize();
-  // The size the histogram label has now (the picture is rendered to it).
-  QSize shownHistogramSize() const;
+  void setHistogramPixmap(const QPixmap& pixmap) override;
+  QSize shownHistogramSize() const override;
+  SHistogramChannels channels() const override;
 
   QCheckBox* m_pLuminanceCheckBox = nullptr;
   QCheckBox* m_pRedCheckBox = nullptr;
@@ -54,7 +53,7 @@ class HDRHistogramDockWidget : public HDRDockWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
-class HDRInfoDockWidget : public HDRDockWidget, public GUI::IInfoDockLink {
+class HDRInfoDockWidget : public IInfoDock {
   Q_OBJECT
  public:
   HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -63,7 +62,7 @@ class HDRInfoDockWidget : public HDRDockWidget, public GUI::IInfoDockLink {
   void setInfoText(const QString& html) override;
   QString infoHtml() const override;
   void hideInfoDock() override { hide(); }
-  void setSizeLocked(bool locked);
+  void setSizeLocked(bool locked) override;
   void setCenteredContentMode(bool centred) { m_bCenteredContent = centred; }
   QSize sizeHint() const override { return QSize(1, 1); }
 

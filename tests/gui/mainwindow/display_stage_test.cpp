@@ -1,7 +1,7 @@
 // The display stage alone on a fake window with the docks' fresh-program
 // interfaces: the dock modes show their stage's docks, the images it hands
-// out follow the stage on display, and an exposure shown twice returns to
-// the result.
+// out follow the stage on display and whether a chain is current, and an
+// exposure shown twice returns to the result.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,12 @@ TEST_F(DisplayStageTest, ImagesFollowTheStageOnDisplay) {
   EXPECT_EQ(display->postProcessingImageData(&w, &h), nullptr);
   // Off the series stage the current image is the chains' buffer.
   EXPECT_EQ(display->currentImageData(&w, &h), CPostProcessing::GetImageBuffer());
+  // Told of a current chain, it shows the chain's result on that stage only.
+  display->setChainShown(true);
+  EXPECT_TRUE(display->postProcessingShown());
+  display->updateDockWidgets(1);
+  EXPECT_FALSE(display->postProcessingShown());
+  EXPECT_EQ(display->postProcessingImageData(&w, &h), nullptr);
 }
 
 TEST_F(DisplayStageTest, AnExposureShownTwiceReturnsToTheResult) {

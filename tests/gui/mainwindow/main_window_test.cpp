@@ -28,6 +28,9 @@ namespace {
 // The display stage of the window: the chain and the post-processing image
 // it holds, which the window shows only as pixels.
 IDisplayStage& Display(HDRMainWindow& w) { return CWorkspaceParts::stages(w.workspace()).display; }
+IPostProcessingStage& PostProcessing(HDRMainWindow& w) {
+  return CWorkspaceParts::stages(w.workspace()).postProcessing;
+}
 
 QStringList TimedSteps(const QStringList& log) {
   static const QRegularExpression timed(QStringLiteral("^\\d+ ms - (.*)$"));
@@ -157,7 +160,7 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
   EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
   EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
-  EXPECT_NE(Display(w).currentChain(), nullptr);
+  EXPECT_NE(PostProcessing(w).currentChain(), nullptr);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
   EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
   EXPECT_TRUE(winlookup::Preview(w)->isVisible());

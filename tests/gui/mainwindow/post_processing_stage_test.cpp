@@ -1,7 +1,8 @@
 // The post-processing stage on a fake window with the docks' fresh-program
 // interfaces and the display stage it reports to: nested updates restart
-// the tile previews once; on a recording display, each of its runs shows
-// its own dock group.
+// the tile previews once; the stage keeps the current chain and the display
+// shows a chain's result only while there is one; on a recording display,
+// each of its runs shows its own dock group.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/post_processing_stage.h"
+#include "postprocessing/post_processing.h"
 #include "stage_fakes.h"
 #include "stage_fixture.h"
 
@@ -48,6 +50,25 @@ TEST_F(PostProcessingStageTest, NestedUpdatesRestartTheTilePreviewsOnce) {
   EXPECT_TRUE(presets->isPreviewTimerActive());
 }
 
+// The chain is the stage's: the display shows the post-processing result
+// (its image handed out) only while the stage has a current chain, and a
+// return to the series stage leaves none.
+TEST_F(PostProcessingStageTest, TheDisplayShowsAChainsResultOnlyWhileTheStageHasOne) {
+  openSeries(1);
+  display->updateDockWidgets(3);
+  EXPECT_FALSE(display->postProcessingShown());
+  CPostProcessing chain;
+  controller->setCurrentChain(&chain);
+  EXPECT_EQ(controller->currentChain(), &chain);
+  EXPECT_TRUE(display->postProcessingShown());
+  controller->editExposureLatitude();
+  EXPECT_EQ(controller->currentChain(), nullptr);
+  display->updateDockWidgets(3);
+  EXPECT_FALSE(display->postProcessingShown());
+  int w = -1, h = -1;
+  EXPECT_EQ(display->postProcessingImageData(&w, &h), nullptr);
+}
+
 // The stage with fakes of its peers: the recording display, the fake
 // window's open work and open tools.
 class PostProcessingOnFakesTest : public StageTest {
@@ -79,6 +100,22 @@ TEST_F(PostProcessingOnFakesTest, EachRunShowsItsDockGroupOnTheDisplay) {
   stage->recalculateHDR(true, false);
   EXPECT_EQ(shown.dockModes, (std::vector<unsigned>{2, 3, 1}));
   EXPECT_EQ(shown.iExposureDisplays, 1);
+}
+
+// A chain rendered again withdraws its one-shot request after the update,
+// and the display hears of each change of the current chain; without a
+// chain nothing is asked.
+TEST_F(PostProcessingOnFakesTest, TheCurrentChainIsTheStagesAndTheDisplayHearsOfIt) {
+  stage->renderCurrentChainAgain();
+  EXPECT_TRUE(shown.chainShown.empty());
+  CPostProcessing chain;
+  stage->setCurrentChain(&chain);
+  stage->renderCurrentChainAgain();
+  EXPECT_EQ(stage->currentChain(), &chain);
+  EXPECT_FALSE(chain.m_bRecalcRequested);
+  stage->editExposureLatitude();
+  EXPECT_EQ(stage->currentChain(), nullptr);
+  EXPECT_EQ(shown.chainShown, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

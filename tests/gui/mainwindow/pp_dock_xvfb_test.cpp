@@ -42,8 +42,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
-  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).display.currentChain(), nullptr);
-  const auto before = CWorkspaceParts::stages(w.workspace()).display.currentChain()->m_vOperators.size();
+  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), nullptr);
+  const auto before = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_vOperators.size();
   // The expert mode, clicked as a user does, shows the chain and the
   // operator pages (the finishing mode the dock starts in hides them).
   if (!dock->m_pExpertModeButton->isChecked()) QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::qWait(100);
-  CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).display.currentChain();
+  CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
   ASSERT_EQ(chain->m_vOperators.size(), before);
 
   // The exposure operator at its defaults, shown as a preset's chain is.
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   dock->ensurePolished();
   ASSERT_TRUE(QTest::qWaitFor([&] { return slider->m_pSlider->isVisible(); }, 5000));
   const float value = CWorkspaceParts::stages(w.workspace())
-                          .display.currentChain()
+                          .postProcessing.currentChain()
                           ->m_vOperators.back()
                           .vParameters[0]
                           .pfValues[0];
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return CWorkspaceParts::stages(w.workspace())
-                   .display.currentChain()
+                   .postProcessing.currentChain()
                    ->m_vOperators.back()
                    .vParameters[0]
                    .pfValues[0] != value;

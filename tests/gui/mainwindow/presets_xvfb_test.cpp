@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->isSelected());
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).display.currentChain(), mono->m_pPostProcessing);
+  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), mono->m_pPostProcessing);
   const QImage after = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_FALSE(after.isNull());
   EXPECT_NE(after, before);

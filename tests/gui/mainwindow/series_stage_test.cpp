@@ -14,6 +14,7 @@
 
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_stage.h"
+#include "postprocessing/post_processing.h"
 #include "stage_fakes.h"
 #include "stage_fixture.h"
 
@@ -89,6 +90,8 @@ TEST_F(SeriesStageTest, NewProjectIsRefusedInFilterMode) {
 
 TEST_F(SeriesStageTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   openSeries(2);
+  CPostProcessing chain;
+  processing->setCurrentChain(&chain);
   actions.saveProject->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   const QString path = workPath(QStringLiteral("work.vexo"));
@@ -100,11 +103,12 @@ TEST_F(SeriesStageTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   EXPECT_NE(shell.series, nullptr);
   EXPECT_EQ(project.projectPath(), path);
   EXPECT_EQ(undo.changeCounter(), 1);
+  EXPECT_EQ(processing->currentChain(), &chain);
 
   shell.bKeepWork = false;
   EXPECT_TRUE(stage->resetProject());
   EXPECT_EQ(shell.series, nullptr);
-  EXPECT_EQ(display->currentChain(), nullptr);
+  EXPECT_EQ(processing->currentChain(), nullptr);
   EXPECT_EQ(display->selectedExposure(), nullptr);
   EXPECT_EQ(shell.iHandOverForgotten, 1);
   // The project's file and the undo levels are forgotten.

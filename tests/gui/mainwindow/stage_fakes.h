@@ -1,8 +1,9 @@
 #pragma once
 // Stand-ins for the stages a stage calls, recording what it asks of them:
-// the display (the dock groups it is told to show, the exposure displays)
-// and the post-processing stage (its nesting, updates, geometry and
-// operator recalculations), and the project file the series stage clears.
+// the display (the dock groups it is told to show, the exposure displays,
+// whether a chain is shown) and the post-processing stage (its nesting,
+// current chain, updates, the chain's renders, geometry and operator
+// recalculations), and the project file the series stage clears.
 
 #include <QPixmap>
 
@@ -17,12 +18,11 @@ namespace mwtest {
 
 class RecordingDisplay : public IDisplayStage {
  public:
-  bool seriesStageShown() const override { return true; }
+  bool seriesStageShown() const override { return bSeriesStage; }
   bool postProcessingShown() const override { return false; }
   SWorkingImage workingImage() const override { return {}; }
   unsigned progressDelay() const override { return 0; }
-  CPostProcessing* currentChain() const override { return pChain; }
-  void setCurrentChain(CPostProcessing* chain) override { pChain = chain; }
+  void setChainShown(bool shown) override { chainShown.push_back(shown); }
   CExposure* selectedExposure() const override { return nullptr; }
   bool selectedExposureColour() const override { return false; }
   void forgetSelectedExposure() override {}
@@ -45,9 +45,11 @@ class RecordingDisplay : public IDisplayStage {
   void refreshCompareDock() override {}
   void displayExposure(CExposure*, bool) override {}
   void installExposureHost() override {}
+  bool bSeriesStage = true;
   std::vector<unsigned> dockModes;
   int iExposureDisplays = 0;
-  CPostProcessing* pChain = nullptr;
+  // What the post-processing stage told of its current chain, in order.
+  std::vector<bool> chainShown;
 };
 
 class RecordingPostProcessing : public IPostProcessingStage {
@@ -58,7 +60,10 @@ class RecordingPostProcessing : public IPostProcessingStage {
   }
   void releaseNesting() override { --uDepth; }
   unsigned nestingDepth() const override { return uDepth; }
+  CPostProcessing* currentChain() const override { return pChain; }
+  void setCurrentChain(CPostProcessing* chain) override { pChain = chain; }
   void updateCurrentPostProcessing() override { ++iUpdates; }
+  void renderCurrentChainAgain() override { ++iChainRenders; }
   void geometryClicked() override { ++iGeometry; }
   void operatorUpdated(bool) override { ++iOperatorUpdates; }
   bool createSeriesIfNeeded() override { return true; }
@@ -72,8 +77,9 @@ class RecordingPostProcessing : public IPostProcessingStage {
   SPPRenderValues renderValues() const override { return {}; }
   SRawDevelopmentOptions rawOptions() const override { return {}; }
   SSeriesCalculation calculationValues() const override { return {}; }
-  int iEntered = 0, iUpdates = 0, iGeometry = 0, iOperatorUpdates = 0;
+  int iEntered = 0, iUpdates = 0, iGeometry = 0, iOperatorUpdates = 0, iChainRenders = 0;
   unsigned uDepth = 0;
+  CPostProcessing* pChain = nullptr;
 };
 
 class RecordingProjectFile : public IProjectFile {

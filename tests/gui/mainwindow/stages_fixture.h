@@ -80,8 +80,8 @@ class StagesTest : public StageTest {
     std::unique_ptr<ISeriesLink> opened = std::move(shell.series);
     series->adoptSeries(std::move(opened));
   }
-  // The chain on display (null: none).
-  CPostProcessing* currentChain() const { return display->currentChain(); }
+  // The current chain (null: none).
+  CPostProcessing* currentChain() const { return processing->currentChain(); }
   // The count of progress scopes opened and closed.
   int opened() const { return host.recording.iOpened; }
   int closed() const { return host.recording.iClosed; }

@@ -1,8 +1,9 @@
 // The tool-window runs on a fake window, with a recording display,
 // post-processing stage and series: the crop window's answer is cropped and recalculated, left alone
-// when the user leaves it and refused in filter mode; the presets' combine
-// window runs inside one update; the depth map is copied only after the
-// user's yes.
+// when the user leaves it and refused in filter mode; settings applied in
+// the options window show the series again or render the post-processing
+// stage's current chain again; the presets' combine window runs inside one
+// update; the depth map is copied only after the user's yes.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "series/open_request.h"
 #include "services/exposure_host.h"
 #include "mainwindow/tool_window_runs.h"
+#include "options/options_store.h"
+#include "postprocessing/post_processing.h"
 #include "stage_fakes.h"
 #include "stage_fixture.h"
 #include "support/fresh_windows.h"
@@ -44,19 +47,28 @@ class AnsweringCropWindow : public testsupport::CFreshCropWindow {
   int iShown = 0;
 };
 
+// An options window whose OK applies what its user set.
+class ApplyingOptionsWindow : public testsupport::CFreshOptionsWindow {
+ public:
+  using CFreshOptionsWindow::CFreshOptionsWindow;
+  bool wasApplied() const override { return true; }
+};
+
 class ToolWindowRunsTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
     crop = new AnsweringCropWindow(&shell.widget);
     views.cropWindow = crop;
+    views.options = new ApplyingOptionsWindow(&shell.widget);
     runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{shown, processing, cropping, shell},
-                                             SToolRunViews::Of(views), actions, nullptr);
+                                             SToolRunViews::Of(views), actions, &settings);
   }
   void TearDown() override {
     runs.reset();
     StageTest::TearDown();
   }
+  COptionsStore settings;
   RecordingDisplay shown;
   RecordingPostProcessing processing;
   RecordingCropping cropping;
@@ -93,6 +105,41 @@ TEST_F(ToolWindowRunsTest, TheCropWindowsAnswerIsCroppedAndRecalculated) {
     EXPECT_EQ(processing.iGeometry, c.geometry);
   }
   EXPECT_EQ(shell.refusals, std::vector<int>{0});
+}
+
+// Settings applied that the work was not calculated with recalculate the
+// series; on the series stage it is shown again, on the post-processing
+// stage the request to render reaches that stage's current chain. An OK
+// that changed nothing does neither.
+TEST_F(ToolWindowRunsTest, AppliedSettingsShowTheSeriesOrRenderTheCurrentChainAgain) {
+  openSeries(1);
+  CPostProcessing chain;
+  const struct {
+    const char* name;
+    bool seriesStage, chainCurrent, changed;
+    int exposureDisplays, chainRenders;
+  } cases[] = {
+      {"on the series stage", true, true, true, 1, 0},
+      {"on the post-processing stage", false, true, true, 0, 1},
+      {"no chain current", false, false, true, 0, 0},
+      {"nothing changed", false, true, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown.bSeriesStage = c.seriesStage;
+    shown.iExposureDisplays = 0;
+    processing = RecordingPostProcessing();
+    processing.setCurrentChain(c.chainCurrent ? &chain : nullptr);
+    prompt.queueWindow([&](QDialog& window) {
+      SOptionsValues values = settings.values();
+      if (c.changed) values.tifCompression = (values.tifCompression + 1) % 3;
+      settings.set(values);
+      window.accept();
+    });
+    runs->runOptionsWindow();
+    EXPECT_EQ(shown.iExposureDisplays, c.exposureDisplays);
+    EXPECT_EQ(processing.iChainRenders, c.chainRenders);
+  }
 }
 
 TEST_F(ToolWindowRunsTest, ThePresetCombineRunsInsideOneUpdate) {
