@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <array>
+#include <iterator>
 #include <variant>
 #include "core/settings_file.h"
 
@@ -35,7 +37,7 @@ struct SKeyRow {
 
 constexpr double kNone = 0.0;
 
-const SKeyRow kRows[kOptionsKeyCount] = {
+const SKeyRow kRows[] = {
     {"paths/projects", EArray::ePaths, 0, {}, EMissing::eEmpty, kNone, EForm::ePlain},
     {"paths/series", EArray::ePaths, 1, {}, EMissing::eEmpty, kNone, EForm::ePlain},
     {"paths/single", EArray::ePaths, 2, {}, EMissing::eEmpty, kNone, EForm::ePlain},
@@ -193,10 +195,10 @@ QString COptionsFile::DefaultPath() {
          QStringLiteral("options.ini");
 }
 
-const std::array<const char*, kOptionsKeyCount>& COptionsFile::Keys() {
-  static const std::array<const char*, kOptionsKeyCount> keys = [] {
-    std::array<const char*, kOptionsKeyCount> k{};
-    for (int i = 0; i < kOptionsKeyCount; ++i) k[std::size_t(i)] = kRows[i].key;
+std::span<const char* const> COptionsFile::Keys() {
+  static const std::array<const char*, std::size(kRows)> keys = [] {
+    std::array<const char*, std::size(kRows)> k{};
+    for (std::size_t i = 0; i < k.size(); ++i) k[i] = kRows[i].key;
     return k;
   }();
   return keys;

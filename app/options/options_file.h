@@ -1,6 +1,7 @@
 #pragma once
-// The program options file "options.ini" in the user folder: its 70 keys in
-// write order, the value each key holds and how a load treats a missing key.
+// The program options file "options.ini" in the user folder: its keys in
+// write order (a row each of the file's table), the value each key holds and
+// how a load treats a missing key.
 // The record is also the program's settings while it runs (options_store.h):
 // its last fields are settings of the run that the file does not hold.
 
@@ -8,10 +9,10 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 inline constexpr int kExternalEditorCount = 12;
 inline constexpr int kStandardPathCount = 5;
-inline constexpr int kOptionsKeyCount = 70;
 
 struct SOptionsValues {
   std::array<QString, kStandardPathCount> standardPaths;  // projects, series, single, results, presets
@@ -79,8 +80,8 @@ class COptionsFile {
  public:
   // home + "/Vexo/options.ini"
   static QString DefaultPath();
-  // Keys in write order.
-  static const std::array<const char*, kOptionsKeyCount>& Keys();
+  // Keys in write order, as many as the table has rows.
+  static std::span<const char* const> Keys();
 
   explicit COptionsFile(const QString& path) : m_strPath(path) {}
   const QString& path() const { return m_strPath; }
@@ -91,7 +92,7 @@ class COptionsFile {
   // those with a value of their own when missing. An editor index outside
   // 0..11 reads as 0.
   SOptionsLoadResult load(SOptionsValues& values) const;
-  // Removes every key of the file and writes the 70 keys in order; false
+  // Removes every key of the file and writes every key in order; false
   // when the file could not be written.
   bool write(const SOptionsValues& values) const;
 

@@ -32,6 +32,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
+#include "support/shown_work.h"
 #include "support/workspace_parts.h"
 #include "mainwindow/series_link.h"
 #include "program/batch_steps.h"
@@ -208,11 +209,8 @@ void CompareWithPhotosAlone(HDRMainWindow& w, CUser& user, int tile) {
     if (!OpenThroughMenu(w, user, photo)) return;
     HDRPresetGroupBox* t = ClickCategoryTile(presets, category);
     if (!Check(t != nullptr, QStringLiteral("no tile ") + category)) return;
-    if (!WaitFor(
-            [&] {
-              return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == t->m_pPostProcessing;
-            },
-            QStringLiteral("the batch's preset applies to ") + photo))
+    if (!WaitFor([&] { return shownwork::CurrentChain(w) == t->m_pPostProcessing; },
+                 QStringLiteral("the batch's preset applies to ") + photo))
       return;
     CheckMatchesPreview(w, out + QStringLiteral("/IMG_%1.jpg").arg(i));
   }

@@ -19,7 +19,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
@@ -47,7 +47,7 @@ QString Project() { return Work(QStringLiteral("patch.vexoProject")); }
 // The post-processed preview's colour at a fraction of the image (8 bits).
 bool PreviewAt(HDRMainWindow& w, QPointF at, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
   const uint16_t* p = image + (size_t(y) * pw + x) * 3;

@@ -13,7 +13,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "windows/presets/presets_dock.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -46,11 +46,8 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     return;
   HDRPresetGroupBox* tile = ClickCategoryTile(presets, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
-      },
-      QStringLiteral("the tile's preset becomes the current one"));
+  WaitFor([&] { return shownwork::CurrentChain(w) == tile->m_pPostProcessing; },
+          QStringLiteral("the tile's preset becomes the current one"));
 
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));
   if (!Check(dock != nullptr, QStringLiteral("the program has no compare dock"))) return;

@@ -55,7 +55,7 @@
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
 #include "support/raw_crasher.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "kit/pushbutton.h"
@@ -356,8 +356,7 @@ bool ChangeThePhoto(HDRMainWindow& w, SChangedWork* work) {
 void CheckWorkKept(HDRMainWindow& w, const SChangedWork& work) {
   Check(w.isVisible(), QStringLiteral("the main window is gone"));
   Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(UnsavedChange(w) &&
-            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == work.tile->m_pPostProcessing,
+  Check(UnsavedChange(w) && shownwork::CurrentChain(w) == work.tile->m_pPostProcessing,
         QStringLiteral("the unsaved change or its chain is gone"));
   const QImage after = SettledPreview(winlookup::Preview(w));
   Check(!work.preview.isNull() && after == work.preview, QStringLiteral("the preview changed with the refusal"));

@@ -21,7 +21,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "options/options_store.h"
 #include "options_steps.h"
 #include "postprocessing/panel_filmtypes.h"
@@ -44,7 +44,7 @@ QString Photo() { return Work(QStringLiteral("bands.png")); }
 // The post-processing result as it stands (RGB48), empty without one.
 std::vector<uint16_t> Result(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&width, &height);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &width, &height);
   if (!image || width < 1 || height < 1) return {};
   return std::vector<uint16_t>(image, image + size_t(width) * size_t(height) * 3);
 }
@@ -53,7 +53,7 @@ std::vector<uint16_t> Result(HDRMainWindow& w) {
 // each side; -1 when their sizes differ.
 double Difference(HDRMainWindow& w, const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, bool edges) {
   int width = 0, height = 0;
-  CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&width, &height);
+  shownwork::PostProcessingImage(w, &width, &height);
   if (a.empty() || a.size() != b.size() || a.size() != size_t(width) * size_t(height) * 3) return -1.0;
   double sum = 0.0;
   size_t n = 0;

@@ -26,7 +26,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
@@ -67,8 +67,7 @@ HDRPresetGroupBox* ChangeThePhoto(HDRMainWindow& w) {
 // The changed photo is still the work, its change unsaved, its preview as before.
 void CheckWorkKept(HDRMainWindow& w, const HDRPresetGroupBox* tile, const QImage& before) {
   Check(MasterName(w) == QLatin1String("photo.jpg"), QStringLiteral("the photo was replaced by ") + MasterName(w));
-  Check(UnsavedChange(w) &&
-            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
+  Check(UnsavedChange(w) && shownwork::CurrentChain(w) == tile->m_pPostProcessing,
         QStringLiteral("the unsaved change is gone"));
   const QImage after = SettledPreview(winlookup::Preview(w));
   Check(!before.isNull() && after == before, QStringLiteral("the preview changed with the kept work"));

@@ -21,7 +21,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
@@ -42,7 +42,7 @@ QString Seen() { return Work(QStringLiteral("seen.txt")); }
 
 bool PreviewAt(HDRMainWindow& w, QColor* colour) {
   int pw = 0, ph = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const uint16_t* p = image + (size_t(int(kAt.y() * ph)) * pw + int(kAt.x() * pw)) * 3;
   *colour = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

@@ -16,7 +16,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/measuremodule/measure_module.h"
@@ -91,11 +91,8 @@ CUser::Step Measure() {
 void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   int pw = 0, ph = 0;
-  if (!WaitFor(
-          [&] {
-            return CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph) != nullptr;
-          },
-          QStringLiteral("the post-processed preview"), 30000))
+  if (!WaitFor([&] { return shownwork::PostProcessingImage(w, &pw, &ph) != nullptr; },
+               QStringLiteral("the post-processed preview"), 30000))
     return;
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarMeasureModuleButton") : nullptr;

@@ -25,7 +25,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "network/nn_current.h"
 #include "network/nn_model.h"
 #include "postprocessing/panel_network.h"
@@ -49,7 +49,7 @@ HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
 // The mean of the post-processed preview's channels at a few places.
 bool PreviewMean(HDRMainWindow& w, double* mean) {
   int pw = 0, ph = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!image || pw < 8 || ph < 8) return false;
   double sum = 0.0;
   int n = 0;

@@ -52,7 +52,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/sr_panel.h"
@@ -265,7 +265,7 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     Check(report.log().contains(QStringLiteral("notes.jpg")),
           QStringLiteral("the refusal does not name the file: ") + report.log());
     Check(MasterName(w) == QLatin1String("first.jpg") && winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-              CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
+              shownwork::CurrentChain(w) == tile->m_pPostProcessing,
           QStringLiteral("the refused hand-over changed the work"));
     Shot(QStringLiteral("refused_kept"));
   }
@@ -280,9 +280,9 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   // A fixed wait: the checks below are that the work is not replaced in it.
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
-  Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&
-            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing,
-        QStringLiteral("the unsaved change is gone"));
+  Check(
+      winlookup::Action(w, "saveProjectAct")->isEnabled() && shownwork::CurrentChain(w) == tile->m_pPostProcessing,
+      QStringLiteral("the unsaved change is gone"));
   Shot(QStringLiteral("work_kept"));
 
   // Again, and "Ja": the other photo opens.
@@ -586,11 +586,8 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
   CSRPanel* panel = Panel(w);
   if (!panel) return;
   int pw = 0, ph = 0;
-  if (!WaitFor(
-          [&] {
-            return CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph) != nullptr;
-          },
-          QStringLiteral("the post-processed preview"), 30000))
+  if (!WaitFor([&] { return shownwork::PostProcessingImage(w, &pw, &ph) != nullptr; },
+               QStringLiteral("the post-processed preview"), 30000))
     return;
   const int tw = panel->m_pSRDestWidthSpinBox->value(), th = panel->m_pSRDestHeightSpinBox->value();
   const QString result = Work(QStringLiteral("result.png"));
@@ -606,7 +603,7 @@ void SavePng(HDRMainWindow& w, CUser& user, int) {
                                                          .arg(th));
   Check(saved.depth() == 64,
         QStringLiteral("the PNG is not 16 bits a channel (%1 bits a pixel)").arg(saved.depth()));
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!Check(image != nullptr, QStringLiteral("the preview has gone"))) return;
   for (const QPointF at : {QPointF(0.2, 0.2), QPointF(0.8, 0.3), QPointF(0.5, 0.5), QPointF(0.3, 0.8)}) {
     const uint16_t* p = image + (size_t(at.y() * (ph - 1)) * pw + size_t(at.x() * (pw - 1))) * 3;

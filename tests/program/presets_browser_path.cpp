@@ -13,7 +13,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/post_processing.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -106,16 +106,13 @@ void Drive(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("variant browser"), PickMonochrome(name, tiles));
   Click(dock->m_pBrowserButton);
   user.checkDone(QStringLiteral("the presets dock's browser button"));
-  WaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == mono->m_pPostProcessing;
-      },
-      QStringLiteral("the picked preset is the current one"), 10000);
+  WaitFor([&] { return shownwork::CurrentChain(w) == mono->m_pPostProcessing; },
+          QStringLiteral("the picked preset is the current one"), 10000);
   QColor seen;
   WaitFor(
       [&] {
         int pw = 0, ph = 0;
-        const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+        const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
         if (!image || pw < 1 || ph < 1) return false;
         const uint16_t* p = image + (size_t(ph / 2) * size_t(pw) + size_t(pw / 2)) * 3;
         seen = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

@@ -16,7 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
@@ -27,7 +27,7 @@ namespace userpath {
 // as fractions of its size; -1 while there is none.
 inline int PostProcessedPreviewAt(HDRMainWindow& w, QPointF at) {
   int pw = 0, ph = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!image || pw < 1 || ph < 1) return -1;
   const int x = std::min(pw - 1, int(at.x() * pw)), y = std::min(ph - 1, int(at.y() * ph));
   const uint16_t* p = image + (size_t(y) * pw + x) * 3;

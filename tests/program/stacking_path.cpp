@@ -20,6 +20,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
+#include "support/shown_work.h"
 #include "support/workspace_parts.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "mainwindow/series_link.h"
@@ -134,7 +135,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the link in the temporary folder's place or what it leads to changed"));
 
   int width = 0, height = 0;
-  const uint16_t* shown = CWorkspaceParts::stages(w.workspace()).display.currentImageData(&width, &height);
+  const uint16_t* shown = shownwork::WorkingImage(w, &width, &height);
   if (!Check(shown && width == kWidth && height == kHeight,
              QStringLiteral("the preview shows %1 x %2, not the stacked %3 x %4")
                  .arg(width)
@@ -142,7 +143,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
                  .arg(kWidth)
                  .arg(kHeight)))
     return;
-  const QPixmap displayed = CWorkspaceParts::stages(w.workspace()).display.displayedPixmap();
+  const QPixmap displayed = shownwork::ShownPixmap(w);
   Check(!displayed.isNull() && std::abs(displayed.width() * kHeight - displayed.height() * kWidth) <= kWidth,
         QStringLiteral("the preview's picture is %1 x %2").arg(displayed.width()).arg(displayed.height()));
   const double stacked =

@@ -22,7 +22,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
@@ -44,7 +44,7 @@ QString Project() { return Work(QStringLiteral("dusty.vexoProject")); }
 // The red level at the spot's centre in the post-processing result (0..255).
 int ResultAtSpot(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&width, &height);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &width, &height);
   if (!image || width < 1 || height < 1) return -1;
   const int x = int(kSpot.x() * width), y = int(kSpot.y() * height);
   return image[(size_t(y) * width + x) * 3] >> 8;

@@ -49,7 +49,7 @@
 #include "mainwindow/work_session.h"
 #include "mainwindow/workspace.h"
 #include "progress/progress.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_definitions.h"
 #include "kit/pushbutton.h"
@@ -380,7 +380,7 @@ void CheckMatchesPreview(HDRMainWindow& w, const QString& path) {
   QString where = QStringLiteral("no post-processed preview");
   auto compare = [&] {
     int pw = 0, ph = 0;
-    const uint16_t* preview = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+    const uint16_t* preview = shownwork::PostProcessingImage(w, &pw, &ph);
     if (!preview || pw < kCells || ph < kCells || rw < kCells || rh < kCells) return false;
     worst = 0;
     for (int cy = 0; cy < kCells; ++cy)
@@ -824,11 +824,8 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor(
-          [&] {
-            return dock->isVisible() && CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
-          },
-          QStringLiteral("the post-processing dock")))
+  if (!WaitFor([&] { return dock->isVisible() && shownwork::CurrentChain(w); },
+               QStringLiteral("the post-processing dock")))
     return nullptr;
   // The expert mode, from the project, shows the chain and the pages.
   if (!Check(dock->m_pExpertModeButton && dock->m_pExpertModeButton->isChecked(),
@@ -960,11 +957,9 @@ bool ApplyPresetTile(HDRMainWindow& w, const QString& displayName) {
                QStringLiteral("the tile \"") + displayName + QStringLiteral("\" shows"), 10000))
     return false;
   if (!Click(tile->m_pLabel)) return false;
-  return WaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
-      },
-      QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"), 20000);
+  return WaitFor([&] { return shownwork::CurrentChain(w) == tile->m_pPostProcessing; },
+                 QStringLiteral("the chain of \"") + displayName + QStringLiteral("\" becomes the current one"),
+                 20000);
 }
 
 CToolWindowPanels* ColourModulePanels(HDRMainWindow& w) {
@@ -1007,7 +1002,7 @@ bool ApplyUserPresetTile(HDRMainWindow& w, const QString& kernel) {
   const uint hash = PPKernelHash(kernel);
   return WaitFor(
       [&] {
-        const CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
+        const CPostProcessing* chain = shownwork::CurrentChain(w);
         if (chain != tile->m_pPostProcessing) return false;
         for (const SPPOperator& op : chain->m_vOperators)
           if (op.uiKernelHash == hash) return true;

@@ -24,7 +24,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
@@ -55,7 +55,7 @@ QString Describe(const QColor& c) {
 
 bool PreviewHue(HDRMainWindow& w, EHue hue, QColor* seen) {
   int pw = 0, ph = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&pw, &ph);
+  const uint16_t* image = shownwork::PostProcessingImage(w, &pw, &ph);
   if (!image || pw < 1 || ph < 1) return false;
   const uint16_t* p = image + (size_t(ph / 2) * size_t(pw) + size_t(pw / 2)) * 3;
   *seen = QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);

@@ -27,7 +27,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/post_processing.h"
@@ -82,7 +82,7 @@ SMean ImageMean(const QImage& picture) {
 
 // The picture the main window's preview shows.
 bool ShownMean(HDRMainWindow& w, SMean* mean) {
-  const QPixmap shown = CWorkspaceParts::stages(w.workspace()).display.displayedPixmap();
+  const QPixmap shown = shownwork::ShownPixmap(w);
   if (shown.isNull()) return false;
   *mean = ImageMean(shown.toImage());
   return true;

@@ -26,7 +26,7 @@
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/workspace.h"
-#include "support/workspace_parts.h"
+#include "support/shown_work.h"
 #include "windows/presets/presets_dock.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/post_processing.h"
@@ -213,11 +213,8 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CheckMatchesPreview(w, natural);
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  WaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
-      },
-      QStringLiteral("the tile's preset becomes the current one"));
+  WaitFor([&] { return shownwork::CurrentChain(w) == tile->m_pPostProcessing; },
+          QStringLiteral("the tile's preset becomes the current one"));
   WaitFor(
       [&] {
         const int spread = shownSpread();
@@ -283,9 +280,8 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
         QStringLiteral("the reopened project shows ") + w.workspace().series()->master()->FileName);
   WaitFor(
       [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
-               CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
-                   QLatin1String("monochrome");
+        return shownwork::CurrentChain(w) &&
+               shownwork::CurrentChain(w)->m_strCategory == QLatin1String("monochrome");
       },
       QStringLiteral("the project's monochrome preset ") + how, 20000);
   SettledPreview(winlookup::Preview(w));
@@ -358,18 +354,14 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
       other = t->m_pPostProcessing->m_strCategory;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
-  WaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
-      },
-      QStringLiteral("the second preset becomes the current one"));
+  WaitFor([&] { return shownwork::CurrentChain(w) == tile->m_pPostProcessing; },
+          QStringLiteral("the second preset becomes the current one"));
   Shot(QStringLiteral("other_preset"));
   PressShortcut(w, "getUndoAct");
   WaitFor(
       [&] {
-        return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
-               CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
-                   QLatin1String("monochrome");
+        return shownwork::CurrentChain(w) &&
+               shownwork::CurrentChain(w)->m_strCategory == QLatin1String("monochrome");
       },
       QStringLiteral("the undo level brings the monochrome preset back"), 20000);
   Shot(QStringLiteral("undo_got"));
@@ -384,11 +376,8 @@ void HistorySessionOne(HDRMainWindow& w, CUser& user) {
   if (!dock) return;
   HDRPresetGroupBox* tile = ClickCategoryTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor(
-          [&] {
-            return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() == tile->m_pPostProcessing;
-          },
-          QStringLiteral("the tile's preset becomes the current one")))
+  if (!WaitFor([&] { return shownwork::CurrentChain(w) == tile->m_pPostProcessing; },
+               QStringLiteral("the tile's preset becomes the current one")))
     return;
   SaveProjectThroughShortcut(w, user, Work(QStringLiteral("holiday.vexoProject")));
 }
@@ -419,9 +408,7 @@ void QuitWithUnsavedWork(HDRMainWindow& w, CUser& user) {
   Check(
       w.isVisible() && SeriesOpen(w) && w.workspace().series()->master()->FileName == QLatin1String("holiday.jpg"),
       QStringLiteral("\"Nein\" did not keep the window with the photo"));
-  Check(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain() &&
-            CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strCategory ==
-                QLatin1String("monochrome"),
+  Check(shownwork::CurrentChain(w) && shownwork::CurrentChain(w)->m_strCategory == QLatin1String("monochrome"),
         QStringLiteral("\"Nein\" did not keep the preset"));
   Check(winlookup::Action(w, "saveProjectAct")->isEnabled(), QStringLiteral("\"Nein\" dropped the unsaved work"));
   Shot(QStringLiteral("quit_refused"));

@@ -104,5 +104,5 @@ TEST(Catalogue, RadiusTableLeavesOnlyTheGradationCurvesAtTheDefault) {
 
 TEST(Catalogue, CpuOnlyListsCoverTwentyTwoNames) {
   EXPECT_EQ(MP_DeviceOperators.size() + MP_MeasuredDeviceOperators.size() + MP_UnmeasuredDeviceOperators.size(),
-            22u);  // the other 370 catalogue names are CPU-only
+            22u);  // every other catalogue name is CPU-only
 }

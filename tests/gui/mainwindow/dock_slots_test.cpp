@@ -14,6 +14,7 @@
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   HDRMainWindow& w = buildProduction();
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   CToolWindowPanels* tools = dock->toolWindowPanels();
   ASSERT_NE(tools, nullptr);
   tools->m_pWebAnimTitleEdit->setText(QStringLiteral("Titel A"));

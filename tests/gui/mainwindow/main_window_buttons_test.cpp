@@ -21,6 +21,7 @@
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -85,8 +86,7 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   };
   std::vector<SStep> steps = {
       {QStringLiteral("window at start"), [] {}},
-      {QStringLiteral("photo loaded"),
-       [&] { ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48))); }},
+      {QStringLiteral("photo loaded"), [&] { ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48))); }},
       {QStringLiteral("every dock shown, every section open"),
        [&] {
          for (QDockWidget* d : w.findChildren<QDockWidget*>()) {

@@ -29,6 +29,7 @@
 #include "superresolution/sr_slots.h"
 #include "window_lookup.h"
 #include "windows/options/options_window.h"
+#include "support/shown_work.h"
 
 using namespace mwtest;
 
@@ -59,7 +60,7 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
   HDRMainWindow& w = build();
   IPPPanelServices& s = dock(w).panelServices();
   EXPECT_EQ(s.exposureSeries(), nullptr);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   EXPECT_EQ(s.exposureSeries(), &w.workspace().series()->exposureSeries());
   int sw = 0, sh = 0, ww = 0, wh = 0;
   const uint16_t* shown = s.getCurrentImageData(&sw, &sh);
@@ -124,7 +125,7 @@ TEST_F(MainWindowPanels, TrainingImagesAndPatchCacheUseTheWindowsDialogAndFolder
 // and its quality, method and colour options reach the engine.
 TEST_F(MainWindowPanels, SavingRendersWithThePanelsArguments) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   panel.m_pSRDestWidthSpinBox->setValue(192);
   panel.m_pSRQualityAliasButton[2]->click();  // "4x"
@@ -142,7 +143,7 @@ TEST_F(MainWindowPanels, SavingRendersWithThePanelsArguments) {
 // and enlarges by the zoom slider's factor, not by the target width.
 TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFactor) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   panel.m_pSRZoomSlider->setRelativeValue(ZoomPosition(2.0f));
   panel.SRZoomSliderChanged();
@@ -153,7 +154,7 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
   panel.SRZoomSliderChanged();
   panel.m_pSRQualityAliasButton[3]->click();
   int width = 0, height = 0;
-  const uint16_t* image = CWorkspaceParts::stages(w.workspace()).display.currentImageData(&width, &height);
+  const uint16_t* image = shownwork::WorkingImage(w, &width, &height);
   ASSERT_NE(image, nullptr);
   std::vector<uint16_t> source(image, image + size_t(width) * height * 3);
   SRZoomArgs args{};
@@ -174,7 +175,7 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
 // handed to the preview, and the two end in agreement.
 TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   CSRPanel& panel = srPanel(w);
   HDRSlider* preview = winlookup::Preview(w)->m_pZoomSlider;
   preview->setRelativeValue(ZoomPosition(3.0f));

@@ -21,6 +21,7 @@
 #include "mainwindow/series_link.h"
 #include "production_fixture.h"
 #include "progress/progress.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(ProductionMainWindowTest, OpeningAPhotoRunsInProgressScopesThatShowTheLoa
   const QString path = photo(160, 120);
   watcher->forget();
 
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
+  ASSERT_TRUE(shownwork::DropFile(w, path));
   ASSERT_NE(w.workspace().series(), nullptr);
   EXPECT_EQ(w.workspace().series()->width(), 160);
 
@@ -70,7 +71,7 @@ TEST_F(ProductionMainWindowTest, OpeningAPhotoRunsInProgressScopesThatShowTheLoa
 TEST_F(ProductionMainWindowTest, TheResultStepsReachTheLoadWindowsLog) {
   HDRMainWindow& w = buildProduction();
   const QString path = photo(160, 120);
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(path));
+  ASSERT_TRUE(shownwork::DropFile(w, path));
   QString logText;
   for (const SProgressWindowSeen& seen : watcher->windows)
     if (seen.titled(Tr("ProgressWindowTitle", "Bildvorbereitung"))) logText = seen.strLog;
@@ -83,7 +84,7 @@ TEST_F(ProductionMainWindowTest, TheResultStepsReachTheLoadWindowsLog) {
 
 TEST_F(ProductionMainWindowTest, TheFullSizeRenderRaisesItsProgressAndTheSaveWrites) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 240)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(320, 240)));
   watcher->forget();
   const QString out = workPath(QStringLiteral("big.tiff"));
 
@@ -135,7 +136,7 @@ void EscapeCancelsTheRender(CProgressWatcher& watcher, HDRMainWindow& w, const Q
 
 TEST_F(ProductionMainWindowTest, EscapeInTheProgressWindowCancelsTheRenderAndTheSaveWritesNothing) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(1200, 800)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(1200, 800)));
   EscapeCancelsTheRender(*watcher, w, workPath(QStringLiteral("cancelled.tiff")), false);
   // A later save runs whole again.
   watcher->whileVisible = nullptr;
@@ -157,7 +158,7 @@ TEST_F(ProductionMainWindowTest, XvfbTheRendersProgressWindowIsOnScreenAndEscape
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(1200, 800)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(1200, 800)));
   EscapeCancelsTheRender(*watcher, w, workPath(QStringLiteral("cancelled.tiff")), true);
 }
 
@@ -177,7 +178,7 @@ TEST_F(ProductionMainWindowTest, AFailedSaveIsToldOnceAndLeavesNoFile) {
       ADD_FAILURE() << "unscripted prompt " << GUI::PromptKindName(p.eKind) << ": " << p.strText.toStdString();
   };
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   ASSERT_TRUE(QFile(workPath(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
   const QString target = workPath(QStringLiteral("plain/result.tiff"));
   const size_t before = prompt.asked().size();
@@ -242,6 +243,7 @@ TEST_F(ProductionMainWindowTest, EveryFailureOfOpeningAFileReachesTheUserOnce) {
     }
     const size_t before = prompt.asked().size();
     watcher->forget();
+    // Through the loader: a folder dropped on the window goes to the batch window.
     EXPECT_FALSE(CWorkspaceParts::open(w.workspace()).loadImage(path));
     EXPECT_EQ(w.workspace().series(), nullptr);
     const QStringList seen = notices(before);

@@ -40,6 +40,7 @@
 #include <vector>
 #include "windows/shortcuts/shortcut_window.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   const QString project = workPath(QStringLiteral("keys.vexoProject"));
   prompt.queueText(project);
   QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -172,7 +173,7 @@ TEST_F(MainWindowShipped, TheBuiltWindowsActionsButtonsAndDockTogglesAreLive) {
     EXPECT_TRUE(menu->actions().contains(d->toggleViewAction()));
   }
   // Loading a photo enables the stage's actions.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
   EXPECT_TRUE(winlookup::Action(w, "historyAct")->isEnabled());
@@ -230,7 +231,7 @@ TEST(WindowInterfaces, AreAbstractSoAForgottenOverrideDoesNotBuild) {
 // the ticks. After the window closes the previews go on.
 TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfterIt) {
   HDRMainWindow& w = buildProduction();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(300, 200)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(300, 200)));
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   winlookup::Action(w, "postProcessingAct")->trigger();
@@ -308,7 +309,7 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
 
 TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   HDRMainWindow& w = build();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(64, 48)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(64, 48)));
   EXPECT_TRUE(winlookup::StartInfoDock(w)->isHidden());
   ASSERT_TRUE(winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))
                   ->actions()

@@ -56,6 +56,7 @@
 #include "windows/progress/progress_window.h"
 #include "windows/shortcuts/shortcut_window.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -611,9 +612,9 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is text, not a picture");
   }
-  CWorkspaceParts::open(w.workspace()).loadImage(workPath(QStringLiteral("no_picture.jpg")));
+  shownwork::DropFile(w, workPath(QStringLiteral("no_picture.jpg")));
   QApplication::processEvents();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 200)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(320, 200)));
   QApplication::processEvents();
   // The welcome page names the entries of this language's menus.
   {
@@ -969,7 +970,7 @@ TEST_P(DockTitles, NoneIsCutAtTheDefaultSize) {
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo(320, 200)));
+  ASSERT_TRUE(shownwork::DropFile(w, photo(320, 200)));
   QApplication::processEvents();
   QStringList cut;
   int docks = 0;

@@ -39,6 +39,7 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(dock, nullptr);
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
-  ASSERT_EQ(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), mono->m_pPostProcessing);
+  ASSERT_EQ(shownwork::CurrentChain(w), mono->m_pPostProcessing);
   int pw = 0, ph = 0;
   const std::vector<uint16_t> pipeline = PostProcessingPixels(&pw, &ph);
   ASSERT_EQ(pw, 240);
@@ -220,10 +221,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.workspace().project().projectPath(), project);
   EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
-  const QString preset =
-      CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()
-          ? CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_strDisplayName
-          : QString();
+  const QString preset = shownwork::CurrentChain(w) ? shownwork::CurrentChain(w)->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
   dropWindow();
 
@@ -239,8 +237,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   EXPECT_EQ(r.workspace().series()->master()->FileName, QStringLiteral("holiday.jpg"));
   EXPECT_TRUE(winlookup::Action(r, "postProcessingAct")->isChecked());
   EXPECT_TRUE(winlookup::PresetsDock(r)->isVisible());
-  ASSERT_NE(CWorkspaceParts::stages(r.workspace()).postProcessing.currentChain(), nullptr);
-  EXPECT_EQ(CWorkspaceParts::stages(r.workspace()).postProcessing.currentChain()->m_strDisplayName, preset);
+  ASSERT_NE(shownwork::CurrentChain(r), nullptr);
+  EXPECT_EQ(shownwork::CurrentChain(r)->m_strDisplayName, preset);
   int rw = 0, rh = 0;
   const std::vector<uint16_t> reopened = PostProcessingPixels(&rw, &rh);
   EXPECT_EQ(rw, pw);

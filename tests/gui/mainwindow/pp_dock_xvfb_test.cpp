@@ -18,6 +18,7 @@
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -42,8 +43,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
-  ASSERT_NE(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), nullptr);
-  const auto before = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain()->m_vOperators.size();
+  ASSERT_NE(shownwork::CurrentChain(w), nullptr);
+  const auto before = shownwork::CurrentChain(w)->m_vOperators.size();
   // The expert mode, clicked as a user does, shows the chain and the
   // operator pages (the finishing mode the dock starts in hides them).
   if (!dock->m_pExpertModeButton->isChecked()) QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
@@ -74,7 +75,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::qWait(100);
-  CPostProcessing* chain = CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
+  CPostProcessing* chain = shownwork::CurrentChain(w);
   ASSERT_EQ(chain->m_vOperators.size(), before);
 
   // The exposure operator at its defaults, shown as a preset's chain is.
@@ -96,22 +97,11 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   ASSERT_NE(slider, nullptr);
   dock->ensurePolished();
   ASSERT_TRUE(QTest::qWaitFor([&] { return slider->m_pSlider->isVisible(); }, 5000));
-  const float value = CWorkspaceParts::stages(w.workspace())
-                          .postProcessing.currentChain()
-                          ->m_vOperators.back()
-                          .vParameters[0]
-                          .pfValues[0];
+  const float value = shownwork::CurrentChain(w)->m_vOperators.back().vParameters[0].pfValues[0];
   QWidget* handle = slider->m_pSlider;
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return CWorkspaceParts::stages(w.workspace())
-                   .postProcessing.currentChain()
-                   ->m_vOperators.back()
-                   .vParameters[0]
-                   .pfValues[0] != value;
-      },
-      5000));
+      [&] { return shownwork::CurrentChain(w)->m_vOperators.back().vParameters[0].pfValues[0] != value; }, 5000));
   // The screen shows the new preview.
   ASSERT_TRUE(QTest::qWaitFor([&] { return Grab(label) != added; }, 10000));
   EXPECT_NE(Grab(label), start);

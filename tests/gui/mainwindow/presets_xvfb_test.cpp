@@ -16,6 +16,7 @@
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->isSelected());
-  EXPECT_EQ(CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain(), mono->m_pPostProcessing);
+  EXPECT_EQ(shownwork::CurrentChain(w), mono->m_pPostProcessing);
   const QImage after = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_FALSE(after.isNull());
   EXPECT_NE(after, before);

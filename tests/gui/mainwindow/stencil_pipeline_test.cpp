@@ -2,6 +2,7 @@
 // the real painter on the result, the pipeline applies its corrections to the
 // result afterwards, a project keeps them, and a project reset clears them.
 #include <QImage>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "production_fixture.h"
 #include "windows/stencil/stencil_painter.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -46,7 +48,7 @@ class StencilPipelineTest : public ProductionMainWindowTest {
 TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSpot) {
   HDRMainWindow& w = buildProduction();
   w.show();
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(dustyPhoto()));
+  ASSERT_TRUE(shownwork::DropFile(w, dustyPhoto()));
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   auto* painter = qobject_cast<CStencilPainter*>(winlookup::ToolWindow(w, "stencil_painter_window"));
@@ -84,7 +86,10 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
 
   // A project keeps the correction; a reset clears it; reopening brings it back.
   const QString project = workPath(QStringLiteral("dusty.vexoProject"));
-  ASSERT_TRUE(CWorkspaceParts::saveProjectIfEnabled(w.workspace(), project));
+  prompt.queueText(project);
+  winlookup::Action(w, "saveProjectAsAct")->trigger();
+  EXPECT_EQ(prompt.pending(), 0u);
+  ASSERT_TRUE(QFileInfo(project).isFile());
   winlookup::ToolWindow(w, "stencil_painter_window")->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
   w.workspace().project().openProject(project);

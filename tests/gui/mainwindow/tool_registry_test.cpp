@@ -11,6 +11,7 @@
 #include "mainwindow/tool_registry.h"
 #include "mw_fixture.h"
 #include "window_lookup.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, EveryRowsWindowAndActionStandWhereItsRowSays) {
       case EToolPlace::eExtras: EXPECT_TRUE(extrasMenu->actions().contains(action)) << row.id; break;
       case EToolPlace::eImageToolBar: {
         // The image stage's tool bar holds it once an image is open.
-        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(photo()));
+        ASSERT_TRUE(shownwork::DropFile(w, photo()));
         EXPECT_TRUE(imageBar->actions().contains(action)) << row.id;
         break;
       }

@@ -27,6 +27,7 @@
 #include "windows/sequence/sequence_player.h"
 #include "windows/srcompare/sr_compare_window.h"
 #include "windows/stencil/stencil_painter.h"
+#include "support/shown_work.h"
 
 namespace mwtest {
 namespace {
@@ -125,7 +126,7 @@ std::vector<SResetCase> Cases() {
 // The post-processed preview's pixels (RGB48), empty without one.
 std::vector<uint16_t> Preview(HDRMainWindow& w) {
   int width = 0, height = 0;
-  const uint16_t* data = CWorkspaceParts::stages(w.workspace()).display.postProcessingImageData(&width, &height);
+  const uint16_t* data = shownwork::PostProcessingImage(w, &width, &height);
   if (!data) return {};
   return std::vector<uint16_t>(data, data + size_t(width) * size_t(height) * 3);
 }
@@ -157,7 +158,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
   HDRMainWindow& w = build();
   w.show();
   // The other photo's preview in a fresh program.
-  ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
+  ASSERT_TRUE(shownwork::DropFile(w, other));
   const std::vector<uint16_t> fresh = Preview(w);
   ASSERT_FALSE(fresh.empty());
 
@@ -167,7 +168,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
       SCOPED_TRACE(std::string(c.id) + (newProject ? ", a new project" : ", another photo"));
       CChildWindow* window = winlookup::ToolWindow(w, c.id);
       ASSERT_NE(window, nullptr);
-      ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(first));
+      ASSERT_TRUE(shownwork::DropFile(w, first));
       if (c.edit) {
         c.edit(*window);
         ASSERT_TRUE(c.edited(*window));
@@ -180,7 +181,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
         ASSERT_TRUE(CWorkspaceParts::stages(w.workspace()).series.newProject());
         EXPECT_EQ(w.workspace().series(), nullptr);
       } else {
-        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
+        ASSERT_TRUE(shownwork::DropFile(w, other));
       }
       EXPECT_FALSE(window->isVisible());
       if (c.edited) {
@@ -189,7 +190,7 @@ TEST_F(ToolReset, EveryRowWithAResetRoleIsResetByAnotherPhotoAndANewProject) {
       window->hide();
       // The other photo shows as in a fresh program.
       if (newProject) {
-        ASSERT_TRUE(CWorkspaceParts::open(w.workspace()).loadImage(other));
+        ASSERT_TRUE(shownwork::DropFile(w, other));
       }
       EXPECT_TRUE(Preview(w) == fresh);
       ++tried;

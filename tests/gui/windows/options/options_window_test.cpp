@@ -28,6 +28,7 @@
 #include "kit/spinbox.h"
 #include "progress/progress.h"
 #include "runtime/runtime_settings.h"
+#include "options/options_file.h"
 #include "windows/options/options_window.h"
 
 namespace {
@@ -52,6 +53,16 @@ class OptionsWindow : public ::testing::Test {
     return *window;
   }
   QSettings file() const { return QSettings(HDROptionsWindow::OptionsFilePath(), QSettings::IniFormat); }
+  // The file's keys and the table's, each sorted.
+  static QStringList Sorted(QStringList keys) {
+    keys.sort();
+    return keys;
+  }
+  static QStringList TableKeys() {
+    QStringList keys;
+    for (const char* k : COptionsFile::Keys()) keys << QLatin1String(k);
+    return Sorted(keys);
+  }
   void writeFile(const QByteArray& bytes) {
     QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
     QFile f(HDROptionsWindow::OptionsFilePath());
@@ -69,8 +80,7 @@ class OptionsWindow : public ::testing::Test {
 
 TEST_F(OptionsWindow, FirstStartWritesEveryKeyWithItsDefaultAndApplyDropsForeignKeys) {
   HDROptionsWindow& w = build();
-  QStringList keys = file().allKeys();
-  EXPECT_EQ(keys.size(), 70);
+  EXPECT_EQ(Sorted(file().allKeys()), TableKeys());
   EXPECT_EQ(file().value("external/exportsuffix").toString(), QStringLiteral("VEXO"));
   EXPECT_EQ(file().value("external/saveformat").toInt(), 1);
   EXPECT_EQ(file().value("ProgressBar/m_pProgressBarComboBox").toInt(), 3);
@@ -88,7 +98,7 @@ TEST_F(OptionsWindow, FirstStartWritesEveryKeyWithItsDefaultAndApplyDropsForeign
   }
   w.applyClicked();
   EXPECT_FALSE(file().contains("foreign/key"));
-  EXPECT_EQ(file().allKeys().size(), 70);
+  EXPECT_EQ(Sorted(file().allKeys()), TableKeys());
 }
 
 TEST_F(OptionsWindow, StoredOpenCLChoiceSurvivesTheNextStart) {
