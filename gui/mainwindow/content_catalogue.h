@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "content/addons.h"
 #include "content/texture_from_image.h"
 #include "content/user_textures.h"
+#include "mainwindow/late_peer.h"
 
 class CWindowSettings;
 class IControllerHost;
@@ -30,9 +32,10 @@ class ISystemTextures {
 
 class CContentCatalogue : public ISystemTextures {
  public:
-  // `progressDelay`: the progress window's delay for the open series.
-  CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views,
-                    std::function<unsigned()> progressDelay);
+  CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views);
+  // The progress window's delay for the open series, as the display stage
+  // (built after) knows it.
+  void connectProgressDelay(std::function<unsigned()> delay) { m_progressDelay.connect(std::move(delay)); }
   ~CContentCatalogue() override;
   CContentCatalogue(const CContentCatalogue&) = delete;
   CContentCatalogue& operator=(const CContentCatalogue&) = delete;
@@ -73,7 +76,7 @@ class CContentCatalogue : public ISystemTextures {
   IControllerHost& m_common;
   CWindowSettings& m_dialogs;
   const SWindowViews& m_views;
-  std::function<unsigned()> m_progressDelay;
+  CLatePeers<std::function<unsigned()>> m_progressDelay{"content catalogue"};
   bool m_bSystemTexturesLoaded = false;
   std::unique_ptr<CAddonManager> m_pAddonManager;
   std::unique_ptr<CUserTextures> m_pUserTextures;

@@ -31,7 +31,15 @@ class CComboBox;
 struct SGuiServices;
 }  // namespace GUI
 
-class CExportController {
+// What the controllers' hosts ask of the saves: the request a save of the
+// result at `path` would make (the undo levels' and history's thumbnails).
+class IResultSaveRequests {
+ public:
+  virtual ~IResultSaveRequests() = default;
+  virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
+};
+
+class CExportController : public IResultSaveRequests {
  public:
   CExportController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
                     const GUI::SGuiServices& gui);
@@ -60,6 +68,7 @@ class CExportController {
   // master's weight maps, at the size the preview flag selects, as the fusion
   // source.
   SResultSaveRequest saveRequest(const QString& path, const QString& masterPath = QString()) const;
+  SResultSaveRequest resultSaveRequest(const QString& path) const override { return saveRequest(path); }
 
   // Where the save dialogs of results start: the options' results folder,
   // else the folder chosen last, else (on a fresh home) the photo's own folder.

@@ -65,13 +65,22 @@ class IUndoLevels {
   virtual void ensureUndoSpace(bool ask) = 0;
 };
 
-class CUndoController : public ITimelineHost, public IUndoLevels {
+// What a project load asks of the undo levels: the newest one and those the
+// project's data folder kept.
+class IUndoRecovery {
+ public:
+  virtual ~IUndoRecovery() = default;
+  virtual int undoLevel() const = 0;
+  virtual void recoverUndoLevels(const QString& dataFolder) = 0;
+};
+
+class CUndoController : public ITimelineHost, public IUndoLevels, public IUndoRecovery {
  public:
   CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IUndoHost& host,
                   CProjectController& project);
 
   // The newest level (-1: none) and the change counter.
-  int undoLevel() const { return m_iUndoLevel; }
+  int undoLevel() const override { return m_iUndoLevel; }
   int changeCounter() const { return m_iUndoState; }
   int incrementChangeCounter() { return ++m_iUndoState; }
   // No levels and no changes (a new project).
@@ -87,7 +96,7 @@ class CUndoController : public ITimelineHost, public IUndoLevels {
   // Restores level i (the current project path stays).
   void loadUndoLevel(int i);
   // The undo levels stored in a project's data folder, restored after it loads.
-  void recoverUndoLevels(const QString& dataFolder);
+  void recoverUndoLevels(const QString& dataFolder) override;
   void clearUndo();
   void ensureUndoSpace(bool ask) override;
   void updateUndoMenu(int level);

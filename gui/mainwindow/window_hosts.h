@@ -2,9 +2,9 @@
 // The workspace's side of the docks and tool windows: the services the tool
 // windows' factories take (IToolServices, windows/common/tool_services.h),
 // the hosts of the docks and windows the children factory builds and the
-// hosts of the controllers, each handed the parts it calls. A view is its
-// entry of the views record, read when called (the workspace fills the
-// record as it builds the views).
+// hosts of the controllers, each handed the parts it calls. What a host
+// calls that is built after it (late peers: stages, controllers, docks,
+// actions) it takes from CWorkspace::connectParts() (late_peer.h).
 
 #include <QString>
 
@@ -36,6 +36,9 @@ class IDisplayStage;
 class IHDROperatorDockHost;
 class IHistoryHost;
 class IHistoryRecord;
+class IImageOpening;
+class IResultSaveRequests;
+class IUndoRecovery;
 class IHistoryView;
 class IMainWindowShell;
 class IOpenWork;
@@ -131,10 +134,14 @@ struct SOperatorDockHostParts {
   CExportController& exports;
   CHandOffController& handOffs;
   const COptionsStore& settings;
-  IRawDevelopmentWindow* const& rawDevelopment;
-  HDRImagePreview* const& preview;
 };
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts);
+// The views built after the dock.
+struct SOperatorDockHostPeers {
+  IRawDevelopmentWindow* rawDevelopment;  // null: the program has no RAW development window
+  HDRImagePreview* preview;
+};
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts,
+                                                              const CLatePeers<SOperatorDockHostPeers>& peers);
 // The RAW development window's host: the operator dock's de-ghosting and the
 // calibration frame dialog.
 std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWindowSettings& dialogs,
@@ -153,53 +160,65 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CProjectController& proj
 // stopped them.
 class CPreviewPause {
  public:
-  CPreviewPause(QAction* const& postProcessing, IPresetsDock* const& presetsDock)
-      : m_postProcessing(postProcessing), m_presetsDock(presetsDock) {}
-  void pause();
+  // `presetsDock`: null where the dock is absent (nothing to pause).
+  void pause(const QAction& postProcessing, IPresetsDock* presetsDock);
   void resume();
 
  private:
-  QAction* const& m_postProcessing;
-  IPresetsDock* const& m_presetsDock;
-  bool m_bPaused = false;
+  IPresetsDock* m_pPaused = nullptr;
 };
 
+// Each host takes its fixed parts when it is built and its late ones (the
+// stages and controllers built after it, the docks, the actions) from
+// CWorkspace::connectParts(); a call before that stops the program with
+// the host's name.
 struct SProjectHostParts {
   IMainWindowShell& shell;
   CWorkSession& session;
   CWindowSettings& dialogs;
-  QAction* const& saveProject;
-  IHDROperatorDock* const& operatorDock;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<IPostProcessingStage>& postProcessing;
-  const CLatePeer<ISeriesOperations>& series;
-  const CLatePeer<CUndoController>& undo;
-  const CLatePeer<IHistoryRecord>& history;
 };
-std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts);
+struct SProjectHostPeers {
+  QAction& saveProject;
+  IHDROperatorDock& operatorDock;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
+  IUndoRecovery& undo;
+  IHistoryRecord& history;
+};
+std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts,
+                                                      const CLatePeers<SProjectHostPeers>& peers);
 
 struct SHistoryHostParts {
   IOpenWork& work;
-  IHistoryView* const& historyView;
-  QAction* const& postProcessing;
-  IPresetsDock* const& presetsDock;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<CExportController>& exports;
-  const CLatePeer<COpenController>& open;
 };
-std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts);
+struct SHistoryHostPeers {
+  IHistoryView* historyView;  // null: the program has no history window
+  const QAction& postProcessing;
+  IPresetsDock* presetsDock;
+  IDisplayStage& display;
+  IResultSaveRequests& exports;
+  IImageOpening& open;
+};
+std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts,
+                                                      const CLatePeers<SHistoryHostPeers>& peers);
 
 struct SUndoHostParts {
   CWorkSession& session;
   const COptionsStore& settings;
-  ITimelineDock* const& timeline;
-  IPresetsDock* const& presetsDock;
-  const SWindowActions& actions;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<ISeriesOperations>& series;
-  const CLatePeer<CExportController>& exports;
 };
-std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts);
+struct SUndoHostPeers {
+  ITimelineDock& timeline;
+  IPresetsDock* presetsDock;
+  QAction& getUndo;
+  QAction& saveProject;
+  const QAction& postProcessing;
+  IDisplayStage& display;
+  ISeriesOperations& series;
+  IResultSaveRequests& exports;
+};
+std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts,
+                                                const CLatePeers<SUndoHostPeers>& peers);
 
 struct SStartPageHostParts {
   QWidget& window;
