@@ -30,7 +30,17 @@ class ISystemTextures {
   virtual void ensureSystemTexturesLoaded() = 0;
 };
 
-class CContentCatalogue : public ISystemTextures {
+// What the docks' hosts ask of the add-ons: whether a slot is loaded, its
+// operator definitions and its presets.
+class IAddonContent {
+ public:
+  virtual ~IAddonContent() = default;
+  virtual bool isAddonLoaded(int index) const = 0;
+  virtual QString getAddonPPXml(int index) const = 0;
+  virtual QString getAddonPresets(int index) const = 0;
+};
+
+class CContentCatalogue : public ISystemTextures, public IAddonContent {
  public:
   CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views);
   // The progress window's delay for the open series, as the display stage
@@ -60,9 +70,9 @@ class CContentCatalogue : public ISystemTextures {
   void menuAddonClicked(const QString& name);
   CAddonManager& addonManager();
   const AddonTable& addonTable();
-  bool isAddonLoaded(int index) const;
-  QString getAddonPPXml(int index) const;
-  QString getAddonPresets(int index) const;
+  bool isAddonLoaded(int index) const override;
+  QString getAddonPPXml(int index) const override;
+  QString getAddonPresets(int index) const override;
 
   CUserTextures& userTextures();
   // The painting tool's gradient masks and texture-from-picture. An empty

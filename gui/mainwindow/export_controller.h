@@ -39,7 +39,15 @@ class IResultSaveRequests {
   virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
 };
 
-class CExportController : public IResultSaveRequests {
+// What the super-resolution panel starts: the save of the shown result
+// through the save dialog.
+class IResultSaveDialog {
+ public:
+  virtual ~IResultSaveDialog() = default;
+  virtual void saveResultThroughDialog() = 0;
+};
+
+class CExportController : public IResultSaveRequests, public IResultSaveDialog {
  public:
   CExportController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
                     const GUI::SGuiServices& gui);
@@ -69,6 +77,7 @@ class CExportController : public IResultSaveRequests {
   // source.
   SResultSaveRequest saveRequest(const QString& path, const QString& masterPath = QString()) const;
   SResultSaveRequest resultSaveRequest(const QString& path) const override { return saveRequest(path); }
+  void saveResultThroughDialog() override { saveResult(QString(), false); }
 
   // Where the save dialogs of results start: the options' results folder,
   // else the folder chosen last, else (on a fresh home) the photo's own folder.

@@ -33,7 +33,14 @@ class IImageOpening {
   virtual void openImages(const QStringList& paths) = 0;
 };
 
-class COpenController : public IImageOpening {
+// What the super-resolution panel starts: the batch window.
+class IBatchStart {
+ public:
+  virtual ~IBatchStart() = default;
+  virtual void batchProcessing() = 0;
+};
+
+class COpenController : public IImageOpening, public IBatchStart {
  public:
   // The other controllers it calls.
   struct SPeers {
@@ -68,7 +75,7 @@ class COpenController : public IImageOpening {
   // The batch window (refused in filter mode; the first run a year tells
   // about it), with the HDR-32 output only, and the image-data browser; each
   // opens what the user picked there (an empty pick leaves an empty project).
-  void batchProcessing();
+  void batchProcessing() override;
   void batchProcessingHDR32();
   void browseSeries();
   // Measures the active real exposures by their weights or their content,

@@ -74,7 +74,15 @@ class IUndoRecovery {
   virtual void recoverUndoLevels(const QString& dataFolder) = 0;
 };
 
-class CUndoController : public ITimelineHost, public IUndoLevels, public IUndoRecovery {
+// What the preview and the post-processing run count: each change the user
+// made, which the timeline deselects after the first two.
+class IChangeCounter {
+ public:
+  virtual ~IChangeCounter() = default;
+  virtual int incrementChangeCounter() = 0;
+};
+
+class CUndoController : public ITimelineHost, public IUndoLevels, public IUndoRecovery, public IChangeCounter {
  public:
   CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IUndoHost& host,
                   CProjectController& project);
@@ -82,7 +90,7 @@ class CUndoController : public ITimelineHost, public IUndoLevels, public IUndoRe
   // The newest level (-1: none) and the change counter.
   int undoLevel() const override { return m_iUndoLevel; }
   int changeCounter() const { return m_iUndoState; }
-  int incrementChangeCounter() { return ++m_iUndoState; }
+  int incrementChangeCounter() override { return ++m_iUndoState; }
   // No levels and no changes (a new project).
   void forgetLevels() override;
   void keepUndoLevel() override;

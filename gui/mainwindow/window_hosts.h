@@ -20,6 +20,7 @@ class CHistoryController;
 class CMainWindowChildren;
 class COpenController;
 class COptionsStore;
+class IOptionsValues;
 class IPresetsDock;
 class CProjectController;
 class IRawDevelopmentWindow;
@@ -36,6 +37,22 @@ class IDisplayStage;
 class IHDROperatorDockHost;
 class IHistoryHost;
 class IHistoryRecord;
+class ISystemTextures;
+class IAddonContent;
+class IAnimationSaves;
+class IBatchStart;
+class IColorModule;
+class IGeometryPainter;
+class IMeasureModule;
+class IPostProcessingDock;
+class IRawModule;
+class IResultSaveDialog;
+class ISelectivePainter;
+class ISRCompareWindow;
+class IStencilPainter;
+class ITextureSelector;
+class IVariantBrowser;
+class IWindowSettings;
 class IImageOpening;
 class IResultSaveRequests;
 class IUndoRecovery;
@@ -78,7 +95,7 @@ struct SToolHostParts {
   CExportController& exports;
   CWindowSettings& dialogs;
   CContentCatalogue& content;
-  const COptionsStore& settings;
+  const IOptionsValues& settings;
   // The usage counters the statistic window shows.
   const CMainWindowChildren& children;
   const SWindowViews& views;
@@ -88,40 +105,100 @@ struct SToolHostParts {
 };
 std::unique_ptr<IToolServices> CreateWindowToolServices(const SToolHostParts& parts);
 // The batch window's host: the HDR operator dock, the presets dock, the
-// options and the writers.
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SToolHostParts& parts);
+// options and the writers. The tool services hand each window's host a
+// record of what it calls, taken from theirs.
+struct SBatchHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IPostProcessingStage& postProcessing;
+  CExportController& exports;
+  ISystemTextures& textures;
+  const IOptionsValues& settings;
+  IHDROperatorDock* const& operatorDock;
+  IPresetsDock* const& presetsDock;
+  IPostProcessingDock* const& postProcessingDock;
+  IRawDevelopmentWindow* const& rawDevelopment;
+};
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SBatchHostParts& parts);
 
 // --- The hosts of the docks and windows the children factory builds --------------------
 
-// What the post-processing dock's three hosts and the presets dock's call.
-struct SDockHostParts {
-  IControllerHost& common;
+// Each dock's host takes the parts it calls and the views it reads, each
+// view its entry of the views record, read when called: a dock's host is
+// built with its dock and may be called before the preview and the tool
+// windows exist, and a program may lack a tool window, so every view is
+// checked where it is read.
+
+// The post-processing dock's panels: presets dock tiles, the variant browser,
+// the image preview, the tool windows, the options, undo and the series.
+struct SPanelServicesParts {
   IOpenWork& work;
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
   IToolWindowRuns& toolRuns;
   IUndoLevels& undo;
-  CExportController& exports;
-  CHandOffController& handOffs;
-  COpenController& open;
+  IResultSaveRequests& exports;
+  IAnimationSaves& animations;
   CWindowSettings& dialogs;
-  CContentCatalogue& content;
-  const COptionsStore& settings;
-  IPreviewOwner& previewOwner;
-  const SWindowViews& views;
-  const SWindowActions& actions;
+  const IOptionsValues& settings;
+  QAction* const& rawModuleAction;
+  QAction* const& postProcessingAction;
+  IPresetsDock* const& presetsDock;
+  IVariantBrowser* const& variantBrowser;
+  HDRImagePreview* const& preview;
+  IStencilPainter* const& stencilPainter;
+  ISelectivePainter* const& selectivePainter;
+  IMeasureModule* const& measureModule;
+  IColorModule* const& colorModule;
+  IRawModule* const& rawModule;
+  ISRCompareWindow* const& srCompare;
 };
-// The post-processing dock's panels: presets dock tiles, the variant browser,
-// the image preview, the tool windows, the options, undo and the series.
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SDockHostParts& parts);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SPanelServicesParts& parts);
 // The post-processing dock's own host: add-ons, counters, the presets dock's
 // previews, the preview mode, the texture selector and the geometry painter.
-std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(const SDockHostParts& parts);
+struct SPostProcessingDockHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IAddonContent& content;
+  IPreviewOwner& previewOwner;
+  IPresetsDock* const& presetsDock;
+  HDRImagePreview* const& preview;
+  ITextureSelector* const& textureSelector;
+  IGeometryPainter* const& geometryPainter;
+};
+std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(
+    const SPostProcessingDockHostParts& parts);
 // The super-resolution panel's view of the workspace: image size, master
 // exposure, preview zoom, crop, save, batch and the options it reads.
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SDockHostParts& parts);
+struct SSRPanelHostParts {
+  IOpenWork& work;
+  IDisplayStage& display;
+  IToolWindowRuns& toolRuns;
+  IResultSaveDialog& exports;
+  IBatchStart& batch;
+  CWindowSettings& dialogs;
+  const IOptionsValues& settings;
+  HDRImagePreview* const& preview;
+};
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SSRPanelHostParts& parts);
+// The presets dock's host: add-ons, folders, counters, the images on
+// display, the preview mode, the result writer and the variant browser.
+struct SPresetsDockHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  IResultSaveRequests& exports;
+  IAddonContent& content;
+  const IWindowSettings& dialogs;
+  const IOptionsValues& settings;
+  IPostProcessingDock* const& postProcessingDock;
+  HDRImagePreview* const& preview;
+  IVariantBrowser* const& variantBrowser;
+};
 // The presets dock of the program with its host on the dock parts.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, const SDockHostParts& parts);
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title,
+                                               const SPresetsDockHostParts& parts);
 
 // The HDR operator dock's host: the series actions, the saves it starts, the
 // RAW development window and the preview's mode and zoom.
@@ -133,7 +210,7 @@ struct SOperatorDockHostParts {
   ISeriesEdits& series;
   CExportController& exports;
   CHandOffController& handOffs;
-  const COptionsStore& settings;
+  const IOptionsValues& settings;
 };
 // The views built after the dock.
 struct SOperatorDockHostPeers {
@@ -205,7 +282,7 @@ std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& p
 
 struct SUndoHostParts {
   CWorkSession& session;
-  const COptionsStore& settings;
+  const IOptionsValues& settings;
 };
 struct SUndoHostPeers {
   ITimelineDock& timeline;

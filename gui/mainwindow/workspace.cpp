@@ -163,33 +163,64 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   // The workspace is the contexts' main window from here on.
   m_pGuiServices = &GUI::GuiServices();
   m_pPrevious->gui = *m_pGuiServices;
-  const SLinkParts links{*m_pWindow,   *m_pHost,     *m_pSession, *m_pDisplay, *m_pPostProcessing,
-                         *m_pEdits,    *m_pToolRuns, *m_pUndo,    *m_pOpen,    *m_pProjectFiles,
-                         *m_pSettings, m_views,      m_actions};
-  m_pWindowLink = std::make_unique<CMainWindowLink>(links);
+  m_pWindowLink = std::make_unique<CMainWindowLink>(
+      SMainWindowLinkParts{*m_pWindow, m_actions.info, m_views.preview, m_views.styleSelect});
   m_pGuiServices->pMainWindow = m_pWindowLink.get();
   m_pPrevious->mainWindow = app.pMainWindow;
   m_pPrevious->settings = app.pSettings;
-  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(links);
+  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(SPostProcessingLinkParts{
+      *m_pWindow, *m_pHost, *m_pSession, *m_pUndo, m_actions.saveProject, m_views.preview});
   app.pMainWindow = m_pPostProcessingLink.get();
   app.pSettings = m_pSettings;
   m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
-  m_pPreviewOwner = std::make_unique<CPreviewOwner>(links);
-  m_pMessageTarget = std::make_unique<CMessageTarget>(links);
+  m_pPreviewOwner = std::make_unique<CPreviewOwner>(
+      SPreviewOwnerParts{*m_pWindow, *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pEdits,
+                         *m_pToolRuns, *m_pUndo, m_actions.saveProject, m_views.postProcessingDock});
+  m_pMessageTarget = std::make_unique<CMessageTarget>(
+      SMessageTargetParts{*m_pWindow, *m_pWindow, *m_pHost, *m_pSession, *m_pOpen, *m_pProjectFiles, *m_pSettings,
+                          m_actions.saveProject, m_views.batch, m_views.rawDevelopment});
 
   // The hosts of the docks and windows the children factory builds, each
   // handed the parts it calls.
-  const SDockHostParts parts{
-      *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,     *m_pUndo, *m_pExport, *m_pHandOff,
-      *m_pOpen, *m_pDialogs, *m_pContent, *m_pSettings,       *m_pPreviewOwner, m_views,  m_actions};
+  const SWindowViews& v = m_views;
+  const SPresetsDockHostParts presetsParts{
+      *m_pHost,    *m_pSession,  *m_pDisplay,          *m_pPostProcessing, *m_pExport,      *m_pContent,
+      *m_pDialogs, *m_pSettings, v.postProcessingDock, v.preview,          v.variantBrowser};
+  const SPostProcessingDockHostParts dockParts{*m_pHost,      *m_pSession, *m_pContent,       *m_pPreviewOwner,
+                                               v.presetsDock, v.preview,   v.textureSelector, v.geometryPainter};
+  const SPanelServicesParts panelParts{*m_pSession,
+                                       *m_pDisplay,
+                                       *m_pPostProcessing,
+                                       *m_pToolRuns,
+                                       *m_pUndo,
+                                       *m_pExport,
+                                       *m_pHandOff,
+                                       *m_pDialogs,
+                                       *m_pSettings,
+                                       m_actions.rawModule,
+                                       m_actions.postProcessing,
+                                       v.presetsDock,
+                                       v.variantBrowser,
+                                       v.preview,
+                                       v.stencilPainter,
+                                       v.selectivePainter,
+                                       v.measureModule,
+                                       v.colorModule,
+                                       v.rawModule,
+                                       v.srCompare};
+  const SSRPanelHostParts superResolutionParts{*m_pSession, *m_pDisplay, *m_pToolRuns, *m_pExport,
+                                               *m_pOpen,    *m_pDialogs, *m_pSettings, v.preview};
   const SOperatorDockHostParts operatorParts{*m_pHost,  *m_pWindow, *m_pSession, *m_pDisplay,
                                              *m_pEdits, *m_pExport, *m_pHandOff, *m_pSettings};
   m_pChildren->setHosts(
       m_pWindow.get(),
       {[this, operatorParts] { return CreateWindowHDRDockHost(operatorParts, m_operatorDockHostPeers); },
-       [parts](QWidget* parent, const QString& title) { return CreateProgramPresetsDock(parent, title, parts); },
-       [parts] { return CreateWindowPostProcessingDockHost(parts); },
-       [parts] { return CreateWindowPanelServices(parts); }, [parts] { return CreateWindowSRPanelHost(parts); },
+       [presetsParts](QWidget* parent, const QString& title) {
+         return CreateProgramPresetsDock(parent, title, presetsParts);
+       },
+       [dockParts] { return CreateWindowPostProcessingDockHost(dockParts); },
+       [panelParts] { return CreateWindowPanelServices(panelParts); },
+       [superResolutionParts] { return CreateWindowSRPanelHost(superResolutionParts); },
        [this] { return CreateWindowRawDevelopmentHost(*m_pDialogs, m_views.operatorDock); },
        [this] { return CreateWindowDialogFolders(*m_pDialogs); },
        [this]() -> CExposure* {
