@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "content/addons.h"
 #include "content/texture_from_image.h"
@@ -45,7 +44,7 @@ class CContentCatalogue : public ISystemTextures, public IAddonContent {
   CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views);
   // The progress window's delay for the open series, as the display stage
   // (built after) knows it.
-  void connectProgressDelay(std::function<unsigned()> delay) { m_progressDelay.connect(std::move(delay)); }
+  void connectProgressDelay(const std::function<unsigned()>& delay) { m_progressDelay.connect(delay); }
   ~CContentCatalogue() override;
   CContentCatalogue(const CContentCatalogue&) = delete;
   CContentCatalogue& operator=(const CContentCatalogue&) = delete;

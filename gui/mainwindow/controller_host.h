@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 #include "mainwindow/late_peer.h"
 
@@ -37,7 +36,7 @@ class CControllerHost : public IControllerHost {
   CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress);
   // Whether the open work came from a filter plug-in: the work session's
   // answer, built after the host.
-  void connectFilterMode(std::function<bool()> filterMode) { m_filterMode.connect(std::move(filterMode)); }
+  void connectFilterMode(const std::function<bool()>& filterMode) { m_filterMode.connect(filterMode); }
   QWidget* dialogParent() override { return &m_parent; }
   QString userFolder() const override { return m_sUserFolder; }
   IProgressLink& progress() override { return m_progress; }
