@@ -10,14 +10,21 @@
 
 #include "options/options_file.h"
 
-class COptionsStore : public QObject {
+// What a reader of the settings takes: a copy of the record.
+class IOptionsValues {
+ public:
+  virtual ~IOptionsValues() = default;
+  virtual SOptionsValues values() const = 0;
+};
+
+class COptionsStore : public QObject, public IOptionsValues {
   Q_OBJECT
 
  public:
   explicit COptionsStore(QObject* parent = nullptr);
 
   // A copy of the record; safe from any thread.
-  SOptionsValues values() const;
+  SOptionsValues values() const override;
   // Takes a new record; `changed` follows when it differs from the old one.
   void set(const SOptionsValues& values);
 

@@ -27,15 +27,15 @@
 
 class CWindowBatchHost : public IBatchHost {
  public:
-  explicit CWindowBatchHost(const SToolHostParts& parts) : m_p(parts), m_views(parts.views) {}
+  explicit CWindowBatchHost(const SBatchHostParts& parts) : m_p(parts) {}
 
   QString fusionKernel() const override {
-    return m_views.operatorDock ? m_views.operatorDock->getCurrentOperatorKernel()
-                                : QStringLiteral("MP_calcPixelHDRaverage");
+    return m_p.operatorDock ? m_p.operatorDock->getCurrentOperatorKernel()
+                            : QStringLiteral("MP_calcPixelHDRaverage");
   }
   void fusionParameters(float* rows) const override {
     std::memset(rows, 0, sizeof(float) * SERIES_PARAM_ROWS * SERIES_PARAM_VALUES);
-    if (m_views.operatorDock) m_views.operatorDock->getOperatorParameters(rows);
+    if (m_p.operatorDock) m_p.operatorDock->getOperatorParameters(rows);
   }
   SOpenRequest seriesRequest() const override {
     SOpenRequest request;
@@ -47,11 +47,11 @@ class CWindowBatchHost : public IBatchHost {
     return request;
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
-    return m_views.presetsDock ? m_views.presetsDock->presetTiles() : std::vector<std::pair<QString, int>>();
+    return m_p.presetsDock ? m_p.presetsDock->presetTiles() : std::vector<std::pair<QString, int>>();
   }
-  int presetInUse() const override { return m_views.presetsDock ? m_views.presetsDock->presetInUse() : -1; }
+  int presetInUse() const override { return m_p.presetsDock ? m_p.presetsDock->presetInUse() : -1; }
   CPostProcessing* presetPipeline(int position) const override {
-    return m_views.presetsDock ? m_views.presetsDock->presetPipeline(position) : nullptr;
+    return m_p.presetsDock ? m_p.presetsDock->presetPipeline(position) : nullptr;
   }
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& masterPath) override {
@@ -69,33 +69,32 @@ class CWindowBatchHost : public IBatchHost {
   void applyLuminanceWeights() override { ApplyLuminanceWeights(m_p.settings.values()); }
   SPPRenderValues renderValues() const override { return m_p.postProcessing.renderValues(); }
   void prepareShow() override {
-    m_p.content.ensureSystemTexturesLoaded();
+    m_p.textures.ensureSystemTexturesLoaded();
     // The enlargement's values for the batch thread's render.
-    if (m_views.postProcessingDock) m_views.postProcessingDock->SnapshotPanelState();
+    if (m_p.postProcessingDock) m_p.postProcessingDock->SnapshotPanelState();
   }
   int mainWindowHeight() const override { return m_p.common.dialogParent()->height(); }
   QStringList operatorTexts() const override {
-    return m_views.operatorDock ? m_views.operatorDock->operatorTexts() : QStringList();
+    return m_p.operatorDock ? m_p.operatorDock->operatorTexts() : QStringList();
   }
   QString currentOperatorText() const override {
-    return m_views.operatorDock ? m_views.operatorDock->currentOperatorText() : QString();
+    return m_p.operatorDock ? m_p.operatorDock->currentOperatorText() : QString();
   }
   void selectOperatorText(const QString& text) override {
-    if (m_views.operatorDock) m_views.operatorDock->selectOperatorText(text);
+    if (m_p.operatorDock) m_p.operatorDock->selectOperatorText(text);
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
-    IRawDevelopmentWindow* raw = m_views.rawDevelopment;
+    IRawDevelopmentWindow* raw = m_p.rawDevelopment;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
   bool autoAddExtension() const override { return m_p.settings.values().batchAutoAddExtension; }
   bool recursiveDefault() const override { return m_p.settings.values().batchRecursive; }
 
  private:
-  SToolHostParts m_p;
-  const SWindowViews& m_views;
+  SBatchHostParts m_p;
 };
 
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SToolHostParts& parts) {
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SBatchHostParts& parts) {
   return std::make_unique<CWindowBatchHost>(parts);
 }

@@ -114,9 +114,8 @@ bool AskTextureFromImageChoice(STextureFromImageChoice* choice) {
 
 }  // namespace
 
-CContentCatalogue::CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views,
-                                     std::function<unsigned()> progressDelay)
-    : m_common(common), m_dialogs(dialogs), m_views(views), m_progressDelay(std::move(progressDelay)) {}
+CContentCatalogue::CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views)
+    : m_common(common), m_dialogs(dialogs), m_views(views) {}
 
 CContentCatalogue::~CContentCatalogue() = default;
 
@@ -131,7 +130,7 @@ void CContentCatalogue::loadSystemTextures() {
   enabled[size_t(ETextureFamily::eNat)] = f.nat;
   enabled[size_t(ETextureFamily::eLi)] = f.li;
   enabled[size_t(ETextureFamily::eAn)] = f.an;
-  LoadSystemTextures(TextureFoldersFor(m_common.userFolder()), enabled, m_progressDelay());
+  LoadSystemTextures(TextureFoldersFor(m_common.userFolder()), enabled, (*m_progressDelay)());
   m_bSystemTexturesLoaded = true;
 }
 

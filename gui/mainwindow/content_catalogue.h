@@ -14,6 +14,7 @@
 #include "content/addons.h"
 #include "content/texture_from_image.h"
 #include "content/user_textures.h"
+#include "mainwindow/late_peer.h"
 
 class CWindowSettings;
 class IControllerHost;
@@ -28,11 +29,22 @@ class ISystemTextures {
   virtual void ensureSystemTexturesLoaded() = 0;
 };
 
-class CContentCatalogue : public ISystemTextures {
+// What the docks' hosts ask of the add-ons: whether a slot is loaded, its
+// operator definitions and its presets.
+class IAddonContent {
  public:
-  // `progressDelay`: the progress window's delay for the open series.
-  CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views,
-                    std::function<unsigned()> progressDelay);
+  virtual ~IAddonContent() = default;
+  virtual bool isAddonLoaded(int index) const = 0;
+  virtual QString getAddonPPXml(int index) const = 0;
+  virtual QString getAddonPresets(int index) const = 0;
+};
+
+class CContentCatalogue : public ISystemTextures, public IAddonContent {
+ public:
+  CContentCatalogue(IControllerHost& common, CWindowSettings& dialogs, const SWindowViews& views);
+  // The progress window's delay for the open series, as the display stage
+  // (built after) knows it.
+  void connectProgressDelay(const std::function<unsigned()>& delay) { m_progressDelay.connect(delay); }
   ~CContentCatalogue() override;
   CContentCatalogue(const CContentCatalogue&) = delete;
   CContentCatalogue& operator=(const CContentCatalogue&) = delete;
@@ -57,9 +69,9 @@ class CContentCatalogue : public ISystemTextures {
   void menuAddonClicked(const QString& name);
   CAddonManager& addonManager();
   const AddonTable& addonTable();
-  bool isAddonLoaded(int index) const;
-  QString getAddonPPXml(int index) const;
-  QString getAddonPresets(int index) const;
+  bool isAddonLoaded(int index) const override;
+  QString getAddonPPXml(int index) const override;
+  QString getAddonPresets(int index) const override;
 
   CUserTextures& userTextures();
   // The painting tool's gradient masks and texture-from-picture. An empty
@@ -73,7 +85,7 @@ class CContentCatalogue : public ISystemTextures {
   IControllerHost& m_common;
   CWindowSettings& m_dialogs;
   const SWindowViews& m_views;
-  std::function<unsigned()> m_progressDelay;
+  CLatePeers<std::function<unsigned()>> m_progressDelay{"content catalogue"};
   bool m_bSystemTexturesLoaded = false;
   std::unique_ptr<CAddonManager> m_pAddonManager;
   std::unique_ptr<CUserTextures> m_pUserTextures;

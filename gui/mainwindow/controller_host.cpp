@@ -11,9 +11,8 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 }  // namespace
 
-CControllerHost::CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress,
-                                 std::function<bool()> filterMode)
-    : m_parent(parent), m_sUserFolder(userFolder), m_progress(progress), m_filterMode(std::move(filterMode)) {}
+CControllerHost::CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress)
+    : m_parent(parent), m_sUserFolder(userFolder), m_progress(progress) {}
 
 bool CControllerHost::refuseInFilterMode(int kind) {
   if (!filterMode()) return false;

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "mainwindow/late_peer.h"
+
 class QWidget;
 class IProgressLink;
 class IUsageStatistic;
@@ -31,13 +33,14 @@ class IControllerHost {
 
 class CControllerHost : public IControllerHost {
  public:
-  // `filterMode`: whether the open work came from a filter plug-in.
-  CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress,
-                  std::function<bool()> filterMode);
+  CControllerHost(QWidget& parent, const QString& userFolder, IProgressLink& progress);
+  // Whether the open work came from a filter plug-in: the work session's
+  // answer, built after the host.
+  void connectFilterMode(const std::function<bool()>& filterMode) { m_filterMode.connect(filterMode); }
   QWidget* dialogParent() override { return &m_parent; }
   QString userFolder() const override { return m_sUserFolder; }
   IProgressLink& progress() override { return m_progress; }
-  bool filterMode() const override { return m_filterMode(); }
+  bool filterMode() const override { return (*m_filterMode)(); }
   bool refuseInFilterMode(int kind) override;
   void inform(const QString& title, const QString& text, const QString& button) override;
   bool ask(const QString& title, const QString& text, bool acceptDefault) override;
@@ -53,6 +56,6 @@ class CControllerHost : public IControllerHost {
   QWidget& m_parent;
   QString m_sUserFolder;
   IProgressLink& m_progress;
-  std::function<bool()> m_filterMode;
+  CLatePeers<std::function<bool()>> m_filterMode{"controller host"};
   IUsageStatistic* m_pStatistic = nullptr;
 };

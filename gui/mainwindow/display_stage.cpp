@@ -29,20 +29,16 @@ SDisplayViews SDisplayViews::Of(const SWindowViews& v) {
 }
 
 CDisplayStage::CDisplayStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                             const SDisplayViews& views, const SWindowActions& actions,
+                             std::optional<SDisplayViews> views, const SWindowActions& actions,
                              const COptionsStore* settings, SAppServices& app)
-    : m_common(common),
-      m_shell(shell),
-      m_work(work),
-      m_views(views),
-      m_actions(actions),
-      m_pSettings(settings),
-      m_app(app) {}
+    : m_common(common), m_shell(shell), m_work(work), m_actions(actions), m_pSettings(settings), m_app(app) {
+  if (views) m_views.connect(*views);
+}
 
 CDisplayStage::~CDisplayStage() = default;
 
 bool CDisplayStage::seriesStageShown() const {
-  return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_common.dialogParent());
+  return m_views->exposureDock && m_views->exposureDock->isVisibleTo(m_common.dialogParent());
 }
 
 bool CDisplayStage::postProcessingShown() const { return series() && !seriesStageShown() && m_bChainShown; }
@@ -128,7 +124,7 @@ QPixmap CDisplayStage::displayedPixmap() const {
       return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->GetPixmap(0, 0)
                                                           : m_pSelectedExposure->GetWeightMapPixmap(0, 0));
     }
-    if (series() && m_views.exposureDock) {
+    if (series() && m_views->exposureDock) {
       int w = 0, h = 0;
       const uint16_t* buffer = resultImageData(&w, &h);
       setPixmapFromImageData(pm, buffer, w, h);
@@ -143,7 +139,7 @@ QPixmap CDisplayStage::displayedPixmap() const {
 
 void CDisplayStage::showPostProcessingResult(bool alternate) {
   const QImage image = CPostProcessing::ImageBufferToPixmap(true, alternate);
-  if (!image.isNull()) m_views.preview->setPreviewPixmap(QPixmap::fromImage(image));
+  if (!image.isNull()) m_views->preview->setPreviewPixmap(QPixmap::fromImage(image));
 }
 
 // --- Histograms ---------------------------------------------------------------------------
@@ -151,7 +147,7 @@ void CDisplayStage::showPostProcessingResult(bool alternate) {
 // The large and the small (tool-bar icon) histogram of an exposure, or of
 // the post-processing result buffer without one.
 void CDisplayStage::renderHistograms(IExposure* exposure, int width, int height, bool intoDock) {
-  const SHistogramChannels c = m_views.histogramDock->channels();
+  const SHistogramChannels c = m_views->histogramDock->channels();
   const bool o[5] = {c.luminance, c.red, c.green, c.blue, c.cumulative};
   if (width < 1 || height < 1) {
     width = IHistogramDock::HistogramSize().width() * 2;
@@ -166,8 +162,8 @@ void CDisplayStage::renderHistograms(IExposure* exposure, int width, int height,
   const QImage large = render(width, height);
   const QImage small = render(32, 28);
   if (!large.isNull()) {
-    if (intoDock) m_views.histogramDock->setHistogramPixmap(QPixmap::fromImage(large));
-    else m_views.preview->setPreviewPixmap(QPixmap::fromImage(large));
+    if (intoDock) m_views->histogramDock->setHistogramPixmap(QPixmap::fromImage(large));
+    else m_views->preview->setPreviewPixmap(QPixmap::fromImage(large));
   }
   if (!small.isNull()) m_actions.showHistogram->setIcon(QIcon(QPixmap::fromImage(small)));
 }
@@ -179,7 +175,7 @@ void CDisplayStage::refreshHistogram(CExposure* exposure, bool fromPostProcessin
 }
 
 void CDisplayStage::refreshChainHistogram() {
-  const QSize size = m_views.histogramDock->shownHistogramSize();
+  const QSize size = m_views->histogramDock->shownHistogramSize();
   refreshHistogram(nullptr, true, size.width(), size.height(), true);
 }
 
@@ -190,7 +186,7 @@ void CDisplayStage::refreshHistogramOfSeries(int width, int height, bool intoDoc
 
 void CDisplayStage::updateHistogram() {
   if (!series()) return;
-  const QSize size = m_views.histogramDock->shownHistogramSize();
+  const QSize size = m_views->histogramDock->shownHistogramSize();
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     else refreshHistogramOfSeries(size.width(), size.height(), true);
@@ -199,7 +195,7 @@ void CDisplayStage::updateHistogram() {
   } else {
     return;
   }
-  if (m_views.preview->histogramShown()) showHistogram();
+  if (m_views->preview->histogramShown()) showHistogram();
 }
 
 void CDisplayStage::showHistogram() {
@@ -207,10 +203,10 @@ void CDisplayStage::showHistogram() {
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, 0, 0, false);
     else refreshHistogramOfSeries(0, 0, false);
-    m_views.preview->setFitPending(true);
+    m_views->preview->setFitPending(true);
   } else if (m_bChainShown) {
     refreshHistogram(nullptr, true, workingWidth(), workingHeight(), false);
-    m_views.preview->setFitPending(true);
+    m_views->preview->setFitPending(true);
   }
 }
 
@@ -218,18 +214,18 @@ void CDisplayStage::showHistogram() {
 
 void CDisplayStage::showResultImage() {
   if (series()) {
-    m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
-    m_views.exifDock->showExposure(series()->master());
-    const QSize size = m_views.histogramDock->shownHistogramSize();
+    m_views->preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+    m_views->exifDock->showExposure(series()->master());
+    const QSize size = m_views->histogramDock->shownHistogramSize();
     refreshHistogramOfSeries(size.width(), size.height(), true);
     m_pSelectedExposure = nullptr;
   }
-  m_views.exposureDock->resetLabelHighlights();
-  if (m_views.presetsDock->isVisible()) m_views.presetsDock->resetLabelHighlights();
+  m_views->exposureDock->resetLabelHighlights();
+  if (m_views->presetsDock->isVisible()) m_views->presetsDock->resetLabelHighlights();
 }
 
 void CDisplayStage::updateExposureDock() {
-  if (m_views.exposureDock && series()) m_views.exposureDock->resetCurrentIndex(series());
+  if (m_views->exposureDock && series()) m_views->exposureDock->resetCurrentIndex(series());
 }
 
 void CDisplayStage::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
@@ -247,28 +243,28 @@ void CDisplayStage::updateExposureDisplay(bool showSelected, bool updatePreview,
                               m_actions.showHistogramMenu,
                               m_actions.showFullscreen};
   if (!series() || series()->exposureCount() == 0) {
-    m_views.preview->clearImage();
-    m_views.exposureDock->setExposureSeries(nullptr, dockFlag);
-    m_views.exposureDock->resetLabelHighlights();
+    m_views->preview->clearImage();
+    m_views->exposureDock->setExposureSeries(nullptr, dockFlag);
+    m_views->exposureDock->resetLabelHighlights();
     for (QAction* a : actions) a->setEnabled(false);
     m_actions.showHistogram->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
   } else {
-    const QSize size = m_views.histogramDock->shownHistogramSize();
+    const QSize size = m_views->histogramDock->shownHistogramSize();
     if (!showSelected || !m_pSelectedExposure) {
       if (updatePreview) {
-        m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+        m_views->preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
         refreshHistogramOfSeries(size.width(), size.height(), true);
       }
       m_pSelectedExposure = nullptr;
-      m_views.exposureDock->resetLabelHighlights();
+      m_views->exposureDock->resetLabelHighlights();
     } else if (m_bSelectedExposureColour) {
       if (updatePreview)
-        m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
+        m_views->preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
     } else if (updatePreview) {
-      m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
+      m_views->preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
       refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     }
-    m_views.exposureDock->setExposureSeries(series(), dockFlag);
+    m_views->exposureDock->setExposureSeries(series(), dockFlag);
     for (QAction* a : actions) a->setEnabled(true);
   }
   MainWindowLog(QStringLiteral("updateExposureDisplay(): ") + QString::number(MP_GetElapsedMs(t)) +
@@ -276,33 +272,33 @@ void CDisplayStage::updateExposureDisplay(bool showSelected, bool updatePreview,
 }
 
 void CDisplayStage::updateDockWidgets(unsigned mode) {
-  if (!m_views.exposureDock || !m_views.operatorDock || !m_views.presetsDock || !m_views.postProcessingDock)
+  if (!m_views->exposureDock || !m_views->operatorDock || !m_views->presetsDock || !m_views->postProcessingDock)
     return;
-  QDockWidget* const docks[] = {m_views.exposureDock, m_views.operatorDock, m_views.presetsDock,
-                                m_views.postProcessingDock};
+  QDockWidget* const docks[] = {m_views->exposureDock, m_views->operatorDock, m_views->presetsDock,
+                                m_views->postProcessingDock};
   bool blocked[4];
   for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
   const bool exposureStage = mode == 1 || mode == 2;
   const bool ppStage = mode == 3 || mode == 4;
-  m_views.exposureDock->setVisible(exposureStage);
-  m_views.operatorDock->setVisible(exposureStage);
-  m_views.presetsDock->setVisible(ppStage);
-  m_views.postProcessingDock->setVisible(ppStage);
-  if (mode == 2) m_views.operatorDock->raise();
-  m_views.presetsDock->setActiveTitle(mode == 3);
-  if (mode == 3) m_views.presetsDock->raise();
-  m_views.postProcessingDock->setActiveTitle(mode == 4);
-  if (mode == 4) m_views.postProcessingDock->raise();
+  m_views->exposureDock->setVisible(exposureStage);
+  m_views->operatorDock->setVisible(exposureStage);
+  m_views->presetsDock->setVisible(ppStage);
+  m_views->postProcessingDock->setVisible(ppStage);
+  if (mode == 2) m_views->operatorDock->raise();
+  m_views->presetsDock->setActiveTitle(mode == 3);
+  if (mode == 3) m_views->presetsDock->raise();
+  m_views->postProcessingDock->setActiveTitle(mode == 4);
+  if (mode == 4) m_views->postProcessingDock->raise();
   m_actions.postProcessing->setChecked(ppStage);
   if (m_actions.editExposureLatitude) m_actions.editExposureLatitude->setChecked(exposureStage);
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
-  m_views.operatorDock->updateDynamicsLabel();
-  if (m_views.preview) m_views.preview->setStatusBarShown(SettingsOf(m_pSettings).statusBar);
+  m_views->operatorDock->updateDynamicsLabel();
+  if (m_views->preview) m_views->preview->setStatusBarShown(SettingsOf(m_pSettings).statusBar);
 }
 
 void CDisplayStage::refreshCompareDock() {
-  if ((m_views.operatorDock->isVisible() || m_views.postProcessingDock->isVisible()) && m_views.compareDock &&
-      m_views.compareDock->UpdateIfVisible())
+  if ((m_views->operatorDock->isVisible() || m_views->postProcessingDock->isVisible()) && m_views->compareDock &&
+      m_views->compareDock->UpdateIfVisible())
     MainWindowLog(QStringLiteral("m_pCompareDock->Refresh()"));
 }
 
@@ -311,13 +307,13 @@ void CDisplayStage::displayExposure(CExposure* exposure, bool colour) {
     if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
       showResultImage();
     } else {
-      m_views.preview->setPreviewPixmap(
+      m_views->preview->setPreviewPixmap(
           QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
-      const QSize size = m_views.histogramDock->shownHistogramSize();
+      const QSize size = m_views->histogramDock->shownHistogramSize();
       refreshHistogram(exposure, false, size.width(), size.height(), true);
       m_pSelectedExposure = exposure;
       m_bSelectedExposureColour = colour;
-      m_views.exifDock->showExposure(exposure);
+      m_views->exifDock->showExposure(exposure);
     }
   }
   updateDockWidgets(1);

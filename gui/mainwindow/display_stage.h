@@ -6,11 +6,13 @@
 // tells the windows (IExposureHost). It calculates nothing: the
 // post-processing and series stages call it after theirs.
 
+#include <optional>
 #include <QPixmap>
 
 #include <cstdint>
 #include <memory>
 
+#include "mainwindow/late_peer.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "windows/common/window_views.h"
@@ -100,11 +102,14 @@ struct SDisplayViews {
 class CDisplayStage : public IDisplayStage {
  public:
   // `settings`: null for a fresh program's settings.
-  CDisplayStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, const SDisplayViews& views,
-                const SWindowActions& actions, const COptionsStore* settings, SAppServices& app);
+  CDisplayStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
+                std::optional<SDisplayViews> views, const SWindowActions& actions, const COptionsStore* settings,
+                SAppServices& app);
   ~CDisplayStage() override;
   CDisplayStage(const CDisplayStage&) = delete;
   CDisplayStage& operator=(const CDisplayStage&) = delete;
+  // The views, once the workspace built them (where the constructor took none).
+  void connectViews(const SDisplayViews& views) { m_views.connect(views); }
 
   bool seriesStageShown() const override;
   bool postProcessingShown() const override;
@@ -149,7 +154,7 @@ class CDisplayStage : public IDisplayStage {
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
   IOpenWork& m_work;
-  SDisplayViews m_views;
+  CLatePeers<SDisplayViews> m_views{"display stage"};
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
   SAppServices& m_app;

@@ -31,7 +31,23 @@ class CComboBox;
 struct SGuiServices;
 }  // namespace GUI
 
-class CExportController {
+// What the controllers' hosts ask of the saves: the request a save of the
+// result at `path` would make (the undo levels' and history's thumbnails).
+class IResultSaveRequests {
+ public:
+  virtual ~IResultSaveRequests() = default;
+  virtual SResultSaveRequest resultSaveRequest(const QString& path) const = 0;
+};
+
+// What the super-resolution panel starts: the save of the shown result
+// through the save dialog.
+class IResultSaveDialog {
+ public:
+  virtual ~IResultSaveDialog() = default;
+  virtual void saveResultThroughDialog() = 0;
+};
+
+class CExportController : public IResultSaveRequests, public IResultSaveDialog {
  public:
   CExportController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
                     const GUI::SGuiServices& gui);
@@ -60,6 +76,8 @@ class CExportController {
   // master's weight maps, at the size the preview flag selects, as the fusion
   // source.
   SResultSaveRequest saveRequest(const QString& path, const QString& masterPath = QString()) const;
+  SResultSaveRequest resultSaveRequest(const QString& path) const override { return saveRequest(path); }
+  void saveResultThroughDialog() override { saveResult(QString(), false); }
 
   // Where the save dialogs of results start: the options' results folder,
   // else the folder chosen last, else (on a fresh home) the photo's own folder.

@@ -23,7 +23,16 @@ class CComboBox;
 struct SGuiServices;
 }  // namespace GUI
 
-class CHandOffController {
+// What the post-processing dock's panels ask of the hand-offs: the series
+// saved as a web animation or a movie.
+class IAnimationSaves {
+ public:
+  virtual ~IAnimationSaves() = default;
+  virtual void saveWebAnimation(int quality, const QString& author, const QString& title) = 0;
+  virtual void saveAnimationVideo(int quality, const QString& author, const QString& title) = 0;
+};
+
+class CHandOffController : public IAnimationSaves {
  public:
   CHandOffController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IImageStage& stage,
                      IWindowSettings& settings, CExportController& exports, const GUI::SGuiServices& gui);
@@ -39,8 +48,8 @@ class CHandOffController {
   void exportExposureSeries(const QString& path = QString());
 
   // --- Web animation and animation movie ---------------------------------------------------
-  void saveWebAnimation(int quality, const QString& author, const QString& title);
-  void saveAnimationVideo(int quality, const QString& author, const QString& title);
+  void saveWebAnimation(int quality, const QString& author, const QString& title) override;
+  void saveAnimationVideo(int quality, const QString& author, const QString& title) override;
   // Opens a written page or movie (the default application without one).
   void setLocalFileOpener(std::function<void(const QString&)> open) { m_fnOpenLocalFile = std::move(open); }
   // Writes the result a send-to hands over (the export's saveResult without

@@ -19,7 +19,8 @@
 
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
-  explicit CWindowHDRDockHost(const SOperatorDockHostParts& parts) : m_p(parts) {}
+  CWindowHDRDockHost(const SOperatorDockHostParts& parts, const CLatePeers<SOperatorDockHostPeers>& peers)
+      : m_p(parts), m_peers(peers) {}
   void recalculateDeGhosting() override { m_p.series.recalculateDeGhosting(true); }
   void clearWeightAdjustMaps() override { m_p.series.clearWeightAdjustMaps(true); }
   void recalculateIfLoaded() override { m_p.series.recalculateIfLoaded(); }
@@ -27,10 +28,10 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { m_p.handOffs.sendResultToHostApplication(); }
   void exitProgram() override { m_p.shell.closeShell(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return m_p.rawDevelopment ? m_p.rawDevelopment->options() : SRawDevelopmentOptions();
+    return m_peers->rawDevelopment ? m_peers->rawDevelopment->options() : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
-    if (m_p.rawDevelopment) m_p.rawDevelopment->syncFromOperatorDock();
+    if (m_peers->rawDevelopment) m_peers->rawDevelopment->syncFromOperatorDock();
   }
   bool securityQueries() const override { return m_p.settings.values().autoSafeBox; }
   void addToCounter(const QString& counter) override { m_p.common.countUse(counter, 1); }
@@ -41,22 +42,26 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
     return true;
   }
   bool previewMode() const override { return m_p.work.runtime().m_bPreviewMode; }
-  bool previewModeButtonVisible() const override { return m_p.preview && m_p.preview->previewModeButtonShown(); }
+  bool previewModeButtonVisible() const override {
+    return m_peers->preview && m_peers->preview->previewModeButtonShown();
+  }
   void togglePreviewMode() override {
-    if (m_p.preview) m_p.preview->togglePreviewMode();
+    if (m_peers->preview) m_peers->preview->togglePreviewMode();
   }
   void saveZoomAndScroll() override {
-    if (m_p.preview) m_p.preview->saveZoomAndScroll();
+    if (m_peers->preview) m_peers->preview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (m_p.preview) m_p.preview->restoreZoomAndScroll();
+    if (m_peers->preview) m_peers->preview->restoreZoomAndScroll();
   }
   const uint16_t* hdrImage(int* width, int* height) override { return m_p.display.resultImageData(width, height); }
 
  private:
   SOperatorDockHostParts m_p;
+  const CLatePeers<SOperatorDockHostPeers>& m_peers;
 };
 
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts) {
-  return std::make_unique<CWindowHDRDockHost>(parts);
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts,
+                                                              const CLatePeers<SOperatorDockHostPeers>& peers) {
+  return std::make_unique<CWindowHDRDockHost>(parts, peers);
 }

@@ -16,26 +16,29 @@ namespace {
 
 class CWindowHistoryHost : public IHistoryHost {
  public:
-  explicit CWindowHistoryHost(const SHistoryHostParts& parts) : m_p(parts) {}
+  CWindowHistoryHost(const SHistoryHostParts& parts, const CLatePeers<SHistoryHostPeers>& peers)
+      : m_p(parts), m_peers(peers) {}
   ISeriesLink* series() const override { return m_p.work.currentSeries(); }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_p.display->currentImageData(width, height);
+    return m_peers->display.currentImageData(width, height);
   }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
-    return m_p.exports->saveRequest(path);
+    return m_peers->exports.resultSaveRequest(path);
   }
-  IHistoryView* historyView() const override { return m_p.historyView; }
-  void pausePreviews() override { m_pause.pause(); }
+  IHistoryView* historyView() const override { return m_peers->historyView; }
+  void pausePreviews() override { m_pause.pause(m_peers->postProcessing, m_peers->presetsDock); }
   void resumePreviews() override { m_pause.resume(); }
-  void openImages(const QStringList& paths) override { m_p.open->loadExposureLatitude(paths, true); }
+  void openImages(const QStringList& paths) override { m_peers->open.openImages(paths); }
 
  private:
   SHistoryHostParts m_p;
-  CPreviewPause m_pause{m_p.postProcessing, m_p.presetsDock};
+  const CLatePeers<SHistoryHostPeers>& m_peers;
+  CPreviewPause m_pause;
 };
 
 }  // namespace
 
-std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts) {
-  return std::make_unique<CWindowHistoryHost>(parts);
+std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts,
+                                                      const CLatePeers<SHistoryHostPeers>& peers) {
+  return std::make_unique<CWindowHistoryHost>(parts, peers);
 }

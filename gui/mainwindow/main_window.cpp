@@ -69,8 +69,8 @@ void HDRMainWindow::runTool(size_t index) {
   if (run.logStage)
     MainWindowLog(
         QStringLiteral("IsPostProcessingModeActive(): %1").arg(m_actions.postProcessing->isChecked() ? 1 : 0));
-  CPreviewPause pause(m_actions.postProcessing, m_views.presetsDock);
-  if (run.pausePreviews) pause.pause();
+  CPreviewPause pause;
+  if (run.pausePreviews) pause.pause(*m_actions.postProcessing, m_views.presetsDock);
   if (index < m_toolWindows.size())
     if (CChildWindow* window = m_toolWindows[index].window) window->Show();
   pause.resume();

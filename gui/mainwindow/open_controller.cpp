@@ -181,7 +181,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   VecSExp files;
   {
     CProgressLinkScope scope(m_common.progress(), 1, 1000);
-    m_peers.processing.readyExposureHost();
+    m_peers.series.readyExposureHost();
     CImageLoader loader;
     for (const QString& path : paths) loader.AddFile(path, false);
     loader.LoadAll();
@@ -210,22 +210,23 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   // The files passed the probe: the open work goes now, on the user's yes,
   // before the decode, so that a no costs nothing and two series never sit
   // in memory side by side.
-  if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
+  if (bForceNewProject && m_work.currentSeries() && !m_peers.series.closeProject()) return false;
   return loadExposureLatitudeVecSExp(files, bForceNewProject);
 }
 
 bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject) {
   // The image preparation asked before a new series exists; cancelled there,
   // the current project closes as a refused series would leave it.
+  // The RAW development window is absent where the program was built without
+  // it: then nothing is asked and the series loads with the fresh options.
   IRawDevelopmentWindow* development = m_tools.rawDevelopmentWindow();
-  if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
+  if (development && MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
     m_tools.runRawDevelopment();
     if (!development->isConfirmed()) {
-      m_peers.processing.closeProject();
+      m_peers.series.closeProject();
       return false;
     }
   }
-  m_peers.processing.readyExposureHost();
   m_tools.syncOperatorDock();
   // Everything the loading reads of the windows, read once here.
   SOpenRequest request;
@@ -258,16 +259,16 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
     m_common.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
     return false;
   }
-  if (bForceNewProject && m_work.currentSeries() && !m_peers.processing.closeProject()) return false;
-  m_common.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
-  m_peers.processing.adoptSeries(std::move(loaded));
+  if (bForceNewProject && m_work.currentSeries() && !m_peers.series.closeProject()) return false;
+  if (development) m_common.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
+  m_peers.series.adoptSeries(std::move(loaded));
   m_peers.history.addEntry(false);
   return true;
 }
 
 void COpenController::loadAndStackImages() {
   if (m_common.refuseInFilterMode(1)) return;
-  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
+  if (m_work.currentSeries() && !m_peers.series.closeProject()) return;
   const int mtb = MP_UI_GetAlignMTBSize();
   const QString stacked = m_tools.runImageStacking();
   MP_UI_SetAlignMTBSize(mtb);
@@ -341,7 +342,7 @@ void COpenController::loadReplaceImageFromAction() {
   }
   if (m_stage.previewModeOn() != previewBefore) m_stage.preview()->togglePreviewMode();
   // The series' result follows the new pixels.
-  if (replaced) m_peers.processing.seriesPixelsChanged();
+  if (replaced) m_peers.series.seriesPixelsChanged();
 }
 
 // --- Video to image sequence ------------------------------------------------------------
@@ -443,11 +444,11 @@ void COpenController::runBatchWindow(int mode, bool hidePresets) {
     loadExposureLatitude(paths, true);
     return;
   }
-  m_peers.processing.closeProjectWithoutAsking();
+  m_peers.series.closeProjectWithoutAsking();
 }
 
 void COpenController::startBatchProcessing(bool hidePresets) {
-  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
+  if (m_work.currentSeries() && !m_peers.series.closeProject()) return;
   m_common.countUse(QStringLiteral("m_iBatchProcessingOpened"), 1);
   m_peers.textures.ensureSystemTexturesLoaded();  // the batch renders with the texture operators
   runBatchWindow(0, hidePresets);
@@ -472,7 +473,7 @@ void COpenController::batchProcessingHDR32() {
 
 void COpenController::browseSeries() {
   if (m_common.refuseInFilterMode(3)) return;
-  if (m_work.currentSeries() && !m_peers.processing.closeProject()) return;
+  if (m_work.currentSeries() && !m_peers.series.closeProject()) return;
   m_common.countUse(QStringLiteral("m_iImageBrowserOpened"), 1);
   runBatchWindow(1, false);
 }
@@ -557,7 +558,7 @@ void COpenController::removeUnusedExposures() {
       }
     }
   }
-  m_peers.processing.seriesExposuresRemoved();
+  m_peers.series.seriesExposuresRemoved();
   if (kept.isEmpty()) return;
   if (askChoice(TrSeries("Reduzierte Bildasequenz laden?"),
                 TrSeries("Wollen Sie die reduzierte Bildsequenz erneut einladen?"), {TrSeries("Neu Laden")}, 250,

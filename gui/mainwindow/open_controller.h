@@ -25,11 +25,26 @@ namespace GUI {
 struct SGuiServices;
 }
 
-class COpenController {
+// What the history window asks of the opening: its entries' pictures
+// opened as one new series.
+class IImageOpening {
+ public:
+  virtual ~IImageOpening() = default;
+  virtual void openImages(const QStringList& paths) = 0;
+};
+
+// What the super-resolution panel starts: the batch window.
+class IBatchStart {
+ public:
+  virtual ~IBatchStart() = default;
+  virtual void batchProcessing() = 0;
+};
+
+class COpenController : public IImageOpening, public IBatchStart {
  public:
   // The other controllers it calls.
   struct SPeers {
-    ISeriesStage& processing;
+    ISeriesStage& series;
     IUndoLevels& undo;
     IHistoryRecord& history;
     ISystemTextures& textures;
@@ -47,7 +62,7 @@ class COpenController {
   bool loadImageFromAction(const QString& path = QString(), bool forceNewProject = true);
   bool loadExposureLatitude(const QStringList& paths = QStringList(), bool forceNewProject = true);
   bool loadExposureLatitudeFromAction(const QStringList& paths = QStringList(), bool forceNewProject = true);
-  bool loadExposureLatitudeVecSExp(VecSExp& files, bool forceNewProject);
+  void openImages(const QStringList& paths) override { loadExposureLatitude(paths, true); }
   // Stacks images (the stacking workflow) and offers to open the result.
   void loadAndStackImages();
   // Replaces the current picture's pixels by another file's (after a
@@ -60,7 +75,7 @@ class COpenController {
   // The batch window (refused in filter mode; the first run a year tells
   // about it), with the HDR-32 output only, and the image-data browser; each
   // opens what the user picked there (an empty pick leaves an empty project).
-  void batchProcessing();
+  void batchProcessing() override;
   void batchProcessingHDR32();
   void browseSeries();
   // Measures the active real exposures by their weights or their content,
@@ -69,6 +84,9 @@ class COpenController {
   void removeUnusedExposures();
 
  private:
+  // The files that passed the probe decoded into a new series (the exposure
+  // host readied by the probe before).
+  bool loadExposureLatitudeVecSExp(VecSExp& files, bool forceNewProject);
   QString startFolder(const QString& optionFolder) const;
   QString optionFolder(int standardPath) const;
   QString askImageFile(const QString& caption);

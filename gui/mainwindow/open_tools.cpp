@@ -11,21 +11,22 @@
 #include "windows/hdroperator/hdroperator.h"
 #include "windows/rawdevelopment/rawdevelopment.h"
 
-void COpenTools::syncOperatorDock() { m_p.operatorDock->syncFromRawDevelopmentWindow(); }
+void COpenTools::syncOperatorDock() { m_peers->operatorDock.syncFromRawDevelopmentWindow(); }
 
-IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_p.rawDevelopment; }
+IRawDevelopmentWindow* COpenTools::rawDevelopmentWindow() { return m_peers->rawDevelopment; }
 
-SSeriesCalculation COpenTools::seriesCalculation() const { return m_p.postProcessing->calculationValues(); }
+SSeriesCalculation COpenTools::seriesCalculation() const { return m_peers->postProcessing.calculationValues(); }
 
 void COpenTools::runRawDevelopment() {
-  IRawDevelopmentWindow* window = m_p.rawDevelopment;
+  IRawDevelopmentWindow* window = m_peers->rawDevelopment;
+  if (!window) return;
   window->Show();
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("rawDevelopment: %1").arg(window->isConfirmed() ? 1 : 0));
 }
 
 QString COpenTools::runImageStacking() {
-  return RunImageStacking({m_p.window, m_p.dialogs, *m_p.display, *m_p.postProcessing, *m_p.exports}, m_p.options,
-                          m_p.progress, m_p.dialogs.openFilter(false));
+  return RunImageStacking({m_p.window, m_p.dialogs, m_peers->display, m_peers->postProcessing, m_peers->exports},
+                          m_peers->options, m_p.progress, m_p.dialogs.openFilter(false));
 }
 
-IBatchWindow* COpenTools::batchWindow() { return m_p.batch; }
+IBatchWindow* COpenTools::batchWindow() { return m_peers->batch; }

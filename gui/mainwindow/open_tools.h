@@ -17,20 +17,24 @@ class IPostProcessingStage;
 
 class COpenTools : public IOpenTools {
  public:
-  // Built before the stages, which take it; they are its late peers.
   struct SParts {
     QWidget& window;
     CWindowSettings& dialogs;
     IProgressLink& progress;
-    IHDROperatorDock* const& operatorDock;
-    IRawDevelopmentWindow* const& rawDevelopment;
-    IBatchWindow* const& batch;
-    IOptionsWindow* const& options;
-    const CLatePeer<IDisplayStage>& display;
-    const CLatePeer<IPostProcessingStage>& postProcessing;
-    const CLatePeer<CExportController>& exports;
+  };
+  // Built before the stages, which take it: they, the dock and the windows
+  // are its late peers.
+  struct SPeers {
+    IHDROperatorDock& operatorDock;
+    IRawDevelopmentWindow* rawDevelopment;  // null: the program has none
+    IBatchWindow* batch;                    // null: the program has none
+    IOptionsWindow* options;
+    IDisplayStage& display;
+    IPostProcessingStage& postProcessing;
+    CExportController& exports;
   };
   explicit COpenTools(const SParts& parts) : m_p(parts) {}
+  void connect(const SPeers& peers) { m_peers.connect(peers); }
   void syncOperatorDock() override;
   IRawDevelopmentWindow* rawDevelopmentWindow() override;
   SSeriesCalculation seriesCalculation() const override;
@@ -40,4 +44,5 @@ class COpenTools : public IOpenTools {
 
  private:
   SParts m_p;
+  CLatePeers<SPeers> m_peers{"open tools"};
 };

@@ -48,25 +48,24 @@
 
 class CWindowPanelServices : public IPPPanelServices {
  public:
-  explicit CWindowPanelServices(const SDockHostParts& parts)
-      : m_p(parts), m_views(parts.views), m_actions(parts.actions) {}
+  explicit CWindowPanelServices(const SPanelServicesParts& parts) : m_p(parts) {}
 
   void setGreyScaleForAllPresets(float colour, float saturation) override {
-    if (IPresetsDock* p = m_views.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
+    if (IPresetsDock* p = m_p.presetsDock) p->setGreyScaleForAllPresets(colour, saturation);
   }
   void setFilmTypeForAllPresets(int filmType) override {
-    if (IPresetsDock* p = m_views.presetsDock) p->setFilmTypeForAllPresets(filmType);
+    if (IPresetsDock* p = m_p.presetsDock) p->setFilmTypeForAllPresets(filmType);
   }
   void setStructureDetectionForAllPresets(const SStructureDetection& s) override {
-    if (IPresetsDock* p = m_views.presetsDock)
+    if (IPresetsDock* p = m_p.presetsDock)
       p->setStructureDetectionForAllPresets(s.iType, s.fSmooth, s.afValues[0], s.afValues[1], s.afValues[2],
                                             s.afValues[3], s.bShow, s.auiColors[0], s.auiColors[1], s.auiColors[2],
                                             s.auiColors[3]);
   }
   void setPresetsIntensity(float relative) override {
-    if (IPresetsDock* p = m_views.presetsDock) p->SetPPIntensity(relative);
+    if (IPresetsDock* p = m_p.presetsDock) p->SetPPIntensity(relative);
   }
-  bool isPresetsDockVisible() const override { return m_views.presetsDock && m_views.presetsDock->isVisible(); }
+  bool isPresetsDockVisible() const override { return m_p.presetsDock && m_p.presetsDock->isVisible(); }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
     std::vector<SBrowserPreview> previews(size_t(run.previews.size()));
     for (qsizetype i = 0; i < run.previews.size(); ++i) {
@@ -75,7 +74,7 @@ class CWindowPanelServices : public IPPPanelServices {
       previews[size_t(i)].iHeight = i < run.heights.size() ? run.heights[i] : 0;
     }
     // The presets dock and the panels share one browser window.
-    return RunProgramVariantBrowser(m_views.variantBrowser, previews, run.names, run.iPreselected);
+    return RunProgramVariantBrowser(m_p.variantBrowser, previews, run.names, run.iPreselected);
   }
   const uint16_t* getCurrentImageData(int* width, int* height) override {
     return m_p.display.currentImageData(width, height);
@@ -89,7 +88,7 @@ class CWindowPanelServices : public IPPPanelServices {
   QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
     if (!image || width < 1 || height < 1) return false;
-    return writeResult(m_p.exports.saveRequest(path), image, width, height).bWritten;
+    return writeResult(m_p.exports.resultSaveRequest(path), image, width, height).bWritten;
   }
   QString lastDialogPath() const override { return m_p.dialogs.lastDialogPath(QStringLiteral("lastDialogPath")); }
   void saveLastDialogPath(const QString& file) override {
@@ -98,10 +97,10 @@ class CWindowPanelServices : public IPPPanelServices {
   QString presetsPath() const override { return StandardPath(m_p.settings.values(), ePresetsPath); }
   QString resultsPath() const override { return StandardPath(m_p.settings.values(), eResultsPath); }
   void saveZoomAndScroll() override {
-    if (m_views.preview) m_views.preview->saveZoomAndScroll();
+    if (m_p.preview) m_p.preview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (m_views.preview) m_views.preview->restoreZoomAndScroll();
+    if (m_p.preview) m_p.preview->restoreZoomAndScroll();
   }
   void processEvents() override { QCoreApplication::processEvents(); }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
@@ -112,35 +111,35 @@ class CWindowPanelServices : public IPPPanelServices {
   void clearStencilPainter() override {
     if (IStencilPainter* painter = stencilPainter()) painter->Clear();
   }
-  IStencilPainter* stencilPainter() const override { return m_views.stencilPainter; }
+  IStencilPainter* stencilPainter() const override { return m_p.stencilPainter; }
   bool isAutoUndoStencilChecked() const override { return m_p.settings.values().autoUndoStencil; }
   bool isAutoUndoColorModuleChecked() const override { return m_p.settings.values().autoUndoColorModule; }
-  bool hasSelectivePainter() const override { return m_views.selectivePainter != nullptr; }
+  bool hasSelectivePainter() const override { return m_p.selectivePainter != nullptr; }
   bool showSelectivePainter(const uint16_t* image, int width, int height) override {
-    ISelectivePainter* painter = m_views.selectivePainter;
+    ISelectivePainter* painter = m_p.selectivePainter;
     return painter && painter->Show(image, width, height);
   }
   void setSelectivePaintSuspended(bool on) override {
-    if (ISelectivePainter* painter = m_views.selectivePainter) painter->SetSuspended(on);
+    if (ISelectivePainter* painter = m_p.selectivePainter) painter->SetSuspended(on);
   }
-  bool hasMeasureModule() const override { return m_views.measureModule != nullptr; }
+  bool hasMeasureModule() const override { return m_p.measureModule != nullptr; }
   bool showMeasureModule(const uint16_t* image, int width, int height) override {
-    IMeasureModule* module = m_views.measureModule;
+    IMeasureModule* module = m_p.measureModule;
     return module && module->Show(image, width, height);
   }
-  bool hasColorModule() const override { return m_views.colorModule != nullptr; }
-  bool showColorModule() override { return m_views.colorModule && m_views.colorModule->ShowModule(); }
+  bool hasColorModule() const override { return m_p.colorModule != nullptr; }
+  bool showColorModule() override { return m_p.colorModule && m_p.colorModule->ShowModule(); }
   void clearColorModule() override {
-    if (IColorModule* m = m_views.colorModule) m->Clear();
+    if (IColorModule* m = m_p.colorModule) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_views.rawModule || !m_actions.rawModule || !m_actions.rawModule->isEnabled()) return false;
+    if (!m_p.rawModule || !m_p.rawModuleAction || !m_p.rawModuleAction->isEnabled()) return false;
     m_p.toolRuns.runRawModule();
     return true;
   }
   void setUndo() override { m_p.undo.setUndo(); }
   bool isPostProcessingActionChecked() const override {
-    return m_actions.postProcessing && m_actions.postProcessing->isChecked();
+    return m_p.postProcessingAction && m_p.postProcessingAction->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
     return m_p.work.currentSeries() ? &m_p.work.currentSeries()->exposureSeries() : nullptr;
@@ -149,12 +148,12 @@ class CWindowPanelServices : public IPPPanelServices {
   // The main window reports the outcome of the save itself.
   bool saveWebAnimation(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_p.work.currentSeries()) return false;
-    m_p.handOffs.saveWebAnimation(jpegQuality, author, title);
+    m_p.animations.saveWebAnimation(jpegQuality, author, title);
     return true;
   }
   // The training images side by side in the enlargement's compare window.
   bool showImageCompare(const SImageCompare& c) override {
-    if (!m_views.srCompare || !c.pLeft || !c.pRight) return false;
+    if (!m_p.srCompare || !c.pLeft || !c.pRight) return false;
     const std::u16string title = c.strTitle.toStdU16String(), left = c.strLeft.toStdU16String(),
                          right = c.strRight.toStdU16String();
     SSRCompareData data;
@@ -168,22 +167,20 @@ class CWindowPanelServices : public IPPPanelServices {
     data.request.iWidth2 = c.iWidth;
     data.request.iHeight2 = c.iHeight;
     data.fCenterX = data.fCenterY = 0.5f;
-    m_views.srCompare->Show(data);
+    m_p.srCompare->Show(data);
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
     if (!m_p.work.currentSeries()) return false;
-    m_p.handOffs.saveAnimationVideo(jpegQuality, author, title);
+    m_p.animations.saveAnimationVideo(jpegQuality, author, title);
     return true;
   }
 
  private:
-  SDockHostParts m_p;
-  const SWindowViews& m_views;
-  const SWindowActions& m_actions;
+  SPanelServicesParts m_p;
 };
 
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SDockHostParts& parts) {
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SPanelServicesParts& parts) {
   return std::make_unique<CWindowPanelServices>(parts);
 }
 
@@ -194,7 +191,7 @@ namespace {
 // change count, the texture selector and the geometry painter.
 class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
  public:
-  explicit CWindowPostProcessingDockHost(const SDockHostParts& parts) : m_p(parts), m_views(parts.views) {}
+  explicit CWindowPostProcessingDockHost(const SPostProcessingDockHostParts& parts) : m_p(parts) {}
   bool isAddonLoaded(int index) const override { return m_p.content.isAddonLoaded(index); }
   QString getAddonPPXml(int index) const override { return m_p.content.getAddonPPXml(index); }
   QString userFolderPath() const override { return m_p.common.userFolder(); }
@@ -202,45 +199,45 @@ class CWindowPostProcessingDockHost : public IPostProcessingDockHost {
   void reportUsage(const QString& code) override { (void)code; }
   void addToCounter(const QString& counter, int value) override { m_p.common.countUse(counter, value); }
   void stopPreviewTimer() override {
-    if (IPresetsDock* presets = m_views.presetsDock) presets->stopPreviewTimer();
+    if (IPresetsDock* presets = m_p.presetsDock) presets->stopPreviewTimer();
   }
   void updatePreviews(bool onlySelected) override {
-    if (IPresetsDock* presets = m_views.presetsDock) presets->updatePreviews(onlySelected);
+    if (IPresetsDock* presets = m_p.presetsDock) presets->updatePreviews(onlySelected);
   }
   bool isPreviewMode() const override { return m_p.work.runtime().m_bPreviewMode; }
   // Through the preview's button, whose toggle recomputes the image at the
   // other size.
   void togglePreviewMode() override {
-    HDRImagePreview* preview = m_views.preview;
+    HDRImagePreview* preview = m_p.preview;
     if (preview) preview->togglePreviewMode();
   }
   void finishChange() override { m_p.previewOwner.previewChangeFinished(); }
   void setPressedSliderName(const QString& text) override {
-    if (m_views.preview) m_views.preview->setPressedSliderButtonName(text);
+    if (m_p.preview) m_p.preview->setPressedSliderButtonName(text);
   }
   int selectTexture(HDRSlider* slider) override {
-    ITextureSelector* selector = m_views.textureSelector;
+    ITextureSelector* selector = m_p.textureSelector;
     return selector && slider ? selector->SelectTexture(slider) : -1;
   }
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    IGeometryPainter* painter = m_views.geometryPainter;
+    IGeometryPainter* painter = m_p.geometryPainter;
     return painter && painter->Show(picker, name);
   }
 
  private:
-  SDockHostParts m_p;
-  const SWindowViews& m_views;
+  SPostProcessingDockHostParts m_p;
 };
 
 }  // namespace
 
-std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(const SDockHostParts& parts) {
+std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(
+    const SPostProcessingDockHostParts& parts) {
   return std::make_unique<CWindowPostProcessingDockHost>(parts);
 }
 
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
-  explicit CWindowSRPanelHost(const SDockHostParts& parts) : m_p(parts), m_views(parts.views) {}
+  explicit CWindowSRPanelHost(const SSRPanelHostParts& parts) : m_p(parts) {}
   bool hasSeries() const override { return m_p.work.currentSeries() != nullptr; }
   void currentImageSize(int* width, int* height) const override { m_p.display.currentImageData(width, height); }
   int sourceDpi() const override {
@@ -253,15 +250,13 @@ class CWindowSRPanelHost : public ISRPanelHost {
   void setDestDpi(int dpi) override {
     if (CExposure* master = MasterWithResolution(m_p.work.currentSeries())) master->SetDestDPIValue(dpi);
   }
-  HDRSlider* previewZoomSlider() const override {
-    return m_views.preview ? m_views.preview->zoomSlider() : nullptr;
-  }
+  HDRSlider* previewZoomSlider() const override { return m_p.preview ? m_p.preview->zoomSlider() : nullptr; }
   void previewZoomUpdated() override {
-    if (m_views.preview) m_views.preview->sliderValueUpdated();
+    if (m_p.preview) m_p.preview->sliderValueUpdated();
   }
   void openCrop() override { m_p.toolRuns.cropFromWindow(); }
-  void saveResult() override { m_p.exports.saveResult(QString(), false); }
-  void batchProcessing() override { m_p.open.batchProcessing(); }
+  void saveResult() override { m_p.exports.saveResultThroughDialog(); }
+  void batchProcessing() override { m_p.batch.batchProcessing(); }
   // The training images: the window's image dialog, the file's size and its
   // pixels decoded with the progress window.
   QStringList selectImageFiles() override { return m_p.dialogs.selectImageFiles(); }
@@ -284,10 +279,9 @@ class CWindowSRPanelHost : public ISRPanelHost {
   }
 
  private:
-  SDockHostParts m_p;
-  const SWindowViews& m_views;
+  SSRPanelHostParts m_p;
 };
 
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SDockHostParts& parts) {
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SSRPanelHostParts& parts) {
   return std::make_unique<CWindowSRPanelHost>(parts);
 }

@@ -44,13 +44,13 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 }  // namespace
 
 void CPostProcessingStage::enterNesting() {
-  if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->stopPreviewTimer();
+  if (m_uNesting == 0 && m_views->presetsDock) m_views->presetsDock->stopPreviewTimer();
   ++m_uNesting;
 }
 
 void CPostProcessingStage::releaseNesting() {
   if (m_uNesting > 0) --m_uNesting;
-  if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->startPreviewTimer(20);
+  if (m_uNesting == 0 && m_views->presetsDock) m_views->presetsDock->startPreviewTimer(20);
 }
 
 SPostProcessingViews SPostProcessingViews::Of(const SWindowViews& v) {
@@ -60,17 +60,18 @@ SPostProcessingViews SPostProcessingViews::Of(const SWindowViews& v) {
 }
 
 CPostProcessingStage::CPostProcessingStage(IControllerHost& common, IDisplayStage& display, IOpenWork& work,
-                                           IOpenTools& tools, const SPostProcessingViews& views,
+                                           IOpenTools& tools, std::optional<SPostProcessingViews> views,
                                            const SWindowActions& actions, const COptionsStore* settings,
                                            SAppServices& app)
     : m_common(common),
       m_display(display),
       m_work(work),
       m_tools(tools),
-      m_views(views),
       m_actions(actions),
       m_pSettings(settings),
-      m_app(app) {}
+      m_app(app) {
+  if (views) m_views.connect(*views);
+}
 
 CPostProcessingStage::~CPostProcessingStage() = default;
 
@@ -79,8 +80,8 @@ CPostProcessingStage::~CPostProcessingStage() = default;
 // --- Post-processing ----------------------------------------------------------------------
 
 void CPostProcessingStage::openPostProcessingScope(IProgressLink& p) {
-  const bool vd = m_views.postProcessingDock->IsVirtualDetailActive();
-  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views.postProcessingDock->IsNNActive();
+  const bool vd = m_views->postProcessingDock->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views->postProcessingDock->IsNNActive();
   p.addStep(5, false);
   if (vd) p.addStep(44, false);
   if (nn) p.addStep(49, false);
@@ -91,8 +92,8 @@ void CPostProcessingStage::openPostProcessingScope(IProgressLink& p) {
 // The progress steps of a chain run: the chain, the virtual detail's second
 // pass and the network.
 int CPostProcessingStage::postProcessingSteps() const {
-  const bool vd = m_views.postProcessingDock->IsVirtualDetailActive();
-  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views.postProcessingDock->IsNNActive();
+  const bool vd = m_views->postProcessingDock->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views->postProcessingDock->IsNNActive();
   return (vd ? 2 : 1) + (nn ? 1 : 0);
 }
 
@@ -101,13 +102,13 @@ SPPRenderValues CPostProcessingStage::renderValues() const {
   v.dock = m_app.postProcessingDock().RenderValues();
   v.pSeries = series();
   v.iVideoFrameNr = MP_UI_GetVideoFrameNr();
-  if (v.dock.bStencilActive && m_views.stencilPainter)
-    if (const SStencilList* list = m_views.stencilPainter->GetStencils())
+  if (v.dock.bStencilActive && m_views->stencilPainter)
+    if (const SStencilList* list = m_views->stencilPainter->GetStencils())
       v.window.stencils = std::make_shared<SStencilList>(*list);
-  if (v.dock.bColorModuleActive && m_views.colorModule)
-    if (const SCMCalcParams* record = m_views.colorModule->CreateExternalCalcParams())
+  if (v.dock.bColorModuleActive && m_views->colorModule)
+    if (const SCMCalcParams* record = m_views->colorModule->CreateExternalCalcParams())
       v.window.colorModule = *record;
-  if (m_views.selectivePainter) v.window.selectivePaint = m_views.selectivePainter->paintFunction();
+  if (m_views->selectivePainter) v.window.selectivePaint = m_views->selectivePainter->paintFunction();
   const SOptionsValues settings = SettingsOf(m_pSettings);
   v.iMaskMode = settings.vrMaskMode;
   v.iTM3dLevel = settings.tm3dLevel;
@@ -137,7 +138,7 @@ void CPostProcessingStage::renderCurrentChainAgain() {
 void CPostProcessingStage::updateCurrentPostProcessing() {
   CNestingGuard guard(*this);
   CPostProcessing* chain = m_pCurrentChain;
-  if (!chain || !series() || !m_display.workingImage().buffer || !m_views.preview) return;
+  if (!chain || !series() || !m_display.workingImage().buffer || !m_views->preview) return;
   // Asked again while a chain runs (events processed by its progress
   // reports): the pipeline would refuse, so the newest request is kept and
   // runs once the running update has finished.
@@ -148,24 +149,24 @@ void CPostProcessingStage::updateCurrentPostProcessing() {
   const bool keep = MP_UI_GetKeepBuffers() != 0;
   if (!keep) m_display.updateDockWidgets(4);
   if (!runtime().m_bRealTimeMode) {
-    m_views.preview->finishChange(true);
-    if (m_views.presetsDock->selectedTile() && !chain->m_bSliderPressed)
-      m_views.presetsDock->enableTileEditing(m_views.presetsDock->selectedTile());
+    m_views->preview->finishChange(true);
+    if (m_views->presetsDock->selectedTile() && !chain->m_bSliderPressed)
+      m_views->presetsDock->enableTileEditing(m_views->presetsDock->selectedTile());
     return;
   }
   const int fullW = series()->width(), fullH = series()->height();
   const SWorkingImage image = m_display.workingImage();
   const int w = image.width, h = image.height;
-  if (MP_UI_GetRealtimePreviewRunning() == 0 && m_views.presetsDock->selectedTile()) {
-    HDRPresetGroupBox* tile = m_views.presetsDock->selectedTile();
+  if (MP_UI_GetRealtimePreviewRunning() == 0 && m_views->presetsDock->selectedTile()) {
+    HDRPresetGroupBox* tile = m_views->presetsDock->selectedTile();
     if ((chain->m_bChanged || chain->m_bRecalcRequested) && !keep) {
-      const QSize label = m_views.presetsDock->tileLabelSize();
+      const QSize label = m_views->presetsDock->tileLabelSize();
       if (CPostProcessing::AllocImageBuffer(image.buffer, w, h, label.width(), label.height(), true)) {
         chain->Process(renderValues(), fullW, fullH, true);
-        m_views.presetsDock->updateTilePreview(tile);
+        m_views->presetsDock->updateTilePreview(tile);
       }
     }
-    if (chain->m_bChanged && !chain->m_bSliderPressed) m_views.presetsDock->enableTileEditing(tile);
+    if (chain->m_bChanged && !chain->m_bSliderPressed) m_views->presetsDock->enableTileEditing(tile);
   }
   if (chain->m_bChanged || chain->m_bRecalcRequested) {
     SPPRunResult result;
@@ -200,7 +201,7 @@ void CPostProcessingStage::updateCurrentPostProcessing() {
   }
   if (!keep) {
     m_display.refreshCompareDock();
-    if (m_views.geometryPainter) m_views.geometryPainter->UpdateIfVisible();
+    if (m_views->geometryPainter) m_views->geometryPainter->UpdateIfVisible();
   }
   chain->m_bSliderPressed = false;
   if (m_bUpdatePending && !CPostProcessing::IsProcessing()) {
@@ -221,16 +222,16 @@ void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPrese
     bool skipToEnd = false;
     if (tileOnly || chain->m_bRecalcRequested) {
       if (tile) {
-        const QSize label = m_views.presetsDock->tileLabelSize();
+        const QSize label = m_views->presetsDock->tileLabelSize();
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, label.width(), label.height(), true)) {
           chain->Process(renderValues(), fullW, fullH, true);
-          m_views.presetsDock->updateTilePreview(tile);
+          m_views->presetsDock->updateTilePreview(tile);
         }
       }
       skipToEnd = tileOnly && !chain->m_bRecalcRequested;
     }
     if (!skipToEnd) {
-      m_views.postProcessingDock->SetPostProcessing(chain);
+      m_views->postProcessingDock->SetPostProcessing(chain);
       if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(renderValues(), fullW, fullH, tileOnly);
@@ -238,22 +239,22 @@ void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPrese
           m_display.refreshChainHistogram();
         }
       }
-      m_views.presetsDock->resetCalculatedStates();
-      m_views.presetsDock->selectTile(tile);
+      m_views->presetsDock->resetCalculatedStates();
+      m_views->presetsDock->selectTile(tile);
       setCurrentChain(chain);
-      m_views.postProcessingDock->ResetSRZoomPreset();
+      m_views->postProcessingDock->ResetSRZoomPreset();
       m_display.refreshCompareDock();
-      if (!tileOnly && m_views.preview->histogramShown()) m_display.showPostProcessingResult(false);
+      if (!tileOnly && m_views->preview->histogramShown()) m_display.showPostProcessingResult(false);
       chain->m_bRecalcRequested = false;
     }
   }
-  m_views.exposureDock->resetLabelHighlights();
+  m_views->exposureDock->resetLabelHighlights();
 }
 
 void CPostProcessingStage::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile) {
   CNestingGuard guard(*this);
   m_display.updateDockWidgets(3);
-  m_views.preview->finishChange(false);
+  m_views->preview->finishChange(false);
   if (!chain) return;
   // A preset picked on the photo is a change, also the one a photo opened
   // after another shows already (no new run then marks it).
@@ -278,7 +279,7 @@ void CPostProcessingStage::operatorUpdated(bool forced) {
         if (ok) m_display.updateExposureDisplay(!m_display.selectedExposureColour(), true, true);
         m_work.noteChange();
       } else {
-        m_views.preview->finishChange(true);
+        m_views->preview->finishChange(true);
       }
     }
   }
@@ -317,7 +318,7 @@ void CPostProcessingStage::previewModeToggled(bool previewMode) {
                                             false))
         m_pCurrentChain->Process(renderValues(), series()->width(), series()->height(), false);
       m_display.refreshCompareDock();
-      m_views.postProcessingDock->ResetSRZoomPreset();
+      m_views->postProcessingDock->ResetSRZoomPreset();
     }
   }
   if (pp) {
@@ -326,16 +327,16 @@ void CPostProcessingStage::previewModeToggled(bool previewMode) {
   } else {
     m_display.updateExposureDisplay(true, true, true);
   }
-  m_views.preview->finishChange(false);
-  m_views.preview->actualSizeClicked();
-  m_views.operatorDock->updateDynamicsLabel();
+  m_views->preview->finishChange(false);
+  m_views->preview->actualSizeClicked();
+  m_views->operatorDock->updateDynamicsLabel();
 }
 
 void CPostProcessingStage::realTimeModeToggled(bool realTime) {
   runtime().m_bRealTimeMode = realTime;
   SetExposureRealTimeMode(realTime);
   if (realTime) refreshClicked();
-  else m_views.preview->finishChange(false);
+  else m_views->preview->finishChange(false);
 }
 
 void CPostProcessingStage::refreshClicked() {
@@ -345,16 +346,16 @@ void CPostProcessingStage::refreshClicked() {
     renderCurrentChainAgain();
     runtime().m_bRealTimeMode = was;
   }
-  m_views.preview->setChangePending(false);
-  m_views.preview->finishChange(false);
+  m_views->preview->setChangePending(false);
+  m_views->preview->finishChange(false);
 }
 
 // The shown chain rendered again after a display or geometry change, with
 // the selected preset tile.
 void CPostProcessingStage::renderShownChainAgain() {
   renderCurrentChainAgain();
-  m_views.presetsDock->updatePreviews(true);
-  m_views.preview->finishChange(false);
+  m_views->presetsDock->updatePreviews(true);
+  m_views->preview->finishChange(false);
 }
 
 void CPostProcessingStage::showLimitsClicked() {
@@ -376,7 +377,7 @@ void CPostProcessingStage::showHeatmapClicked() {
 
 void CPostProcessingStage::geometryClicked() {
   if (!series()) return;
-  m_views.cropWindow->Reset(true, false);
+  m_views->cropWindow->Reset(true, false);
   {
     CProgressLinkScope scope(m_common.progress(), 1, m_display.progressDelay());
     series()->HasCalculationStateChanged(true);
@@ -387,16 +388,16 @@ void CPostProcessingStage::geometryClicked() {
 }
 
 SRawDevelopmentOptions CPostProcessingStage::rawOptions() const {
-  return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
+  return m_views->rawDevelopment ? m_views->rawDevelopment->options() : SRawDevelopmentOptions();
 }
 
 SSeriesCalculation CPostProcessingStage::calculationValues() const {
   SSeriesCalculation c;
-  if (m_views.exposureDock) {
-    c.weightPreset = m_views.exposureDock->presetIndex();
-    c.masterMode = m_views.exposureDock->getMasterMode();
+  if (m_views->exposureDock) {
+    c.weightPreset = m_views->exposureDock->presetIndex();
+    c.masterMode = m_views->exposureDock->getMasterMode();
   }
-  if (m_views.operatorDock) c.sigmoid = m_views.operatorDock->sigmoidRelativeValue();
+  if (m_views->operatorDock) c.sigmoid = m_views->operatorDock->sigmoidRelativeValue();
   if (m_pSettings) c.luminanceWeights = m_pSettings->values().luminanceWeights;
   return c;
 }
@@ -409,17 +410,17 @@ void CPostProcessingStage::handSeriesValues(CExposureSeries& series) const {
 bool CPostProcessingStage::createSeriesIfNeeded() {
   bool result = true;
   if (!series()) {
-    if (MP_UI_GetRawDevelopmentOnLoad() == 1 && m_views.rawDevelopment->isShowAlwaysChecked()) {
+    if (MP_UI_GetRawDevelopmentOnLoad() == 1 && m_views->rawDevelopment->isShowAlwaysChecked()) {
       m_tools.runRawDevelopment();
-      result = m_views.rawDevelopment->isConfirmed();
+      result = m_views->rawDevelopment->isConfirmed();
     }
-    m_views.operatorDock->syncFromRawDevelopmentWindow();
+    m_views->operatorDock->syncFromRawDevelopmentWindow();
     m_display.installExposureHost();
     m_work.setSeries(CreateSeriesLink());
   }
   std::vector<float> rows(11 * 256);
-  m_views.operatorDock->getOperatorParameters(rows.data());
-  series()->SetFusionOperator(m_views.operatorDock->getCurrentOperatorKernel(), rows.data());
+  m_views->operatorDock->getOperatorParameters(rows.data());
+  series()->SetFusionOperator(m_views->operatorDock->getCurrentOperatorKernel(), rows.data());
   handSeriesValues(series()->exposureSeries());
   return result;
 }
@@ -431,20 +432,20 @@ void CPostProcessingStage::postProcessing(bool uncheckedByAction) {
     return;
   }
   MP_UI_SetExposureEditMode(0);
-  m_views.preview->showBorderPixelButton();
+  m_views->preview->showBorderPixelButton();
   if (!runtime().m_bRealTimeMode && m_display.seriesStageShown()) refreshClicked();
   CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), m_display.progressDelay());
   openPostProcessingScope(scope.progress());
-  m_views.presetsDock->updatePreviews(true);
-  m_views.preview->finishChange(false);
-  if (series()) m_views.exifDock->showExposure(series()->master());
+  m_views->presetsDock->updatePreviews(true);
+  m_views->preview->finishChange(false);
+  if (series()) m_views->exifDock->showExposure(series()->master());
   m_display.updateDockWidgets(3);
   m_display.refreshCompareDock();
 }
 
 void CPostProcessingStage::editExposureLatitude() {
   MP_UI_SetExposureEditMode(1);
-  m_views.preview->hideBorderPixelButton();
+  m_views->preview->hideBorderPixelButton();
   m_display.updateExposureDisplay(false, true, false);
   if (!m_display.seriesStageShown()) m_display.showResultImage();
   setCurrentChain(nullptr);
@@ -454,7 +455,7 @@ void CPostProcessingStage::editExposureLatitude() {
 
 void CPostProcessingStage::editWeightMaps() {
   MP_UI_SetExposureEditMode(1);
-  m_views.preview->hideBorderPixelButton();
+  m_views->preview->hideBorderPixelButton();
   m_display.updateExposureDisplay(false, true, false);
   m_display.refreshCompareDock();
 }

@@ -7,6 +7,9 @@
 // (IDisplayStage). It reaches the window only through the interfaces it
 // receives.
 
+#include <optional>
+
+#include "mainwindow/late_peer.h"
 #include "mainwindow/display_stage.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
@@ -124,11 +127,13 @@ class CPostProcessingStage : public IPostProcessingStage {
   // stage reads them only once they are); `settings`: null for a fresh
   // program's settings.
   CPostProcessingStage(IControllerHost& common, IDisplayStage& display, IOpenWork& work, IOpenTools& tools,
-                       const SPostProcessingViews& views, const SWindowActions& actions,
+                       std::optional<SPostProcessingViews> views, const SWindowActions& actions,
                        const COptionsStore* settings, SAppServices& app);
   ~CPostProcessingStage() override;
   CPostProcessingStage(const CPostProcessingStage&) = delete;
   CPostProcessingStage& operator=(const CPostProcessingStage&) = delete;
+  // The views, once the workspace built them (where the constructor took none).
+  void connectViews(const SPostProcessingViews& views) { m_views.connect(views); }
 
   // IPostProcessingStage
   void enterNesting() override;
@@ -172,7 +177,7 @@ class CPostProcessingStage : public IPostProcessingStage {
   IDisplayStage& m_display;
   IOpenWork& m_work;
   IOpenTools& m_tools;
-  SPostProcessingViews m_views;
+  CLatePeers<SPostProcessingViews> m_views{"post-processing stage"};
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
   SAppServices& m_app;

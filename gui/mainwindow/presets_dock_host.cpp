@@ -56,7 +56,7 @@ QString CMainWindowPresetsHost::resultsPath() const { return StandardPath(m_p.se
 QString CMainWindowPresetsHost::presetsPath() const { return StandardPath(m_p.settings.values(), ePresetsPath); }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  if (m_p.views.postProcessingDock) m_p.views.postProcessingDock->SetPostProcessingIntensity(relative);
+  if (m_p.postProcessingDock) m_p.postProcessingDock->SetPostProcessingIntensity(relative);
 }
 
 const uint16_t* CMainWindowPresetsHost::currentImage(int* width, int* height) const {
@@ -82,19 +82,19 @@ int CMainWindowPresetsHost::cameraIso() const {
 bool CMainWindowPresetsHost::isPreviewMode() const { return m_p.work.runtime().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_p.views.preview) m_p.views.preview->togglePreviewMode();
+  if (m_p.preview) m_p.preview->togglePreviewMode();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
-  if (m_p.views.preview) m_p.views.preview->saveZoomAndScroll();
+  if (m_p.preview) m_p.preview->saveZoomAndScroll();
 }
 
 void CMainWindowPresetsHost::restoreZoomAndScroll() {
-  if (m_p.views.preview) m_p.views.preview->restoreZoomAndScroll();
+  if (m_p.preview) m_p.preview->restoreZoomAndScroll();
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-  return writeResult(m_p.exports.saveRequest(path), rgb48, width, height).bWritten;
+  return writeResult(m_p.exports.resultSaveRequest(path), rgb48, width, height).bWritten;
 }
 
 int RunProgramVariantBrowser(IVariantBrowser* browser, const std::vector<SBrowserPreview>& previews,
@@ -105,7 +105,7 @@ int RunProgramVariantBrowser(IVariantBrowser* browser, const std::vector<SBrowse
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
-  return RunProgramVariantBrowser(m_p.views.variantBrowser, previews, names, current);
+  return RunProgramVariantBrowser(m_p.variantBrowser, previews, names, current);
 }
 
 bool CMainWindowPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }
@@ -123,6 +123,6 @@ class CProgramPresetsDock : public HDRPresetsDockWidget {
 }  // namespace
 
 HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title,
-                                               const SDockHostParts& parts) {
+                                               const SPresetsDockHostParts& parts) {
   return new CProgramPresetsDock(parent, title, std::make_unique<CMainWindowPresetsHost>(parts));
 }

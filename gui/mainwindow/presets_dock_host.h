@@ -11,7 +11,7 @@ class IVariantBrowser;
 
 class CMainWindowPresetsHost : public IPresetsHost {
  public:
-  explicit CMainWindowPresetsHost(const SDockHostParts& parts) : m_p(parts) {}
+  explicit CMainWindowPresetsHost(const SPresetsDockHostParts& parts) : m_p(parts) {}
   bool previewSource(SPreviewSource* source) const override;
   void addToCounter(const QString& counter, int value) override;
   bool isAddonLoaded(int slot) const override;
@@ -36,7 +36,7 @@ class CMainWindowPresetsHost : public IPresetsHost {
   bool openUrl(const QUrl& url) override;
 
  private:
-  SDockHostParts m_p;
+  SPresetsDockHostParts m_p;
 };
 
 // The program's one variant browser (the presets dock and the panels share

@@ -40,34 +40,35 @@ class CWindowProjectFiles : public IProjectFiles {
 
 class CWindowProjectHost : public IProjectHost {
  public:
-  explicit CWindowProjectHost(const SProjectHostParts& parts) : m_p(parts) {}
-  unsigned progressWindowDelay() const override { return m_p.display->progressDelay(); }
+  CWindowProjectHost(const SProjectHostParts& parts, const CLatePeers<SProjectHostPeers>& peers)
+      : m_p(parts), m_peers(peers) {}
+  unsigned progressWindowDelay() const override { return m_peers->display.progressDelay(); }
   ISeriesLink* series() const override { return m_p.session.currentSeries(); }
-  bool closeCurrentWork() override { return m_p.series->newProject(); }
+  bool closeCurrentWork() override { return m_peers->series.newProject(); }
   ISeriesLink& replaceSeries() override {
     m_p.session.setSeries(CreateSeriesLink());
     return *m_p.session.currentSeries();
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    IHDROperatorDock* dock = m_p.operatorDock;
-    dock->getOperatorParameters(rows);
-    series.SetFusionOperator(dock->getCurrentOperatorKernel(), rows);
-    m_p.postProcessing->handSeriesValues(series.exposureSeries());
+    IHDROperatorDock& dock = m_peers->operatorDock;
+    dock.getOperatorParameters(rows);
+    series.SetFusionOperator(dock.getCurrentOperatorKernel(), rows);
+    m_peers->postProcessing.handSeriesValues(series.exposureSeries());
   }
-  void closeEmptyProject() override { m_p.series->newProject(); }
+  void closeEmptyProject() override { m_peers->series.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     m_p.session.markStartHandled();
-    m_p.series->updateActionsAfterLoad(true, postProcessingStage);
-    SetProjectUnsaved(*m_p.saveProject, m_p.session, false);
-    m_p.undo->recoverUndoLevels(dataFolder);
+    m_peers->series.updateActionsAfterLoad(true, postProcessingStage);
+    SetProjectUnsaved(m_peers->saveProject, m_p.session, false);
+    m_peers->undo.recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    SetProjectUnsaved(*m_p.saveProject, m_p.session, false);
+    SetProjectUnsaved(m_peers->saveProject, m_p.session, false);
     m_p.shell.updateWindowTitle();
   }
   bool isExampleProject() const override { return m_p.session.exampleProjectOpen(); }
-  bool exposureStageShown() const override { return m_p.display->seriesStageShown(); }
+  bool exposureStageShown() const override { return m_peers->display.seriesStageShown(); }
   bool videoLoaded(QString* path) const override {
     *path = m_p.session.videoPath();
     return m_p.session.videoLoaded();
@@ -76,16 +77,17 @@ class CWindowProjectHost : public IProjectHost {
     if (loaded) m_p.session.noteVideoLoaded(path);
     else m_p.session.forgetVideo();
   }
-  int undoLevel() const override { return m_p.undo->undoLevel(); }
+  int undoLevel() const override { return m_peers->undo.undoLevel(); }
   QString projectFileFilter() const override { return m_p.dialogs.projectFileFilter(); }
   QString lastDialogPath() const override { return m_p.dialogs.lastDialogPath(kLastDialogKey); }
   void rememberDialogPath(const QString& file) override {
     m_p.dialogs.rememberDialogPath(file, kLastDialogKey, true);
   }
-  void addHistoryEntry(bool isProject) override { m_p.history->addEntry(isProject); }
+  void addHistoryEntry(bool isProject) override { m_peers->history.addEntry(isProject); }
 
  private:
   SProjectHostParts m_p;
+  const CLatePeers<SProjectHostPeers>& m_peers;
 };
 
 }  // namespace
@@ -94,6 +96,7 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CProjectController& proj
   return std::make_unique<CWindowProjectFiles>(project);
 }
 
-std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts) {
-  return std::make_unique<CWindowProjectHost>(parts);
+std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts,
+                                                      const CLatePeers<SProjectHostPeers>& peers) {
+  return std::make_unique<CWindowProjectHost>(parts, peers);
 }

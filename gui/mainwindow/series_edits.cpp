@@ -34,9 +34,11 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 SSeriesEditViews SSeriesEditViews::Of(const SWindowViews& v) { return {v.exposureDock, v.presetsDock, v.preview}; }
 
 CSeriesEdits::CSeriesEdits(IControllerHost& common, IOpenWork& work, const SSeriesEditPeers& peers,
-                           const SSeriesEditViews& views, const SWindowActions& actions,
+                           std::optional<SSeriesEditViews> views, const SWindowActions& actions,
                            const GUI::SGuiServices& gui)
-    : m_common(common), m_work(work), m_peers(peers), m_views(views), m_actions(actions), m_gui(gui) {}
+    : m_common(common), m_work(work), m_peers(peers), m_actions(actions), m_gui(gui) {
+  if (views) m_views.connect(*views);
+}
 
 CSeriesEdits::~CSeriesEdits() = default;
 
@@ -45,7 +47,7 @@ CSeriesEdits::~CSeriesEdits() = default;
 void CSeriesEdits::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
                                    int (CExposureSeries::*operation)()) {
   if (rotation && m_common.refuseInFilterMode(0)) return;
-  if (m_actions.postProcessing->isChecked() && m_views.presetsDock) m_views.presetsDock->stopPreviewTimer();
+  if (m_actions.postProcessing->isChecked() && m_views->presetsDock) m_views->presetsDock->stopPreviewTimer();
   {
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& p = scope.progress();
@@ -165,7 +167,7 @@ void CSeriesEdits::cropSeriesFromCropData(const SCropData* crop) {
   CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   if (series.Resize(x0, y0, x1, y1, true) == 0) {
     series.UpdateSyntheticExposures();
-    if (m_views.preview) m_views.preview->hidePreviewModeButton();
+    if (m_views->preview) m_views->preview->hidePreviewModeButton();
   }
 }
 
@@ -231,10 +233,10 @@ EAnalysisAction CSeriesEdits::askAnalysisAction(const SSeriesAnalysis& analysis)
 
 void CSeriesEdits::analyseExposureSeries() {
   SAnalysisThresholds t;
-  if (m_views.exposureDock) m_views.exposureDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
+  if (m_views->exposureDock) m_views->exposureDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
   // The analysis works on full-size images.
   const bool previewMode = m_work.runtime().m_bPreviewMode;
-  if (previewMode) m_views.preview->togglePreviewMode();
+  if (previewMode) m_views->preview->togglePreviewMode();
   if (series() && series()->exposureCount() > 0) {
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int W = series.m_iWidth, H = series.m_iHeight;
@@ -274,7 +276,7 @@ void CSeriesEdits::analyseExposureSeries() {
     }
   }
   if (m_work.runtime().m_bPreviewMode != previewMode) {
-    m_views.preview->togglePreviewMode();
+    m_views->preview->togglePreviewMode();
   } else if (series()) {
     {
       CProgressLinkScope scope(m_common.progress(), 1,

@@ -5,6 +5,9 @@
 // series under a progress scope; what follows (the recalculation) is the
 // post-processing stage's, what is shown the display's.
 
+#include <optional>
+
+#include "mainwindow/late_peer.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "series/raw_value_block.h"
@@ -68,10 +71,12 @@ struct SSeriesEditPeers {
 class CSeriesEdits : public ISeriesEdits {
  public:
   CSeriesEdits(IControllerHost& common, IOpenWork& work, const SSeriesEditPeers& peers,
-               const SSeriesEditViews& views, const SWindowActions& actions, const GUI::SGuiServices& gui);
+               std::optional<SSeriesEditViews> views, const SWindowActions& actions, const GUI::SGuiServices& gui);
   ~CSeriesEdits() override;
   CSeriesEdits(const CSeriesEdits&) = delete;
   CSeriesEdits& operator=(const CSeriesEdits&) = delete;
+  // The views, once the workspace built them (where the constructor took none).
+  void connectViews(const SSeriesEditViews& views) { m_views.connect(views); }
 
   int cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) override;
   void cropSeriesFromCropData(const SCropData* crop) override;
@@ -94,7 +99,7 @@ class CSeriesEdits : public ISeriesEdits {
   IControllerHost& m_common;
   IOpenWork& m_work;
   SSeriesEditPeers m_peers;
-  SSeriesEditViews m_views;
+  CLatePeers<SSeriesEditViews> m_views{"series edits"};
   const SWindowActions& m_actions;
   const GUI::SGuiServices& m_gui;
 };

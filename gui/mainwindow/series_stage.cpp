@@ -36,19 +36,15 @@ SSeriesViews SSeriesViews::Of(const SWindowViews& v) {
 }
 
 CSeriesStage::CSeriesStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
-                           const SSeriesStagePeers& peers, const SSeriesViews& views,
+                           const SSeriesStagePeers& peers, std::optional<SSeriesViews> views,
                            const SWindowActions& actions, const COptionsStore* settings)
-    : m_common(common),
-      m_shell(shell),
-      m_work(work),
-      m_peers(peers),
-      m_views(views),
-      m_actions(actions),
-      m_pSettings(settings) {}
+    : m_common(common), m_shell(shell), m_work(work), m_peers(peers), m_actions(actions), m_pSettings(settings) {
+  if (views) m_views.connect(*views);
+}
 
 CSeriesStage::~CSeriesStage() = default;
 
-void CSeriesStage::seriesPixelsChanged() { m_peers.processing.geometryClicked(); }
+void CSeriesStage::seriesPixelsChanged() { m_peers.postProcessing.geometryClicked(); }
 
 void CSeriesStage::readyExposureHost() { m_peers.display.installExposureHost(); }
 
@@ -59,7 +55,7 @@ void CSeriesStage::readyExposureHost() { m_peers.display.installExposureHost(); 
 void CSeriesStage::adoptSeries(std::unique_ptr<ISeriesLink> loaded) {
   m_work.markStartHandled();
   m_work.setSeries(std::move(loaded));
-  m_peers.processing.createSeriesIfNeeded();
+  m_peers.postProcessing.createSeriesIfNeeded();
   series()->HasCalculationStateChanged(true);
   updateActionsAfterLoad(false, false);
   // Its first render is the program's own: a photo only opened holds no
@@ -83,9 +79,9 @@ void CSeriesStage::seriesExposuresRemoved() {
 // --- Loading, reset and the state after loading -------------------------------------------
 
 bool CSeriesStage::newProject() {
-  m_views.compareDock->SetUpdateLocked(true, false);
+  m_views->compareDock->SetUpdateLocked(true, false);
   const bool result = resetProject();
-  m_views.compareDock->SetUpdateLocked(false, false);
+  m_views->compareDock->SetUpdateLocked(false, false);
   return result;
 }
 
@@ -97,16 +93,16 @@ bool CSeriesStage::newProjectFromAction() {
 // The open tool windows closed: the dialogs rejected, the controlled ones
 // closed, the modules and painters closed always.
 void CSeriesStage::closeToolWindows() {
-  for (CChildWindow* c : m_views.dialogs)
+  for (CChildWindow* c : m_views->dialogs)
     if (c && c->isVisible()) c->reject();
-  for (CChildWindow* c : m_views.controlledWindows)
+  for (CChildWindow* c : m_views->controlledWindows)
     if (c && c->isVisible()) c->CloseControlled();
-  for (CChildWindow* c : m_views.modules)
+  for (CChildWindow* c : m_views->modules)
     if (c) c->CloseControlled();
 }
 
 void CSeriesStage::resetToolWindows() {
-  for (CChildWindow* c : m_views.seriesViews)
+  for (CChildWindow* c : m_views->seriesViews)
     if (c) c->Reset();
 }
 
@@ -133,26 +129,26 @@ void CSeriesStage::showEmptyWindow(CStepLog& step) {
   runtime().init();
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
-  m_views.preview->resetButtons();
+  m_views->preview->resetButtons();
   step("g_Options.init()");
   m_actions.frameColor->setEnabled(false);
-  m_views.presetsDock->reloadAllPresets();
+  m_views->presetsDock->reloadAllPresets();
   step("ResetAllPresets()");
-  m_views.presetsDock->clearAllPreviews();
+  m_views->presetsDock->clearAllPreviews();
   step("ClearAllPreviews()");
-  m_views.postProcessingDock->ClickFilterAllButton();
-  m_views.postProcessingDock->ActivateColorModule();
+  m_views->postProcessingDock->ClickFilterAllButton();
+  m_views->postProcessingDock->ActivateColorModule();
   step("ResetRadar, POI, SelectivePainter");
-  m_views.operatorDock->setDefaultHdrPreset();
+  m_views->operatorDock->setDefaultHdrPreset();
   step("m_pHDROperatorDock->ResetPreset()");
-  m_views.operatorDock->resetDepthMap();
+  m_views->operatorDock->resetDepthMap();
   step("Reset DepthMap");
-  m_views.exposureDock->ResetPresetToIndex(1);
-  m_views.exifDock->resetSections();
-  m_views.cropWindow->Reset(true, false);
-  m_views.compareDock->Reset();
+  m_views->exposureDock->ResetPresetToIndex(1);
+  m_views->exifDock->resetSections();
+  m_views->cropWindow->Reset(true, false);
+  m_views->compareDock->Reset();
   resetToolWindows();
-  m_views.timelineDock->clear();
+  m_views->timelineDock->clear();
   step("Reset SubWindows");
   m_actions.saveProject->setEnabled(false);
   m_actions.saveProjectAs->setEnabled(false);
@@ -164,12 +160,12 @@ void CSeriesStage::showEmptyWindow(CStepLog& step) {
   m_shell.rebuildToolBar(false);
   m_peers.display.updateDockWidgets(0);
   step("updateDockWidgets(eNONE)");
-  m_views.infoDock->setSizeLocked(false);
-  m_views.infoDock->hide();
-  m_views.infoDock->setInfoText(m_peers.startPage.startPageHtml());
+  m_views->infoDock->setSizeLocked(false);
+  m_views->infoDock->hide();
+  m_views->infoDock->setInfoText(m_peers.startPage.startPageHtml());
   m_actions.info->setEnabled(false);
-  m_views.startInfoDock->setInfoText(m_peers.startPage.startPageHtml());
-  m_views.startInfoDock->show();
+  m_views->startInfoDock->setInfoText(m_peers.startPage.startPageHtml());
+  m_views->startInfoDock->show();
 }
 
 bool CSeriesStage::resetProject() {
@@ -189,23 +185,23 @@ bool CSeriesStage::resetProject() {
   ApplyLuminanceWeights(m_pSettings);
   MP_UI_SetExposureEditMode(0);
   step("endPaintMode()");
-  m_views.operatorDock->syncFromRawDevelopmentWindow();
+  m_views->operatorDock->syncFromRawDevelopmentWindow();
   step("SetDeGhostValuesFromRAWDevelopment()");
   if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_work.keepCurrentWork()) return false;
-  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
+  if (m_actions.postProcessing->isChecked()) m_views->presetsDock->stopPreviewTimer();
   m_work.forgetHandOver();
-  if (SettingsOf(m_pSettings).resetVirtualDetail) m_views.postProcessingDock->ResetVirtualDetail();
-  m_views.postProcessingDock->ResetSRChangedFlags();
+  if (SettingsOf(m_pSettings).resetVirtualDetail) m_views->postProcessingDock->ResetVirtualDetail();
+  m_views->postProcessingDock->ResetSRChangedFlags();
   step("Reset Areas");
   m_shell.armPreviewCentring();
   step("FreeAllTextures()");
-  m_views.exposureDock->resetCurrentIndex(series());
+  m_views->exposureDock->resetCurrentIndex(series());
   step("ClearAllSelectedExposureDockStates()");
   m_peers.display.forgetSelectedExposure();
-  m_peers.processing.setCurrentChain(nullptr);
+  m_peers.postProcessing.setCurrentChain(nullptr);
   m_work.setSeries(nullptr);
   step("SAFE_DELETE(m_pExposureSeries)");
-  m_peers.processing.editExposureLatitude();
+  m_peers.postProcessing.editExposureLatitude();
   step("editExposureLatitude()");
   m_shell.resetDockLayout();
   step("hideAllSubWindows()");
@@ -225,22 +221,22 @@ void CSeriesStage::updateActionsAfterLoad(bool fromProject, bool postProcessingS
   const bool E = fromProject && !postProcessingStage;
   MP_UI_SetExposureEditMode(0);
   m_peers.display.updateExposureDisplay(false, true, false);
-  m_views.exifDock->showExposure(series() ? series()->master() : nullptr);
-  m_views.exposureDock->setVisible(E);
-  m_views.operatorDock->setVisible(E);
-  m_views.exifDock->setVisible(m_actions.showExif->isChecked());
-  m_views.histogramDock->setVisible(m_actions.showHistogram->isChecked());
-  m_views.presetsDock->setVisible(!E);
-  m_views.postProcessingDock->setVisible(!E);
-  m_views.preview->showWithToolBar();
-  m_peers.processing.setCurrentChain(nullptr);
-  m_views.preview->hidePreviewModeButton();
-  if (series() && series()->HasCalculationStateChanged(true)) m_views.preview->finishChange(false);
-  m_views.exposureDock->scrollToTop();
-  m_views.infoDock->setSizeLocked(true);
-  m_views.infoDock->setVisible(m_actions.info->isChecked());
+  m_views->exifDock->showExposure(series() ? series()->master() : nullptr);
+  m_views->exposureDock->setVisible(E);
+  m_views->operatorDock->setVisible(E);
+  m_views->exifDock->setVisible(m_actions.showExif->isChecked());
+  m_views->histogramDock->setVisible(m_actions.showHistogram->isChecked());
+  m_views->presetsDock->setVisible(!E);
+  m_views->postProcessingDock->setVisible(!E);
+  m_views->preview->showWithToolBar();
+  m_peers.postProcessing.setCurrentChain(nullptr);
+  m_views->preview->hidePreviewModeButton();
+  if (series() && series()->HasCalculationStateChanged(true)) m_views->preview->finishChange(false);
+  m_views->exposureDock->scrollToTop();
+  m_views->infoDock->setSizeLocked(true);
+  m_views->infoDock->setVisible(m_actions.info->isChecked());
   m_actions.info->setEnabled(true);
-  m_views.startInfoDock->hide();
+  m_views->startInfoDock->hide();
   m_actions.saveProjectAs->setEnabled(true);
   m_actions.frameColor->setEnabled(true);
   m_actions.setUndo->setEnabled(true);
@@ -248,8 +244,8 @@ void CSeriesStage::updateActionsAfterLoad(bool fromProject, bool postProcessingS
   m_shell.rebuildToolBar(true);
   m_peers.textures.ensureSystemTexturesLoaded();
   if (E) m_peers.display.updateDockWidgets(1);
-  else m_peers.processing.postProcessing(false);
-  m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
+  else m_peers.postProcessing.postProcessing(false);
+  m_views->compareDock->setVisible(m_actions.compareWindow->isChecked());
 }
 
 // --- Exposure list operations -------------------------------------------------------------
@@ -273,7 +269,7 @@ void CSeriesStage::recalculateAfterExposureChange(bool showSelected, bool update
     if (ok) m_peers.display.updateExposureDisplay(showSelected, updatePreview, dockFlag);
     m_work.noteChange();
   } else {
-    m_views.preview->finishChange(true);
+    m_views->preview->finishChange(true);
   }
 }
 
@@ -282,7 +278,7 @@ void CSeriesStage::syntheticExposure(CExposure* exposure) {
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int count = series.Count();
     const bool fromFile = exposure && exposure->Synthetic && !exposure->GetFileName().isEmpty();
-    m_peers.processing.handSeriesValues(series);
+    m_peers.postProcessing.handSeriesValues(series);
     {
       int steps = 1;
       unsigned delay = m_peers.display.progressDelay();
@@ -300,7 +296,7 @@ void CSeriesStage::syntheticExposure(CExposure* exposure) {
       }
     }
     m_peers.display.updateExposureDisplay(series.Count() == count, true, false);
-    if (!runtime().m_bRealTimeMode && series.Count() != count) m_views.preview->finishChange(true);
+    if (!runtime().m_bRealTimeMode && series.Count() != count) m_views->preview->finishChange(true);
   }
   m_peers.display.updateDockWidgets(1);
 }
@@ -313,8 +309,8 @@ void CSeriesStage::deleteExposure(CExposure* exposure) {
       series()->exposureSeries().RemoveExposure(exposure, true, false);
     }
     m_peers.display.updateExposureDisplay(false, true, false);
-    m_views.exifDock->showExposure(series()->master());
-    m_views.preview->finishChange(false);
+    m_views->exifDock->showExposure(series()->master());
+    m_views->preview->finishChange(false);
   }
   m_peers.display.updateDockWidgets(1);
 }
@@ -323,8 +319,8 @@ void CSeriesStage::globalWeightChanged(CExposure* exposure, float weight) {
   if (exposure && series()) {
     // A weight set by hand (not by a preset, which marks it with -1) leaves
     // the preset.
-    if (exposure->GlobalWeight != -1.0f) m_views.exposureDock->ResetPresetToIndex(0);
-    m_peers.processing.handSeriesValues(series()->exposureSeries());
+    if (exposure->GlobalWeight != -1.0f) m_views->exposureDock->ResetPresetToIndex(0);
+    m_peers.postProcessing.handSeriesValues(series()->exposureSeries());
     series()->StoreCalculationState();
     exposure->GlobalWeight = weight;
     if (series()->HasCalculationStateChanged(false)) recalculateAfterExposureChange(true, true, true);
@@ -352,7 +348,7 @@ void CSeriesStage::synExposureValueChanged(CExposure* exposure, float value) {
   }
   if (!runtime().m_bRealTimeMode || ok) m_peers.display.updateExposureDisplay(true, true, true);
   if (m_peers.display.selectedExposure()) m_peers.display.updateHistogram();
-  if (!runtime().m_bRealTimeMode) m_views.preview->finishChange(true);
+  if (!runtime().m_bRealTimeMode) m_views->preview->finishChange(true);
   else m_work.noteChange();
   m_peers.display.updateDockWidgets(1);
 }
@@ -360,7 +356,7 @@ void CSeriesStage::synExposureValueChanged(CExposure* exposure, float value) {
 // --- Series actions of the exposure dock ---------------------------------------------------
 
 void CSeriesStage::seriesListChanged() {
-  m_peers.processing.geometryClicked();
+  m_peers.postProcessing.geometryClicked();
   m_peers.display.updateExposureDisplay(false, true, false);
   m_peers.display.updateDockWidgets(1);
 }

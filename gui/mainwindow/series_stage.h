@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
+#include "mainwindow/late_peer.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "windows/common/window_views.h"
@@ -103,7 +106,7 @@ struct SSeriesViews {
 // The stages and controllers the series stage calls.
 struct SSeriesStagePeers {
   IDisplayStage& display;
-  IPostProcessingStage& processing;
+  IPostProcessingStage& postProcessing;
   IProjectFile& project;
   IUndoLevels& undo;
   ISystemTextures& textures;
@@ -114,10 +117,12 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
  public:
   // `settings`: null for a fresh program's settings.
   CSeriesStage(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, const SSeriesStagePeers& peers,
-               const SSeriesViews& views, const SWindowActions& actions, const COptionsStore* settings);
+               std::optional<SSeriesViews> views, const SWindowActions& actions, const COptionsStore* settings);
   ~CSeriesStage() override;
   CSeriesStage(const CSeriesStage&) = delete;
   CSeriesStage& operator=(const CSeriesStage&) = delete;
+  // The views, once the workspace built them (where the constructor took none).
+  void connectViews(const SSeriesViews& views) { m_views.connect(views); }
 
   // ISeriesStage
   void adoptSeries(std::unique_ptr<ISeriesLink> series) override;
@@ -159,7 +164,7 @@ class CSeriesStage : public ISeriesStage, public ISeriesOperations {
   IMainWindowShell& m_shell;
   IOpenWork& m_work;
   SSeriesStagePeers m_peers;
-  SSeriesViews m_views;
+  CLatePeers<SSeriesViews> m_views{"series stage"};
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
 };

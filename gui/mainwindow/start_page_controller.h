@@ -38,7 +38,14 @@ class IStartPageText {
   virtual const QString& startPageHtml() const = 0;
 };
 
-class CStartPageController : public IStartPageText {
+// The homepage address of the link table, as the dialogs and windows link it.
+class IHomepageLink {
+ public:
+  virtual ~IHomepageLink() = default;
+  virtual const QString& homepageUrl() const = 0;
+};
+
+class CStartPageController : public IStartPageText, public IHomepageLink {
  public:
   CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
                        IStartPageHost& host);
@@ -54,7 +61,7 @@ class CStartPageController : public IStartPageText {
   // The link table's texts (empty without the table).
   const QString& captionText() const { return m_strCaptionText; }
   const QString& orderLink() const { return m_strOrderLink; }
-  const QString& homepageUrl() const { return m_strHomepageUrl; }
+  const QString& homepageUrl() const override { return m_strHomepageUrl; }
   const QString& versionUrl() const { return m_strVersionUrl; }
   void setHomepageUrl(const QString& address) { m_strHomepageUrl = address; }
 

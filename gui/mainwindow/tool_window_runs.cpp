@@ -35,21 +35,23 @@ SToolRunViews SToolRunViews::Of(const SWindowViews& v) {
 }
 
 CToolWindowRuns::CToolWindowRuns(IControllerHost& common, IOpenWork& work, const SToolRunPeers& peers,
-                                 const SToolRunViews& views, const SWindowActions& actions,
+                                 std::optional<SToolRunViews> views, const SWindowActions& actions,
                                  const COptionsStore* settings)
-    : m_common(common), m_work(work), m_peers(peers), m_views(views), m_actions(actions), m_pSettings(settings) {}
+    : m_common(common), m_work(work), m_peers(peers), m_actions(actions), m_pSettings(settings) {
+  if (views) m_views.connect(*views);
+}
 
 void CToolWindowRuns::runOptionsWindow() {
   m_common.countUse(QStringLiteral("m_iOptionsOpened"), 1);
   const bool pp = m_actions.postProcessing->isChecked();
-  if (series() && pp) m_views.presetsDock->stopPreviewTimer();
+  if (series() && pp) m_views->presetsDock->stopPreviewTimer();
   if (!m_appliedSettings) m_appliedSettings = SettingsOf(m_pSettings);
-  m_views.options->Show();
+  m_views->options->Show();
   // An OK or Apply that left every setting as the work was calculated with
   // changes nothing of it: no recalculation, and nothing the discard question
   // would ask about.
-  const bool changed = m_views.options->wasApplied() && SettingsOf(m_pSettings) != *m_appliedSettings;
-  if (m_views.options->wasApplied()) m_appliedSettings = SettingsOf(m_pSettings);
+  const bool changed = m_views->options->wasApplied() && SettingsOf(m_pSettings) != *m_appliedSettings;
+  if (m_views->options->wasApplied()) m_appliedSettings = SettingsOf(m_pSettings);
   if (series() && changed) {
     // A lowered undo limit holds at once, not from the next level on.
     m_peers.undo.ensureUndoSpace(false);
@@ -63,10 +65,10 @@ void CToolWindowRuns::runOptionsWindow() {
       if (!MP_UI_GetKeepBuffers()) m_peers.display.updateDockWidgets(2);
     } else if (m_peers.processing.currentChain()) {
       m_peers.processing.renderCurrentChainAgain();
-      m_views.preview->finishChange(false);
+      m_views->preview->finishChange(false);
     }
   }
-  if (series() && pp) m_views.presetsDock->updatePreviews(true);
+  if (series() && pp) m_views->presetsDock->updatePreviews(true);
 }
 
 void CToolWindowRuns::resetCalculationSettings() {
@@ -75,11 +77,11 @@ void CToolWindowRuns::resetCalculationSettings() {
                     Tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), false))
     return;
   const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  m_views.rawDevelopment->resetToDefaults();
-  m_views.options->resetAndApply(0, 0, 1, 0, 0, 0);
+  if (pp) m_views->presetsDock->stopPreviewTimer();
+  m_views->rawDevelopment->resetToDefaults();
+  m_views->options->resetAndApply(0, 0, 1, 0, 0, 0);
   if (pp) {
-    m_views.presetsDock->updatePreviews(true);
+    m_views->presetsDock->updatePreviews(true);
   } else if (series()) {
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
@@ -91,10 +93,10 @@ void CToolWindowRuns::cropFromWindow() {
   if (m_common.refuseInFilterMode(0)) return;
   m_common.countUse(QStringLiteral("m_iOriginalImageCropOpened"), 1);
   const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  const SCropResult result = m_views.cropWindow->ShowCrop(1);
+  if (pp) m_views->presetsDock->stopPreviewTimer();
+  const SCropResult result = m_views->cropWindow->ShowCrop(1);
   if (result.bLeftWithoutCrop) {
-    if (pp) m_views.presetsDock->updatePreviews(true);
+    if (pp) m_views->presetsDock->updatePreviews(true);
     return;
   }
   {
@@ -115,17 +117,17 @@ void CToolWindowRuns::runRawModule() {
   if (SettingsOf(m_pSettings).autoUndoRAW) m_peers.undo.setUndo();
   m_common.countUse(QStringLiteral("m_iRawWindowOpened"), 1);
   MP_ClearBuffer();
-  m_views.preview->saveZoomAndScroll();
+  m_views->preview->saveZoomAndScroll();
   const bool pp = m_actions.postProcessing->isChecked();
-  if (pp) m_views.presetsDock->stopPreviewTimer();
-  if (m_views.rawModule) m_views.rawModule->ShowOnSeries();
-  m_views.preview->restoreZoomAndScroll();
-  if (pp) m_views.presetsDock->updatePreviews(true);
+  if (pp) m_views->presetsDock->stopPreviewTimer();
+  if (m_views->rawModule) m_views->rawModule->ShowOnSeries();
+  m_views->preview->restoreZoomAndScroll();
+  if (pp) m_views->presetsDock->updatePreviews(true);
 }
 
 void CToolWindowRuns::runPresetCombine() {
   IPostProcessingStage::CNestingGuard guard(m_peers.processing);
-  if (m_views.presetCombine) m_views.presetCombine->Show();
+  if (m_views->presetCombine) m_views->presetCombine->Show();
 }
 
 int CToolWindowRuns::copyDepthMapFromFocusFusion(int width, int height, uint16_t* mask) {

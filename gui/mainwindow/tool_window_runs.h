@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "mainwindow/late_peer.h"
 #include "mainwindow/main_window_shell.h"
 #include "mainwindow/window_actions.h"
 #include "options/options_file.h"
@@ -71,10 +72,13 @@ struct SToolRunPeers {
 class CToolWindowRuns : public IToolWindowRuns {
  public:
   // `settings`: null for a fresh program's settings.
-  CToolWindowRuns(IControllerHost& common, IOpenWork& work, const SToolRunPeers& peers, const SToolRunViews& views,
-                  const SWindowActions& actions, const COptionsStore* settings);
+  CToolWindowRuns(IControllerHost& common, IOpenWork& work, const SToolRunPeers& peers,
+                  std::optional<SToolRunViews> views, const SWindowActions& actions,
+                  const COptionsStore* settings);
   CToolWindowRuns(const CToolWindowRuns&) = delete;
   CToolWindowRuns& operator=(const CToolWindowRuns&) = delete;
+  // The views, once the workspace built them (where the constructor took none).
+  void connectViews(const SToolRunViews& views) { m_views.connect(views); }
 
   void runOptionsWindow() override;
   void resetCalculationSettings() override;
@@ -89,7 +93,7 @@ class CToolWindowRuns : public IToolWindowRuns {
   IControllerHost& m_common;
   IOpenWork& m_work;
   SToolRunPeers m_peers;
-  SToolRunViews m_views;
+  CLatePeers<SToolRunViews> m_views{"tool-window runs"};
   const SWindowActions& m_actions;
   const COptionsStore* m_pSettings;
   // The settings the open work was last calculated with, from the first

@@ -65,15 +65,32 @@ class IUndoLevels {
   virtual void ensureUndoSpace(bool ask) = 0;
 };
 
-class CUndoController : public ITimelineHost, public IUndoLevels {
+// What a project load asks of the undo levels: the newest one and those the
+// project's data folder kept.
+class IUndoRecovery {
+ public:
+  virtual ~IUndoRecovery() = default;
+  virtual int undoLevel() const = 0;
+  virtual void recoverUndoLevels(const QString& dataFolder) = 0;
+};
+
+// What the preview and the post-processing run count: each change the user
+// made, which the timeline deselects after the first two.
+class IChangeCounter {
+ public:
+  virtual ~IChangeCounter() = default;
+  virtual int incrementChangeCounter() = 0;
+};
+
+class CUndoController : public ITimelineHost, public IUndoLevels, public IUndoRecovery, public IChangeCounter {
  public:
   CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IUndoHost& host,
                   CProjectController& project);
 
   // The newest level (-1: none) and the change counter.
-  int undoLevel() const { return m_iUndoLevel; }
+  int undoLevel() const override { return m_iUndoLevel; }
   int changeCounter() const { return m_iUndoState; }
-  int incrementChangeCounter() { return ++m_iUndoState; }
+  int incrementChangeCounter() override { return ++m_iUndoState; }
   // No levels and no changes (a new project).
   void forgetLevels() override;
   void keepUndoLevel() override;
@@ -87,7 +104,7 @@ class CUndoController : public ITimelineHost, public IUndoLevels {
   // Restores level i (the current project path stays).
   void loadUndoLevel(int i);
   // The undo levels stored in a project's data folder, restored after it loads.
-  void recoverUndoLevels(const QString& dataFolder);
+  void recoverUndoLevels(const QString& dataFolder) override;
   void clearUndo();
   void ensureUndoSpace(bool ask) override;
   void updateUndoMenu(int level);

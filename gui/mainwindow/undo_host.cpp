@@ -20,30 +20,29 @@ namespace {
 
 class CWindowUndoHost : public IUndoHost {
  public:
-  explicit CWindowUndoHost(const SUndoHostParts& parts) : m_p(parts) {}
-  ITimelineDock& timeline() override { return *m_p.timeline; }
+  CWindowUndoHost(const SUndoHostParts& parts, const CLatePeers<SUndoHostPeers>& peers)
+      : m_p(parts), m_peers(peers) {}
+  ITimelineDock& timeline() override { return m_peers->timeline; }
   bool hasSeries() const override { return m_p.session.currentSeries() != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
-    return m_p.display->currentImageData(width, height);
+    return m_peers->display.currentImageData(width, height);
   }
   void hoverPreviewSize(int* width, int* height) const override { HoverPreviewSize(width, height); }
   SResultSaveRequest resultSaveRequest(const QString& path) const override {
-    return m_p.exports->saveRequest(path);
+    return m_peers->exports.resultSaveRequest(path);
   }
   void setUndoAction(bool enabled, const QString& icon) override {
-    m_p.actions.getUndo->setEnabled(enabled);
-    m_p.actions.getUndo->setIcon(QIcon::fromTheme(icon, QIcon()));
+    m_peers->getUndo.setEnabled(enabled);
+    m_peers->getUndo.setIcon(QIcon::fromTheme(icon, QIcon()));
   }
-  void enableUndoAction() override { m_p.actions.getUndo->setEnabled(true); }
-  bool projectUnsaved() const override { return m_p.actions.saveProject->isEnabled(); }
-  void setProjectUnsaved(bool unsaved) override {
-    SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, unsaved);
-  }
+  void enableUndoAction() override { m_peers->getUndo.setEnabled(true); }
+  bool projectUnsaved() const override { return m_peers->saveProject.isEnabled(); }
+  void setProjectUnsaved(bool unsaved) override { SetProjectUnsaved(m_peers->saveProject, m_p.session, unsaved); }
   // The reset keeps a filter plug-in's hand-over.
   void closeWorkKeepingHandOver() override {
-    m_p.session.keepHandOverAround([this] { m_p.series->newProject(); });
+    m_p.session.keepHandOverAround([this] { m_peers->series.newProject(); });
   }
-  void pausePreviews() override { m_pause.pause(); }
+  void pausePreviews() override { m_pause.pause(m_peers->postProcessing, m_peers->presetsDock); }
   void resumePreviews() override { m_pause.resume(); }
   int maxUndoLevels() const override { return UndoAmount(m_p.settings.values()); }
   double minFreeUndoSpaceGB() const override { return m_p.settings.values().undoSafetyMem; }
@@ -51,11 +50,13 @@ class CWindowUndoHost : public IUndoHost {
 
  private:
   SUndoHostParts m_p;
-  CPreviewPause m_pause{m_p.actions.postProcessing, m_p.presetsDock};
+  const CLatePeers<SUndoHostPeers>& m_peers;
+  CPreviewPause m_pause;
 };
 
 }  // namespace
 
-std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts) {
-  return std::make_unique<CWindowUndoHost>(parts);
+std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts,
+                                                const CLatePeers<SUndoHostPeers>& peers) {
+  return std::make_unique<CWindowUndoHost>(parts, peers);
 }

@@ -3,6 +3,8 @@
 // masks and files of the selective painter.
 #include "mainwindow/window_hosts.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -50,9 +52,16 @@ namespace {
 QString TrMasks(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 QString TrMaskTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
+// Each window's host takes a record of what it calls, which the tool
+// services fill from theirs.
+struct SHistoryViewHostParts {
+  CHistoryController& history;
+  const IOptionsValues& settings;
+};
+
 class CWindowHistoryViewHost : public IHistoryViewHost {
  public:
-  explicit CWindowHistoryViewHost(const SToolHostParts& parts) : m_p(parts) {}
+  explicit CWindowHistoryViewHost(const SHistoryViewHostParts& parts) : m_p(parts) {}
   void createLists(QStringList* projects, QStringList* images) override {
     m_p.history.createLists(projects, images, true, true, true);
   }
@@ -60,7 +69,7 @@ class CWindowHistoryViewHost : public IHistoryViewHost {
   bool askBeforeClearing() const override { return m_p.settings.values().autoSafeBox; }
 
  private:
-  SToolHostParts m_p;
+  SHistoryViewHostParts m_p;
 };
 
 class CWindowDialogFolderHost : public IDialogFolderHost {
@@ -75,9 +84,10 @@ class CWindowDialogFolderHost : public IDialogFolderHost {
 
 class CWindowBenchmarkHost : public IBenchmarkHost {
  public:
-  explicit CWindowBenchmarkHost(const SToolHostParts& parts) : m_p(parts) {}
-  QString operatingSystemText() const override { return m_p.operatingSystem; }
-  QString deviceText() const override { return m_p.openCLDevice; }
+  CWindowBenchmarkHost(QString operatingSystem, QString openCLDevice)
+      : m_sOperatingSystem(std::move(operatingSystem)), m_sOpenCLDevice(std::move(openCLDevice)) {}
+  QString operatingSystemText() const override { return m_sOperatingSystem; }
+  QString deviceText() const override { return m_sOpenCLDevice; }
   // The usage-code hook of user actions ("0581_BenchmarkFinished", ...): the
   // codes are neither counted, stored nor sent.
   void noteUsageCode(const QString& code) override { (void)code; }
@@ -86,12 +96,19 @@ class CWindowBenchmarkHost : public IBenchmarkHost {
   double clockMs() const override { return MP_GetElapsedMs(0.0); }
 
  private:
-  SToolHostParts m_p;
+  QString m_sOperatingSystem, m_sOpenCLDevice;
+};
+
+struct SColorModuleHostParts {
+  IDisplayStage& display;
+  CExportController& exports;
+  CWindowSettings& dialogs;
+  const IOptionsValues& settings;
 };
 
 class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
  public:
-  explicit CWindowColorModuleHost(const SToolHostParts& parts) : m_p(parts) {}
+  explicit CWindowColorModuleHost(const SColorModuleHostParts& parts) : m_p(parts) {}
   const uint16_t* postProcessingImage(int* width, int* height) override {
     return m_p.display.postProcessingImageData(width, height);
   }
@@ -107,18 +124,25 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
   }
 
  private:
-  SToolHostParts m_p;
+  SColorModuleHostParts m_p;
+};
+
+struct SRawModuleHostParts {
+  IOpenWork& work;
+  ISeriesEdits& series;
+  const IOptionsValues& settings;
+  IPostProcessingDock* const& postProcessingDock;
 };
 
 class CWindowRawModuleHost : public IRawModuleHost {
  public:
-  explicit CWindowRawModuleHost(const SToolHostParts& parts) : m_p(parts) {}
+  explicit CWindowRawModuleHost(const SRawModuleHostParts& parts) : m_p(parts) {}
   CExposureSeries* series() const override {
     return m_p.work.currentSeries() ? &m_p.work.currentSeries()->exposureSeries() : nullptr;
   }
   void develop(SRawModuleData::ValueBlock values) override { m_p.series.rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
-    if (m_p.views.postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
+    if (m_p.postProcessingDock) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
   bool neverSaveProfile() const override { return m_p.settings.values().autoRAWNeverSaveProfile; }
   QString cameraName() const override { return CExposureSeries::GetCameraName(true); }
@@ -126,12 +150,18 @@ class CWindowRawModuleHost : public IRawModuleHost {
   QString profileHome() const override { return QString(); }
 
  private:
-  SToolHostParts m_p;
+  SRawModuleHostParts m_p;
+};
+
+struct STextureDialogsParts {
+  CWindowSettings& dialogs;
+  CContentCatalogue& content;
+  CExportController& exports;
 };
 
 class CWindowTextureDialogs : public ISePa_TextureDialogs {
  public:
-  explicit CWindowTextureDialogs(const SToolHostParts& parts) : m_p(parts) {}
+  explicit CWindowTextureDialogs(const STextureDialogsParts& parts) : m_p(parts) {}
   QString selectLoadFile() override { return m_p.dialogs.selectTextureDatabaseLoadFile(); }
   QString selectSaveFile() override { return m_p.dialogs.selectTextureDatabaseSaveFile(); }
   QString selectImageFile() override { return m_p.dialogs.selectImageFile(); }
@@ -144,15 +174,20 @@ class CWindowTextureDialogs : public ISePa_TextureDialogs {
   }
 
  private:
-  SToolHostParts m_p;
+  STextureDialogsParts m_p;
 };
 
 // The AI mask services' side of the workspace: the strength questions, the
 // HDR and post-processing images, the failure message and the progress
 // window.
+struct SAIMaskHostParts {
+  IControllerHost& common;
+  IDisplayStage& display;
+};
+
 class CWindowAIMaskHost : public IAIMaskHost {
  public:
-  explicit CWindowAIMaskHost(const SToolHostParts& parts) : m_p(parts), m_progress(parts.common.progress()) {}
+  explicit CWindowAIMaskHost(const SAIMaskHostParts& parts) : m_p(parts), m_progress(parts.common.progress()) {}
   int choose(EAIMask service) override {
     static const char* const texts[4][5] = {
         {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
@@ -214,14 +249,22 @@ class CWindowAIMaskHost : public IAIMaskHost {
   QString userFolder() const override { return m_p.common.userFolder(); }
 
  private:
-  SToolHostParts m_p;
+  SAIMaskHostParts m_p;
   IProgressLink& m_progress;
 };
 
 // The painter reaches the workspace's AI masks and files through this.
+struct SPainterLinksParts {
+  CWindowSettings& dialogs;
+  CExportController& exports;
+  CContentCatalogue& content;
+  IToolWindowRuns& toolRuns;
+  SAIMaskHostParts masks;
+};
+
 class CWindowPainterLinks : public ISePa_ProgramLinks {
  public:
-  explicit CWindowPainterLinks(const SToolHostParts& parts) : m_p(parts) {}
+  explicit CWindowPainterLinks(const SPainterLinksParts& parts) : m_p(parts) {}
   int createAISkyMask(int width, int height, uint16_t* mask) override {
     return masks().createAISkyMask(width, height, mask);
   }
@@ -259,8 +302,8 @@ class CWindowPainterLinks : public ISePa_ProgramLinks {
   }
 
  private:
-  CAIMaskServices masks() { return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(m_p)); }
-  SToolHostParts m_p;
+  CAIMaskServices masks() { return CAIMaskServices(std::make_unique<CWindowAIMaskHost>(m_p.masks)); }
+  SPainterLinksParts m_p;
 };
 
 class CWindowToolServices : public IToolServices {
@@ -299,20 +342,31 @@ class CWindowToolServices : public IToolServices {
     };
   }
   std::unique_ptr<IHistoryViewHost> historyViewHost() override {
-    return std::make_unique<CWindowHistoryViewHost>(m_p);
+    return std::make_unique<CWindowHistoryViewHost>(SHistoryViewHostParts{m_p.history, m_p.settings});
   }
-  std::unique_ptr<IBenchmarkHost> benchmarkHost() override { return std::make_unique<CWindowBenchmarkHost>(m_p); }
+  std::unique_ptr<IBenchmarkHost> benchmarkHost() override {
+    return std::make_unique<CWindowBenchmarkHost>(m_p.operatingSystem, m_p.openCLDevice);
+  }
   std::unique_ptr<ColorModule::IColorModuleHost> colorModuleHost() override {
-    return std::make_unique<CWindowColorModuleHost>(m_p);
+    return std::make_unique<CWindowColorModuleHost>(
+        SColorModuleHostParts{m_p.display, m_p.exports, m_p.dialogs, m_p.settings});
   }
-  std::unique_ptr<IRawModuleHost> rawModuleHost() override { return std::make_unique<CWindowRawModuleHost>(m_p); }
-  std::unique_ptr<IBatchHost> batchHost() override { return CreateWindowBatchHost(m_p); }
+  std::unique_ptr<IRawModuleHost> rawModuleHost() override {
+    return std::make_unique<CWindowRawModuleHost>(
+        SRawModuleHostParts{m_p.work, m_p.series, m_p.settings, m_p.views.postProcessingDock});
+  }
+  std::unique_ptr<IBatchHost> batchHost() override {
+    const SWindowViews& v = m_p.views;
+    return CreateWindowBatchHost({m_p.common, m_p.work, m_p.postProcessing, m_p.exports, m_p.content, m_p.settings,
+                                  v.operatorDock, v.presetsDock, v.postProcessingDock, v.rawDevelopment});
+  }
   std::unique_ptr<ISePa_ProgramLinks> selectivePainterLinks() override {
-    return std::make_unique<CWindowPainterLinks>(m_p);
+    return std::make_unique<CWindowPainterLinks>(
+        SPainterLinksParts{m_p.dialogs, m_p.exports, m_p.content, m_p.toolRuns, {m_p.common, m_p.display}});
   }
   CUserTextures& userTextures() override { return m_p.content.userTextures(); }
   std::unique_ptr<ISePa_TextureDialogs> textureDialogs() override {
-    return std::make_unique<CWindowTextureDialogs>(m_p);
+    return std::make_unique<CWindowTextureDialogs>(STextureDialogsParts{m_p.dialogs, m_p.content, m_p.exports});
   }
 
  private:

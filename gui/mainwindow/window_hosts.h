@@ -2,9 +2,9 @@
 // The workspace's side of the docks and tool windows: the services the tool
 // windows' factories take (IToolServices, windows/common/tool_services.h),
 // the hosts of the docks and windows the children factory builds and the
-// hosts of the controllers, each handed the parts it calls. A view is its
-// entry of the views record, read when called (the workspace fills the
-// record as it builds the views).
+// hosts of the controllers, each handed the parts it calls. What a host
+// calls that is built after it (late peers: stages, controllers, docks,
+// actions) it takes from CWorkspace::connectParts() (late_peer.h).
 
 #include <QString>
 
@@ -20,6 +20,7 @@ class CHistoryController;
 class CMainWindowChildren;
 class COpenController;
 class COptionsStore;
+class IOptionsValues;
 class IPresetsDock;
 class CProjectController;
 class IRawDevelopmentWindow;
@@ -36,6 +37,25 @@ class IDisplayStage;
 class IHDROperatorDockHost;
 class IHistoryHost;
 class IHistoryRecord;
+class ISystemTextures;
+class IAddonContent;
+class IAnimationSaves;
+class IBatchStart;
+class IColorModule;
+class IGeometryPainter;
+class IMeasureModule;
+class IPostProcessingDock;
+class IRawModule;
+class IResultSaveDialog;
+class ISelectivePainter;
+class ISRCompareWindow;
+class IStencilPainter;
+class ITextureSelector;
+class IVariantBrowser;
+class IWindowSettings;
+class IImageOpening;
+class IResultSaveRequests;
+class IUndoRecovery;
 class IHistoryView;
 class IMainWindowShell;
 class IOpenWork;
@@ -75,7 +95,7 @@ struct SToolHostParts {
   CExportController& exports;
   CWindowSettings& dialogs;
   CContentCatalogue& content;
-  const COptionsStore& settings;
+  const IOptionsValues& settings;
   // The usage counters the statistic window shows.
   const CMainWindowChildren& children;
   const SWindowViews& views;
@@ -85,40 +105,100 @@ struct SToolHostParts {
 };
 std::unique_ptr<IToolServices> CreateWindowToolServices(const SToolHostParts& parts);
 // The batch window's host: the HDR operator dock, the presets dock, the
-// options and the writers.
-std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SToolHostParts& parts);
+// options and the writers. The tool services hand each window's host a
+// record of what it calls, taken from theirs.
+struct SBatchHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IPostProcessingStage& postProcessing;
+  CExportController& exports;
+  ISystemTextures& textures;
+  const IOptionsValues& settings;
+  IHDROperatorDock* const& operatorDock;
+  IPresetsDock* const& presetsDock;
+  IPostProcessingDock* const& postProcessingDock;
+  IRawDevelopmentWindow* const& rawDevelopment;
+};
+std::unique_ptr<IBatchHost> CreateWindowBatchHost(const SBatchHostParts& parts);
 
 // --- The hosts of the docks and windows the children factory builds --------------------
 
-// What the post-processing dock's three hosts and the presets dock's call.
-struct SDockHostParts {
-  IControllerHost& common;
+// Each dock's host takes the parts it calls and the views it reads, each
+// view its entry of the views record, read when called: a dock's host is
+// built with its dock and may be called before the preview and the tool
+// windows exist, and a program may lack a tool window, so every view is
+// checked where it is read.
+
+// The post-processing dock's panels: presets dock tiles, the variant browser,
+// the image preview, the tool windows, the options, undo and the series.
+struct SPanelServicesParts {
   IOpenWork& work;
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
   IToolWindowRuns& toolRuns;
   IUndoLevels& undo;
-  CExportController& exports;
-  CHandOffController& handOffs;
-  COpenController& open;
+  IResultSaveRequests& exports;
+  IAnimationSaves& animations;
   CWindowSettings& dialogs;
-  CContentCatalogue& content;
-  const COptionsStore& settings;
-  IPreviewOwner& previewOwner;
-  const SWindowViews& views;
-  const SWindowActions& actions;
+  const IOptionsValues& settings;
+  QAction* const& rawModuleAction;
+  QAction* const& postProcessingAction;
+  IPresetsDock* const& presetsDock;
+  IVariantBrowser* const& variantBrowser;
+  HDRImagePreview* const& preview;
+  IStencilPainter* const& stencilPainter;
+  ISelectivePainter* const& selectivePainter;
+  IMeasureModule* const& measureModule;
+  IColorModule* const& colorModule;
+  IRawModule* const& rawModule;
+  ISRCompareWindow* const& srCompare;
 };
-// The post-processing dock's panels: presets dock tiles, the variant browser,
-// the image preview, the tool windows, the options, undo and the series.
-std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SDockHostParts& parts);
+std::unique_ptr<IPPPanelServices> CreateWindowPanelServices(const SPanelServicesParts& parts);
 // The post-processing dock's own host: add-ons, counters, the presets dock's
 // previews, the preview mode, the texture selector and the geometry painter.
-std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(const SDockHostParts& parts);
+struct SPostProcessingDockHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IAddonContent& content;
+  IPreviewOwner& previewOwner;
+  IPresetsDock* const& presetsDock;
+  HDRImagePreview* const& preview;
+  ITextureSelector* const& textureSelector;
+  IGeometryPainter* const& geometryPainter;
+};
+std::unique_ptr<IPostProcessingDockHost> CreateWindowPostProcessingDockHost(
+    const SPostProcessingDockHostParts& parts);
 // The super-resolution panel's view of the workspace: image size, master
 // exposure, preview zoom, crop, save, batch and the options it reads.
-std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SDockHostParts& parts);
+struct SSRPanelHostParts {
+  IOpenWork& work;
+  IDisplayStage& display;
+  IToolWindowRuns& toolRuns;
+  IResultSaveDialog& exports;
+  IBatchStart& batch;
+  CWindowSettings& dialogs;
+  const IOptionsValues& settings;
+  HDRImagePreview* const& preview;
+};
+std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(const SSRPanelHostParts& parts);
+// The presets dock's host: add-ons, folders, counters, the images on
+// display, the preview mode, the result writer and the variant browser.
+struct SPresetsDockHostParts {
+  IControllerHost& common;
+  IOpenWork& work;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  IResultSaveRequests& exports;
+  IAddonContent& content;
+  const IWindowSettings& dialogs;
+  const IOptionsValues& settings;
+  IPostProcessingDock* const& postProcessingDock;
+  HDRImagePreview* const& preview;
+  IVariantBrowser* const& variantBrowser;
+};
 // The presets dock of the program with its host on the dock parts.
-HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title, const SDockHostParts& parts);
+HDRPresetsDockWidget* CreateProgramPresetsDock(QWidget* parent, const QString& title,
+                                               const SPresetsDockHostParts& parts);
 
 // The HDR operator dock's host: the series actions, the saves it starts, the
 // RAW development window and the preview's mode and zoom.
@@ -130,11 +210,15 @@ struct SOperatorDockHostParts {
   ISeriesEdits& series;
   CExportController& exports;
   CHandOffController& handOffs;
-  const COptionsStore& settings;
-  IRawDevelopmentWindow* const& rawDevelopment;
-  HDRImagePreview* const& preview;
+  const IOptionsValues& settings;
 };
-std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts);
+// The views built after the dock.
+struct SOperatorDockHostPeers {
+  IRawDevelopmentWindow* rawDevelopment;  // null: the program has no RAW development window
+  HDRImagePreview* preview;
+};
+std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(const SOperatorDockHostParts& parts,
+                                                              const CLatePeers<SOperatorDockHostPeers>& peers);
 // The RAW development window's host: the operator dock's de-ghosting and the
 // calibration frame dialog.
 std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(CWindowSettings& dialogs,
@@ -153,53 +237,65 @@ std::unique_ptr<IProjectFiles> CreateWindowProjectFiles(CProjectController& proj
 // stopped them.
 class CPreviewPause {
  public:
-  CPreviewPause(QAction* const& postProcessing, IPresetsDock* const& presetsDock)
-      : m_postProcessing(postProcessing), m_presetsDock(presetsDock) {}
-  void pause();
+  // `presetsDock`: null where the dock is absent (nothing to pause).
+  void pause(const QAction& postProcessing, IPresetsDock* presetsDock);
   void resume();
 
  private:
-  QAction* const& m_postProcessing;
-  IPresetsDock* const& m_presetsDock;
-  bool m_bPaused = false;
+  IPresetsDock* m_pPaused = nullptr;
 };
 
+// Each host takes its fixed parts when it is built and its late ones (the
+// stages and controllers built after it, the docks, the actions) from
+// CWorkspace::connectParts(); a call before that stops the program with
+// the host's name.
 struct SProjectHostParts {
   IMainWindowShell& shell;
   CWorkSession& session;
   CWindowSettings& dialogs;
-  QAction* const& saveProject;
-  IHDROperatorDock* const& operatorDock;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<IPostProcessingStage>& postProcessing;
-  const CLatePeer<ISeriesOperations>& series;
-  const CLatePeer<CUndoController>& undo;
-  const CLatePeer<IHistoryRecord>& history;
 };
-std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts);
+struct SProjectHostPeers {
+  QAction& saveProject;
+  IHDROperatorDock& operatorDock;
+  IDisplayStage& display;
+  IPostProcessingStage& postProcessing;
+  ISeriesOperations& series;
+  IUndoRecovery& undo;
+  IHistoryRecord& history;
+};
+std::unique_ptr<IProjectHost> CreateWindowProjectHost(const SProjectHostParts& parts,
+                                                      const CLatePeers<SProjectHostPeers>& peers);
 
 struct SHistoryHostParts {
   IOpenWork& work;
-  IHistoryView* const& historyView;
-  QAction* const& postProcessing;
-  IPresetsDock* const& presetsDock;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<CExportController>& exports;
-  const CLatePeer<COpenController>& open;
 };
-std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts);
+struct SHistoryHostPeers {
+  IHistoryView* historyView;  // null: the program has no history window
+  const QAction& postProcessing;
+  IPresetsDock* presetsDock;
+  IDisplayStage& display;
+  IResultSaveRequests& exports;
+  IImageOpening& open;
+};
+std::unique_ptr<IHistoryHost> CreateWindowHistoryHost(const SHistoryHostParts& parts,
+                                                      const CLatePeers<SHistoryHostPeers>& peers);
 
 struct SUndoHostParts {
   CWorkSession& session;
-  const COptionsStore& settings;
-  ITimelineDock* const& timeline;
-  IPresetsDock* const& presetsDock;
-  const SWindowActions& actions;
-  const CLatePeer<IDisplayStage>& display;
-  const CLatePeer<ISeriesOperations>& series;
-  const CLatePeer<CExportController>& exports;
+  const IOptionsValues& settings;
 };
-std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts);
+struct SUndoHostPeers {
+  ITimelineDock& timeline;
+  IPresetsDock* presetsDock;
+  QAction& getUndo;
+  QAction& saveProject;
+  const QAction& postProcessing;
+  IDisplayStage& display;
+  ISeriesOperations& series;
+  IResultSaveRequests& exports;
+};
+std::unique_ptr<IUndoHost> CreateWindowUndoHost(const SUndoHostParts& parts,
+                                                const CLatePeers<SUndoHostPeers>& peers);
 
 struct SStartPageHostParts {
   QWidget& window;

@@ -37,15 +37,15 @@ QString TrMessage(const char* text) { return QCoreApplication::translate("HDRMai
 // --- The post-processing run's main window ------------------------------------------------
 
 void CPostProcessingLink::centerPreviewOnce() { m_p.window.centerPreviewOnce(); }
-void CPostProcessingLink::enableSaveAction() { SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, true); }
-int CPostProcessingLink::incrementChangeCounter() { return m_p.undo.incrementChangeCounter(); }
+void CPostProcessingLink::enableSaveAction() { SetProjectUnsaved(*m_p.saveProject, m_p.work, true); }
+int CPostProcessingLink::incrementChangeCounter() { return m_p.changes.incrementChangeCounter(); }
 void CPostProcessingLink::deselectTimeline() { m_p.window.deselectTimeline(); }
 void CPostProcessingLink::updateWindowTitle() { m_p.window.updateWindowTitle(); }
 void CPostProcessingLink::finishPreviewChange(bool changed) {
-  if (m_p.views.preview) m_p.views.preview->finishChange(changed);
+  if (m_p.preview) m_p.preview->finishChange(changed);
 }
 void CPostProcessingLink::setPreviewChangePending(bool pending) {
-  if (m_p.views.preview) m_p.views.preview->setChangePending(pending);
+  if (m_p.preview) m_p.preview->setChangePending(pending);
 }
 bool CPostProcessingLink::hasStatistics() const { return m_p.common.counting(); }
 void CPostProcessingLink::addToCounter(const QString& counter, int value) { m_p.common.countUse(counter, value); }
@@ -56,18 +56,18 @@ void CPostProcessingLink::showCriticalError(const QString& title, const QString&
 // --- The widget kit's main window ------------------------------------------------------------
 
 QWidget* CMainWindowLink::mainWindowWidget() { return &m_p.window; }
-bool CMainWindowLink::isInfoActionChecked() const { return m_p.actions.info && m_p.actions.info->isChecked(); }
+bool CMainWindowLink::isInfoActionChecked() const { return m_p.info && m_p.info->isChecked(); }
 void CMainWindowLink::setInfoActionChecked(bool checked) { m_p.window.setInfoActionChecked(checked); }
 void CMainWindowLink::setActiveSliderName(const QString& name) {
-  if (m_p.views.preview) m_p.views.preview->setActiveSliderName(name);
+  if (m_p.preview) m_p.preview->setActiveSliderName(name);
 }
 void CMainWindowLink::setPressedSliderButtonName(const QString& text) {
-  if (m_p.views.preview) m_p.views.preview->setPressedSliderButtonName(text);
+  if (m_p.preview) m_p.preview->setPressedSliderButtonName(text);
 }
 // The own-colour choice of the style menu: the interface style window run
 // modally on the stored values; discarding returns them unchanged.
 void CMainWindowLink::runStyleSelectWindow(int& colour, bool& rounded) {
-  if (m_p.views.styleSelect) m_p.views.styleSelect->chooseStyle(colour, rounded);
+  if (m_p.styleSelect) m_p.styleSelect->chooseStyle(colour, rounded);
 }
 
 // --- The preview's owner -----------------------------------------------------------------------
@@ -82,9 +82,9 @@ QPixmap CPreviewOwner::getSwapPixmap() { return m_p.display.swapPixmap(); }
 QPixmap CPreviewOwner::getDisplayedPixmap() { return m_p.display.displayedPixmap(); }
 
 void CPreviewOwner::previewChangeFinished() {
-  SetProjectUnsaved(*m_p.actions.saveProject, m_p.session, true);
-  if (m_p.undo.incrementChangeCounter() > 2) m_p.window.deselectTimeline();
-  m_p.window.updateWindowTitle();
+  SetProjectUnsaved(*m_p.saveProject, m_p.session, true);
+  if (m_p.changes.incrementChangeCounter() > 2) m_p.shell.deselectTimeline();
+  m_p.shell.updateWindowTitle();
 }
 
 void CPreviewOwner::addToCounter(const QString& counter) { m_p.common.countUse(counter, 1); }
@@ -109,7 +109,7 @@ bool CPreviewOwner::statusSource(SStatus* s) const {
 
 // The preview's zoom changed; the super-resolution panel follows it.
 void CPreviewOwner::previewZoomChanged() {
-  IPostProcessingDock* dock = m_p.views.postProcessingDock;
+  IPostProcessingDock* dock = m_p.postProcessingDock;
   if (!dock) return;
   dock->UpdateSRZoomSlider();
   dock->SRZoomSliderChanged();
@@ -117,7 +117,7 @@ void CPreviewOwner::previewZoomChanged() {
 
 // --- The message interpreter's target ------------------------------------------------------
 
-bool CMessageTarget::batchWindowVisible() const { return m_p.views.batch && m_p.views.batch->isVisible(); }
+bool CMessageTarget::batchWindowVisible() const { return m_p.batch && m_p.batch->isVisible(); }
 bool CMessageTarget::calculationRunning() const { return m_p.common.progress().isActive(); }
 bool CMessageTarget::isFilterMode() const { return m_p.session.isFilterMode(); }
 void CMessageTarget::refuse(const QString& title, const QString& text) {
@@ -127,9 +127,16 @@ void CMessageTarget::showFilterModeMessage(int kind) { m_p.common.showFilterMode
 // "Bildvorbereitung bei Import anzeigen" of the options window (on in a
 // fresh program).
 bool CMessageTarget::autoRawDevelopmentOnImport() const { return m_p.settings.values().autoRawDevOnImport; }
-void CMessageTarget::saveRawGroupStates() { m_p.views.rawDevelopment->saveGroupStates(); }
-void CMessageTarget::uncheckAllRawGroups() { m_p.views.rawDevelopment->uncheckAllGroups(); }
-void CMessageTarget::restoreRawGroupStates() { m_p.views.rawDevelopment->restoreGroupStates(); }
+// Without the RAW development window there are no groups to keep.
+void CMessageTarget::saveRawGroupStates() {
+  if (IRawDevelopmentWindow* window = m_p.rawDevelopment) window->saveGroupStates();
+}
+void CMessageTarget::uncheckAllRawGroups() {
+  if (IRawDevelopmentWindow* window = m_p.rawDevelopment) window->uncheckAllGroups();
+}
+void CMessageTarget::restoreRawGroupStates() {
+  if (IRawDevelopmentWindow* window = m_p.rawDevelopment) window->restoreGroupStates();
+}
 void CMessageTarget::activateAndRaise() {
   m_p.window.activateWindow();
   m_p.window.raise();
@@ -138,8 +145,7 @@ void CMessageTarget::setStartHandled() { m_p.session.markStartHandled(); }
 // Unsaved changes (a series whose save action is on) are replaced only
 // when the user agrees, as on the menu, drop and open-shortcut paths.
 bool CMessageTarget::keepUnsavedWork() {
-  return m_p.session.currentSeries() && m_p.actions.saveProject->isEnabled() &&
-         m_p.session.askDiscardChanges(1) == -1;
+  return m_p.session.currentSeries() && m_p.saveProject->isEnabled() && m_p.session.askDiscardChanges(1) == -1;
 }
 void CMessageTarget::openProject(const QString& path) { m_p.projectFiles.openProject(path); }
 void CMessageTarget::loadImage(const QString& path) { m_p.open.loadImage(path, true); }
@@ -157,6 +163,6 @@ void CMessageTarget::addToCounter(const QString& counter, int value) { m_p.commo
 void CMessageTarget::setPluginType(const QString& type) { m_p.session.setPluginType(type); }
 void CMessageTarget::takeHandOver(const SHandOver& h) {
   m_p.session.takeHandOver(h);
-  m_p.window.updateWindowTitle();
+  m_p.shell.updateWindowTitle();
 }
 void CMessageTarget::log(const QString& line) { MainWindowLog(line); }

@@ -11,9 +11,21 @@
 #include "windows/preview/image_preview.h"
 
 class CUndoController;
+class HDRImagePreview;
+class IBatchWindow;
+class IChangeCounter;
+class IControllerHost;
+class IMainWindowShell;
+class IOpenWork;
+class IPostProcessingDock;
+class IRawDevelopmentWindow;
+class IStyleSelectWindow;
+class QAction;
+class QWidget;
 class CWorkSession;
 class COpenController;
 class COptionsStore;
+class IOptionsValues;
 class HDRMainWindow;
 class CControllerHost;
 class IDisplayStage;
@@ -24,27 +36,51 @@ class IToolWindowRuns;
 struct SWindowActions;
 struct SWindowViews;
 
-// What the links call: the window itself, the open work and the parts that
-// answer for it.
-struct SLinkParts {
+// Each link takes what it calls; a view is its entry of the views record,
+// read when called and checked (a link may be called while the docks and
+// windows are built).
+struct SPostProcessingLinkParts {
   HDRMainWindow& window;
   CControllerHost& common;
+  IOpenWork& work;
+  IChangeCounter& changes;
+  QAction* const& saveProject;
+  HDRImagePreview* const& preview;
+};
+struct SMainWindowLinkParts {
+  HDRMainWindow& window;
+  QAction* const& info;
+  HDRImagePreview* const& preview;
+  IStyleSelectWindow* const& styleSelect;
+};
+struct SPreviewOwnerParts {
+  IMainWindowShell& shell;
+  IControllerHost& common;
   CWorkSession& session;
   IDisplayStage& display;
   IPostProcessingStage& postProcessing;
   ISeriesEdits& series;
   IToolWindowRuns& toolRuns;
-  CUndoController& undo;
+  IChangeCounter& changes;
+  QAction* const& saveProject;
+  IPostProcessingDock* const& postProcessingDock;
+};
+struct SMessageTargetParts {
+  QWidget& window;
+  IMainWindowShell& shell;
+  CControllerHost& common;
+  CWorkSession& session;
   COpenController& open;
   IProjectFiles& projectFiles;
-  const COptionsStore& settings;
-  const SWindowViews& views;
-  const SWindowActions& actions;
+  const IOptionsValues& settings;
+  QAction* const& saveProject;
+  IBatchWindow* const& batch;
+  IRawDevelopmentWindow* const& rawDevelopment;
 };
 
 class CPostProcessingLink : public IPostProcessingMainWindow {
  public:
-  explicit CPostProcessingLink(const SLinkParts& parts) : m_p(parts) {}
+  explicit CPostProcessingLink(const SPostProcessingLinkParts& parts) : m_p(parts) {}
   void centerPreviewOnce() override;
   void enableSaveAction() override;
   int incrementChangeCounter() override;
@@ -57,12 +93,12 @@ class CPostProcessingLink : public IPostProcessingMainWindow {
   void showCriticalError(const QString& title, const QString& text) override;
 
  private:
-  SLinkParts m_p;
+  SPostProcessingLinkParts m_p;
 };
 
 class CMainWindowLink : public GUI::IMainWindowLink {
  public:
-  explicit CMainWindowLink(const SLinkParts& parts) : m_p(parts) {}
+  explicit CMainWindowLink(const SMainWindowLinkParts& parts) : m_p(parts) {}
   QWidget* mainWindowWidget() override;
   bool isInfoActionChecked() const override;
   void setInfoActionChecked(bool checked) override;
@@ -71,14 +107,14 @@ class CMainWindowLink : public GUI::IMainWindowLink {
   void runStyleSelectWindow(int& colour, bool& rounded) override;
 
  private:
-  SLinkParts m_p;
+  SMainWindowLinkParts m_p;
 };
 
 // The preview's owner: the processing of its buttons, its status row and
 // the change it finished.
 class CPreviewOwner : public IPreviewOwner {
  public:
-  explicit CPreviewOwner(const SLinkParts& parts) : m_p(parts) {}
+  explicit CPreviewOwner(const SPreviewOwnerParts& parts) : m_p(parts) {}
   void previewModeToggled(bool previewMode) override;
   void OnImageCrop() override;
   void Mirror() override;
@@ -93,12 +129,12 @@ class CPreviewOwner : public IPreviewOwner {
   void previewZoomChanged() override;
 
  private:
-  SLinkParts m_p;
+  SPreviewOwnerParts m_p;
 };
 
 class CMessageTarget final : public IMessageTarget {
  public:
-  explicit CMessageTarget(const SLinkParts& parts) : m_p(parts) {}
+  explicit CMessageTarget(const SMessageTargetParts& parts) : m_p(parts) {}
   bool batchWindowVisible() const override;
   bool calculationRunning() const override;
   bool isFilterMode() const override;
@@ -120,5 +156,5 @@ class CMessageTarget final : public IMessageTarget {
   void log(const QString& line) override;
 
  private:
-  SLinkParts m_p;
+  SMessageTargetParts m_p;
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/window_settings.h"
 
+#include "mainwindow/start_page_controller.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -46,18 +48,20 @@ QString AskFile(QWidget* parent, GUI::EPromptKind kind, const QString& caption, 
 
 CWindowSettings::CWindowSettings(QWidget& parent, const QString& userFolder, const QString& homeFolder,
                                  COptionsStore& settings, const SWindowViews& views, const IOpenWork& work,
-                                 std::function<QString()> homepage)
+                                 const IHomepageLink& homepage)
     : m_parent(parent),
       m_sUserFolder(userFolder),
       m_sHomeFolder(homeFolder),
       m_settings(settings),
       m_views(views),
       m_work(work),
-      m_homepage(std::move(homepage)) {
+      m_homepage(homepage) {
   BuildFileFilters(m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter);
 }
 
 IOptionsWindow* CWindowSettings::optionsWindow() const { return m_views.options; }
+
+QString CWindowSettings::homepage() const { return m_homepage.homepageUrl(); }
 
 SOptionsValues CWindowSettings::settings() const { return m_settings.values(); }
 

@@ -11,15 +11,15 @@
 #include "mainwindow/main_window_shell.h"
 
 class COptionsStore;
+class IHomepageLink;
 class IOpenWork;
 class QWidget;
 struct SWindowViews;
 
 class CWindowSettings : public IWindowSettings {
  public:
-  // `homepage`: the homepage address, as the start page knows it.
   CWindowSettings(QWidget& parent, const QString& userFolder, const QString& homeFolder, COptionsStore& settings,
-                  const SWindowViews& views, const IOpenWork& work, std::function<QString()> homepage);
+                  const SWindowViews& views, const IOpenWork& work, const IHomepageLink& homepage);
 
   // IWindowSettings
   IOptionsWindow* optionsWindow() const override;
@@ -30,7 +30,7 @@ class CWindowSettings : public IWindowSettings {
   QString lastFileFilter(bool video) const override;
   void rememberFileFilter(const QString& filter, bool video) override;
   QString homeFolder() const override { return m_sHomeFolder; }
-  QString homepage() const override { return m_homepage(); }
+  QString homepage() const override;
 
   COptionsStore& store() { return m_settings; }
   // The open state of the collapsible sections ("collapsibles.ini"; open
@@ -62,6 +62,6 @@ class CWindowSettings : public IWindowSettings {
   COptionsStore& m_settings;
   const SWindowViews& m_views;
   const IOpenWork& m_work;
-  std::function<QString()> m_homepage;
+  const IHomepageLink& m_homepage;
   QString m_sVideoFileFilter, m_sImageFileFilter, m_sProjectFileFilter;
 };

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+#include <optional>
+
 #include "content/user_folder_leftovers.h"
 #include "core/buffers.h"
 #include "core/engine.h"
@@ -109,100 +112,115 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
   MP_UI_SetMainWindowStateB(0);
   const double initTicks = MP_GetTicks();
 
-  // The parts and the controllers, each given the others it calls.
+  // The parts and the controllers, each given the fixed peers it calls;
+  // connectParts() hands over the late ones once all exist.
   m_pProgress = m_pChildren->createProgress();
-  m_pHost = std::make_unique<CControllerHost>(*m_pWindow, m_sUserFolder, *m_pProgress,
-                                              [this] { return m_pSession->isFilterMode(); });
+  m_pHost = std::make_unique<CControllerHost>(*m_pWindow, m_sUserFolder, *m_pProgress);
   m_pSession = std::make_unique<CWorkSession>(*m_pHost, *m_pSettings, m_views);
+  SAppServices& app = AppServices();
+  const GUI::SGuiServices& gui = GUI::GuiServices();
+  // The start page before the dialogs, which link its homepage.
+  m_pStartPageHost = CreateWindowStartPageHost({*m_pWindow, *m_pSession, *m_pChildren, m_sUserFolder, m_actions});
+  m_pStartPage = std::make_unique<CStartPageController>(app, gui, *m_pHost, *m_pStartPageHost);
   m_pDialogs = std::make_unique<CWindowSettings>(*m_pWindow, m_sUserFolder, m_sHomeFolder, *m_pSettings, m_views,
-                                                 *m_pSession, [this] { return m_pStartPage->homepageUrl(); });
+                                                 *m_pSession, *m_pStartPage);
   // The curve pages' Save and Load buttons ask the program's curve dialogs.
   PositionPickerContext().selectCurveFileToSave = [this] { return m_pDialogs->selectCurveFileToSave(); };
   PositionPickerContext().selectCurveFileToLoad = [this] { return m_pDialogs->selectCurveFileToLoad(); };
-  m_pContent = std::make_unique<CContentCatalogue>(*m_pHost, *m_pDialogs, m_views,
-                                                   [this] { return m_pDisplay->progressDelay(); });
-  SAppServices& app = AppServices();
-  const GUI::SGuiServices& gui = GUI::GuiServices();
-  const SLatePeers& late = m_late;
-  m_pProjectHost =
-      CreateWindowProjectHost({*m_pWindow, *m_pSession, *m_pDialogs, m_actions.saveProject, m_views.operatorDock,
-                               late.display, late.postProcessing, late.series, late.undo, late.history});
+  m_pContent = std::make_unique<CContentCatalogue>(*m_pHost, *m_pDialogs, m_views);
+  m_pProjectHost = CreateWindowProjectHost({*m_pWindow, *m_pSession, *m_pDialogs}, m_projectHostPeers);
   m_pProject = std::make_unique<CProjectController>(app, gui, *m_pHost, *m_pProjectHost);
-  m_pHistoryHost = CreateWindowHistoryHost({*m_pSession, m_views.historyView, m_actions.postProcessing,
-                                            m_views.presetsDock, late.display, late.exports, late.open});
+  m_pHistoryHost = CreateWindowHistoryHost({*m_pSession}, m_historyHostPeers);
   m_pHistory = std::make_unique<CHistoryController>(app, gui, *m_pHost, *m_pHistoryHost, *m_pProject);
-  m_late.history.bind(*m_pHistory);
-  m_pUndoHost = CreateWindowUndoHost({*m_pSession, *m_pSettings, m_views.timelineDock, m_views.presetsDock,
-                                      m_actions, late.display, late.series, late.exports});
+  m_pUndoHost = CreateWindowUndoHost({*m_pSession, *m_pSettings}, m_undoHostPeers);
   m_pUndo = std::make_unique<CUndoController>(app, gui, *m_pHost, *m_pUndoHost, *m_pProject);
-  m_late.undo.bind(*m_pUndo);
-  m_pStartPageHost = CreateWindowStartPageHost({*m_pWindow, *m_pSession, *m_pChildren, m_sUserFolder, m_actions});
-  m_pStartPage = std::make_unique<CStartPageController>(app, gui, *m_pHost, *m_pStartPageHost);
-  m_pOpenTools = std::make_unique<COpenTools>(
-      COpenTools::SParts{*m_pWindow, *m_pDialogs, *m_pProgress, m_views.operatorDock, m_views.rawDevelopment,
-                         m_views.batch, m_views.options, late.display, late.postProcessing, late.exports});
-  m_pDisplay = std::make_unique<CDisplayStage>(*m_pHost, *m_pWindow, *m_pSession, SDisplayViews::Of(m_views),
-                                               m_actions, m_pSettings, app);
-  m_late.display.bind(*m_pDisplay);
-  m_pPostProcessing =
-      std::make_unique<CPostProcessingStage>(*m_pHost, *m_pDisplay, *m_pSession, *m_pOpenTools,
-                                             SPostProcessingViews::Of(m_views), m_actions, m_pSettings, app);
-  m_late.postProcessing.bind(*m_pPostProcessing);
+  m_pOpenTools = std::make_unique<COpenTools>(COpenTools::SParts{*m_pWindow, *m_pDialogs, *m_pProgress});
+  // The stages take their views from connectParts(), once the docks, the
+  // preview and the tool windows exist.
+  m_pDisplay = std::make_unique<CDisplayStage>(*m_pHost, *m_pWindow, *m_pSession, std::nullopt, m_actions,
+                                               m_pSettings, app);
+  m_pPostProcessing = std::make_unique<CPostProcessingStage>(*m_pHost, *m_pDisplay, *m_pSession, *m_pOpenTools,
+                                                             std::nullopt, m_actions, m_pSettings, app);
   m_pSeries = std::make_unique<CSeriesStage>(
       *m_pHost, *m_pWindow, *m_pSession,
       SSeriesStagePeers{*m_pDisplay, *m_pPostProcessing, *m_pProject, *m_pUndo, *m_pContent, *m_pStartPage},
-      SSeriesViews::Of(m_views), m_actions, m_pSettings);
-  m_late.series.bind(*m_pSeries);
-  m_pEdits =
-      std::make_unique<CSeriesEdits>(*m_pHost, *m_pSession, SSeriesEditPeers{*m_pDisplay, *m_pPostProcessing},
-                                     SSeriesEditViews::Of(m_views), m_actions, gui);
+      std::nullopt, m_actions, m_pSettings);
+  m_pEdits = std::make_unique<CSeriesEdits>(
+      *m_pHost, *m_pSession, SSeriesEditPeers{*m_pDisplay, *m_pPostProcessing}, std::nullopt, m_actions, gui);
   m_pToolRuns = std::make_unique<CToolWindowRuns>(
-      *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pEdits, *m_pUndo},
-      SToolRunViews::Of(m_views), m_actions, m_pSettings);
+      *m_pHost, *m_pSession, SToolRunPeers{*m_pDisplay, *m_pPostProcessing, *m_pEdits, *m_pUndo}, std::nullopt,
+      m_actions, m_pSettings);
   m_pStage = std::make_unique<CImageStage>(*m_pDisplay, *m_pSession, m_views, m_actions);
   m_pExport = std::make_unique<CExportController>(*m_pHost, *m_pSession, *m_pStage, *m_pDialogs, gui);
-  m_late.exports.bind(*m_pExport);
   m_pHandOff = std::make_unique<CHandOffController>(*m_pHost, *m_pWindow, *m_pSession, *m_pStage, *m_pDialogs,
                                                     *m_pExport, gui);
   m_pOpen = std::make_unique<COpenController>(
       *m_pHost, *m_pSession, *m_pStage, *m_pDialogs, *m_pOpenTools,
       COpenController::SPeers{*m_pSeries, *m_pUndo, *m_pHistory, *m_pContent}, gui);
-  m_late.open.bind(*m_pOpen);
   m_pProjectFiles = m_pChildren->createProjectFiles();
   if (!m_pProjectFiles) m_pProjectFiles = CreateWindowProjectFiles(*m_pProject);
 
   // The workspace is the contexts' main window from here on.
   m_pGuiServices = &GUI::GuiServices();
   m_pPrevious->gui = *m_pGuiServices;
-  const SLinkParts links{*m_pWindow,   *m_pHost,     *m_pSession, *m_pDisplay, *m_pPostProcessing,
-                         *m_pEdits,    *m_pToolRuns, *m_pUndo,    *m_pOpen,    *m_pProjectFiles,
-                         *m_pSettings, m_views,      m_actions};
-  m_pWindowLink = std::make_unique<CMainWindowLink>(links);
+  m_pWindowLink = std::make_unique<CMainWindowLink>(
+      SMainWindowLinkParts{*m_pWindow, m_actions.info, m_views.preview, m_views.styleSelect});
   m_pGuiServices->pMainWindow = m_pWindowLink.get();
   m_pPrevious->mainWindow = app.pMainWindow;
   m_pPrevious->settings = app.pSettings;
-  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(links);
+  m_pPostProcessingLink = std::make_unique<CPostProcessingLink>(SPostProcessingLinkParts{
+      *m_pWindow, *m_pHost, *m_pSession, *m_pUndo, m_actions.saveProject, m_views.preview});
   app.pMainWindow = m_pPostProcessingLink.get();
   app.pSettings = m_pSettings;
   m_pOptionsLink = std::make_unique<CSettingsOptionsLink>(*m_pSettings);
-  m_pPreviewOwner = std::make_unique<CPreviewOwner>(links);
-  m_pMessageTarget = std::make_unique<CMessageTarget>(links);
+  m_pPreviewOwner = std::make_unique<CPreviewOwner>(
+      SPreviewOwnerParts{*m_pWindow, *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pEdits,
+                         *m_pToolRuns, *m_pUndo, m_actions.saveProject, m_views.postProcessingDock});
+  m_pMessageTarget = std::make_unique<CMessageTarget>(
+      SMessageTargetParts{*m_pWindow, *m_pWindow, *m_pHost, *m_pSession, *m_pOpen, *m_pProjectFiles, *m_pSettings,
+                          m_actions.saveProject, m_views.batch, m_views.rawDevelopment});
 
   // The hosts of the docks and windows the children factory builds, each
   // handed the parts it calls.
-  const SDockHostParts parts{
-      *m_pHost, *m_pSession, *m_pDisplay, *m_pPostProcessing, *m_pToolRuns,     *m_pUndo, *m_pExport, *m_pHandOff,
-      *m_pOpen, *m_pDialogs, *m_pContent, *m_pSettings,       *m_pPreviewOwner, m_views,  m_actions};
-  const SOperatorDockHostParts operatorParts{*m_pHost,       *m_pWindow,   *m_pSession,
-                                             *m_pDisplay,    *m_pEdits,    *m_pExport,
-                                             *m_pHandOff,    *m_pSettings, m_views.rawDevelopment,
-                                             m_views.preview};
+  const SWindowViews& v = m_views;
+  const SPresetsDockHostParts presetsParts{
+      *m_pHost,    *m_pSession,  *m_pDisplay,          *m_pPostProcessing, *m_pExport,      *m_pContent,
+      *m_pDialogs, *m_pSettings, v.postProcessingDock, v.preview,          v.variantBrowser};
+  const SPostProcessingDockHostParts dockParts{*m_pHost,      *m_pSession, *m_pContent,       *m_pPreviewOwner,
+                                               v.presetsDock, v.preview,   v.textureSelector, v.geometryPainter};
+  const SPanelServicesParts panelParts{*m_pSession,
+                                       *m_pDisplay,
+                                       *m_pPostProcessing,
+                                       *m_pToolRuns,
+                                       *m_pUndo,
+                                       *m_pExport,
+                                       *m_pHandOff,
+                                       *m_pDialogs,
+                                       *m_pSettings,
+                                       m_actions.rawModule,
+                                       m_actions.postProcessing,
+                                       v.presetsDock,
+                                       v.variantBrowser,
+                                       v.preview,
+                                       v.stencilPainter,
+                                       v.selectivePainter,
+                                       v.measureModule,
+                                       v.colorModule,
+                                       v.rawModule,
+                                       v.srCompare};
+  const SSRPanelHostParts superResolutionParts{*m_pSession, *m_pDisplay, *m_pToolRuns, *m_pExport,
+                                               *m_pOpen,    *m_pDialogs, *m_pSettings, v.preview};
+  const SOperatorDockHostParts operatorParts{*m_pHost,  *m_pWindow, *m_pSession, *m_pDisplay,
+                                             *m_pEdits, *m_pExport, *m_pHandOff, *m_pSettings};
   m_pChildren->setHosts(
       m_pWindow.get(),
-      {[operatorParts] { return CreateWindowHDRDockHost(operatorParts); },
-       [parts](QWidget* parent, const QString& title) { return CreateProgramPresetsDock(parent, title, parts); },
-       [parts] { return CreateWindowPostProcessingDockHost(parts); },
-       [parts] { return CreateWindowPanelServices(parts); }, [parts] { return CreateWindowSRPanelHost(parts); },
+      {[this, operatorParts] { return CreateWindowHDRDockHost(operatorParts, m_operatorDockHostPeers); },
+       [presetsParts](QWidget* parent, const QString& title) {
+         return CreateProgramPresetsDock(parent, title, presetsParts);
+       },
+       [dockParts] { return CreateWindowPostProcessingDockHost(dockParts); },
+       [panelParts] { return CreateWindowPanelServices(panelParts); },
+       [superResolutionParts] { return CreateWindowSRPanelHost(superResolutionParts); },
        [this] { return CreateWindowRawDevelopmentHost(*m_pDialogs, m_views.operatorDock); },
        [this] { return CreateWindowDialogFolders(*m_pDialogs); },
        [this]() -> CExposure* {
@@ -255,8 +273,9 @@ CWorkspace::CWorkspace(const QStringList& startPaths, const QString& operatingSy
       *m_pToolRuns, *m_pStartPage, *m_pPreviewOwner, *m_pGuiServices, m_views, m_actions, m_sUserFolder});
   m_pDocks->createDocks();
   createToolWindows();
-  if (m_views.postProcessingDock) m_pContent->loadAIModels();
   TimedStep("createImagePreview", [this] { m_pDocks->createPreview(); });
+  connectParts();
+  if (m_views.postProcessingDock) m_pContent->loadAIModels();
   TimedStep("createShortCuts", [this] {
     m_pWindow->menus().createShortCuts();
     distributeShortcuts();
@@ -349,6 +368,53 @@ void CWorkspace::createToolWindows() {
     if (reset & eForgetSeries) m_views.seriesViews.push_back(window);
   }
   m_pWindow->setToolWindows(m_toolWindows);
+}
+
+namespace {
+
+// A view the parts call without a check: every program builds it, so its
+// absence is a fault of the build, told by name.
+template <class T>
+T& RequiredView(T* view, const char* name) {
+  if (!view) {
+    std::fprintf(stderr, "Vexo: the workspace built no %s\n", name);
+    qFatal("the workspace built no %s", name);
+  }
+  return *view;
+}
+
+}  // namespace
+
+// The second phase of the construction: every part, dock, the preview and
+// the tool windows exist, and each part gets the late peers it calls. What
+// a part reaches before this stops the program with the part's name.
+void CWorkspace::connectParts() {
+  const SWindowViews& v = m_views;
+  IHDROperatorDock& operatorDock = RequiredView(v.operatorDock, "HDR operator dock");
+  ITimelineDock& timeline = RequiredView(v.timelineDock, "timeline dock");
+  RequiredView(v.exposureDock, "exposure dock");
+  RequiredView(v.histogramDock, "histogram dock");
+  RequiredView(v.postProcessingDock, "post-processing dock");
+  RequiredView(v.compareDock, "compare dock");
+  RequiredView(v.infoDock, "info dock");
+  RequiredView(v.startInfoDock, "start info dock");
+  RequiredView(v.preview, "image preview");
+  m_pHost->connectFilterMode([this] { return m_pSession->isFilterMode(); });
+  m_pContent->connectProgressDelay([this] { return m_pDisplay->progressDelay(); });
+  m_projectHostPeers.connect(
+      {*m_actions.saveProject, operatorDock, *m_pDisplay, *m_pPostProcessing, *m_pSeries, *m_pUndo, *m_pHistory});
+  m_historyHostPeers.connect(
+      {v.historyView, *m_actions.postProcessing, v.presetsDock, *m_pDisplay, *m_pExport, *m_pOpen});
+  m_undoHostPeers.connect({timeline, v.presetsDock, *m_actions.getUndo, *m_actions.saveProject,
+                           *m_actions.postProcessing, *m_pDisplay, *m_pSeries, *m_pExport});
+  m_operatorDockHostPeers.connect({v.rawDevelopment, v.preview});
+  m_pOpenTools->connect(
+      {operatorDock, v.rawDevelopment, v.batch, v.options, *m_pDisplay, *m_pPostProcessing, *m_pExport});
+  m_pDisplay->connectViews(SDisplayViews::Of(v));
+  m_pPostProcessing->connectViews(SPostProcessingViews::Of(v));
+  m_pSeries->connectViews(SSeriesViews::Of(v));
+  m_pEdits->connectViews(SSeriesEditViews::Of(v));
+  m_pToolRuns->connectViews(SToolRunViews::Of(v));
 }
 
 // One manager hands the table to the windows with categories of their own
@@ -545,12 +611,12 @@ bool CWorkspace::saveProjectIfEnabled(const QString& path) {
 
 // --- The tile previews ----------------------------------------------------------------------
 
-void CPreviewPause::pause() {
-  m_bPaused = m_postProcessing->isChecked() && m_presetsDock;
-  if (m_bPaused) m_presetsDock->stopPreviewTimer();
+void CPreviewPause::pause(const QAction& postProcessing, IPresetsDock* presetsDock) {
+  m_pPaused = postProcessing.isChecked() ? presetsDock : nullptr;
+  if (m_pPaused) m_pPaused->stopPreviewTimer();
 }
 
 void CPreviewPause::resume() {
-  if (m_bPaused) m_presetsDock->updatePreviews(true);
-  m_bPaused = false;
+  if (m_pPaused) m_pPaused->updatePreviews(true);
+  m_pPaused = nullptr;
 }

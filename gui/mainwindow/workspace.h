@@ -17,6 +17,7 @@
 
 #include "mainwindow/late_peer.h"
 #include "mainwindow/window_actions.h"
+#include "mainwindow/window_hosts.h"
 #include "windows/common/tool_row.h"
 #include "windows/common/window_views.h"
 
@@ -110,6 +111,9 @@ class CWorkspace {
   bool saveProjectIfEnabled(const QString& path);
   void recordStartTime();
   void createToolWindows();
+  // Hands every part its late peers once all parts, docks, the preview and
+  // the tool windows exist; a part called before stops the program.
+  void connectParts();
   void distributeShortcuts();
   void connectActions();
   void offerEmergencyProject(const QStringList& startPaths);
@@ -131,19 +135,17 @@ class CWorkspace {
   std::unique_ptr<IProgressLink> m_pProgress;
   std::unique_ptr<CControllerHost> m_pHost;
   std::unique_ptr<CWorkSession> m_pSession;
+  // The start page before the dialogs, which link its homepage.
+  std::unique_ptr<IStartPageHost> m_pStartPageHost;
+  std::unique_ptr<CStartPageController> m_pStartPage;
   std::unique_ptr<CWindowSettings> m_pDialogs;
   std::unique_ptr<CContentCatalogue> m_pContent;
-  // The peers the controllers' hosts call that are built after them, each
-  // bound once it is built.
-  struct SLatePeers {
-    CLatePeer<IDisplayStage> display;
-    CLatePeer<IPostProcessingStage> postProcessing;
-    CLatePeer<ISeriesOperations> series;
-    CLatePeer<CUndoController> undo;
-    CLatePeer<IHistoryRecord> history;
-    CLatePeer<CExportController> exports;
-    CLatePeer<COpenController> open;
-  } m_late;
+  // What the controllers' and the operator dock's hosts reach that is built
+  // after them, handed over by connectParts().
+  CLatePeers<SProjectHostPeers> m_projectHostPeers{"project host"};
+  CLatePeers<SHistoryHostPeers> m_historyHostPeers{"history host"};
+  CLatePeers<SUndoHostPeers> m_undoHostPeers{"undo host"};
+  CLatePeers<SOperatorDockHostPeers> m_operatorDockHostPeers{"HDR operator dock host"};
   // The controllers and the hosts that serve them.
   std::unique_ptr<IProjectHost> m_pProjectHost;
   std::unique_ptr<CProjectController> m_pProject;
@@ -151,8 +153,6 @@ class CWorkspace {
   std::unique_ptr<CHistoryController> m_pHistory;
   std::unique_ptr<IUndoHost> m_pUndoHost;
   std::unique_ptr<CUndoController> m_pUndo;
-  std::unique_ptr<IStartPageHost> m_pStartPageHost;
-  std::unique_ptr<CStartPageController> m_pStartPage;
   std::unique_ptr<COpenTools> m_pOpenTools;
   // The processing's stages, each built after the peers it holds.
   std::unique_ptr<CDisplayStage> m_pDisplay;

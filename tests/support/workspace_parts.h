@@ -5,6 +5,10 @@
 // calls when the workspace builds it.
 
 #include "mainwindow/display_stage.h"
+#include "mainwindow/history_controller.h"
+#include "mainwindow/open_tools.h"
+#include "mainwindow/project_controller.h"
+#include "mainwindow/undo_controller.h"
 #include "mainwindow/post_processing_stage.h"
 #include "mainwindow/series_edits.h"
 #include "mainwindow/series_stage.h"
@@ -20,9 +24,21 @@ struct SProcessingStages {
   IToolWindowRuns& toolRuns;
 };
 
+// The hosts the workspace hands its late peers in connectParts().
+struct SWorkspaceHosts {
+  IProjectHost& project;
+  IHistoryHost& history;
+  IUndoHost& undo;
+  IOpenTools& openTools;
+};
+
 class CWorkspaceParts {
  public:
+  static SWorkspaceHosts hosts(const CWorkspace& w) {
+    return {*w.m_pProjectHost, *w.m_pHistoryHost, *w.m_pUndoHost, *w.m_pOpenTools};
+  }
   static const SWindowActions& actions(const CWorkspace& w) { return w.m_actions; }
+  static const SWindowViews& views(const CWorkspace& w) { return w.m_views; }
   static CWindowSettings& dialogs(const CWorkspace& w) { return *w.m_pDialogs; }
   static CContentCatalogue& content(const CWorkspace& w) { return *w.m_pContent; }
   static CImageStage& stage(const CWorkspace& w) { return *w.m_pStage; }

@@ -18,6 +18,7 @@
 #include "mainwindow/hand_off_controller.h"
 #include "mainwindow/image_stage.h"
 #include "mainwindow/open_controller.h"
+#include "mainwindow/start_page_controller.h"
 #include "mainwindow/window_settings.h"
 #include "options/options_store.h"
 #include "stage_fixture.h"
@@ -64,6 +65,7 @@ class ExportPartTest : public StageTest {
     m_previousCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", QFile::encodeName(workPath(QStringLiteral("cache"))));
     QDir(QDir::homePath() + QStringLiteral("/LumoraData")).removeRecursively();
+    host.connectFilterMode([this] { return shell.bFilter; });
     host.setStatistic(&statistic);
     optionsWindow = new StoreOptionsWindow(store, &shell.widget);
     views.options = optionsWindow;
@@ -104,10 +106,14 @@ class ExportPartTest : public StageTest {
 
   RecordingProgress progressLink;
   RecordingStatistic statistic;
-  CControllerHost host{shell.widget, userFolder(), progressLink, [this] { return shell.bFilter; }};
+  CControllerHost host{shell.widget, userFolder(), progressLink};
   COptionsStore store;
-  CWindowSettings settings{shell.widget, userFolder(), QDir::homePath(),        store,
-                           views,        shell,        [] { return QString(); }};
+  // No start page: the homepage is empty.
+  struct SNoHomepage : IHomepageLink {
+    const QString& homepageUrl() const override { return url; }
+    QString url;
+  } homepage;
+  CWindowSettings settings{shell.widget, userFolder(), QDir::homePath(), store, views, shell, homepage};
   StoreOptionsWindow* optionsWindow = nullptr;
   std::unique_ptr<CImageStage> stage;
   std::unique_ptr<CExportController> exports;

@@ -104,9 +104,9 @@ class FakeShell : public IControllerHost,
   QString openFilter(bool) const override { return QStringLiteral("Bilder (*.png *.jpg *.tif)"); }
   QString lastFileFilter(bool) const override { return QString(); }
   void rememberFileFilter(const QString&, bool) override {}
-  void readyExposureHost() override {}
+  void readyExposureHost() override { ++iExposureHostReadied; }
   void syncOperatorDock() override {}
-  IRawDevelopmentWindow* rawDevelopmentWindow() override { return &development; }
+  IRawDevelopmentWindow* rawDevelopmentWindow() override { return bNoRawWindow ? nullptr : &development; }
   SSeriesCalculation seriesCalculation() const override { return calculation; }
   void runRawDevelopment() override {}
   void adoptSeries(std::unique_ptr<ISeriesLink> loaded) override {
@@ -163,7 +163,8 @@ class FakeShell : public IControllerHost,
   std::vector<int> refusals;
   QStringList saved, boxes, errors;
   QMap<QString, int> counts;
-  int iClosed = 0, iCloseAsked = 0, iAdopted = 0;
+  int iClosed = 0, iCloseAsked = 0, iAdopted = 0, iExposureHostReadied = 0;
+  bool bNoRawWindow = false;  // a program built without the RAW development window
   bool bCloseRefused = false;
   QString strVideo;
   // The processing controller's view of the window: empty unless a test fills it.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/parameters.h"
 #include "fake_shell.h"
 #include "mainwindow/open_controller.h"
 #include "controller_fixture.h"
@@ -69,6 +70,28 @@ TEST_F(OpenControllerTest, TheLoadingTakesTheWindowsOptionsReadAtTheStart) {
   EXPECT_EQ(kept.calculation.weightPreset, 2);
   EXPECT_EQ(kept.importApplication, QStringLiteral("none"));
   EXPECT_TRUE(kept.files.empty());
+}
+
+// One open readies the series' exposure host once, before the probe; without
+// a RAW development window (asked for on load or not) the picture opens with
+// the fresh options and counts no picture kind.
+TEST_F(OpenControllerTest, AnOpenReadiesTheExposureHostOnceAndNeedsNoRawWindow) {
+  ASSERT_TRUE(controller.loadImage(photo(64, 48), true));
+  EXPECT_EQ(shell.iExposureHostReadied, 1);
+  const int askOnLoad = MP_UI_GetRawDevelopmentOnLoad();
+  MP_UI_SetRawDevelopmentOnLoad(1);
+  shell.bNoRawWindow = true;
+  const bool opened = controller.loadImage(photo(48, 32, QStringLiteral("second.png")), true);
+  MP_UI_SetRawDevelopmentOnLoad(askOnLoad);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(shell.iExposureHostReadied, 2);
+  ASSERT_NE(shell.series, nullptr);
+  EXPECT_EQ(shell.series->width(), 48);
+  EXPECT_EQ(shell.series->exposureSeries().Request().raw.scalePercent, SRawDevelopmentOptions().scalePercent);
+  int kinds = 0;
+  for (auto it = shell.counts.cbegin(); it != shell.counts.cend(); ++it)
+    if (it.key().startsWith(QStringLiteral("m_iRawDevMotiv"))) kinds += it.value();
+  EXPECT_EQ(kinds, 1);  // the first open's only
 }
 
 TEST_F(OpenControllerTest, UnreadableFilesAreReportedAndChangeNothing) {

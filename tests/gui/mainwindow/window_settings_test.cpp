@@ -10,6 +10,7 @@
 #include "controller_fakes.h"
 #include "fake_shell.h"
 #include "mainwindow/content_catalogue.h"
+#include "mainwindow/start_page_controller.h"
 #include "mainwindow/window_settings.h"
 #include "options/options_store.h"
 #include "windows/common/window_views.h"
@@ -25,12 +26,17 @@ class WindowSettingsTest : public ControllerTest {
     host.strUserFolder = workPath(QStringLiteral("user/"));
     QDir().mkpath(host.strUserFolder);
     dialogs = std::make_unique<CWindowSettings>(shell.widget, host.strUserFolder, workPath(QString()), settings,
-                                                views, shell, [] { return QString(); });
+                                                views, shell, homepage);
   }
   void TearDown() override {
     dialogs.reset();
     ControllerTest::TearDown();
   }
+  // No start page: the homepage is empty.
+  struct SNoHomepage : IHomepageLink {
+    const QString& homepageUrl() const override { return url; }
+    QString url;
+  } homepage;
   FakeShell shell;
   FakeProjectHost host;
   COptionsStore settings;
@@ -60,7 +66,8 @@ TEST_F(WindowSettingsTest, DialogMemory) {
 
 // The add-on table answers only for its 128 rows, also once read.
 TEST_F(WindowSettingsTest, TheAddonTableAnswersWithinItsRows) {
-  CContentCatalogue content(host, *dialogs, views, [] { return 0u; });
+  CContentCatalogue content(host, *dialogs, views);
+  content.connectProgressDelay([] { return 0u; });
   content.removeUnusedAddonFiles();
   content.loadAddons();
   EXPECT_FALSE(content.isAddonLoaded(128));
