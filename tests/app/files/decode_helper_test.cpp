@@ -4,6 +4,7 @@
 // running helper can open, write or connect nothing; the program reads no
 // damaged description of a bitmap.
 #include <FreeImage.h>
+#include <unistd.h>
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -385,6 +387,72 @@ TEST_F(DecodeHelperTest, ALargeXmpIsSplitInTheHelperAndTheJpegResultIsWrittenAsB
     const QByteArray wire = again.Serialize();
     EXPECT_TRUE(wire.contains("Editor step " + QByteArray::number(c.steps - 1)));
     EXPECT_EQ(wire.contains(QByteArray(std::max(c.description, 1000), 'd')), c.description > 0);
+  }
+}
+
+namespace {
+
+// The mappings of the decode helper's blocks in this process that cover `at`
+// (or any, for null).
+int HelperBlocksAt(const void* at) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return -1;
+  int found = 0;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (!line.contains("memfd:vexo-decode")) continue;
+    const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+    const auto p = reinterpret_cast<uintptr_t>(at);
+    if (!at ||
+        (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= p && p < range[1].toULongLong(nullptr, 16)))
+      ++found;
+  }
+  return found;
+}
+
+}  // namespace
+
+// A large JPEG's values become the pages of the program's buffer as the
+// helper decoded them, wherever in a page the buffer begins: the same values
+// as the decode in this process, not a byte around the buffer changed, the
+// buffer the program's own to write, and the helper's block gone with it.
+TEST_F(DecodeHelperTest, ALargeJpegsValuesBecomeTheBuffersOwnPages) {
+  constexpr int kWidth = 2400, kHeight = 2400;
+  const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
+  FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
+  ASSERT_TRUE(b);
+  for (int y = 0; y < kHeight; ++y) {
+    BYTE* row = FreeImage_GetScanLine(b, y);
+    for (int x = 0; x < kWidth * 3; ++x) row[x] = BYTE((x * 7 + y * 3 + (x * y) % 31) & 0xFF);
+  }
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
+  FreeImage_Unload(b);
+  const size_t values = size_t(kWidth) * kHeight * 3, bytes = values * sizeof(uint16_t);
+  ASSERT_GE(bytes, size_t(32) << 20);
+  std::vector<uint16_t> here(values);
+  SetDecodeRunsHere(true);
+  ASSERT_TRUE(DecodeJpegFileToRGB48(path, here.data(), kWidth, kHeight, nullptr));
+  SetDecodeRunsHere(false);
+  const auto page = size_t(::sysconf(_SC_PAGESIZE));
+  for (const size_t offset : {size_t(0), size_t(16), page - 2}) {
+    SCOPED_TRACE(offset);
+    // The buffer inside a larger block whose bytes around it are known.
+    const size_t total = bytes + 3 * page;
+    auto* block = static_cast<uint8_t*>(std::aligned_alloc(page, (total + page - 1) / page * page));
+    ASSERT_TRUE(block);
+    std::memset(block, 0xA5, total);
+    auto* buffer = reinterpret_cast<uint16_t*>(block + page + offset);
+    ASSERT_TRUE(DecodeJpegFileToRGB48(path, buffer, kWidth, kHeight, nullptr));
+    EXPECT_EQ(0, std::memcmp(buffer, here.data(), bytes));
+    const std::vector<uint8_t> around(3 * page, 0xA5);
+    EXPECT_EQ(0, std::memcmp(block, around.data(), page + offset));
+    const uint8_t* after = reinterpret_cast<uint8_t*>(buffer) + bytes;
+    EXPECT_EQ(0, std::memcmp(after, around.data(), size_t(block + total - after)));
+    // Not copied: the buffer's pages are the block the helper decoded into.
+    EXPECT_EQ(HelperBlocksAt(buffer + values / 2), 1);
+    for (size_t i = 0; i < values; i += 997) buffer[i] = uint16_t(i);
+    for (size_t i = 0; i < values; i += 997) ASSERT_EQ(buffer[i], uint16_t(i));
+    std::free(block);
+    EXPECT_EQ(HelperBlocksAt(nullptr), 0);
   }
 }
 
