@@ -31,6 +31,7 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
+#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -452,7 +453,11 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesBecomeTheBuffersOwnPages) {
     for (size_t i = 0; i < values; i += 997) buffer[i] = uint16_t(i);
     for (size_t i = 0; i < values; i += 997) ASSERT_EQ(buffer[i], uint16_t(i));
     std::free(block);
-    EXPECT_EQ(HelperBlocksAt(nullptr), 0);
+    // The C library unmaps a freed buffer at once; the checkers' own
+    // allocator keeps it a while.
+    if (testsupport::kOwnHeap) {
+      EXPECT_EQ(HelperBlocksAt(nullptr), 0);
+    }
   }
 }
 
