@@ -105,9 +105,10 @@ int OpenBlock(uint64_t bytes, uint8_t** at) {
 
 // Unmaps the block and seals its size (the program maps only sealed
 // blocks); -1 when that fails (the block is closed).
-int SealBlock(int block, uint8_t* at, uint64_t bytes) {
+int SealBlock(int block, uint8_t* at, uint64_t bytes, bool writes = false) {
   ::munmap(at, size_t(bytes));
-  if (::fcntl(block, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0) return block;
+  const int seals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL | (writes ? F_SEAL_WRITE : 0);
+  if (::fcntl(block, F_ADD_SEALS, seals) == 0) return block;
   ::close(block);
   return -1;
 }
@@ -272,24 +273,29 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       QString error;
       SDecodeAnswer answer;
       if (w < 1 || h < 1) return AnswerPlain(reply, QStringLiteral("no buffer for the JPEG picture"));
-      // Decoded straight into the shared block.
+      // Decoded straight into the shared block, where in a page the
+      // program's buffer begins: its whole pages can then become the
+      // buffer's. Sealed against writing, so that nothing changes them after.
       const uint64_t bytes = uint64_t(w) * uint64_t(h) * 3 * sizeof(uint16_t);
+      const uint64_t offset =
+          request.pixelPageOffset < uint64_t(::sysconf(_SC_PAGESIZE)) ? request.pixelPageOffset : 0;
       uint8_t* at = nullptr;
-      int block = OpenBlock(bytes, &at);
+      int block = OpenBlock(offset + bytes, &at);
       if (block < 0) return AnswerPlain(reply, QStringLiteral("no memory for the JPEG picture"));
       bool decoded = false;
       {
-        const CPagesAhead ahead(at, bytes);
-        decoded = InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at), w, h, &error);
+        const CPagesAhead ahead(at, offset + bytes);
+        decoded = InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at + offset), w, h, &error);
       }
       if (!decoded) {
-        ::munmap(at, size_t(bytes));
+        ::munmap(at, size_t(offset + bytes));
         ::close(block);
         return AnswerPlain(reply, error);
       }
-      block = SealBlock(block, at, bytes);
+      block = SealBlock(block, at, offset + bytes, true);
       reply.result = block >= 0 ? 1 : 0;
-      reply.pixelBytes = bytes;
+      reply.pixelBytes = offset + bytes;
+      reply.pixelOffset = offset;
       Answer(reply, answer, block);
       return;
     }

@@ -13,6 +13,7 @@
 #include "core/cpu_features.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
 
@@ -268,12 +269,15 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
   const int w = int(FreeImage_GetWidth(bitmap));
   const int h = int(FreeImage_GetHeight(bitmap));
   const size_t rowValues = size_t(w) * 3;
-  // One write a memory page, so the page faults run on all threads.
-  Rows(h, threaded, [&](int first, int end) {
-    const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
-    for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
-  });
-  if (const uint16_t* ahead = CDecodedJpegScope::PixelsFor(path, w, h)) {
+  const uint16_t* ahead = CDecodedJpegScope::PixelsFor(path, w, h);
+  // One write a memory page, so the page faults run on all threads; not
+  // where the helper decodes, whose block's pages become the buffer's.
+  if (ahead || DecodeRunsHere())
+    Rows(h, threaded, [&](int first, int end) {
+      const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
+      for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
+    });
+  if (ahead) {
     // The same values as the decode below: copy, and skip the page touch.
     Rows(h, threaded, [&](int first, int end) {
       std::memcpy(destination + size_t(first) * rowValues, ahead + size_t(first) * rowValues,

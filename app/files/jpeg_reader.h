@@ -32,7 +32,11 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
 bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
                        QString* error);
 
-// The same for a file (mapped, not copied).
+// The same for a file (mapped, not copied). Decoded in the decode helper,
+// the values of a destination from 32 MiB on arrive as pages of the
+// helper's block put in place of the destination's own (decode_client.cpp):
+// `destination` is memory of the caller's allocation (malloc, new), never a
+// shared mapping.
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
 bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error);
 

@@ -463,6 +463,98 @@ QString TooLarge(size_t size, EMetadataKind kind) {
       .arg(qulonglong(MetadataKindLimit(kind) >> 20));
 }
 
+// The most an XMP packet in one JPEG segment may hold (exiv2's bound, with
+// room for the note that points to the extended part).
+constexpr size_t kJpegXmpPacket = 65504;
+constexpr size_t kStandardXmpTarget = 60000;
+const char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
+
+// The property of an XMP key a value belongs to ("Xmp.xmpMM.History" for
+// "Xmp.xmpMM.History[2]/stEvt:action").
+std::string TopProperty(const std::string& key) {
+  const size_t second = key.find('.', 4);
+  if (second == std::string::npos) return key;
+  return key.substr(0, key.find_first_of("[/", second + 1));
+}
+
+// An XMP packet too large for one JPEG segment as the standard packet,
+// which names the rest by its digest, and the extended part (empty when
+// the packet written again fits one segment): the largest properties move
+// to the extended part until the standard one fits. Throws what exiv2 throws.
+bool SplitXmp(const std::string& packet, std::string* standard, std::string* extended, QString* why) {
+  Exiv2::XmpData all;
+  if (Exiv2::XmpParser::decode(all, packet) != 0) {
+    *why = QStringLiteral("exiv2 does not parse it again");
+    return false;
+  }
+  std::map<std::string, size_t> sizes;
+  for (const Exiv2::Xmpdatum& d : all) sizes[TopProperty(d.key())] += d.key().size() + size_t(d.size()) + 16;
+  std::vector<std::pair<size_t, std::string>> largest;
+  largest.reserve(sizes.size());
+  for (const auto& [top, bytes] : sizes) largest.emplace_back(bytes, top);
+  std::sort(largest.rbegin(), largest.rend());
+  std::set<std::string> moved;
+  size_t next = 0;
+  for (;;) {
+    Exiv2::XmpData kept, rest;
+    for (const Exiv2::Xmpdatum& d : all) (moved.count(TopProperty(d.key())) ? rest : kept).add(d);
+    extended->clear();
+    if (!rest.empty()) {
+      if (Exiv2::XmpParser::encode(
+              *extended, rest, Exiv2::XmpParser::omitPacketWrapper | Exiv2::XmpParser::useCompactFormat) != 0) {
+        *why = QStringLiteral("exiv2 does not write its extended part");
+        return false;
+      }
+      const QByteArray digest =
+          QCryptographicHash::hash(QByteArray::fromStdString(*extended), QCryptographicHash::Md5)
+              .toHex()
+              .toUpper();
+      kept["Xmp.xmpNote.HasExtendedXMP"] = digest.toStdString();
+    }
+    if (Exiv2::XmpParser::encode(*standard, kept, Exiv2::XmpParser::useCompactFormat) != 0) {
+      *why = QStringLiteral("exiv2 does not write it again");
+      return false;
+    }
+    if (standard->size() <= kStandardXmpTarget) break;
+    if (next >= largest.size()) {
+      *why = QStringLiteral("its standard part does not fit a segment");
+      return false;
+    }
+    // Enough of the largest properties for the standard part to fit.
+    size_t over = standard->size() - kStandardXmpTarget;
+    while (next < largest.size()) {
+      moved.insert(largest[next].second);
+      const size_t bytes = largest[next++].first;
+      if (bytes >= over) break;
+      over -= bytes;
+    }
+  }
+  if (extended->size() > kMetadataKindLimit) {
+    *why = QStringLiteral("its extended part is larger than %1 MB").arg(qulonglong(kMetadataKindLimit >> 20));
+    return false;
+  }
+  return true;
+}
+
+// The APP1 segments of an extended part, each naming it by its digest, its
+// length and the offset of the piece it holds; none for an empty part.
+std::vector<QByteArray> ExtendedXmpSegments(const std::string& extended) {
+  std::vector<QByteArray> segments;
+  if (extended.empty()) return segments;
+  const QByteArray guid =
+      QCryptographicHash::hash(QByteArray::fromStdString(extended), QCryptographicHash::Md5).toHex().toUpper();
+  const size_t chunk = 65533 - (sizeof(kExtendedXmpId) + 32 + 8);
+  for (size_t offset = 0; offset < extended.size(); offset += chunk) {
+    QByteArray s(kExtendedXmpId, sizeof(kExtendedXmpId));
+    s.append(guid);
+    for (const uint32_t v : {uint32_t(extended.size()), uint32_t(offset)})
+      for (int b = 24; b >= 0; b -= 8) s.append(char(v >> b));
+    s.append(extended.data() + offset, qsizetype(std::min(chunk, extended.size() - offset)));
+    segments.push_back(s);
+  }
+  return segments;
+}
+
 }  // namespace
 
 struct CMasterMetadata::SData {
@@ -476,6 +568,11 @@ struct CMasterMetadata::SData {
   // The master had an orientation, a resolution: the result says its own.
   bool orientation = false;
   bool resolution = false;
+  // An XMP larger than one JPEG segment as a JPEG result takes it, split
+  // where the packet is read: the standard packet and the extended part;
+  // or why it does not split (a JPEG result then leaves the XMP out).
+  std::string xmpStandard, xmpExtended;
+  QString xmpUnsplit;
 
   void leave(EMetadataKind kind, ELeftOutWhy why, const QString& detail) { Leave(leftOut, kind, why, detail); }
 
@@ -597,6 +694,25 @@ struct CMasterMetadata::SData {
     }
   }
 
+  // The split of an XMP beyond one JPEG segment; nothing for a smaller one.
+  void splitXmp() {
+    xmpStandard.clear();
+    xmpExtended.clear();
+    xmpUnsplit.clear();
+    if (xmp.size() <= kJpegXmpPacket) return;
+    CListen listen;
+    bool split = false;
+    try {
+      split = SplitXmp(xmp, &xmpStandard, &xmpExtended, &xmpUnsplit);
+    } catch (const std::exception& e) {
+      xmpUnsplit = listen.why(&e);
+    }
+    if (split) return;
+    xmpStandard.clear();
+    xmpExtended.clear();
+    if (xmpUnsplit.isEmpty()) xmpUnsplit = listen.why(nullptr);
+  }
+
   void takeComment(std::string text) {
     if (text.size() > MetadataKindLimit(EMetadataKind::eComment))
       return leave(EMetadataKind::eComment, ELeftOutWhy::eTooLarge,
@@ -662,9 +778,10 @@ namespace {
 // The record Serialize writes: a signature and version, then the fields in
 // a fixed order, each length before its bytes (little-endian).
 constexpr char kWireSignature[4] = {'V', 'X', 'M', 'D'};
-constexpr uint16_t kWireVersion = 1;
-// At most: the largest kinds together, and one entry for every 8 bytes.
-constexpr size_t kWireLimit = kProfileLimit + 4 * kMetadataKindLimit;
+constexpr uint16_t kWireVersion = 2;
+// At most: the largest kinds together (an XMP's extended part as one more),
+// a standard packet, and one entry for every 8 bytes.
+constexpr size_t kWireLimit = kProfileLimit + 5 * kMetadataKindLimit + kJpegXmpPacket;
 constexpr uint32_t kWireEntries = uint32_t(kWireLimit / 8);
 
 class CWireOut {
@@ -785,6 +902,9 @@ QByteArray CMasterMetadata::Serialize() const {
     out.bytes(ValueBytes(d, Exiv2::bigEndian));
   }
   out.bytes(m.xmp);
+  out.bytes(m.xmpStandard);
+  out.bytes(m.xmpExtended);
+  out.text(m.xmpUnsplit);
   out.bytes(m.comment);
   out.bytes(m.icc);
   out.text(m.dropped);
@@ -836,6 +956,14 @@ CMasterMetadata CMasterMetadata::Deserialize(const QByteArray& bytes) {
       if (!v || m.iptc.add(key, v.get()) != 0) return {};
     }
     m.xmp = in.string(kMetadataKindLimit);
+    m.xmpStandard = in.string(kStandardXmpTarget);
+    m.xmpExtended = in.string(kMetadataKindLimit);
+    m.xmpUnsplit = QString::fromUtf8(in.array(1 << 16));
+    // A packet beyond one JPEG segment comes split, or with why it is not;
+    // a smaller one with neither.
+    const bool split = !m.xmpStandard.empty(), unsplit = !m.xmpUnsplit.isEmpty();
+    if (m.xmp.size() > kJpegXmpPacket ? split == unsplit : split || unsplit) return {};
+    if (!split && !m.xmpExtended.empty()) return {};
     m.comment = in.string(kMetadataKindLimit);
     m.icc = in.array(kProfileLimit);
     m.dropped = QString::fromUtf8(in.array(1 << 16));
@@ -886,6 +1014,7 @@ CMasterMetadata SMasterMetadataReader::Read(uint8_t* data, size_t size, const QS
         Print(QStringLiteral("No metadata read from %1: %2").arg(name, why));
     }
   }
+  m.m_p->splitXmp();
   if (!name.isEmpty())
     for (const SLeftOutMetadata& l : m.m_p->leftOut)
       Print(QStringLiteral("Left out of the metadata of %1: %2").arg(name, LeftOutLine(l)));
@@ -979,88 +1108,8 @@ constexpr std::pair<unsigned, EMetadataKind> kWriteKinds[] = {
     {kXmp, EMetadataKind::eXmp},   {kComment, EMetadataKind::eComment},     {kProfile, EMetadataKind::eProfile},
 };
 
-// The most an XMP packet in one JPEG segment may hold (exiv2's bound, with
-// room for the note that points to the extended part).
-constexpr size_t kJpegXmpPacket = 65504;
-constexpr size_t kStandardXmpTarget = 60000;
 // A JPEG's profile: at most 255 segments of 65519 bytes.
 constexpr size_t kJpegProfile = size_t(255) * 65519;
-const char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
-
-// The property of an XMP key a value belongs to ("Xmp.xmpMM.History" for
-// "Xmp.xmpMM.History[2]/stEvt:action").
-std::string TopProperty(const std::string& key) {
-  const size_t second = key.find('.', 4);
-  if (second == std::string::npos) return key;
-  return key.substr(0, key.find_first_of("[/", second + 1));
-}
-
-// An XMP packet too large for one JPEG segment as the standard packet,
-// which names the rest by its digest, and the extended part's APP1
-// segments: the largest properties move to the extended part until the
-// standard one fits.
-bool SplitXmp(const std::string& packet, std::string* standard, std::vector<QByteArray>* segments, QString* why) {
-  Exiv2::XmpData all;
-  if (Exiv2::XmpParser::decode(all, packet) != 0) {
-    *why = QStringLiteral("exiv2 does not parse it again");
-    return false;
-  }
-  std::map<std::string, size_t> sizes;
-  for (const Exiv2::Xmpdatum& d : all) sizes[TopProperty(d.key())] += d.key().size() + size_t(d.size()) + 16;
-  std::vector<std::pair<size_t, std::string>> largest;
-  largest.reserve(sizes.size());
-  for (const auto& [top, bytes] : sizes) largest.emplace_back(bytes, top);
-  std::sort(largest.rbegin(), largest.rend());
-  std::set<std::string> moved;
-  size_t next = 0;
-  std::string extended;
-  for (;;) {
-    Exiv2::XmpData kept, rest;
-    for (const Exiv2::Xmpdatum& d : all) (moved.count(TopProperty(d.key())) ? rest : kept).add(d);
-    extended.clear();
-    if (!rest.empty()) {
-      if (Exiv2::XmpParser::encode(
-              extended, rest, Exiv2::XmpParser::omitPacketWrapper | Exiv2::XmpParser::useCompactFormat) != 0) {
-        *why = QStringLiteral("exiv2 does not write its extended part");
-        return false;
-      }
-      const QByteArray digest =
-          QCryptographicHash::hash(QByteArray::fromStdString(extended), QCryptographicHash::Md5).toHex().toUpper();
-      kept["Xmp.xmpNote.HasExtendedXMP"] = digest.toStdString();
-    }
-    if (Exiv2::XmpParser::encode(*standard, kept, Exiv2::XmpParser::useCompactFormat) != 0) {
-      *why = QStringLiteral("exiv2 does not write it again");
-      return false;
-    }
-    if (standard->size() <= kStandardXmpTarget) break;
-    if (next >= largest.size()) {
-      *why = QStringLiteral("its standard part does not fit a segment");
-      return false;
-    }
-    // Enough of the largest properties for the standard part to fit.
-    size_t over = standard->size() - kStandardXmpTarget;
-    while (next < largest.size()) {
-      moved.insert(largest[next].second);
-      const size_t bytes = largest[next++].first;
-      if (bytes >= over) break;
-      over -= bytes;
-    }
-  }
-  segments->clear();
-  if (extended.empty()) return true;
-  const QByteArray guid =
-      QCryptographicHash::hash(QByteArray::fromStdString(extended), QCryptographicHash::Md5).toHex().toUpper();
-  const size_t chunk = 65533 - (sizeof(kExtendedXmpId) + 32 + 8);
-  for (size_t offset = 0; offset < extended.size(); offset += chunk) {
-    QByteArray s(kExtendedXmpId, sizeof(kExtendedXmpId));
-    s.append(guid);
-    for (const uint32_t v : {uint32_t(extended.size()), uint32_t(offset)})
-      for (int b = 24; b >= 0; b -= 8) s.append(char(v >> b));
-    s.append(extended.data() + offset, qsizetype(std::min(chunk, extended.size() - offset)));
-    segments->push_back(s);
-  }
-  return true;
-}
 
 // The EXIF as the TIFF structure a PNG's eXIf chunk holds: whole (exiv2's
 // EXIF encoder leaves out the tags beyond what a JPEG's segment holds).
@@ -1307,18 +1356,15 @@ bool WriteResultMetadata(const QString& path, int format, const uint8_t* data, s
       Leave(leftOut, EMetadataKind::eExif, ELeftOutWhy::eDamaged, listen.why(&e));
       return finish(CommitBytes(path, data, size, why, errorNumber));
     }
-    // A JPEG's XMP beyond one segment: the rest as extended XMP.
+    // A JPEG's XMP beyond one segment: the rest as extended XMP, as the
+    // packet was split where it was read.
     if ((kinds & kXmp) && format == FIF_JPEG && m.xmp.size() > kJpegXmpPacket) {
-      QString split;
-      bool splitOk = false;
-      try {
-        splitOk = SplitXmp(m.xmp, &w.xmp, &extendedXmp, &split);
-      } catch (const std::exception& e) {
-        split = listen.why(&e);
-      }
-      if (!splitOk) {
-        Leave(leftOut, EMetadataKind::eXmp, ELeftOutWhy::eDoesNotFit, split);
+      if (m.xmpStandard.empty()) {
+        Leave(leftOut, EMetadataKind::eXmp, ELeftOutWhy::eDoesNotFit, m.xmpUnsplit);
         kinds &= ~kXmp;
+      } else {
+        w.xmp = m.xmpStandard;
+        extendedXmp = ExtendedXmpSegments(m.xmpExtended);
       }
     }
     std::vector<std::string> dropped;

@@ -76,8 +76,11 @@ class CMasterMetadata {
 
   // The metadata as bytes for another process: each kind's content (the
   // EXIF and maker-note entries, the IPTC datasets, the XMP packet, the
-  // comment, the profile), why the profile was dropped, the kinds left out
-  // with why, and whether the master had an orientation and a resolution.
+  // comment, the profile), an XMP packet beyond one JPEG segment split as a
+  // JPEG result takes it (the standard packet and the extended part, split
+  // by the reader, or why it does not split), why the profile was dropped,
+  // the kinds left out with why, and whether the master had an orientation
+  // and a resolution.
   // A versioned format of bounded lengths; Deserialize gives empty metadata
   // for bytes that are not wholly such a record, and never throws.
   QByteArray Serialize() const;
@@ -109,7 +112,8 @@ struct SResultFacts {
 // format cannot hold is left out alone (a line in the log, and in
 // `leftOut`), the others go in; the file is written anyway. A JPEG takes a
 // profile of up to 255 segments and an XMP of any size (the part beyond one
-// segment as extended XMP). The directories written are a tree: no pointer
+// segment as extended XMP, as the master's reader split the packet: the
+// packet is not parsed again to split it). The directories written are a tree: no pointer
 // tag of the master travels as a value. True when the file is in place;
 // otherwise `why` and `errorNumber` say why (as CommitFile does).
 bool CommitResultWithMetadata(const QString& path, int format, const uint8_t* data, size_t size,

@@ -4,13 +4,18 @@
 // running helper can open, write or connect nothing; the program reads no
 // damaged description of a bitmap.
 #include <FreeImage.h>
+#include <unistd.h>
+#include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -26,6 +31,7 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
+#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -270,6 +276,188 @@ TEST_F(DecodeHelperTest, ADamagedPhotosMetadataComesBackKindByKind) {
       EXPECT_FALSE(l.detail.isEmpty());
     }
     EXPECT_EQ(left, c.left);
+  }
+}
+
+namespace {
+
+// An XMP packet: a title, `steps` steps of an editor's history, a
+// description of `description` bytes and `padding` bytes of the packet's
+// own white space.
+QByteArray XmpPacket(int steps, int description, int padding) {
+  QByteArray x =
+      "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+      "xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\" "
+      "xmlns:stEvt=\"http://ns.adobe.com/xap/1.0/sType/ResourceEvent#\">"
+      "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour</rdf:li></rdf:Alt></dc:title>";
+  if (description > 0)
+    x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + QByteArray(description, 'd') +
+         "</rdf:li></rdf:Alt></dc:description>";
+  x += "<xmpMM:History><rdf:Seq>";
+  for (int i = 0; i < steps; ++i)
+    x += "<rdf:li rdf:parseType=\"Resource\"><stEvt:action>saved</stEvt:action><stEvt:softwareAgent>Editor step " +
+         QByteArray::number(i) + "</stEvt:softwareAgent><stEvt:changed>/metadata</stEvt:changed></rdf:li>";
+  x += "</rdf:Seq></xmpMM:History></rdf:Description></rdf:RDF></x:xmpmeta>\n";
+  x += QByteArray(padding, ' ');
+  return x + "<?xpacket end=\"w\"?>";
+}
+
+// A JPEG's segments in order, without those of `marker`, up to its picture data.
+QByteArray WithoutSegments(const QByteArray& jpeg, uint8_t marker) {
+  QByteArray out = jpeg.left(2);
+  qsizetype p = 2;
+  while (p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0xDA) {
+    const qsizetype length = qsizetype(uint8_t(jpeg[p + 2])) << 8 | uint8_t(jpeg[p + 3]);
+    if (uint8_t(jpeg[p + 1]) != marker) out += jpeg.mid(p, 2 + length);
+    p += 2 + length;
+  }
+  return out + jpeg.mid(p);
+}
+
+}  // namespace
+
+// An XMP larger than a JPEG segment is split in the helper into the standard
+// packet and its extended part, and the JPEG result written from them is,
+// byte for byte, the one written when the program split the packet itself
+// (the digests were taken of that program's results; the IPTC segment,
+// which names the program's version, is left out of them).
+TEST_F(DecodeHelperTest, ALargeXmpIsSplitInTheHelperAndTheJpegResultIsWrittenAsBefore) {
+  const struct {
+    const char* name;
+    int steps, description, padding;
+    size_t extendedSegments;
+    const char* digest;
+  } cases[] = {
+      // The history moves to the extended part, over several segments.
+      {"history", 1500, 0, 0, 3, "d6e2ae82e60aa200ed2d174488e7993b55abb25d2a449e363ad6ef644b93a389"},
+      // One large property moves; the history stays.
+      {"description", 20, 90000, 0, 2, "5937f3530881e28f00b26bef1ca7d6c2ec31f48f0a56c246d0fbce2248a1ae9d"},
+      // White space only: the packet written again fits one segment.
+      {"padding", 40, 0, 70000, 0, "a17bdf4d20b4c7b5b07c07cdd992a253f484d5664727605d9b7826cd0caa5ba5"},
+  };
+  const std::vector<uint8_t> encoded = [] {
+    FIBITMAP* b = FreeImage_Allocate(16, 12, 24);
+    FIMEMORY* m = FreeImage_OpenMemory();
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    std::vector<uint8_t> out;
+    if (b && m && FreeImage_SaveToMemory(FIF_JPEG, b, m, 0) && FreeImage_AcquireMemory(m, &data, &size))
+      out.assign(data, data + size);
+    if (m) FreeImage_CloseMemory(m);
+    if (b) FreeImage_Unload(b);
+    return out;
+  }();
+  ASSERT_FALSE(encoded.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray packet = XmpPacket(c.steps, c.description, c.padding);
+    ASSERT_GT(packet.size(), 65504);
+    const QString master = m_dir.filePath(QLatin1String(c.name) + QStringLiteral(".png"));
+    FIBITMAP* b = FreeImage_Allocate(16, 12, 24);
+    ASSERT_TRUE(b && FreeImage_Save(FIF_PNG, b, QFile::encodeName(master).constData(), 0));
+    FreeImage_Unload(b);
+    {
+      auto image = Exiv2::ImageFactory::open(QFile::encodeName(master).toStdString());
+      image->readMetadata();
+      Exiv2::ExifData exif;
+      exif["Exif.Image.Make"] = "Canon";
+      image->setExifData(exif);
+      image->setXmpPacket(packet.toStdString());
+      image->writeMetadata();
+    }
+    const CMasterMetadata metadata = ReadPhotoMetadata(master);
+    ASSERT_FALSE(metadata.IsEmpty());
+    ASSERT_TRUE(metadata.LeftOut().empty());
+    const QString result = m_dir.filePath(QLatin1String(c.name) + QStringLiteral(".jpg"));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(result, FIF_JPEG, encoded.data(), encoded.size(), metadata,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    EXPECT_TRUE(leftOut.empty());
+    QFile file(result);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(size_t(written.count(QByteArray("http://ns.adobe.com/xmp/extension/"))), c.extendedSegments);
+    const QByteArray digest =
+        QCryptographicHash::hash(WithoutSegments(written, 0xED), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(digest.toStdString(), c.digest);
+    // The whole packet comes back from the result.
+    const CMasterMetadata again = ReadPhotoMetadata(result);
+    EXPECT_TRUE(again.LeftOut().empty());
+    const QByteArray wire = again.Serialize();
+    EXPECT_TRUE(wire.contains("Editor step " + QByteArray::number(c.steps - 1)));
+    EXPECT_EQ(wire.contains(QByteArray(std::max(c.description, 1000), 'd')), c.description > 0);
+  }
+}
+
+namespace {
+
+// The mappings of the decode helper's blocks in this process that cover `at`
+// (or any, for null).
+int HelperBlocksAt(const void* at) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return -1;
+  int found = 0;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (!line.contains("memfd:vexo-decode")) continue;
+    const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+    const auto p = reinterpret_cast<uintptr_t>(at);
+    if (!at ||
+        (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= p && p < range[1].toULongLong(nullptr, 16)))
+      ++found;
+  }
+  return found;
+}
+
+}  // namespace
+
+// A large JPEG's values become the pages of the program's buffer as the
+// helper decoded them, wherever in a page the buffer begins: the same values
+// as the decode in this process, not a byte around the buffer changed, the
+// buffer the program's own to write, and the helper's block gone with it.
+TEST_F(DecodeHelperTest, ALargeJpegsValuesBecomeTheBuffersOwnPages) {
+  constexpr int kWidth = 2400, kHeight = 2400;
+  const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
+  FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
+  ASSERT_TRUE(b);
+  for (int y = 0; y < kHeight; ++y) {
+    BYTE* row = FreeImage_GetScanLine(b, y);
+    for (int x = 0; x < kWidth * 3; ++x) row[x] = BYTE((x * 7 + y * 3 + (x * y) % 31) & 0xFF);
+  }
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
+  FreeImage_Unload(b);
+  const size_t values = size_t(kWidth) * kHeight * 3, bytes = values * sizeof(uint16_t);
+  ASSERT_GE(bytes, size_t(32) << 20);
+  std::vector<uint16_t> here(values);
+  SetDecodeRunsHere(true);
+  ASSERT_TRUE(DecodeJpegFileToRGB48(path, here.data(), kWidth, kHeight, nullptr));
+  SetDecodeRunsHere(false);
+  const auto page = size_t(::sysconf(_SC_PAGESIZE));
+  for (const size_t offset : {size_t(0), size_t(16), page - 2}) {
+    SCOPED_TRACE(offset);
+    // The buffer inside a larger block whose bytes around it are known.
+    const size_t total = bytes + 3 * page;
+    auto* block = static_cast<uint8_t*>(std::aligned_alloc(page, (total + page - 1) / page * page));
+    ASSERT_TRUE(block);
+    std::memset(block, 0xA5, total);
+    auto* buffer = reinterpret_cast<uint16_t*>(block + page + offset);
+    ASSERT_TRUE(DecodeJpegFileToRGB48(path, buffer, kWidth, kHeight, nullptr));
+    EXPECT_EQ(0, std::memcmp(buffer, here.data(), bytes));
+    const std::vector<uint8_t> around(3 * page, 0xA5);
+    EXPECT_EQ(0, std::memcmp(block, around.data(), page + offset));
+    const uint8_t* after = reinterpret_cast<uint8_t*>(buffer) + bytes;
+    EXPECT_EQ(0, std::memcmp(after, around.data(), size_t(block + total - after)));
+    // Not copied: the buffer's pages are the block the helper decoded into.
+    EXPECT_EQ(HelperBlocksAt(buffer + values / 2), 1);
+    for (size_t i = 0; i < values; i += 997) buffer[i] = uint16_t(i);
+    for (size_t i = 0; i < values; i += 997) ASSERT_EQ(buffer[i], uint16_t(i));
+    std::free(block);
+    // The C library unmaps a freed buffer at once; the checkers' own
+    // allocator keeps it a while.
+    if (testsupport::kOwnHeap) {
+      EXPECT_EQ(HelperBlocksAt(nullptr), 0);
+    }
   }
 }
 

@@ -8,9 +8,11 @@
 #include <exiv2/exiv2.hpp>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,7 +159,7 @@ TEST_F(MetadataWire, BytesThatAreNoRecordGiveEmptyMetadata) {
   QByteArray why = wire;
   why[lastCount + 5] = 7;
   QByteArray version = wire;
-  version[4] = 2;
+  version[4] = 1;
   QByteArray count = wire;
   count[7] = char(0xFF);
   count[8] = char(0xFF);
@@ -184,10 +186,15 @@ class CRecord {
     uint32_t type;
     QByteArray value;
   };
+  // An XMP beyond one JPEG segment as the reader splits it: the standard
+  // packet and the extended part, or why it does not split.
+  struct SSplit {
+    QByteArray standard, extended, unsplit;
+  };
   QByteArray bytes(const std::vector<SExif>& exif, const std::vector<SIptc>& iptc, const QByteArray& xmp,
-                   const QByteArray& comment, const QByteArray& icc) {
+                   const QByteArray& comment, const QByteArray& icc, const SSplit& split = {}) {
     m_b = QByteArray("VXMD", 4);
-    u(1, 2);
+    u(2, 2);
     u(0, 1);
     u(uint32_t(exif.size()), 4);
     for (size_t i = 0; i < exif.size(); ++i) {
@@ -204,7 +211,8 @@ class CRecord {
       u(d.type, 4);
       blob(d.value);
     }
-    for (const QByteArray& b : {xmp, comment, icc, QByteArray()}) blob(b);
+    for (const QByteArray& b : {xmp, split.standard, split.extended, split.unsplit, comment, icc, QByteArray()})
+      blob(b);
     u(0, 4);
     return m_b;
   }
@@ -255,14 +263,15 @@ TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
     std::vector<CRecord::SExif> exif;
     std::vector<CRecord::SIptc> iptc;
     QByteArray xmp, comment, icc;
+    CRecord::SSplit split;
   } cases[] = {
-      {"sound", {}, exif, iptc, xmp, "A comment", rgb},
-      {"exif", {EMetadataKind::eExif, EMetadataKind::eMakerNote}, tooMuchExif, iptc, xmp, "A comment", rgb},
+      {"sound", {}, exif, iptc, xmp, "A comment", rgb, {}},
+      {"exif", {EMetadataKind::eExif, EMetadataKind::eMakerNote}, tooMuchExif, iptc, xmp, "A comment", rgb, {}},
       // More IPTC than one segment holds spans several, whole.
-      {"iptc", {}, exif, tooMuchIptc, xmp, "A comment", rgb},
-      {"xmp", {EMetadataKind::eXmp}, exif, iptc, notXml, "A comment", rgb},
-      {"comment", {EMetadataKind::eComment}, exif, iptc, xmp, QByteArray(70000, 'c'), rgb},
-      {"profile", {EMetadataKind::eProfile}, exif, iptc, xmp, "A comment", hugeProfile},
+      {"iptc", {}, exif, tooMuchIptc, xmp, "A comment", rgb, {}},
+      {"xmp", {EMetadataKind::eXmp}, exif, iptc, notXml, "A comment", rgb, {{}, {}, "it is not XML"}},
+      {"comment", {EMetadataKind::eComment}, exif, iptc, xmp, QByteArray(70000, 'c'), rgb, {}},
+      {"profile", {EMetadataKind::eProfile}, exif, iptc, xmp, "A comment", hugeProfile, {}},
   };
   const std::vector<uint8_t> encoded = testsupport::EncodedPicture(FIF_JPEG, 16, 12);
   ASSERT_FALSE(encoded.empty());
@@ -270,7 +279,7 @@ TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
     SCOPED_TRACE(c.name);
     CRecord record;
     const CMasterMetadata master =
-        CMasterMetadata::Deserialize(record.bytes(c.exif, c.iptc, c.xmp, c.comment, c.icc));
+        CMasterMetadata::Deserialize(record.bytes(c.exif, c.iptc, c.xmp, c.comment, c.icc, c.split));
     ASSERT_FALSE(master.IsEmpty());
     const QString path = Path(QLatin1String(c.name) + QStringLiteral(".jpg"));
     std::vector<SLeftOutMetadata> leftOut;
@@ -346,5 +355,113 @@ TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
     if (format == FIF_JPEG || format == FIF_JP2) {
       EXPECT_TRUE(image->iccProfileDefined());
     }
+  }
+}
+
+namespace {
+
+QByteArray XmpWith(const QByteArray& properties) {
+  return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+         "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\">" +
+         properties + "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+}
+
+QByteArray Description(const QByteArray& text) {
+  return "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + text +
+         "</rdf:li></rdf:Alt></dc:description>";
+}
+
+}  // namespace
+
+// A JPEG result of an XMP beyond one segment takes the standard packet and
+// the extended part its record gives, byte for byte (the program parses no
+// packet of a photo to split it); without them it leaves the XMP out alone
+// with the reader's reason. A record whose split does not agree with its
+// packet is no record.
+TEST_F(MetadataWire, AJpegResultTakesTheXmpSplitItsRecordGives) {
+  const std::vector<CRecord::SExif> exif{{0x010F, "Image", 2, Ascii("Canon")}};
+  const QByteArray whole = XmpWith(Description(QByteArray(70000, 'w')));
+  // Without the packet's wrapper, as an extended part is written.
+  QByteArray extended = XmpWith(Description(QByteArray(100000, 'e')));
+  extended = extended.mid(extended.indexOf("<x:xmpmeta"));
+  extended.chop(qsizetype(std::strlen("<?xpacket end=\"w\"?>")));
+  const QByteArray guid = QCryptographicHash::hash(extended, QCryptographicHash::Md5).toHex().toUpper();
+  const QByteArray standard = XmpWith(
+      "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour</rdf:li></rdf:Alt>"
+      "</dc:title><xmpNote:HasExtendedXMP>" +
+      guid + "</xmpNote:HasExtendedXMP>");
+  const std::vector<uint8_t> encoded = testsupport::EncodedPicture(FIF_JPEG, 16, 12);
+  ASSERT_FALSE(encoded.empty());
+  CRecord record;
+  {
+    const CMasterMetadata master =
+        CMasterMetadata::Deserialize(record.bytes(exif, {}, whole, {}, {}, {standard, extended, {}}));
+    ASSERT_FALSE(master.IsEmpty());
+    const QString path = Path(QStringLiteral("split.jpg"));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(path, FIF_JPEG, encoded.data(), encoded.size(), master,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    EXPECT_TRUE(leftOut.empty());
+    const QByteArray written = ReadAll(path);
+    EXPECT_TRUE(written.contains(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + standard));
+    EXPECT_FALSE(written.contains(QByteArray(1000, 'w')));
+    // The extended part in pieces, each naming it by its digest, its length
+    // and the piece's offset.
+    QByteArray pieces;
+    const QByteArray id("http://ns.adobe.com/xmp/extension/\0", 35);
+    for (qsizetype at = written.indexOf(id); at >= 0; at = written.indexOf(id, at + 1)) {
+      const auto* head = reinterpret_cast<const uint8_t*>(written.constData() + at);
+      const uint32_t segment = uint32_t(head[-2]) << 8 | head[-1];
+      auto be32 = [&](int from) {
+        return uint32_t(head[from]) << 24 | uint32_t(head[from + 1]) << 16 | uint32_t(head[from + 2]) << 8 |
+               head[from + 3];
+      };
+      EXPECT_EQ(written.mid(at + 35, 32), guid);
+      EXPECT_EQ(be32(35 + 32), uint32_t(extended.size()));
+      EXPECT_EQ(be32(35 + 36), uint32_t(pieces.size()));
+      pieces += written.mid(at + 35 + 40, qsizetype(segment) - 2 - 35 - 40);
+    }
+    EXPECT_TRUE(pieces == extended) << pieces.size() << " bytes of " << extended.size();
+    // A PNG result takes the whole packet.
+    const std::vector<uint8_t> png = testsupport::EncodedPicture(FIF_PNG, 16, 12);
+    const QString pngPath = Path(QStringLiteral("split.png"));
+    ASSERT_TRUE(
+        CommitResultWithMetadata(pngPath, FIF_PNG, png.data(), png.size(), master, SResultFacts{300, 16, 12}));
+    EXPECT_TRUE(ReadAll(pngPath).contains(QByteArray(70000, 'w')));
+  }
+  {
+    const CMasterMetadata master = CMasterMetadata::Deserialize(
+        record.bytes(exif, {}, whole, {}, {}, {{}, {}, "its standard part does not fit a segment"}));
+    ASSERT_FALSE(master.IsEmpty());
+    const QString path = Path(QStringLiteral("unsplit.jpg"));
+    std::vector<SLeftOutMetadata> leftOut;
+    ASSERT_TRUE(CommitResultWithMetadata(path, FIF_JPEG, encoded.data(), encoded.size(), master,
+                                         SResultFacts{300, 16, 12}, nullptr, nullptr, &leftOut));
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_EQ(leftOut[0].kind, EMetadataKind::eXmp);
+    EXPECT_EQ(leftOut[0].why, ELeftOutWhy::eDoesNotFit);
+    EXPECT_EQ(leftOut[0].detail, QStringLiteral("its standard part does not fit a segment"));
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    EXPECT_TRUE(image->xmpPacket().empty());
+    EXPECT_TRUE(image->exifData().findKey(Exiv2::ExifKey("Exif.Image.Make")) != image->exifData().end());
+  }
+  const QByteArray small = XmpWith(Description("Harbour"));
+  const struct {
+    const char* name;
+    QByteArray xmp;
+    CRecord::SSplit split;
+  } bad[] = {
+      {"a small packet split", small, {standard, extended, {}}},
+      {"a small packet with a reason", small, {{}, {}, "no reason"}},
+      {"a large packet with neither", whole, {}},
+      {"a large packet with both", whole, {standard, extended, "no reason"}},
+      {"an extended part alone", whole, {{}, extended, "no reason"}},
+      {"a standard part beyond a segment", whole, {whole, extended, {}}},
+  };
+  for (const auto& b : bad) {
+    const CMasterMetadata m = CMasterMetadata::Deserialize(record.bytes(exif, {}, b.xmp, {}, {}, b.split));
+    EXPECT_TRUE(m.IsEmpty()) << b.name;
   }
 }
