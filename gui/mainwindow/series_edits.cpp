@@ -58,7 +58,7 @@ void CSeriesEdits::transformSeries(bool rotation, int stepId, const char* title,
     if (series() && series()->exposureCount() > 0) (series()->exposureSeries().*operation)();
     p.setValue(stepId, 1.0f);
   }
-  m_peers.processing.geometryClicked();
+  m_peers.postProcessing.geometryClicked();
 }
 
 void CSeriesEdits::mirror() {
@@ -81,22 +81,22 @@ void CSeriesEdits::recalculateDeGhosting(bool recalculate) {
   {
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     CExposureSeries& series = m_work.currentSeries()->exposureSeries();
-    m_peers.processing.handSeriesValues(series);
+    m_peers.postProcessing.handSeriesValues(series);
     const SRawDevelopmentOptions& o = series.Request().raw;
     series.ClearWeightAdjustMaps();
     series.DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
   }
-  if (recalculate) m_peers.processing.operatorUpdated(true);
+  if (recalculate) m_peers.postProcessing.operatorUpdated(true);
 }
 
 void CSeriesEdits::clearWeightAdjustMaps(bool recalculate) {
   if (!series()) return;
   series()->exposureSeries().ClearWeightAdjustMaps();
-  if (recalculate) m_peers.processing.operatorUpdated(true);
+  if (recalculate) m_peers.postProcessing.operatorUpdated(true);
 }
 
 void CSeriesEdits::recalculateIfLoaded() {
-  if (series()) m_peers.processing.operatorUpdated(true);
+  if (series()) m_peers.postProcessing.operatorUpdated(true);
 }
 
 void CSeriesEdits::rawDevelopExposureSeries(SRawModuleData::ValueBlock values) {
@@ -111,7 +111,7 @@ void CSeriesEdits::rawDevelopExposureSeries(SRawModuleData::ValueBlock values) {
     series()->exposureSeries().RawDevelop(values);
     p.setValue(kStep, 1.0f);
   }
-  m_peers.processing.geometryClicked();
+  m_peers.postProcessing.geometryClicked();
 }
 
 int CSeriesEdits::cropRectFromCropData(const SCropData* crop, int* x0, int* x1, int* y0, int* y1) {

@@ -65,7 +65,7 @@ struct SSeriesEditViews {
 // The stages the edits call.
 struct SSeriesEditPeers {
   IDisplayStage& display;
-  IPostProcessingStage& processing;
+  IPostProcessingStage& postProcessing;
 };
 
 class CSeriesEdits : public ISeriesEdits {

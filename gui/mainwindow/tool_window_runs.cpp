@@ -63,8 +63,8 @@ void CToolWindowRuns::runOptionsWindow() {
     if (m_peers.display.seriesStageShown()) {
       m_peers.display.updateExposureDisplay(true, true, false);
       if (!MP_UI_GetKeepBuffers()) m_peers.display.updateDockWidgets(2);
-    } else if (m_peers.processing.currentChain()) {
-      m_peers.processing.renderCurrentChainAgain();
+    } else if (m_peers.postProcessing.currentChain()) {
+      m_peers.postProcessing.renderCurrentChainAgain();
       m_views->preview->finishChange(false);
     }
   }
@@ -109,7 +109,7 @@ void CToolWindowRuns::cropFromWindow() {
     m_peers.series.cropSeriesFromCropData(&result.crop);
     progress.setValue(24, 1.0f);
   }
-  m_peers.processing.geometryClicked();
+  m_peers.postProcessing.geometryClicked();
 }
 
 void CToolWindowRuns::runRawModule() {
@@ -126,7 +126,7 @@ void CToolWindowRuns::runRawModule() {
 }
 
 void CToolWindowRuns::runPresetCombine() {
-  IPostProcessingStage::CNestingGuard guard(m_peers.processing);
+  IPostProcessingStage::CNestingGuard guard(m_peers.postProcessing);
   if (m_views->presetCombine) m_views->presetCombine->Show();
 }
 

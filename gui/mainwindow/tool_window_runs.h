@@ -64,7 +64,7 @@ struct SToolRunViews {
 // The stages and the controller the runs hand their results to.
 struct SToolRunPeers {
   IDisplayStage& display;
-  IPostProcessingStage& processing;
+  IPostProcessingStage& postProcessing;
   ISeriesCropping& series;
   IUndoLevels& undo;
 };

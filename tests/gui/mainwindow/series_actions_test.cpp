@@ -12,6 +12,7 @@
 #include "windows/exposure/exposure_dock.h"
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
+#include "exposure_copy.h"
 #include "series/exposure_series.h"
 #include "window_drive.h"
 #include "window_lookup.h"
@@ -19,30 +20,13 @@
 namespace mwtest {
 namespace {
 
-// A copy of the exposure, each value scaled by `factor`.
-CExposure* Copy(const CExposure& src, double factor, const QString& name) {
-  auto* e = new CExposure;
-  e->m_iWidth = src.m_iWidth;
-  e->m_iHeight = src.m_iHeight;
-  e->m_iPreviewWidth = src.m_iPreviewWidth;
-  e->m_iPreviewHeight = src.m_iPreviewHeight;
-  EXPECT_TRUE(e->AllocateBuffers());
-  const size_t n = size_t(src.m_iWidth) * size_t(src.m_iHeight) * 3;
-  const size_t np = size_t(src.m_iPreviewWidth) * size_t(src.m_iPreviewHeight) * 3;
-  for (size_t i = 0; i < n; ++i) e->m_pRGB48[i] = uint16_t(src.m_pRGB48[i] * factor);
-  for (size_t i = 0; i < np; ++i) e->m_pPreviewRGB48[i] = uint16_t(src.m_pPreviewRGB48[i] * factor);
-  e->AvgLuminance = float(src.AvgLuminance * factor);
-  e->FileName = name;
-  return e;
-}
-
 // The window with a photo and `extra` copies of it appended to its series.
 CExposureSeries& SeriesOf(HDRMainWindow& w, GUI::CScriptedPrompt& prompt, const QString& photo,
                           const std::vector<double>& extra) {
   EXPECT_TRUE(OpenPhotoByMenu(w, prompt, photo));
   CExposureSeries& s = w.workspace().series()->exposureSeries();
   for (size_t i = 0; i < extra.size(); ++i)
-    s.m_vExposures.push_back(Copy(*s.GetExposure(0), extra[i], QStringLiteral("copy%1.png").arg(i)));
+    s.m_vExposures.push_back(ScaledCopy(*s.GetExposure(0), extra[i], QStringLiteral("copy%1.png").arg(i)));
   return s;
 }
 

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "exposure_copy.h"
 #include "series/exposure_series.h"
 #include "stages_fixture.h"
 #include "windows/crop/crop.h"
@@ -19,23 +20,6 @@
 using namespace mwtest;
 
 namespace {
-
-// A copy of the exposure, each value scaled by `factor`.
-CExposure* ScaledCopy(const CExposure& src, double factor, const QString& name) {
-  auto* e = new CExposure;
-  e->m_iWidth = src.m_iWidth;
-  e->m_iHeight = src.m_iHeight;
-  e->m_iPreviewWidth = src.m_iPreviewWidth;
-  e->m_iPreviewHeight = src.m_iPreviewHeight;
-  EXPECT_TRUE(e->AllocateBuffers());
-  const size_t n = size_t(src.m_iWidth) * size_t(src.m_iHeight) * 3;
-  const size_t np = size_t(src.m_iPreviewWidth) * size_t(src.m_iPreviewHeight) * 3;
-  for (size_t i = 0; i < n; ++i) e->m_pRGB48[i] = uint16_t(src.m_pRGB48[i] * factor);
-  for (size_t i = 0; i < np; ++i) e->m_pPreviewRGB48[i] = uint16_t(src.m_pPreviewRGB48[i] * factor);
-  e->AvgLuminance = float(src.AvgLuminance * factor);
-  e->FileName = name;
-  return e;
-}
 
 class SeriesEditsOnStagesTest : public StagesTest {
  protected:
