@@ -1281,7 +1281,12 @@ struct SResultMetadataWriter {
       image->setIptcData(iptc);
     }
     if (kinds & kXmp) {
-      image->setXmpPacket(w.xmp);
+      // Written as it stands: the packet was parsed where it was read, in
+      // the decode helper, and is not parsed again in this process.
+      image->clearXmpData();
+      image->xmpData().setPacket(w.xmp);
+      image->xmpData().usePacket(true);
+      image->xmpPacket() = w.xmp;
       image->writeXmpFromPacket(true);
     }
     if (kinds & kComment) image->setComment(m.comment);

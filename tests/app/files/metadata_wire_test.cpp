@@ -310,10 +310,13 @@ TEST_F(MetadataWire, AKindThatFailsOnWritingLeavesEveryOtherKindInTheResult) {
   }
 }
 
-// An XMP packet exiv2 refuses, in each result format, whatever place XMP
-// has in the order the kinds are written: XMP alone is left out as damaged
-// and exiv2 reads every other kind the format holds from the result.
-TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
+// A record's XMP is written as it stands: its packet was parsed where it
+// was read, in the decode helper (whose reader leaves out a packet exiv2
+// refuses), and is not parsed again where the result is written. Even a
+// packet exiv2 refuses, in each result format, whatever place XMP has in
+// the order the kinds are written, lands byte for byte, and exiv2 reads
+// every other kind the format holds from the result.
+TEST_F(MetadataWire, ARecordsXmpIsWrittenUnparsedBesideEveryOtherKindInEveryFormat) {
   cmsHPROFILE srgb = cmsCreate_sRGBProfile();
   const QByteArray rgb = testsupport::SavedProfile(srgb);
   const std::vector<CRecord::SExif> exif{
@@ -337,7 +340,8 @@ TEST_F(MetadataWire, AnXmpTheParserRefusesLeavesEveryOtherKindInEveryFormat) {
     std::set<EMetadataKind> damaged, notHeld;
     for (const SLeftOutMetadata& l : leftOut)
       (l.why == ELeftOutWhy::eDoesNotFit ? notHeld : damaged).insert(l.kind);
-    EXPECT_EQ(damaged, std::set<EMetadataKind>{EMetadataKind::eXmp});
+    EXPECT_TRUE(damaged.empty());
+    EXPECT_TRUE(ReadAll(path).contains(notXml));
     EXPECT_FALSE(notHeld.count(EMetadataKind::eExif) || notHeld.count(EMetadataKind::eMakerNote) ||
                  notHeld.count(EMetadataKind::eXmp));
     auto image = Exiv2::ImageFactory::open(path.toStdString());
