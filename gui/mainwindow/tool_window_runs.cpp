@@ -50,8 +50,9 @@ void CToolWindowRuns::runOptionsWindow() {
   // An OK or Apply that left every setting as the work was calculated with
   // changes nothing of it: no recalculation, and nothing the discard question
   // would ask about.
-  const bool changed = m_views->options->wasApplied() && SettingsOf(m_pSettings) != *m_appliedSettings;
-  if (m_views->options->wasApplied()) m_appliedSettings = SettingsOf(m_pSettings);
+  const SOptionsValues now = SettingsOf(m_pSettings);
+  const bool changed = m_views->options->wasApplied() && now != *m_appliedSettings;
+  if (m_views->options->wasApplied()) m_appliedSettings = now;
   if (series() && changed) {
     // A lowered undo limit holds at once, not from the next level on.
     m_peers.undo.ensureUndoSpace(false);
@@ -80,6 +81,8 @@ void CToolWindowRuns::resetCalculationSettings() {
   if (pp) m_views->presetsDock->stopPreviewTimer();
   m_views->rawDevelopment->resetToDefaults();
   m_views->options->resetAndApply(0, 0, 1, 0, 0, 0);
+  // The work is calculated with the defaults from here on.
+  m_appliedSettings = SettingsOf(m_pSettings);
   if (pp) {
     m_views->presetsDock->updatePreviews(true);
   } else if (series()) {

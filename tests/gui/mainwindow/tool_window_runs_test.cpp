@@ -47,11 +47,16 @@ class AnsweringCropWindow : public testsupport::CFreshCropWindow {
   int iShown = 0;
 };
 
-// An options window whose OK applies what its user set.
+// An options window whose OK applies what its user set, and whose reset
+// applies the defaults to the store.
 class ApplyingOptionsWindow : public testsupport::CFreshOptionsWindow {
  public:
-  using CFreshOptionsWindow::CFreshOptionsWindow;
+  ApplyingOptionsWindow(QWidget* parent, COptionsStore& store) : CFreshOptionsWindow(parent), m_store(store) {}
   bool wasApplied() const override { return true; }
+  void resetAndApply(int, int, int, int, int, int) override { m_store.set(SOptionsValues()); }
+
+ private:
+  COptionsStore& m_store;
 };
 
 class ToolWindowRunsTest : public StageTest {
@@ -60,7 +65,7 @@ class ToolWindowRunsTest : public StageTest {
     StageTest::SetUp();
     crop = new AnsweringCropWindow(&shell.widget);
     views.cropWindow = crop;
-    views.options = new ApplyingOptionsWindow(&shell.widget);
+    views.options = new ApplyingOptionsWindow(&shell.widget, settings);
     runs = std::make_unique<CToolWindowRuns>(shell, shell, SToolRunPeers{shown, processing, cropping, shell},
                                              SToolRunViews::Of(views), actions, &settings);
   }
@@ -140,6 +145,30 @@ TEST_F(ToolWindowRunsTest, AppliedSettingsShowTheSeriesOrRenderTheCurrentChainAg
     EXPECT_EQ(shown.iExposureDisplays, c.exposureDisplays);
     EXPECT_EQ(processing.iChainRenders, c.chainRenders);
   }
+}
+
+// After a reset to the defaults, setting back what the work was calculated
+// with before is a change: the work is calculated again.
+TEST_F(ToolWindowRunsTest, SettingsAppliedAfterAResetAreMeasuredAgainstTheDefaults) {
+  openSeries(1);
+  shown.bSeriesStage = true;
+  SOptionsValues changed = settings.values();
+  changed.tifCompression = (SOptionsValues().tifCompression + 1) % 3;
+  changed.autoSafeBox = false;  // the reset asks nothing
+  prompt.queueWindow([&](QDialog& window) {
+    settings.set(changed);
+    window.accept();
+  });
+  runs->runOptionsWindow();
+  runs->resetCalculationSettings();
+  ASSERT_EQ(settings.values().tifCompression, SOptionsValues().tifCompression);
+  shown.iExposureDisplays = 0;
+  prompt.queueWindow([&](QDialog& window) {
+    settings.set(changed);
+    window.accept();
+  });
+  runs->runOptionsWindow();
+  EXPECT_EQ(shown.iExposureDisplays, 1);
 }
 
 TEST_F(ToolWindowRunsTest, ThePresetCombineRunsInsideOneUpdate) {
