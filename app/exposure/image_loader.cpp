@@ -56,12 +56,7 @@ QString CLoadThread::HeaderRefusal(int format) const {
 
 // Whether the format's loader reads the file within its buffers: the PICT
 // loader unpacks rows past its buffers on some files (checked as it walks).
-bool CLoadThread::LoaderReadsSafely(int format) const {
-  if (format != FIF_PICT) return true;
-  QFile f(m_strPath);
-  const uchar* mapped = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
-  return mapped && PictPixelsAreSound(mapped, size_t(f.size()));
-}
+bool CLoadThread::LoaderReadsSafely(int format) const { return format != FIF_PICT || PictFileIsSound(m_strPath); }
 
 void CLoadThread::Load() {
   const QString name = GetFileNameFromPath(m_strPath) + QStringLiteral(": ");

@@ -1002,34 +1002,37 @@ QString CutHeaderMessage(uint64_t bytes) {
       .arg(bytes);
 }
 
-QString DamagedHeaderMessage(int format) {
+namespace {
+
+// The image library's name of a format ("?" for none).
+QString FormatNameOf(int format) {
   const char* name = format >= 0 && format < FreeImage_GetFIFCount()
                          ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
                          : nullptr;
+  return QString::fromLatin1(name ? name : "?");
+}
+
+}  // namespace
+
+QString DamagedHeaderMessage(int format) {
   return QCoreApplication::translate("CLoadThread",
                                      "Die Datei ist beschädigt: ihr %1-Kopf lässt sich nicht lesen.")
-      .arg(QString::fromLatin1(name ? name : "?"));
+      .arg(FormatNameOf(format));
 }
 
 QString UnsafeLayoutMessage(int format) {
-  const char* name = format >= 0 && format < FreeImage_GetFIFCount()
-                         ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
-                         : nullptr;
   return QCoreApplication::translate("CLoadThread",
                                      "Das Programm öffnet dieses %1-Bild nicht: der Dekodierer des Formats kann "
                                      "es nicht sicher lesen.")
-      .arg(QString::fromLatin1(name ? name : "?"));
+      .arg(FormatNameOf(format));
 }
 
 QString UnknownImageSizeMessage(int format) {
-  const char* name = format >= 0 && format < FreeImage_GetFIFCount()
-                         ? FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
-                         : nullptr;
   return QCoreApplication::translate("CLoadThread",
                                      "Das Bild wurde nicht geöffnet: die Bildgröße dieser %1-Datei lässt sich "
                                      "vor dem Dekodieren nicht lesen (die Datei ist beschädigt oder von einer "
                                      "Art, deren Größe erst das Dekodieren zeigt).")
-      .arg(QString::fromLatin1(name ? name : "?"));
+      .arg(FormatNameOf(format));
 }
 
 bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {

@@ -38,6 +38,8 @@ bool ExrFileIsSound(const QString& path);
 // table into one of 256 entries whatever its count. Bounds the wrong way
 // round (nothing would be decoded) are not sound either.
 bool PictPixelsAreSound(const uint8_t* data, size_t bytes);
+// The same of a file, mapped (false when it cannot be read).
+bool PictFileIsSound(const QString& path);
 
 // --- BMP headers --------------------------------------------------------------------------
 // The image library reads a BMP with the plain 40-byte info header only;

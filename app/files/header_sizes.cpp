@@ -8,6 +8,8 @@
 #include <gif_lib.h>
 #include <openjpeg.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -594,6 +596,12 @@ bool PictPixelsAreSound(const uint8_t* d, size_t n) {
     }
   }
   return true;
+}
+
+bool PictFileIsSound(const QString& path) {
+  QFile f(path);
+  const uchar* mapped = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
+  return mapped && PictPixelsAreSound(mapped, size_t(f.size()));
 }
 
 bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {

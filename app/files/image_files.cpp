@@ -463,11 +463,7 @@ FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
 FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return nullptr;
-  if (format == FIF_PICT) {
-    QFile f(path);
-    const uchar* mapped = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
-    if (!mapped || !PictPixelsAreSound(mapped, size_t(f.size()))) return nullptr;
-  }
+  if (format == FIF_PICT && !PictFileIsSound(path)) return nullptr;
   if (format == FIF_JPEG) {
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {

@@ -246,7 +246,6 @@ class CKinds {
 
 constexpr char kPhotoshop[] = "Photoshop 3.0";  // with its zero, 14 bytes
 constexpr char kXmpId[] = "http://ns.adobe.com/xap/1.0/";
-constexpr char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
 constexpr char kIccId[] = "ICC_PROFILE";
 
 bool StartsWith(const uint8_t* d, size_t n, const char* id, size_t idSize) {

@@ -20,6 +20,8 @@ enum class EMetadataKind { eExif, eMakerNote, eIptc, eXmp, eComment, eProfile };
 constexpr size_t kMetadataKindLimit = size_t(16) << 20;
 constexpr size_t kProfileLimit = size_t(32) << 20;
 size_t MetadataKindLimit(EMetadataKind kind);
+// The name an extended XMP segment of a JPEG begins with (with its zero).
+inline constexpr char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
 
 // A kind the walk found unsound or far too large, and why.
 struct SKindFault {

@@ -467,7 +467,6 @@ QString TooLarge(size_t size, EMetadataKind kind) {
 // room for the note that points to the extended part).
 constexpr size_t kJpegXmpPacket = 65504;
 constexpr size_t kStandardXmpTarget = 60000;
-const char kExtendedXmpId[] = "http://ns.adobe.com/xmp/extension/";
 
 // The property of an XMP key a value belongs to ("Xmp.xmpMM.History" for
 // "Xmp.xmpMM.History[2]/stEvt:action").

@@ -31,8 +31,6 @@ class CLatePeers {
   CLatePeers& operator=(const CLatePeers&) = delete;
 
   void connect(const T& peers) { m_peers.emplace(peers); }
-  bool connected() const { return m_peers.has_value(); }
-  const char* part() const { return m_part; }
   const T& operator*() const {
     if (!m_peers) StopUnconnectedPart(m_part);
     return *m_peers;
