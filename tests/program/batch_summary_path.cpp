@@ -50,13 +50,8 @@ QStringList SummaryArguments(int) {
                     Work(QStringLiteral("photos2/")) + LongTitle() + QStringLiteral(".jpg")),
         QStringLiteral("the photo with the longest name not written"));
   QDir().mkpath(Work(QStringLiteral("results2")));
-  for (const QString& text :
-       {in + QStringLiteral("/notes.jpg"), Work(QStringLiteral("photos2/a_list.jpg")),
-        Work(QStringLiteral("photos2/b_letter.jpg")), Work(QStringLiteral("photos2/c_poem.jpg"))}) {
-    QFile notes(text);
-    Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a photo\n") > 0,
-          QStringLiteral("a text file not written"));
-  }
+  for (const char* text : {"photos/notes.jpg", "photos2/a_list.jpg", "photos2/b_letter.jpg", "photos2/c_poem.jpg"})
+    WriteTextAsPhoto(QLatin1String(text));
   QDir().mkpath(Work(QStringLiteral("results")));
   return {};
 }

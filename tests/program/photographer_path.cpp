@@ -231,9 +231,7 @@ QStringList SecondStartArguments(int) {
   Check(testsupport::WriteCameraJpeg(Gradient(640, 480), Work(QStringLiteral("first.jpg")), 90) &&
             testsupport::WriteCameraJpeg(Gradient(480, 640), Work(QStringLiteral("other.jpg")), 90),
         QStringLiteral("the photos could not be written"));
-  QFile notes(Work(QStringLiteral("notes.jpg")));
-  Check(notes.open(QIODevice::WriteOnly) && notes.write("a shopping list, not a picture\n") > 0,
-        QStringLiteral("the text file could not be written"));
+  WriteTextAsPhoto(QStringLiteral("notes.jpg"));
   return {Work(QStringLiteral("first.jpg"))};
 }
 

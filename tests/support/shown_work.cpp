@@ -23,8 +23,8 @@ bool SeriesStageShown(const HDRMainWindow& w) {
   return dock && dock->isVisibleTo(&w);
 }
 
-// The post-processing stage keeps it: the post-processing dock keeps the last chain
-// it edited past a load or a reset.
+// Read from the post-processing stage, which keeps it, not from the dock,
+// which keeps the last chain it edited past a load or a reset.
 CPostProcessing* CurrentChain(const HDRMainWindow& w) {
   return CWorkspaceParts::stages(w.workspace()).postProcessing.currentChain();
 }

@@ -34,7 +34,7 @@ QImage Grab(QWidget* label) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
+TEST_F(MainWindowTest, XvfbAnOperatorPutInTheChainGetsItsPageAndASliderChangesThePreview) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
   HDRMainWindow& w = build({photo(300, 200)});
   w.show();
@@ -87,6 +87,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   chain->m_vOperators.append(record);
   dock->SetPostProcessing(chain);
   ASSERT_EQ(dock->m_pOperatorStackList->count(), int(before) + 1);
+  EXPECT_EQ(shownwork::CurrentChain(w)->m_vOperators.back().uiKernelHash, hash);
   QTest::qWait(300);
   const QImage added = Grab(label);
 

@@ -11,6 +11,7 @@
 
 #include "kit/prompt.h"
 #include "mainwindow/main_window.h"
+#include "support/shown_work.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/workspace.h"
 #include "window_lookup.h"
@@ -26,12 +27,12 @@ inline ::testing::AssertionResult Triggered(HDRMainWindow& window, const char* n
   return ::testing::AssertionSuccess();
 }
 
-// The photo dropped on the window: it opens as the work's new series.
+// The photo dropped on the window (shownwork::DropFile, a drag and a drop
+// as the user makes them): it opens as the work's new series.
 inline ::testing::AssertionResult DroppedAndOpened(HDRMainWindow& window, const QString& path) {
-  ISeriesLink* before = window.workspace().series();
-  window.workspace().dropUrls({QUrl::fromLocalFile(path)});
-  ISeriesLink* series = window.workspace().series();
-  if (!series || series == before) return ::testing::AssertionFailure() << path.toStdString() << " did not open";
+  const ISeriesLink* before = window.workspace().series();
+  if (!shownwork::DropFile(window, path) || window.workspace().series() == before)
+    return ::testing::AssertionFailure() << path.toStdString() << " did not open";
   return ::testing::AssertionSuccess();
 }
 
