@@ -134,9 +134,9 @@ __attribute__((target("avx2"))) inline __m128i Mask(const int8_t* m) {
 // Eight 16-bit values, lane l value 3 pos[l] + c of the 24 in v (kind k of
 // TapMasks), widened to 32 bits.
 __attribute__((target("avx2"))) inline __m256i Pick(const __m128i v[3], const TapMasks& m, int k, int c) {
-  const __m128i x = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v[0], Mask(m.pick[k][c][0])),
-                                              _mm_shuffle_epi8(v[1], Mask(m.pick[k][c][1]))),
-                                 _mm_shuffle_epi8(v[2], Mask(m.pick[k][c][2])));
+  const __m128i x = _mm_or_si128(
+      _mm_or_si128(_mm_shuffle_epi8(v[0], Mask(m.pick[k][c][0])), _mm_shuffle_epi8(v[1], Mask(m.pick[k][c][1]))),
+      _mm_shuffle_epi8(v[2], Mask(m.pick[k][c][2])));
   return _mm256_cvtepu16_epi32(x);
 }
 
@@ -214,14 +214,14 @@ __attribute__((target("avx2"))) void DoublingRowAvx2(uint16_t* out, int64_t W, i
       const __m256i o = _mm256_blendv_epi8(_mm256_set1_epi32(65535), _mm256_cvttps_epi32(v), below);
       // The low 16 bits of each lane, as the conversion to uint16_t takes them.
       const __m256i low = _mm256_shuffle_epi8(
-          o, _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -128, -128, -128, -128, -128, -128, -128, -128, 0, 1, 4, 5, 8,
-                              9, 12, 13, -128, -128, -128, -128, -128, -128, -128, -128));
+          o, _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -128, -128, -128, -128, -128, -128, -128, -128, 0, 1, 4, 5,
+                              8, 9, 12, 13, -128, -128, -128, -128, -128, -128, -128, -128));
       o16[c] = _mm256_castsi256_si128(_mm256_permute4x64_epi64(low, _MM_SHUFFLE(3, 1, 2, 0)));
     }
     for (int j = 0; j < 3; ++j) {
-      const __m128i w = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(o16[0], Mask(M.put[j][0])),
-                                                  _mm_shuffle_epi8(o16[1], Mask(M.put[j][1]))),
-                                     _mm_shuffle_epi8(o16[2], Mask(M.put[j][2])));
+      const __m128i w = _mm_or_si128(
+          _mm_or_si128(_mm_shuffle_epi8(o16[0], Mask(M.put[j][0])), _mm_shuffle_epi8(o16[1], Mask(M.put[j][1]))),
+          _mm_shuffle_epi8(o16[2], Mask(M.put[j][2])));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(px + 8 * j), w);
     }
   }

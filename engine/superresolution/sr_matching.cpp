@@ -1594,8 +1594,8 @@ __attribute__((target("avx2"))) void FillEightCurves(const Ctx& c, const int P[4
     // Two entries of the method table from the level on, from 65534 on for
     // the last level (the read stays within the table), the level's taken.
     const __m256i at = _mm256_min_epi32(level, _mm256_set1_epi32(65534));
-    const __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(c.method),
-                                                     at, detailed, 2);
+    const __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                                     reinterpret_cast<const int*>(c.method), at, detailed, 2);
     const __m256i entry = _mm256_and_si256(
         _mm256_srlv_epi32(pair, _mm256_slli_epi32(_mm256_sub_epi32(level, at), 4)), _mm256_set1_epi32(0xFFFF));
     _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(entry, 2));
