@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
 
 #include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
@@ -46,6 +48,8 @@ bool g_searchByClass = false;
 
 struct SigmaPowers;
 const SigmaPowers& Powers();
+struct RangeTable;
+std::shared_ptr<const RangeTable> RangesFor(int bc, int mse);
 
 // Everything a task derives once from the job, the settings and the list.
 struct Ctx {
@@ -75,7 +79,12 @@ struct Ctx {
   bool wideVectors;  // AVX2
   bool sse2;         // else SSE2, else the plain loops
   const uint16_t* method;
+  // The method table maps every level to itself (the class is level / 4).
+  bool methodIdentity;
   const SigmaPowers* powers;
+  // Range and good-enough distance of every deviation under this task's
+  // settings, packed as G << 8 | R; null where one does not fit.
+  std::shared_ptr<const RangeTable> ranges;
   // Metrics whose distance table is the square one (exponent 2: entry
   // d + 256 holds 256 d^2), which the four-record search computes directly.
   bool square[SR_POWER_TABLES];
@@ -145,7 +154,12 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.wideVectors = MP_CPU_Has(MP_CpuLevel::Avx2);
   c.sse2 = MP_CPU_Has(MP_CpuLevel::Sse2);
   c.method = methodTable;
+  c.methodIdentity = true;
+  unsigned moved = 0;
+  for (int i = 0; i < SR_CURVE_SIZE; ++i) moved |= unsigned(c.method[i]) ^ unsigned(i);
+  c.methodIdentity = moved == 0;
   c.powers = &Powers();
+  if (gammas && c.wideVectors) c.ranges = RangesFor(c.bc, c.mse);
   for (int t = 0; t < SR_POWER_TABLES; ++t) {
     const int32_t* T = distancePowerTable[t] + 256;
     bool square = true;
@@ -237,6 +251,51 @@ struct SigmaPowers {
 const SigmaPowers& Powers() {
   static const SigmaPowers powers;
   return powers;
+}
+
+// The range R and the good-enough distance G that the search set-up derives
+// from a deviation, for every deviation under one pair of settings (bc,
+// mse), with the set-up's arithmetic: one table read instead of two gathers
+// from the powers and the arithmetic after them. Packed as G << 8 | R, which
+// holds for R below 256 and G below 2^24 (bc up to 127, mse up to about
+// 4.7 million); `fits` false where a deviation's pair does not.
+struct RangeTable {
+  int bc = 0, mse = 0;
+  bool fits = true;
+  int32_t at[65536];
+};
+
+std::shared_ptr<const RangeTable> MakeRangeTable(int bc, int mse) {
+  auto t = std::make_shared<RangeTable>();
+  t->bc = bc;
+  t->mse = mse;
+  const SigmaPowers& pw = Powers();
+  for (int i = 0; i < 65536 && t->fits; ++i) {
+    const int64_t p = int64_t(int32_t(pw.at[i].p15 * 65535.0f)) * bc * 2;
+    if (p < INT32_MIN || p > INT32_MAX) {
+      t->fits = false;
+      break;
+    }
+    const int32_t r = int32_t(p) >> 16;
+    const int32_t R = r > 2 ? r : 2;
+    const float g = (pw.at[i].p19 * 2.5f + 1.0f) * float(mse);
+    if (!(g >= 0.0f && g < 16777216.0f) || R > 255) {
+      t->fits = false;
+      break;
+    }
+    t->at[i] = (int32_t(g) << 8) | R;
+  }
+  return t;
+}
+
+// The table of the current settings: made once per pair of settings and
+// shared by the tasks (a render's tasks all hold the same pair).
+std::shared_ptr<const RangeTable> RangesFor(int bc, int mse) {
+  static std::mutex m;
+  static std::shared_ptr<const RangeTable> last;
+  const std::lock_guard<std::mutex> lock(m);
+  if (!last || last->bc != bc || last->mse != mse) last = MakeRangeTable(bc, mse);
+  return last->fits ? last : nullptr;
 }
 
 // Search set-up of a detailed block.
@@ -426,6 +485,13 @@ inline __m128i Min32(__m128i a, __m128i b) {
   return _mm_or_si128(_mm_and_si128(lt, a), _mm_andnot_si128(lt, b));
 }
 
+// The end of class c's records where the classes lie back to back (the
+// runs' searches): the next class's start, so that a search reads only the
+// starts (one table in the caches, not two); the last class its own count.
+inline uint32_t ClassEnd(const uint32_t* start, const uint32_t* count, int c) {
+  return c + 1 < SR_CLASS_COUNT ? start[c + 1] : start[c] + count[c];
+}
+
 // Picks, among records reported by a sweep over the run of records of
 // classes lo .. hi, the one earliest in probe order: by the probe rank of its
 // class (q 0, q - 1 1, q + 1 2, q - 2 3, ...), then by its place in the run.
@@ -439,7 +505,7 @@ struct SpanPick {
   uint64_t best;
   void Consider(uint32_t i) {
     const uint32_t rec = first + i;
-    while (start[cls] + count[cls] <= rec) ++cls;
+    while (ClassEnd(start, count, cls) <= rec) ++cls;
     const uint32_t rank = cls >= q ? uint32_t(2 * (cls - q)) : uint32_t(2 * (q - cls) - 1);
     const uint64_t key = (uint64_t(rank) << 32) | i;
     best = key < best ? key : best;
@@ -450,17 +516,20 @@ struct SpanPick {
   uint32_t NeededEnd(int hi) const {
     const int r = int(best >> 32);
     const int c = std::min(hi, q + (r + 1) / 2 - 1);
-    return c < cls ? 0 : start[c] + count[c] - first;
+    return c < cls ? 0 : ClassEnd(start, count, c) - first;
   }
   // The same for a record in any order of the classes lo .. hi: its class
   // found by halving them.
   void ConsiderIn(uint32_t i, int lo, int hi) {
     const uint32_t rec = first + i;
-    int a = lo, b = hi;  // the class of rec: the last of a .. b that starts at or before it
-    while (a < b) {
-      const int mid = (a + b + 1) / 2;
-      if (start[mid] <= rec) a = mid;
-      else b = mid - 1;
+    // The class of rec: the last of lo .. hi that starts at or before it
+    // (the starts ascend). Halving without a branch: which half holds it
+    // is no better foreseen than a coin toss.
+    int a = lo;
+    for (int n = hi - lo + 1; n > 1;) {
+      const int half = n / 2;
+      a = start[a + half] <= rec ? a + half : a;
+      n -= half;
     }
     const uint32_t rank = a >= q ? uint32_t(2 * (a - q)) : uint32_t(2 * (q - a) - 1);
     const uint64_t key = (uint64_t(rank) << 32) | i;
@@ -730,7 +799,7 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     st.pieces = 0;
     const int q = pick.q;
     auto begin = [&](int a) { return pick.start[a] - pick.first; };
-    auto end = [&](int b) { return pick.start[b] + pick.count[b] - pick.first; };
+    auto end = [&](int b) { return ClassEnd(pick.start, pick.count, b) - pick.first; };
     int wl = std::max(lo, q - kWindows[0]), wh = std::min(hi, q + kWindows[0]);
     CappedPiece(B, n, begin(wl), end(wh), wl, wh, U8, G, S, limit, pick, st);
     for (size_t w = 1; pick.best == UINT64_MAX && (wl > lo || wh < hi); ++w) {
@@ -779,7 +848,7 @@ inline void NextRunStart(const Ctx& c, const Search& S, const uint8_t** from, co
   const int wl = std::max(lo, S.q - kWindows[0]);
   if (wl > hi) return;
   *from = c.lowBytes + size_t(c.classStart[wl]) * 4;
-  *to = c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4;
+  *to = c.lowBytes + size_t(ClassEnd(c.classStart, c.classCount, hi)) * 4;
 }
 
 // BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2
@@ -798,7 +867,7 @@ bool BestSearchSpan(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestA
   const int hi = std::min(SR_CLASS_COUNT - 1, q + (S.R - 2) / 2);
   if (lo > hi) return false;
   const uint32_t first = c.classStart[lo];
-  const uint32_t n = c.classStart[hi] + c.classCount[hi] - first;
+  const uint32_t n = ClassEnd(c.classStart, c.classCount, hi) - first;
   if (n == 0) return false;
   const uint8_t* B = c.lowBytes + size_t(first) * 4;
   // Only one record's values are read after the search: fetching the whole
@@ -1519,14 +1588,24 @@ __attribute__((target("avx2"))) void FillEightCurves(const Ctx& c, const int P[4
     const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(q[0], q[1]), _mm256_max_epi32(q[2], q[3]));
     level = _mm256_srli_epi32(_mm256_add_epi32(hi, lo), 1);  // not negative: the quotient by 2
   }
-  // Two entries of the method table from the level on, from 65534 on for
-  // the last level (the read stays within the table), the level's taken.
-  const __m256i at = _mm256_min_epi32(level, _mm256_set1_epi32(65534));
-  const __m256i pair =
-      _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(c.method), at, detailed, 2);
-  const __m256i entry = _mm256_and_si256(
-      _mm256_srlv_epi32(pair, _mm256_slli_epi32(_mm256_sub_epi32(level, at), 4)), _mm256_set1_epi32(0xFFFF));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(entry, 2));
+  if (c.methodIdentity) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(level, 2));
+  } else {
+    // Two entries of the method table from the level on, from 65534 on for
+    // the last level (the read stays within the table), the level's taken.
+    const __m256i at = _mm256_min_epi32(level, _mm256_set1_epi32(65534));
+    const __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                                     reinterpret_cast<const int*>(c.method), at, detailed, 2);
+    const __m256i entry = _mm256_and_si256(
+        _mm256_srlv_epi32(pair, _mm256_slli_epi32(_mm256_sub_epi32(level, at), 4)), _mm256_set1_epi32(0xFFFF));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.q + j), _mm256_srli_epi32(entry, 2));
+  }
+  if (c.ranges) {
+    const __m256i packed = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), c.ranges->at, sigma, detailed, 4);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.R + j), _mm256_and_si256(packed, _mm256_set1_epi32(255)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.G + j), _mm256_srli_epi32(packed, 8));
+    return;
+  }
   const float* pw = &c.powers->at[0].p15;
   const __m256 p15 = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), pw, sigma, _mm256_castsi256_ps(detailed), 8);
   const __m256 p19 =
@@ -1704,13 +1783,13 @@ inline void PrefetchRunStart(const Ctx& c, const Search& S) {
   const int hi = std::min(SR_CLASS_COUNT - 1, std::min(S.q + (S.R - 2) / 2, S.q + 1));
   if (lo > hi) return;
   const uint8_t* p = c.lowBytes + size_t(c.classStart[lo]) * 4;
-  const uint8_t* end = std::min(c.lowBytes + size_t(c.classStart[hi] + c.classCount[hi]) * 4, p + 512);
+  const uint8_t* end = std::min(c.lowBytes + size_t(ClassEnd(c.classStart, c.classCount, hi)) * 4, p + 512);
   for (; p < end; p += 64) __builtin_prefetch(p);
-  // The entries of the run's last class, which the search reads first.
+  // The end of the run's last class, which the search reads first.
   const int last = std::min(SR_CLASS_COUNT - 1, S.q + (S.R - 2) / 2);
   if (last > hi) {
-    __builtin_prefetch(&c.classStart[last]);
-    __builtin_prefetch(&c.classCount[last]);
+    if (last + 1 < SR_CLASS_COUNT) __builtin_prefetch(&c.classStart[last + 1]);
+    else __builtin_prefetch(&c.classCount[last]);
   }
 }
 

@@ -77,8 +77,9 @@ struct PatchList {
   int32_t maxPerClass;     // M
   // Set by the class step's last step: class c's members are the records
   // classStart[c] .. classStart[c] + classCount[c] - 1 in order, so the
-  // records of neighbouring classes lie back to back. Reset wherever the
-  // list changes.
+  // records of neighbouring classes lie back to back (class c + 1 starts
+  // where class c ends, which the searches over runs rely on). Reset
+  // wherever the list changes.
   bool membersInOrder;
   // Set with membersInOrder: the records' low values (below 256 after the
   // class step) one byte each, 4 per record in class order, in lowCopy's
