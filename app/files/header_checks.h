@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+enum class ESizeReader;  // inputs/input_formats.h
+
 // A Targa header is sound when it is complete, its colour-map type is 0 or 1
 // and the image-ID field and colour map it declares lie within the file.
 bool TargaHeaderIsSound(const QByteArray& head, qint64 fileSize);
@@ -125,17 +127,17 @@ bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t
 // damaged or missing), naming the size.
 QString UndecodedImageMessage(const SImageHeaderSize& size);
 
-// The size a file of the library's format declares, read without its pixels
-// (the library's header-only load; JPEG from its frame header). False when
-// the header cannot be read (the decoder then reports the file itself) or
-// the format has no header-only load.
+// The size a file of a decoder declares, read without its pixels by the
+// size reader the decoder's row of the input formats names (ESizeReader).
+// False when the header cannot be read (the decoder then reports the file
+// itself) and for a decoder of no row.
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
-// The size of a format whose loader the image library has no header-only
-// load for (GIF, JPEG 2000, IFF, SGI, DDS, PICT, MNG, WBMP, XBM, KOALA),
-// read as that loader reads it before it allocates. False for other
-// formats and for a header it cannot be read from.
-bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// The size a reader of the fields a loader reads before it allocates
+// (ESizeReader::eGifDescriptor and after: the formats the image library
+// has no header-only load for) reads, as that loader reads it. False for
+// the other readers and for a header it cannot be read from.
+bool ReadLibraryOnlyHeaderSize(ESizeReader reader, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
 // The size a file's header declares, to name it when the file does not
 // open: ReadImageHeaderSize (the library's reading, in the decode helper),
 // or, where the image library or the structure check refuses the header of
