@@ -473,7 +473,7 @@ FIBITMAP* LoadThroughHelper(EDecodeOp op, const QString& path, float* previewLum
   // The helper's reason, in the program's words and language: the same
   // checks on the same figures.
   if (!bitmap && refusal && !call.answer.text.isEmpty())
-    *refusal = NoPictureRefusal(FormatOf(path), path, nullptr, QString::fromUtf8(call.answer.text));
+    *refusal = NoPictureRefusal(path, InputVerdictOf(path), nullptr, QString::fromUtf8(call.answer.text));
   return bitmap;
 }
 

@@ -982,8 +982,8 @@ bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {
   return true;
 }
 
-bool InputFileIsWhole(int format, const QString& path, QString* message) {
-  const SInputVerdict verdict = InputVerdictOf(path, DecodedFileName(path));
+bool InputFileIsWhole(int format, const QString& path, QString* message, const SInputVerdict* given) {
+  const SInputVerdict verdict = given ? *given : InputVerdictOf(path, DecodedFileName(path));
   const bool cut = verdict.kind == EInputKind::eEmpty ||
                    (verdict.kind == EInputKind::eCut && verdict.format && verdict.format->decoder == format);
   if (cut && message) *message = InputRefusal(verdict);
@@ -1042,12 +1042,12 @@ QString UnknownImageSizeMessage(int format) {
       .arg(FormatNameOf(format));
 }
 
-bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
+bool ImageFileSizeAllowed(int format, const QString& path, QString* message, const SInputVerdict* verdict) {
   if (format < 0 || format >= FreeImage_GetFIFCount() || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
     return true;  // nothing is decoded
   // A file shorter than its loader reads: the picture would be made of
   // memory the file never filled.
-  if (!InputFileIsWhole(format, path, message)) return false;
+  if (!InputFileIsWhole(format, path, message, verdict)) return false;
   SImageHeaderSize size;
   if (ReadImageHeaderSize(format, path, &size))
     return ImageSizeAllowed(size, MaxDecodePixels(), DecodeAvailableBytes(), message);

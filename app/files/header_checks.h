@@ -12,6 +12,7 @@
 #include <cstdint>
 
 enum class ESizeReader;  // inputs/input_formats.h
+struct SInputVerdict;
 
 // A Targa header is sound when it is complete, its colour-map type is 0 or 1
 // and the image-ID field and colour map it declares lie within the file.
@@ -164,16 +165,19 @@ EImageResolution ReadDeclaredResolution(const QString& path);
 // size cannot be read is refused too (the decoder would allocate for
 // whatever it declares): with its declared size where the header names one,
 // else with the reason. True for a format the library does not read (nothing
-// is decoded).
-bool ImageFileSizeAllowed(int format, const QString& path, QString* message);
+// is decoded). `verdict`: the table's verdict on the file where the caller
+// has it (its first bytes read once for all the checks); null: read here.
+bool ImageFileSizeAllowed(int format, const QString& path, QString* message,
+                          const SInputVerdict* verdict = nullptr);
 // The refusal of a file whose picture size cannot be read before decoding.
 QString UnknownImageSizeMessage(int format);
 
 // False, with the reason in `message`, for an empty file and for a file of
 // the format shorter than its loader reads whatever the header declares
 // (the table of input formats holds that length): a fixed-size loader
-// would make the picture of memory the file never filled.
-bool InputFileIsWhole(int format, const QString& path, QString* message);
+// would make the picture of memory the file never filled. `verdict` as for
+// ImageFileSizeAllowed.
+bool InputFileIsWhole(int format, const QString& path, QString* message, const SInputVerdict* verdict = nullptr);
 // Whether a JPEG ends before its frame header: inside a segment, or with no
 // bytes left for the next one.
 bool JpegEndsBeforeFrame(const uint8_t* data, size_t bytes);

@@ -514,13 +514,14 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
-QString NoPictureRefusal(int format, const QString& path, const QString* sizeRefusal,
+QString NoPictureRefusal(const QString& path, const SInputVerdict& verdict, const QString* sizeRefusal,
                          const QString& decoderReason) {
+  const int format = InputFormatOf(verdict, path, DecodedFileName(path));
   const bool known = format != FIF_UNKNOWN;
   const bool readable = known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format));
   QString own;
   if (sizeRefusal) own = *sizeRefusal;
-  else if (readable) ImageFileSizeAllowed(format, path, &own);
+  else if (readable) ImageFileSizeAllowed(format, path, &own, &verdict);
   if (!own.isEmpty()) return own;
   // A file that ends inside its picture: where.
   if (known)
@@ -530,17 +531,20 @@ QString NoPictureRefusal(int format, const QString& path, const QString* sizeRef
   // it is).
   if (known && DeclaredSizeRefusal(format, path, &own)) return own;
   // A file of no input format: not a picture the program opens.
-  if (!known) return InputRefusal(InputVerdictOf(path, DecodedFileName(path)));
+  if (!known) return InputRefusal(verdict);
   return decoderReason;
 }
 
 FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
-  const int fif = FormatOf(path);
+  // The file's first bytes, read once: its type, and whether it is cut short.
+  const QString name = DecodedFileName(path);
+  const SInputVerdict verdict = InputVerdictOf(path, name);
+  const int fif = InputFormatOf(verdict, path, name);
   QString tooLarge;
   const bool readable = fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif));
-  if (readable && ImageFileSizeAllowed(fif, path, &tooLarge)) {
+  if (readable && ImageFileSizeAllowed(fif, path, &tooLarge, &verdict)) {
     if (fif == FIF_JPEG) {
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
       if (result) markOrientationUpright(result);
@@ -569,7 +573,7 @@ FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLumi
       result = freeImageLoad(fif, path, 0);
     }
   }
-  if (!result && refusal && refusal->isEmpty()) *refusal = NoPictureRefusal(fif, path, &tooLarge);
+  if (!result && refusal && refusal->isEmpty()) *refusal = NoPictureRefusal(path, verdict, &tooLarge);
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }

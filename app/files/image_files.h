@@ -13,6 +13,7 @@
 #include <vector>
 
 struct FIBITMAP;
+struct SInputVerdict;
 struct FITAG;
 
 // Paths reach the library through its 8-bit functions as the file system's
@@ -57,9 +58,11 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QStr
 // for the engine or the memory, a file shorter than its loader reads), a
 // file that ends inside its picture, the size its header declares, a file
 // of no input format; else `decoderReason`, the decoder's own (empty
-// without one). `sizeRefusal`: the size check's refusal where the caller
-// made it before decoding (empty: the file passed it); null: it is made here.
-QString NoPictureRefusal(int format, const QString& path, const QString* sizeRefusal,
+// without one). `verdict`: the table's verdict on the file
+// (InputVerdictOf), its first bytes read once for all the checks.
+// `sizeRefusal`: the size check's refusal where the caller made it before
+// decoding (empty: the file passed it); null: it is made here.
+QString NoPictureRefusal(const QString& path, const SInputVerdict& verdict, const QString* sizeRefusal,
                          const QString& decoderReason = QString());
 
 // The decoding rule for an exposure of a series: a JPEG that the JPEG reader

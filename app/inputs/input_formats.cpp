@@ -220,7 +220,10 @@ SInputVerdict InputVerdictOf(const QString& path, const QString& name) {
 }
 
 int InputFormatOf(const QString& path, const QString& name) {
-  const SInputVerdict v = InputVerdictOf(path, name);
+  return InputFormatOf(InputVerdictOf(path, name), path, name);
+}
+
+int InputFormatOf(const SInputVerdict& v, const QString& path, const QString& name) {
   if (v.kind == EInputKind::eUnreadable) return InputFormatByName(NameOf(path, name));
   return v.format ? v.format->decoder : FIF_UNKNOWN;
 }

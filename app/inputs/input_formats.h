@@ -105,6 +105,9 @@ inline constexpr size_t kInputHeadBytes = 1024;
 // unknown format) for a file of no row. A file cut short keeps its format:
 // the size check refuses it.
 int InputFormatOf(const QString& path, const QString& name = {});
+// The same of the verdict on the file (InputVerdictOf of the same path and
+// name): by the name where the file could not be read.
+int InputFormatOf(const SInputVerdict& verdict, const QString& path, const QString& name = {});
 // The decoder the file's content alone names, or -1 (the name only tells
 // apart rows whose signatures the bytes show alike).
 int InputFormatByContent(const QString& path, const QString& name = {});
