@@ -21,10 +21,9 @@
 #include "inputs/input_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int kFormats[] = {FIF_JPEG, FIF_PNG,    FIF_TIFF, FIF_WEBP, FIF_RAW, FIF_EXR,   FIF_HDR,
-                                 FIF_PFM,  FIF_TARGA,  FIF_GIF,  FIF_J2K,  FIF_JP2, FIF_IFF,   FIF_SGI,
-                                 FIF_DDS,  FIF_PICT,   FIF_MNG,  FIF_WBMP, FIF_XBM, FIF_KOALA, FIF_BMP,
-                                 FIF_PCD,  FIF_PPMRAW, FIF_PSD,  FIF_PCX};
+  static const int kFormats[] = {FIF_JPEG,  FIF_PNG,   FIF_TIFF, FIF_WEBP,   FIF_RAW, FIF_EXR, FIF_HDR,
+                                 FIF_PFM,   FIF_TARGA, FIF_GIF,  FIF_JP2,    FIF_IFF, FIF_SGI, FIF_PICT,
+                                 FIF_KOALA, FIF_BMP,   FIF_PCD,  FIF_PPMRAW, FIF_PSD, FIF_PCX};
   if (size < 1) return 0;
   vexo_fuzz::EnsureCoreApplication();
   const uint8_t* file = data + 1;

@@ -470,21 +470,10 @@ FIBITMAP* LoadThroughHelper(EDecodeOp op, const QString& path, float* previewLum
   }
   if (previewLuminance && bitmap) *previewLuminance = call.reply.luminance;
   if (bitmap && IsDeferredJpeg(bitmap)) MarkDeferredJpeg(bitmap, path);
-  if (!bitmap && refusal && !call.answer.text.isEmpty()) {
-    // The helper's reason, in the program's words and language: the same
-    // checks on the same figures.
-    // In the order the decoding rule gives them (image_files.cpp).
-    const int fif = FormatOf(path);
-    QString own;
-    const bool readable = fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif));
-    const uint64_t cutAt = fif != FIF_UNKNOWN ? InputCutShortAt(fif, path) : 0;
-    if ((readable && !ImageFileSizeAllowed(fif, path, &own)) ||
-        (cutAt == 0 && fif != FIF_UNKNOWN && DeclaredSizeRefusal(fif, path, &own)))
-      *refusal = own;
-    else if (cutAt != 0) *refusal = InputCutInPictureMessage(cutAt);
-    else if (fif == FIF_UNKNOWN) *refusal = InputRefusal(InputVerdictOf(path));
-    else *refusal = QString::fromUtf8(call.answer.text);
-  }
+  // The helper's reason, in the program's words and language: the same
+  // checks on the same figures.
+  if (!bitmap && refusal && !call.answer.text.isEmpty())
+    *refusal = NoPictureRefusal(path, InputVerdictOf(path), nullptr, QString::fromUtf8(call.answer.text));
   return bitmap;
 }
 

@@ -755,17 +755,22 @@ void AddDeclared(int format, const uint8_t* data, size_t bytes, SImageHeaderSize
 
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   if (!data || !size || bytes == 0 || bytes > size_t(UINT32_MAX)) return false;
-  if (format == FIF_JPEG) return JpegSize(data, bytes, size);
-  if (format < 0 || format >= FreeImage_GetFIFCount()) return false;
-  if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
-    return ReadLibraryOnlyHeaderSize(format, data, bytes, size);
+  const SInputFormat* row = InputFormatRow(format);
+  if (!row) return false;
+  switch (row->sizeReader) {
+    case ESizeReader::eJpegFrame: return JpegSize(data, bytes, size);
+    case ESizeReader::eTiffDirectory: return TiffHeaderSize(data, bytes, size);
+    case ESizeReader::eLibraryHeader:
+    case ESizeReader::eRawMosaic: break;
+    default: return ReadLibraryOnlyHeaderSize(row->sizeReader, data, bytes, size);
+  }
+  const bool raw = row->sizeReader == ESizeReader::eRawMosaic;
   if (format == FIF_TARGA && !TargaHeaderIsSound(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                                          qsizetype(std::min<size_t>(bytes, 18))),
                                                  qint64(bytes)))
     return false;
   if (format == FIF_EXR && !ExrHeaderIsSound(data, bytes)) return false;
-  if (format == FIF_RAW && !RawThumbnailIsSound(data, bytes)) return false;
-  if (format == FIF_TIFF) return TiffHeaderSize(data, bytes, size);
+  if (raw && !RawThumbnailIsSound(data, bytes)) return false;
   if (SBmpPlain plain; format == FIF_BMP && BmpWithPlainHeader(data, bytes, &plain))
     return !plain.codedPicture && !plain.bytes.isEmpty() &&
            ReadImageHeaderSize(FIF_BMP, reinterpret_cast<const uint8_t*>(plain.bytes.constData()),
@@ -774,14 +779,16 @@ bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHe
   if (!memory) return false;
   FIBITMAP* header = FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, FIF_LOAD_NOPIXELS);
   FreeImage_CloseMemory(memory);
-  if (!HeaderBitmapSize(header, size)) return format == FIF_RAW && TiffShapedRawSize(data, bytes, size);
+  if (!HeaderBitmapSize(header, size)) return raw && TiffShapedRawSize(data, bytes, size);
   AddDeclared(format, data, bytes, size);
   return true;
 }
 
 bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
-  if (!size) return false;
-  if (format == FIF_JPEG) {
+  const SInputFormat* row = InputFormatRow(format);
+  if (!size || !row) return false;
+  const ESizeReader reader = row->sizeReader;
+  if (reader == ESizeReader::eJpegFrame) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 4) return false;
     const uchar* mapped = file.map(0, file.size());
@@ -789,16 +796,16 @@ bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeade
     const QByteArray bytes = file.readAll();
     return JpegSize(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), size);
   }
-  if (format < 0 || format >= FreeImage_GetFIFCount()) return false;
-  if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
+  const bool raw = reader == ESizeReader::eRawMosaic;
+  if (reader != ESizeReader::eTiffDirectory && reader != ESizeReader::eLibraryHeader && !raw) {
     // Read from the file's bytes, mapped.
     QFile file(path);
     const uchar* mapped = file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
-    return mapped && ReadLibraryOnlyHeaderSize(format, mapped, size_t(file.size()), size);
+    return mapped && ReadLibraryOnlyHeaderSize(reader, mapped, size_t(file.size()), size);
   }
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return false;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return false;
-  if (format == FIF_RAW && !::RawThumbnailIsSound(path)) return false;
+  if (raw && !::RawThumbnailIsSound(path)) return false;
   // The sizes a TIFF, a Targa or a RAW file declares beyond the library's
   // header are read from its bytes, mapped, not read.
   QFile file(path);
@@ -806,11 +813,11 @@ bool InProcess::ReadImageHeaderSize(int format, const QString& path, SImageHeade
                    format == FIF_PPMRAW || format == FIF_PPM || format == FIF_PFM;
   const uchar* mapped =
       own && file.open(QIODevice::ReadOnly) && file.size() > 0 ? file.map(0, file.size()) : nullptr;
-  if (format == FIF_TIFF) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
+  if (reader == ESizeReader::eTiffDirectory) return mapped && TiffHeaderSize(mapped, size_t(file.size()), size);
   if (format == FIF_BMP && mapped) return ReadImageHeaderSize(format, mapped, size_t(file.size()), size);
   const QByteArray native = QFile::encodeName(path);
   if (!HeaderBitmapSize(FreeImage_Load(FREE_IMAGE_FORMAT(format), native.constData(), FIF_LOAD_NOPIXELS), size))
-    return format == FIF_RAW && mapped && TiffShapedRawSize(mapped, size_t(file.size()), size);
+    return raw && mapped && TiffShapedRawSize(mapped, size_t(file.size()), size);
   if (mapped) AddDeclared(format, mapped, size_t(file.size()), size);
   return true;
 }
@@ -975,8 +982,8 @@ bool DeclaredSizeRefusal(int format, const QString& path, QString* refusal) {
   return true;
 }
 
-bool InputFileIsWhole(int format, const QString& path, QString* message) {
-  const SInputVerdict verdict = InputVerdictOf(path, DecodedFileName(path));
+bool InputFileIsWhole(int format, const QString& path, QString* message, const SInputVerdict* given) {
+  const SInputVerdict verdict = given ? *given : InputVerdictOf(path, DecodedFileName(path));
   const bool cut = verdict.kind == EInputKind::eEmpty ||
                    (verdict.kind == EInputKind::eCut && verdict.format && verdict.format->decoder == format);
   if (cut && message) *message = InputRefusal(verdict);
@@ -1035,12 +1042,12 @@ QString UnknownImageSizeMessage(int format) {
       .arg(FormatNameOf(format));
 }
 
-bool ImageFileSizeAllowed(int format, const QString& path, QString* message) {
+bool ImageFileSizeAllowed(int format, const QString& path, QString* message, const SInputVerdict* verdict) {
   if (format < 0 || format >= FreeImage_GetFIFCount() || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
     return true;  // nothing is decoded
   // A file shorter than its loader reads: the picture would be made of
   // memory the file never filled.
-  if (!InputFileIsWhole(format, path, message)) return false;
+  if (!InputFileIsWhole(format, path, message, verdict)) return false;
   SImageHeaderSize size;
   if (ReadImageHeaderSize(format, path, &size))
     return ImageSizeAllowed(size, MaxDecodePixels(), DecodeAvailableBytes(), message);

@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
+enum class ESizeReader;  // inputs/input_formats.h
+struct SInputVerdict;
+
 // A Targa header is sound when it is complete, its colour-map type is 0 or 1
 // and the image-ID field and colour map it declares lie within the file.
 bool TargaHeaderIsSound(const QByteArray& head, qint64 fileSize);
@@ -125,17 +128,17 @@ bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t
 // damaged or missing), naming the size.
 QString UndecodedImageMessage(const SImageHeaderSize& size);
 
-// The size a file of the library's format declares, read without its pixels
-// (the library's header-only load; JPEG from its frame header). False when
-// the header cannot be read (the decoder then reports the file itself) or
-// the format has no header-only load.
+// The size a file of a decoder declares, read without its pixels by the
+// size reader the decoder's row of the input formats names (ESizeReader).
+// False when the header cannot be read (the decoder then reports the file
+// itself) and for a decoder of no row.
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
 bool ReadImageHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
-// The size of a format whose loader the image library has no header-only
-// load for (GIF, JPEG 2000, IFF, SGI, DDS, PICT, MNG, WBMP, XBM, KOALA),
-// read as that loader reads it before it allocates. False for other
-// formats and for a header it cannot be read from.
-bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
+// The size a reader of the fields a loader reads before it allocates
+// (ESizeReader::eGifDescriptor and after: the formats the image library
+// has no header-only load for) reads, as that loader reads it. False for
+// the other readers and for a header it cannot be read from.
+bool ReadLibraryOnlyHeaderSize(ESizeReader reader, const uint8_t* data, size_t bytes, SImageHeaderSize* size);
 // The size a file's header declares, to name it when the file does not
 // open: ReadImageHeaderSize (the library's reading, in the decode helper),
 // or, where the image library or the structure check refuses the header of
@@ -162,16 +165,19 @@ EImageResolution ReadDeclaredResolution(const QString& path);
 // size cannot be read is refused too (the decoder would allocate for
 // whatever it declares): with its declared size where the header names one,
 // else with the reason. True for a format the library does not read (nothing
-// is decoded).
-bool ImageFileSizeAllowed(int format, const QString& path, QString* message);
+// is decoded). `verdict`: the table's verdict on the file where the caller
+// has it (its first bytes read once for all the checks); null: read here.
+bool ImageFileSizeAllowed(int format, const QString& path, QString* message,
+                          const SInputVerdict* verdict = nullptr);
 // The refusal of a file whose picture size cannot be read before decoding.
 QString UnknownImageSizeMessage(int format);
 
 // False, with the reason in `message`, for an empty file and for a file of
 // the format shorter than its loader reads whatever the header declares
 // (the table of input formats holds that length): a fixed-size loader
-// would make the picture of memory the file never filled.
-bool InputFileIsWhole(int format, const QString& path, QString* message);
+// would make the picture of memory the file never filled. `verdict` as for
+// ImageFileSizeAllowed.
+bool InputFileIsWhole(int format, const QString& path, QString* message, const SInputVerdict* verdict = nullptr);
 // Whether a JPEG ends before its frame header: inside a segment, or with no
 // bytes left for the next one.
 bool JpegEndsBeforeFrame(const uint8_t* data, size_t bytes);

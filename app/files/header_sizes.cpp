@@ -11,11 +11,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "files/header_checks.h"
 #include "inputs/input_formats.h"
@@ -114,7 +112,7 @@ void QuietOpj(const char*, void*) {}
 // The decoder holds every component as 32-bit samples, and its tiles'
 // working copy besides; the library's bitmap keeps at most four
 // components of 8 or 16 bits.
-bool Jpeg2000Size(bool codestream, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+bool Jpeg2000Size(const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   SMemoryCursor cursor{data, bytes, 0};
   opj_stream_t* stream = opj_stream_create(1 << 16, OPJ_TRUE);
   if (!stream) return false;
@@ -123,7 +121,7 @@ bool Jpeg2000Size(bool codestream, const uint8_t* data, size_t bytes, SImageHead
   opj_stream_set_read_function(stream, ReadOpj);
   opj_stream_set_skip_function(stream, SkipOpj);
   opj_stream_set_seek_function(stream, SeekOpj);
-  opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+  opj_codec_t* codec = opj_create_decompress(OPJ_CODEC_JP2);
   bool read = false;
   if (codec) {
     opj_set_info_handler(codec, QuietOpj, nullptr);
@@ -208,24 +206,6 @@ bool SgiSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
   return w > 0 && h > 0;
 }
 
-// DDS: the surface header after the magic; the loader decodes into 32 bits
-// a pixel at most, from compressed blocks or plain rows that the file holds.
-bool DdsSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
-  if (n < 128 || std::memcmp(d, "DDS ", 4) != 0) return false;
-  const uint64_t h = Le32(d + 12), w = Le32(d + 16);
-  if (w == 0 || h == 0) return false;
-  SetPicture(size, w, h, 32);
-  const uint32_t flags = Le32(d + 80);
-  const bool fourCC = (flags & 0x4) != 0;
-  const bool dxt1 = fourCC && std::memcmp(d + 84, "DXT1", 4) == 0;
-  const uint64_t blocks = SatProduct((w + 3) / 4, (h + 3) / 4);
-  const uint64_t bits = std::max<uint32_t>(Le32(d + 88), 8);
-  const uint64_t data = fourCC ? SatProduct(blocks, dxt1 ? 8 : 16) : SatProduct(SatProduct(w, h), bits / 8);
-  size->decoderBytes = SatProduct(w, 16);
-  size->holdable = data <= n - 128;
-  return true;
-}
-
 // PICT (version 2): the loader walks the drawing commands up to the first
 // picture and allocates for the bounds it names there. The commands a
 // picture file begins with are walked here as the loader walks them; a
@@ -294,118 +274,6 @@ bool PictSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
   const size_t rect = at + 2;
   if (pixmap && rect + 8 + 20 > n) return false;
   return bounds(rect, pixmap ? Be16(d + rect + 8 + 18) : 1, pixmap);
-}
-
-// MNG: the loader reads the chunks up to its first picture and decodes that
-// alone, a PNG from its header chunk or a JPEG from its data chunks.
-bool MngSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
-  static const uint8_t kSignature[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (n < 8 || std::memcmp(d, kSignature, 8) != 0) return false;
-  bool jng = false;
-  size_t at = 8;
-  while (at + 12 <= n) {
-    const uint64_t length = Be32(d + at);
-    if (length > n - at - 12) return false;  // the loader stops there
-    const uint8_t* chunk = d + at + 8;
-    if (std::memcmp(d + at + 4, "IHDR", 4) == 0 && length >= 13) {
-      const uint64_t depth = std::max<uint32_t>(chunk[8], 8);
-      const uint32_t type = chunk[9];
-      const uint64_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
-      SetPicture(size, Be32(chunk), Be32(chunk + 4), SatProduct(channels, depth));
-      size->decoderBytes = n;  // the picture's chunks, copied
-      return true;
-    }
-    if (std::memcmp(d + at + 4, "JHDR", 4) == 0 && length >= 16) {
-      SetPicture(size, Be32(chunk), Be32(chunk + 4), 32);
-      jng = true;
-    }
-    if (std::memcmp(d + at + 4, "JDAT", 4) == 0 && jng) {
-      int w = 0, h = 0, components = 0;
-      if (ReadJpegFrameSize(chunk, size_t(length), &w, &h, &components))
-        SetPicture(size, uint64_t(w), uint64_t(h), 32);
-      size->decoderBytes = n;
-      return true;
-    }
-    if (std::memcmp(d + at + 4, "MEND", 4) == 0) break;
-    at += 12 + size_t(length);
-  }
-  return false;
-}
-
-// WBMP: multi-byte numbers as the loader reads them (16 bits kept); its
-// rows are read byte by byte, so the file must hold them.
-bool WbmpSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
-  size_t at = 0;
-  const auto number = [&]() {
-    uint32_t value = 0;
-    while (at < n) {
-      const uint8_t b = d[at++];
-      value += b & 0x7F;
-      if (!(b & 0x80)) break;
-      value <<= 7;
-    }
-    return value;
-  };
-  if (uint16_t(number()) != 0 || at >= n) return false;
-  const uint8_t fixed = d[at++];
-  if (fixed & 0x80) {
-    uint8_t extension = 0x80;
-    while ((extension & 0x80) && at < n) {
-      extension = d[at++];
-      if ((extension & 0x60) == 0x00) number();
-      if ((extension & 0x60) == 0x60) at += ((extension & 0x70) >> 4) + (extension & 0x0F);
-    }
-  }
-  const uint64_t w = uint16_t(number()), h = uint16_t(number());
-  if (w == 0 || h == 0 || at > n) return false;
-  SetPicture(size, w, h, 1);
-  size->holdable = (w + 7) / 8 * h <= n - at;
-  return true;
-}
-
-// XBM: the width and height defines before the array; the loader takes a
-// buffer of the array's bytes and reads them as hexadecimal numbers, and
-// does not notice the end of the file: the file must hold them all.
-bool XbmSize(const uint8_t* d, size_t n, SImageHeaderSize* size) {
-  long long width = -1, height = -1;
-  bool shorts = false, declared = false;
-  size_t at = 0;
-  while (at < n && !declared) {
-    const size_t end = std::min<size_t>(n, size_t(std::find(d + at, d + n, '\n') - d));
-    const std::string line(reinterpret_cast<const char*>(d + at), std::min<size_t>(end - at, 511));
-    at = end + 1;
-    if (line.rfind("#define ", 0) == 0) {
-      const size_t nameEnd = line.find(' ', 8);
-      if (nameEnd == std::string::npos) continue;
-      const std::string name = line.substr(8, nameEnd - 8);
-      const std::string suffix = name.substr(name.rfind('_') == std::string::npos ? 0 : name.rfind('_') + 1);
-      const long long value = std::strtoll(line.c_str() + nameEnd, nullptr, 10);
-      if (suffix == "width") width = value;
-      if (suffix == "height") height = value;
-    } else if (line.rfind("static short ", 0) == 0) {
-      shorts = declared = true;
-    } else if (line.rfind("static char ", 0) == 0 || line.rfind("static unsigned char ", 0) == 0) {
-      declared = true;
-    }
-  }
-  if (!declared || width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return false;
-  const uint64_t padding = shorts && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0;
-  const uint64_t raster = SatProduct(uint64_t(width + 7) / 8 + padding, uint64_t(height));
-  SetPicture(size, uint64_t(width), uint64_t(height), 1);
-  size->decoderBytes = raster;
-  // The numbers in the array: runs of hexadecimal digits ("0x" inside one).
-  uint64_t numbers = 0;
-  const auto hex = [](uint8_t c) { return std::isxdigit(c) != 0; };
-  for (size_t i = at; i < n;) {
-    if (!hex(d[i])) {
-      ++i;
-      continue;
-    }
-    ++numbers;
-    while (i < n && (hex(d[i]) || ((d[i] == 'x' || d[i] == 'X') && i > 0 && d[i - 1] == '0'))) ++i;
-  }
-  size->holdable = numbers >= (shorts ? (raster + 1) / 2 : raster);
-  return true;
 }
 
 }  // namespace
@@ -604,22 +472,17 @@ bool PictFileIsSound(const QString& path) {
   return mapped && PictPixelsAreSound(mapped, size_t(f.size()));
 }
 
-bool ReadLibraryOnlyHeaderSize(int format, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
+bool ReadLibraryOnlyHeaderSize(ESizeReader reader, const uint8_t* data, size_t bytes, SImageHeaderSize* size) {
   if (!data || !size || bytes == 0) return false;
   SImageHeaderSize read;
   bool known = false;
-  switch (format) {
-    case FIF_GIF: known = GifSize(data, bytes, &read); break;
-    case FIF_J2K:
-    case FIF_JP2: known = Jpeg2000Size(format == FIF_J2K, data, bytes, &read); break;
-    case FIF_IFF: known = IffSize(data, bytes, &read); break;
-    case FIF_SGI: known = SgiSize(data, bytes, &read); break;
-    case FIF_DDS: known = DdsSize(data, bytes, &read); break;
-    case FIF_PICT: known = PictSize(data, bytes, &read); break;
-    case FIF_MNG: known = MngSize(data, bytes, &read); break;
-    case FIF_WBMP: known = WbmpSize(data, bytes, &read); break;
-    case FIF_XBM: known = XbmSize(data, bytes, &read); break;
-    case FIF_KOALA:
+  switch (reader) {
+    case ESizeReader::eGifDescriptor: known = GifSize(data, bytes, &read); break;
+    case ESizeReader::eJpeg2000Header: known = Jpeg2000Size(data, bytes, &read); break;
+    case ESizeReader::eIffHeader: known = IffSize(data, bytes, &read); break;
+    case ESizeReader::eSgiHeader: known = SgiSize(data, bytes, &read); break;
+    case ESizeReader::ePictFrame: known = PictSize(data, bytes, &read); break;
+    case ESizeReader::eKoalaPicture:
       // A fixed picture of 320 x 200 pixels, read whole whatever the file holds.
       SetPicture(&read, 320, 200, 8);
       read.holdable = bytes >= InputLeastBytes(FIF_KOALA, data, bytes);

@@ -514,15 +514,37 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
+QString NoPictureRefusal(const QString& path, const SInputVerdict& verdict, const QString* sizeRefusal,
+                         const QString& decoderReason) {
+  const int format = InputFormatOf(verdict, path, DecodedFileName(path));
+  const bool known = format != FIF_UNKNOWN;
+  const bool readable = known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format));
+  QString own;
+  if (sizeRefusal) own = *sizeRefusal;
+  else if (readable) ImageFileSizeAllowed(format, path, &own, &verdict);
+  if (!own.isEmpty()) return own;
+  // A file that ends inside its picture: where.
+  if (known)
+    if (const uint64_t cutAt = InputCutShortAt(format, path)) return InputCutInPictureMessage(cutAt);
+  // A header that declares a picture the decoder then cannot read: the
+  // user learns which size the file claims (and that it is too large, when
+  // it is).
+  if (known && DeclaredSizeRefusal(format, path, &own)) return own;
+  // A file of no input format: not a picture the program opens.
+  if (!known) return InputRefusal(verdict);
+  return decoderReason;
+}
+
 FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal) {
   float lum = -1.0f;
   FIBITMAP* result = nullptr;
-  const int fif = FormatOf(path);
+  // The file's first bytes, read once: its type, and whether it is cut short.
+  const QString name = DecodedFileName(path);
+  const SInputVerdict verdict = InputVerdictOf(path, name);
+  const int fif = InputFormatOf(verdict, path, name);
   QString tooLarge;
-  if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif)) &&
-      !ImageFileSizeAllowed(fif, path, &tooLarge)) {
-    if (refusal) *refusal = tooLarge;
-  } else if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
+  const bool readable = fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif));
+  if (readable && ImageFileSizeAllowed(fif, path, &tooLarge, &verdict)) {
     if (fif == FIF_JPEG) {
       result = freeImageLoad(fif, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
       if (result) markOrientationUpright(result);
@@ -551,16 +573,7 @@ FIBITMAP* InProcess::LoadImageToFiBitmap(const QString& path, float* previewLumi
       result = freeImageLoad(fif, path, 0);
     }
   }
-  // A file that ends inside its picture: where.
-  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN)
-    if (const uint64_t cutAt = InputCutShortAt(fif, path)) *refusal = InputCutInPictureMessage(cutAt);
-  // A header that declares a picture the decoder then cannot read: the
-  // user learns which size the file claims (and that it is too large, when
-  // it is).
-  if (!result && refusal && refusal->isEmpty() && fif != FIF_UNKNOWN) DeclaredSizeRefusal(fif, path, refusal);
-  // A file of no input format: not a picture the program opens.
-  if (!result && refusal && refusal->isEmpty() && fif == FIF_UNKNOWN)
-    *refusal = InputRefusal(InputVerdictOf(path, DecodedFileName(path)));
+  if (!result && refusal && refusal->isEmpty()) *refusal = NoPictureRefusal(path, verdict, &tooLarge);
   if (previewLuminance) *previewLuminance = lum;
   return result;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct FIBITMAP;
+struct SInputVerdict;
 struct FITAG;
 
 // Paths reach the library through its 8-bit functions as the file system's
@@ -51,6 +52,18 @@ int FormatOf(const QString& path);
 // The pixels of a rotated JPEG are upright, so its orientation tag is set to
 // "top, left side" and a later orientation step does not turn it again.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal = nullptr);
+
+// Why a file that gave no picture is refused, by the decoding rule's checks
+// in its order: the size check (ImageFileSizeAllowed: a picture too large
+// for the engine or the memory, a file shorter than its loader reads), a
+// file that ends inside its picture, the size its header declares, a file
+// of no input format; else `decoderReason`, the decoder's own (empty
+// without one). `verdict`: the table's verdict on the file
+// (InputVerdictOf), its first bytes read once for all the checks.
+// `sizeRefusal`: the size check's refusal where the caller made it before
+// decoding (empty: the file passed it); null: it is made here.
+QString NoPictureRefusal(const QString& path, const SInputVerdict& verdict, const QString* sizeRefusal,
+                         const QString& decoderReason = QString());
 
 // The decoding rule for an exposure of a series: a JPEG that the JPEG reader
 // decodes and whose pixels stand upright comes back as the library's

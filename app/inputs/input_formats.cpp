@@ -58,7 +58,7 @@ constexpr uint32_t kKoalaBytes = 10001;
 using R = ESizeReader;
 constexpr SInputFormat kInputFormats[] = {
     {"JPEG", ".jpeg .jpg .jpe .jif", kJpeg, true, FIF_JPEG, R::eJpegFrame, 4, false, kBatchGroupJpeg},
-    {"JPEG", ".jp2", kJpeg2000, true, FIF_JP2, R::eHeaderFields, 12, false, kBatchGroupOther},
+    {"JPEG", ".jp2", kJpeg2000, true, FIF_JP2, R::eJpeg2000Header, 12, false, kBatchGroupOther},
     {"TIFF", ".tif .tiff .tif32", kTiff, true, FIF_TIFF, R::eTiffDirectory, 8, false, kBatchGroupTif},
     {"WEBP", ".webp", kWebp, true, FIF_WEBP, R::eLibraryHeader, 20, false, kBatchGroupOther},
     {"BMP", ".bmp", kBmp, true, FIF_BMP, R::eLibraryHeader, 14 + 12, false, kBatchGroupOther},
@@ -84,20 +84,23 @@ constexpr SInputFormat kInputFormats[] = {
     {"Sigma RAW", ".x3f", kSigma, false, FIF_RAW, R::eRawMosaic, 0, false, kBatchGroupRaw},
     {"Samsung RAW", ".srw", kTiff, false, FIF_RAW, R::eRawMosaic, 0, false, kBatchGroupRaw},
     {"Sony RAW", ".sr2 .srf .arw", kTiff, false, FIF_RAW, R::eRawMosaic, 0, false, kBatchGroupRaw},
-    {"Photo CD", ".pcd", {}, false, FIF_PCD, R::eFixed, kPhotoCdBytes, false, kBatchGroupOther},
+    {"Photo CD", ".pcd", {}, false, FIF_PCD, R::eLibraryHeader, kPhotoCdBytes, false, kBatchGroupOther},
     {"Portable Pixmap", ".ppm", kPpm, true, FIF_PPMRAW, R::eLibraryHeader, 3, false, kBatchGroupOther},
-    {"others", ".koa", kKoala, false, FIF_KOALA, R::eFixed, kKoalaBytes, true, kBatchGroupOther},
-    {"others", ".iff .lbm", kIff, true, FIF_IFF, R::eHeaderFields, 12, false, kBatchGroupOther},
-    {"others", ".pict .pct .pic", kPict, true, FIF_PICT, R::eHeaderFields, 526, false, kBatchGroupOther},
-    {"others", ".sgi", kSgi, true, FIF_SGI, R::eHeaderFields, 512, false, kBatchGroupOther},
-    {"others", ".gif", kGif, true, FIF_GIF, R::eHeaderFields, 13, false, kBatchGroupOther},
+    {"others", ".koa", kKoala, false, FIF_KOALA, R::eKoalaPicture, kKoalaBytes, true, kBatchGroupOther},
+    {"others", ".iff .lbm", kIff, true, FIF_IFF, R::eIffHeader, 12, false, kBatchGroupOther},
+    {"others", ".pict .pct .pic", kPict, true, FIF_PICT, R::ePictFrame, 526, false, kBatchGroupOther},
+    {"others", ".sgi", kSgi, true, FIF_SGI, R::eSgiHeader, 512, false, kBatchGroupOther},
+    {"others", ".gif", kGif, true, FIF_GIF, R::eGifDescriptor, 13, false, kBatchGroupOther},
 };
 // clang-format on
 
-// Every row names endings; a row that tells its files by signature has one.
+// Every row names endings; a row that tells its files by signature has one;
+// the rows of one decoder name one size reader (its first row's is read).
 constexpr bool RowsAreWhole() {
   for (const SInputFormat& f : kInputFormats) {
     if (!f.endings || f.endings[0] != '.' || !f.group) return false;
+    for (const SInputFormat& g : kInputFormats)
+      if (g.decoder == f.decoder && g.sizeReader != f.sizeReader) return false;
     if (f.alwaysSigned && f.signatures.empty()) return false;
     for (const SInputSignature& s : f.signatures)
       if (s.bytes.empty() || s.at + s.bytes.size() > kInputHeadBytes || s.alsoAt + s.also.size() > kInputHeadBytes)
@@ -217,7 +220,10 @@ SInputVerdict InputVerdictOf(const QString& path, const QString& name) {
 }
 
 int InputFormatOf(const QString& path, const QString& name) {
-  const SInputVerdict v = InputVerdictOf(path, name);
+  return InputFormatOf(InputVerdictOf(path, name), path, name);
+}
+
+int InputFormatOf(const SInputVerdict& v, const QString& path, const QString& name) {
   if (v.kind == EInputKind::eUnreadable) return InputFormatByName(NameOf(path, name));
   return v.format ? v.format->decoder : FIF_UNKNOWN;
 }

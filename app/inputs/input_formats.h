@@ -31,15 +31,22 @@ struct SInputSignature {
   std::string_view also = {};
 };
 
-// The program's reader of the picture's size before decoding
-// (files/header_checks.h).
+// The program's reader of the picture's size before decoding: the size
+// check (ReadImageHeaderSize, files/header_checks.h) reads a file with the
+// one its row names, and a format of no row with none.
 enum class ESizeReader {
   eJpegFrame,      // the frame header, read by the program (ReadJpegFrameSize)
   eTiffDirectory,  // the image directories, read with libtiff
-  eLibraryHeader,  // the image library's load without pixels
-  eHeaderFields,   // the fields the library's loader reads before it allocates (ReadLibraryOnlyHeaderSize)
-  eFixed,          // a picture of one size, whatever the file holds
+  eLibraryHeader,  // the image library's load without pixels (FreeImage_FIFSupportsNoPixels)
   eRawMosaic,      // the RAW library's header, with the mosaic it declares
+  // The fields the library's loader reads before it allocates, where the
+  // library has no load without pixels (ReadLibraryOnlyHeaderSize).
+  eGifDescriptor,   // the screen and the first image's descriptor, with giflib
+  eJpeg2000Header,  // the main header, with OpenJPEG
+  eIffHeader,       // the bitmap header chunks up to the body
+  eSgiHeader,       // the 512-byte header and the run-length table
+  ePictFrame,       // the drawing commands up to the first picture
+  eKoalaPicture,    // 320 x 200 pixels, whatever the file holds
 };
 
 // The batch window's type groups (its type box's item data is a set of them).
@@ -57,7 +64,7 @@ struct SInputFormat {
   std::span<const SInputSignature> signatures;  // any one marks the format; none: by name alone
   bool alwaysSigned;                            // every file of the format carries one of the signatures
   int decoder;                                  // FREE_IMAGE_FORMAT
-  ESizeReader sizeReader;
+  ESizeReader sizeReader;                       // one for all rows of the decoder
   // The fewest bytes the loader reads, whatever the header declares: a
   // fixed-size format's whole picture, else its header. A shorter file is
   // cut short. `leastAfterSignature`: a file that begins with the signature
@@ -98,6 +105,9 @@ inline constexpr size_t kInputHeadBytes = 1024;
 // unknown format) for a file of no row. A file cut short keeps its format:
 // the size check refuses it.
 int InputFormatOf(const QString& path, const QString& name = {});
+// The same of the verdict on the file (InputVerdictOf of the same path and
+// name): by the name where the file could not be read.
+int InputFormatOf(const SInputVerdict& verdict, const QString& path, const QString& name = {});
 // The decoder the file's content alone names, or -1 (the name only tells
 // apart rows whose signatures the bytes show alike).
 int InputFormatByContent(const QString& path, const QString& name = {});

@@ -167,6 +167,23 @@ TEST(InputFormats, EveryListIsTheTables) {
   EXPECT_EQ(LUTImageIndex(dir.path()), (QStringList{QStringLiteral("a.gif"), QStringLiteral("c.NEF")}));
 }
 
+// The size check reads a row's files with the reader the row names: one the
+// image library's header-only load stands for needs that load (a loader
+// without one would decode the whole picture for the header), and the rows
+// the program's own field readers read are those the library has none for.
+TEST(InputFormats, ARowReadByTheLibrarysHeaderLoadHasOne) {
+  ASSERT_FALSE(InputFormats().empty());
+  for (const SInputFormat& f : InputFormats()) {
+    SCOPED_TRACE(f.endings);
+    const bool library = f.sizeReader == ESizeReader::eLibraryHeader || f.sizeReader == ESizeReader::eRawMosaic;
+    const bool own = f.sizeReader == ESizeReader::eJpegFrame || f.sizeReader == ESizeReader::eTiffDirectory;
+    if (!own) {
+      EXPECT_EQ(FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(f.decoder)) != 0, library);
+    }
+    EXPECT_EQ(InputFormatRow(f.decoder)->sizeReader, f.sizeReader);
+  }
+}
+
 // A file whose decode failed is told where it ends when it ends before its
 // format's end: a PNG before its end chunk, a JPEG inside its last scan
 // (an embedded preview's end marker before the scan does not count).
