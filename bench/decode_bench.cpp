@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "startup/engine_startup.h"
 
 namespace {
 
@@ -173,8 +175,12 @@ BENCHMARK(BM_HelperStartAndRequest)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The engine's threads, which convert a bitmap into the buffer, as in
+  // the program.
+  StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  StopEngine();
   return 0;
 }
