@@ -1,5 +1,8 @@
-// Opening a photo: a 24-megapixel JPEG decoded, converted, prepared and
-// calculated to its first preview through the series, beside the peer
+// Opening a photo: a 24-megapixel JPEG and a 24-megapixel 16-bit TIFF, each
+// with a colour profile, XMP and a comment, decoded, converted, prepared and
+// calculated to their first preview through the series, each decoded in the
+// decode helper beside the same open decoded in the program's own process
+// (the ratio the open is measured by), and the JPEG's beside the peer
 // `vips copy` of the same file to its own format (skipped when vips is not
 // installed); the JPEG decoding alone, by the JPEG reader straight into a
 // warm RGB48 buffer beside the image library's decode and conversion; and
@@ -14,17 +17,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "bench_support.h"
 #include "core/taskpool.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_client.h"
+#include "files/decode_local.h"
 #include "exposure/exposure_services.h"
 #include "core/platform.h"
 #include "files/header_checks.h"
@@ -37,37 +44,71 @@ namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-// The test photo, written once per run.
-const QString& Photo() {
-  static QString path;
-  if (path.isEmpty()) {
-    path = QDir::tempPath() + QStringLiteral("/vexo_open_bench.jpg");
-    FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
-    uint32_t s = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-      BYTE* row = FreeImage_GetScanLine(b, y);
-      for (int x = 0; x < kWidth * 3; ++x) {
-        s = s * 1664525u + 1013904223u;
-        row[x] = BYTE((x / 3 * 200 / kWidth + y * 40 / kHeight + (s >> 29)) & 0xFF);
-      }
+void AddMetadata(FIBITMAP* bitmap) {
+  std::vector<char> profile(3144, 7);
+  FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+  setMetadataTag(FIMD_COMMENTS, bitmap, QStringLiteral("Comment"), QStringLiteral("bench photo"));
+  const QString xmp = QStringLiteral(
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+      "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>");
+  setMetadataTag(FIMD_XMP, bitmap, QStringLiteral("XMLPacket"), xmp);
+}
+
+// The test photos, written once per run.
+QString Photo(bool tiff = false) {
+  static QString paths[2];
+  QString& path = paths[tiff ? 1 : 0];
+  if (!path.isEmpty()) return path;
+  path = QDir::tempPath() + (tiff ? QStringLiteral("/vexo_open_bench.tif") : QStringLiteral("/vexo_open_bench.jpg"));
+  FIBITMAP* b =
+      tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
+  uint32_t s = 12345;
+  for (int y = 0; y < kHeight; ++y) {
+    BYTE* row = FreeImage_GetScanLine(b, y);
+    const int bytes = int(FreeImage_GetLine(b));
+    for (int x = 0; x < bytes; ++x) {
+      s = s * 1664525u + 1013904223u;
+      row[x] = BYTE((x / 3 * 200 / kWidth + y * 40 / kHeight + (s >> 29)) & 0xFF);
     }
-    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
-    FreeImage_Unload(b);
   }
+  AddMetadata(b);
+  FreeImage_Save(tiff ? FIF_TIFF : FIF_JPEG, b, QFile::encodeName(path).constData(),
+                 tiff ? TIFF_NONE : JPEG_QUALITYGOOD);
+  FreeImage_Unload(b);
   return path;
 }
 
-void BM_OpenToFirstPreview(benchmark::State& state) {
-  const QString path = Photo();
+// One photo opened to its first preview, decoded in the helper or here.
+// The series' close after it is timed apart (`close_ms`, its mean): it
+// comes when the photo is put away, not before its title shows.
+void OpenToFirstPreview(benchmark::State& state, bool tiff, bool helper) {
+  const QString path = Photo(tiff);
+  // A helper at rest, as in a run of opens.
+  if (FIBITMAP* warm = LoadImageToFiBitmap(path, nullptr)) FreeImage_Unload(warm);
+  double closing = 0.0;
   for (auto _ : state) {
-    CExposureSeries series;
+    SetDecodeRunsHere(!helper);
+    auto series = std::make_unique<CExposureSeries>();
     VecSExp files{SExp{path}};
-    series.LoadExposures(files);
-    if (series.Count() != 1 || !series.m_pPreviewRGB48) state.SkipWithError("not opened");
+    series->LoadExposures(files);
+    if (series->Count() != 1 || !series->m_pPreviewRGB48) state.SkipWithError("not opened");
+    SetDecodeRunsHere(false);
+    state.PauseTiming();
+    QElapsedTimer clock;
+    clock.start();
+    series.reset();
+    closing += double(clock.nsecsElapsed()) * 1e-6;
+    state.ResumeTiming();
   }
   state.counters["MP/s"] =
       benchmark::Counter(double(kWidth) * kHeight * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
 }
+
+void BM_OpenToFirstPreview(benchmark::State& state) { OpenToFirstPreview(state, false, true); }
+void BM_OpenToFirstPreviewInProcess(benchmark::State& state) { OpenToFirstPreview(state, false, false); }
+void BM_OpenTiff16ToFirstPreview(benchmark::State& state) { OpenToFirstPreview(state, true, true); }
+void BM_OpenTiff16ToFirstPreviewInProcess(benchmark::State& state) { OpenToFirstPreview(state, true, false); }
 
 void BM_VipsCopy(benchmark::State& state) {
   const QString vips = QStandardPaths::findExecutable(QStringLiteral("vips"));
@@ -176,7 +217,10 @@ void BM_MemcpyConvertedBytes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenToFirstPreviewInProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenTiff16ToFirstPreviewInProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenTiff16ToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_VipsCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SizeCheckOfTheOpen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SizeCheckOfAFile)->Unit(benchmark::kMicrosecond)->UseRealTime();

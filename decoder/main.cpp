@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +107,7 @@ int OpenBlock(uint64_t bytes, uint8_t** at) {
 // Unmaps the block and seals its size (the program maps only sealed
 // blocks); -1 when that fails (the block is closed).
 int SealBlock(int block, uint8_t* at, uint64_t bytes, bool writes = false) {
-  ::munmap(at, size_t(bytes));
+  UnmapShared(at, size_t(bytes));
   const int seals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL | (writes ? F_SEAL_WRITE : 0);
   if (::fcntl(block, F_ADD_SEALS, seals) == 0) return block;
   ::close(block);
@@ -169,23 +170,42 @@ int PixelBlock(const void* from, uint64_t bytes, SDecodeReply* reply) {
 }
 
 // A fresh page of shared memory costs the kernel about as much as the
-// decoder spends on its values: while the decoder writes the block top
-// down, a second thread has the kernel make its pages ahead of it (their
-// contents untouched), so the decode waits on few of them.
+// decoder spends on its values (shared memory gets no huge pages): while
+// the decoder writes the block, a few threads have the kernel make its
+// pages ahead of it, piece by piece from the block's start (their contents
+// untouched), so the decode waits on few of them. One thread makes them at
+// about the speed the decoder writes; three at about three times it.
 class CPagesAhead {
  public:
-  CPagesAhead(uint8_t* at, uint64_t bytes)
-      : m_thread([at, bytes] {
-          constexpr uint64_t kStep = uint64_t(4) << 20;
-          for (uint64_t done = 0; done < bytes; done += kStep)
-            if (::madvise(at + done, size_t(std::min(kStep, bytes - done)), MADV_POPULATE_WRITE) != 0) return;
-        }) {}
+  CPagesAhead(uint8_t* at, uint64_t bytes) : m_at(at), m_nBytes(bytes) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::clamp(cores / 2, 1u, 3u);
+    try {
+      for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Make(); });
+    } catch (...) {
+      // With no thread to be had the decoder makes its pages as it writes.
+    }
+  }
   CPagesAhead(const CPagesAhead&) = delete;
   CPagesAhead& operator=(const CPagesAhead&) = delete;
-  ~CPagesAhead() { m_thread.join(); }
+  ~CPagesAhead() {
+    for (std::thread& t : m_threads) t.join();
+  }
 
  private:
-  std::thread m_thread;
+  void Make() {
+    constexpr uint64_t kStep = uint64_t(2) << 20;
+    for (;;) {
+      const uint64_t done = m_nNext.fetch_add(kStep);
+      if (done >= m_nBytes) return;
+      if (::madvise(m_at + done, size_t(std::min(kStep, m_nBytes - done)), MADV_POPULATE_WRITE) != 0) return;
+    }
+  }
+
+  uint8_t* m_at;
+  uint64_t m_nBytes;
+  std::atomic<uint64_t> m_nNext{0};
+  std::vector<std::thread> m_threads;
 };
 
 void AnswerPlain(const SDecodeReply& reply, const QString& text = QString()) {
@@ -223,6 +243,9 @@ void Handle(const SDecodeRequest& request, const QString& path) {
   MP_UI_SetLogging((request.flags & kLogging) ? 1 : 0);
   MP_UI_SetLuminanceWeights(request.luminanceWeights[0], request.luminanceWeights[1], request.luminanceWeights[2]);
   LimitProcessorTime(request.cpuSeconds);
+  // A picture's bitmap is a decode's first large block; no more than an
+  // eighth of the free memory.
+  MakePagesAheadFor(request.availableBytes / 8);
   const EDecodeOp op = EDecodeOp(request.op);
   if (op == EDecodeOp::eLoad || op == EDecodeOp::eLoadForExposure || op == EDecodeOp::eJpegDecode ||
       op == EDecodeOp::eJpegDecodeScaled || op == EDecodeOp::eHeaderSize || op == EDecodeOp::eMetadata)
@@ -253,10 +276,15 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       answer.text = refusal.toUtf8();
       const uint64_t bytes = BitmapPixelBytes(bitmap);
       const int pixels = bytes > 0 ? PixelBlock(FreeImage_GetBits(bitmap), bytes, &reply) : -1;
-      if (bitmap) FreeImage_Unload(bitmap);
       // Pixels that do not fit the helper's memory twice: none.
-      if (bytes > 0 && pixels < 0) return AnswerPlain(SDecodeReply());
+      if (bytes > 0 && pixels < 0) {
+        if (bitmap) FreeImage_Unload(bitmap);
+        return AnswerPlain(SDecodeReply());
+      }
       Answer(reply, answer, pixels);
+      // Let go of after the answer: the program works on the pixels while
+      // the helper's mapping of them is cleared.
+      if (bitmap) FreeImage_Unload(bitmap);
       return;
     }
     case EDecodeOp::eJpegHeader: {

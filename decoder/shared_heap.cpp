@@ -10,10 +10,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -23,6 +26,51 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define VEXO_NO_SHARED_HEAP 1
 #endif
+
+namespace {
+
+// Runs `piece` for pieces 0 .. pieces-1 of a block, the first here, the
+// others on threads of their own (here too when none is to be had).
+template <class Piece>
+void OnThreads(size_t pieces, const Piece& piece) {
+  std::vector<std::thread> helpers;
+  size_t p = 1;
+  try {
+    for (; p < pieces; ++p) helpers.emplace_back(piece, p);
+  } catch (...) {
+    for (; p < pieces; ++p) piece(p);
+  }
+  piece(0);
+  for (std::thread& t : helpers) t.join();
+}
+
+// How many threads share the page work on a block of `bytes`.
+size_t PagePieces(size_t bytes) {
+  constexpr size_t kPiecesFrom = size_t(32) << 20;
+  if (bytes < kPiecesFrom) return 1;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<size_t>(cores / 2, 1, 4);
+}
+
+}  // namespace
+
+void UnmapShared(void* at, size_t bytes) {
+  if (!at || bytes == 0) return;
+  // Pieces of whole pages, cleared under the mapping's read lock (a
+  // release of the page tables, not of the pages, which the block holds).
+  // Marked as read at random first, so that the clearing does not mark
+  // each page as recently used, which costs about as much as the clearing.
+  ::madvise(at, bytes, MADV_RANDOM);
+  const size_t pieces = PagePieces(bytes);
+  if (pieces > 1) {
+    const size_t step = (bytes / pieces + 4095) & ~size_t(4095);
+    auto* base = static_cast<uint8_t*>(at);
+    OnThreads(pieces, [=](size_t p) {
+      if (p * step < bytes) ::madvise(base + p * step, std::min(step, bytes - p * step), MADV_DONTNEED);
+    });
+  }
+  ::munmap(at, bytes);
+}
 
 #ifndef VEXO_NO_SHARED_HEAP
 
@@ -53,6 +101,8 @@ constexpr int kBlocks = 256;
 std::mutex g_lock;
 SBlock g_blocks[kBlocks];
 std::atomic<bool> g_on{false};
+// How large the next large block may be to have its pages made at once.
+std::atomic<uint64_t> g_madeAhead{0};
 
 using Malloc = void* (*)(size_t);
 using Free = void (*)(void*);
@@ -101,6 +151,19 @@ void* SharedAlloc(size_t n) {
     return nullptr;
   }
   auto* base = static_cast<uint8_t*>(at);
+  // What is allocated this large is written whole (the image library
+  // clears a bitmap as it makes it): its pages are made now, on a few
+  // threads; one thread makes fresh shared pages at about a third of the
+  // memory's speed.
+  // Only the request's first such block, within what it allows: a decoder
+  // that allocates without end meets the address-space limit before it
+  // uses the memory.
+  if (const size_t pieces = PagePieces(bytes); pieces > 1 && g_madeAhead.exchange(0) >= bytes) {
+    const size_t step = (bytes / pieces + 4095) & ~size_t(4095);
+    OnThreads(pieces, [=](size_t p) {
+      if (p * step < bytes) ::madvise(base + p * step, std::min(step, bytes - p * step), MADV_POPULATE_WRITE);
+    });
+  }
   {
     const std::lock_guard<std::mutex> guard(g_lock);
     int slot = 0;
@@ -141,13 +204,15 @@ void SharedFree(int slot) {
     block = g_blocks[slot];
     g_blocks[slot] = SBlock{};
   }
-  ::munmap(block.base, block.bytes);
+  UnmapShared(block.base, block.bytes);
   ::close(block.fd);
 }
 
 }  // namespace
 
 void StartSharedHeap() { g_on = true; }
+
+void MakePagesAheadFor(uint64_t bytes) { g_madeAhead = bytes; }
 
 bool SharedBlockOf(const void* p, size_t bytes, int* fd, uint64_t* offset, uint64_t* blockBytes) {
   const auto* at = static_cast<const uint8_t*>(p);
@@ -216,6 +281,7 @@ void* realloc(void* p, size_t n) {
 #else
 
 void StartSharedHeap() {}
+void MakePagesAheadFor(uint64_t) {}
 bool SharedBlockOf(const void*, size_t, int*, uint64_t*, uint64_t*) { return false; }
 
 #endif

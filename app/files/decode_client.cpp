@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -68,8 +69,58 @@ std::unordered_map<FIBITMAP*, SMapping>& Mappings() {
 }
 
 void Unmap(const SMapping& mapping) {
-  if (mapping.at) ::munmap(mapping.at, mapping.bytes);
+  if (!mapping.at) return;
+  // Not marked as recently used page by page as the mapping goes.
+  ::madvise(mapping.at, mapping.bytes, MADV_RANDOM);
+  ::munmap(mapping.at, mapping.bytes);
 }
+
+// A picture's mapping is let go of on a thread of its own: clearing its
+// page tables and, with its last mapping, freeing the block's pages costs
+// tens of milliseconds that the open it was decoded for need not wait for.
+class CReleaser {
+ public:
+  static void Release(const SMapping& mapping) {
+    static CReleaser* const releaser = Start();  // lives to the end, as its thread
+    if (!releaser) return Unmap(mapping);
+    {
+      const std::lock_guard<std::mutex> guard(releaser->m_lock);
+      releaser->m_vWaiting.push_back(mapping);
+    }
+    releaser->m_wake.notify_one();
+  }
+
+ private:
+  static CReleaser* Start() {
+    auto* releaser = new CReleaser();
+    try {
+      std::thread([releaser] { releaser->Run(); }).detach();
+    } catch (...) {
+      delete releaser;
+      return nullptr;
+    }
+    return releaser;
+  }
+
+  [[noreturn]] void Run() {
+    for (;;) {
+      std::vector<SMapping> now;
+      {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_wake.wait(guard, [this] { return !m_vWaiting.empty(); });
+        now.swap(m_vWaiting);
+      }
+      for (const SMapping& mapping : now) Unmap(mapping);
+    }
+  }
+
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  std::vector<SMapping> m_vWaiting;
+};
+
+// From this size on a mapping goes on the releaser's thread.
+constexpr size_t kReleasedApart = size_t(32) << 20;
 
 }  // namespace
 
@@ -88,7 +139,8 @@ extern "C" void FreeImage_Unload(FIBITMAP* bitmap) {
     }
   }
   real(bitmap);
-  Unmap(mapping);
+  if (mapping.bytes >= kReleasedApart) CReleaser::Release(mapping);
+  else Unmap(mapping);
 }
 
 bool DecodeRunsHere() { return g_runsHere; }
@@ -155,12 +207,13 @@ bool MapSealed(int fd, uint64_t declared, EMapping mapping, SBlock* block, bool*
   const int seals = ::fcntl(fd, F_GET_SEALS);
   if (seals < 0 || !(seals & F_SEAL_SHRINK)) return false;
   if (unwritable) *unwritable = (seals & F_SEAL_WRITE) != 0;
-  // The own copy's pages are mapped as they are read: they are moved, or
-  // read once by the threads that copy them.
+  // No page is mapped ahead: the own copy's pages are moved, and a
+  // bitmap's are read by the threads that convert it, which map them side
+  // by side faster than one call mapping them all before.
   void* at = mapping == EMapping::eOwnCopy
                  ? ::mmap(nullptr, size_t(declared), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
                  : ::mmap(nullptr, size_t(declared), PROT_READ | (mapping == EMapping::eShared ? PROT_WRITE : 0),
-                          MAP_SHARED | MAP_POPULATE, fd, 0);
+                          MAP_SHARED, fd, 0);
   if (at == MAP_FAILED) return false;
   block->at = at;
   block->bytes = size_t(declared);
@@ -525,6 +578,9 @@ bool MoveRGB48(SCall* call, uint16_t* destination, size_t values) {
   const size_t moved = end - begin;
   if (::mremap(from, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(begin)) == MAP_FAILED)
     return false;
+  // Not marked as recently used page by page when the buffer is freed
+  // (a fifth of what that free costs).
+  ::madvise(reinterpret_cast<void*>(begin), moved, MADV_RANDOM);
   auto* out = reinterpret_cast<uint8_t*>(destination);
   std::memcpy(out, call->first, begin - to);
   std::memcpy(out + (end - to), call->first + (end - to), to + bytes - end);
