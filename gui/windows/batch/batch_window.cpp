@@ -462,8 +462,7 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
     e->SetDecodeOptions(series->DecodeOptions());
     const bool loaded = bitmap && e->Load(file.strPath, bitmap);
     if (loaded) TakeExifTables(e, bitmap);
-    if (loaded && e->Prepare(bitmap, luminance) && series->Count() < 3)
-      series->AppendExposure(e);
+    if (loaded && e->Prepare(bitmap, luminance) && series->Count() < 3) series->AppendExposure(e);
     else delete e;
     if (bitmap) FreeImage_Unload(bitmap);
   }
