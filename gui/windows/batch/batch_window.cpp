@@ -1,6 +1,8 @@
 #include "windows/batch/batch_window.h"
 
 #include <FreeImage.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,6 +37,7 @@
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "image/float_image.h"
 #include "image/image_stats.h"
@@ -380,6 +383,18 @@ void CFullPixels::resize(size_t count) {
   m_nCount = count;
 }
 
+void CFullPixels::discardPages() {
+  const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<uintptr_t>(m_pValues);
+  if (!m_pValues || page == 0 || (from & (page - 1)) != 0) return;
+  const size_t bytes = (m_nCount * sizeof(uint16_t)) & ~size_t(page - 1);
+  if (bytes == 0) return;
+  // A helper's pages moved in are a mapping of its block: mapped over, the
+  // block goes (released, its pages would stay as long as it is mapped).
+  void* at = ::mmap(m_pValues, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (at == MAP_FAILED) ::madvise(m_pValues, bytes, MADV_DONTNEED);
+}
+
 void CFullPixels::clear() {
   MP_FreeLarge(m_pValues);
   m_pValues = nullptr;
@@ -409,6 +424,11 @@ void HDRBatchLoadThread::run() {
 }
 
 void HDRBatchLoadThread::decode() {
+  // The storage handed on holds the values of a series the run has taken
+  // its own copy of. Through the helper its pages go now, on this thread:
+  // the decode moves the helper's pages over them (in the program's
+  // process it writes over them, and they stay).
+  if (m_bFullDecode && !DecodeRunsHere()) m_full.discardPages();
   const int fif = InputFormatOf(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
