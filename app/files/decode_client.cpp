@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -172,9 +173,19 @@ bool MapSealed(int fd, uint64_t declared, EMapping mapping, SBlock* block, bool*
 
 enum class EOutcome { eAnswer, eStopped, eOutOfMemory, eOutOfTime, eNoFile };
 
-// Whether the calling thread runs at idle priority (a folder scan's
-// loaders): its decodes do, in a helper of its own kind.
-bool CallerRunsIdle() { return ::sched_getscheduler(0) == SCHED_IDLE; }
+// The calling thread's scheduling (its policy and its nice value; a folder
+// scan's loaders run at idle priority): its decodes run with it, in a
+// helper started with the same.
+struct SScheduling {
+  int policy = SCHED_OTHER;
+  int nice = 0;
+  bool operator==(const SScheduling& other) const { return policy == other.policy && nice == other.nice; }
+};
+SScheduling CallerScheduling() {
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, 0);  // this thread's, on Linux
+  return SScheduling{::sched_getscheduler(0), errno == 0 ? nice : 0};
+}
 
 class CHelper {
  public:
@@ -184,7 +195,7 @@ class CHelper {
   ~CHelper() { Stop(false); }
 
   bool Start() {
-    m_bIdle = CallerRunsIdle();
+    m_scheduling = CallerScheduling();
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return false;
     const int child = pair[1];
@@ -245,9 +256,10 @@ class CHelper {
   }
 
   bool Running() const { return m_iSocket >= 0; }
-  // Whether it runs at idle priority: it has the scheduling of the thread
-  // that started it, for good (a process may go down to idle, not back).
-  bool Idle() const { return m_bIdle; }
+  // The scheduling of the thread that started it, which it keeps for good
+  // (a process may go down to idle priority or a higher nice value, not
+  // back up).
+  const SScheduling& Scheduling() const { return m_scheduling; }
   // The memory figure its address space was limited by.
   uint64_t Memory() const { return m_nMemory; }
 
@@ -296,7 +308,7 @@ class CHelper {
   int m_iSocket = -1;
   pid_t m_pid = 0;
   uint64_t m_nMemory = 0;
-  bool m_bIdle = false;
+  SScheduling m_scheduling;
 };
 
 // The helpers: at most HelperCount() live (at rest or working on a
@@ -338,19 +350,19 @@ std::vector<HelperPtr>& Rested() {
   return rested;
 }
 
-// A helper of the calling thread's priority: an idle thread's decode never
-// takes processors from the program, another's is never left to idle time
-// (a helper started by an idle thread stays idle).
+// A helper of the calling thread's scheduling: an idle thread's decode
+// never takes processors from the program, another's is never left to idle
+// time (a helper started by an idle thread stays idle).
 HelperPtr Acquire(bool* reused) {
   // A helper started when far less memory was free would refuse what the
   // program's check now allows: it makes way for a new one.
   const uint64_t memory = DecodeAvailableBytes();
-  const bool idle = CallerRunsIdle();
+  const SScheduling scheduling = CallerScheduling();
   std::unique_lock<std::mutex> lock(g_poolLock);
   std::vector<HelperPtr>& rested = Rested();
   for (;;) {
-    const auto mine =
-        std::find_if(rested.rbegin(), rested.rend(), [idle](const HelperPtr& h) { return h->Idle() == idle; });
+    const auto mine = std::find_if(rested.rbegin(), rested.rend(),
+                                   [&](const HelperPtr& h) { return h->Scheduling() == scheduling; });
     if (mine != rested.rend()) {
       HelperPtr helper = std::move(*mine);
       rested.erase(std::next(mine).base());
@@ -365,8 +377,8 @@ HelperPtr Acquire(bool* reused) {
     }
     if (g_iLiveHelpers < HelperCount()) break;
     if (!rested.empty()) {
-      // All live and none of this priority at rest: one of the other
-      // priority makes way.
+      // All live and none of this scheduling at rest: one of another makes
+      // way.
       HelperPtr other = std::move(rested.front());
       rested.erase(rested.begin());
       lock.unlock();
