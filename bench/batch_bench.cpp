@@ -44,6 +44,7 @@
 #include "bench_app.h"
 #include "bench_support.h"
 #include "sr_photos.h"
+#include "core/buffers.h"
 #include "core/parameters.h"
 #include "exposure/exposure.h"
 #include "files/decode_local.h"
@@ -263,7 +264,21 @@ void BM_BatchRun20Photos(benchmark::State& state) {
       state.SkipWithError("the scan did not find the 20 photos");
       break;
     }
+    // The first run of the process makes the buffers the engine keeps for
+    // good (grown to the largest picture): made once, unmeasured, so that
+    // each measured run's peak is its own, whichever runs first.
+    static bool warm = false;
+    if (!warm) {
+      if (Run(*w, out, kPhotos) < 0 || !Scan(*w, in.photos, 1) || w->m_pSeriesWidgets.size() != size_t(kPhotos)) {
+        state.SkipWithError("the first run did not write 20 results");
+        break;
+      }
+      warm = true;
+    }
     state.ResumeTiming();
+    // The heap's free memory back to the system first: a run after another
+    // in this process would otherwise grow into what the first one freed.
+    MP_ReturnFreeMemory();
     bench::ResetPeakRss();
     const double before = bench::StatusMiB("VmRSS:");
     s = Run(*w, out, kPhotos);

@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -18,9 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -222,6 +226,20 @@ bool MapSealed(int fd, uint64_t declared, EMapping mapping, SBlock* block, bool*
 
 enum class EOutcome { eAnswer, eStopped, eOutOfMemory, eOutOfTime, eNoFile };
 
+// The calling thread's scheduling (its policy and its nice value; a folder
+// scan's loaders run at idle priority): its decodes run with it, in a
+// helper started with the same.
+struct SScheduling {
+  int policy = SCHED_OTHER;
+  int nice = 0;
+  bool operator==(const SScheduling& other) const { return policy == other.policy && nice == other.nice; }
+};
+SScheduling CallerScheduling() {
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, 0);  // this thread's, on Linux
+  return SScheduling{::sched_getscheduler(0), errno == 0 ? nice : 0};
+}
+
 class CHelper {
  public:
   CHelper() = default;
@@ -230,6 +248,7 @@ class CHelper {
   ~CHelper() { Stop(false); }
 
   bool Start() {
+    m_scheduling = CallerScheduling();
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return false;
     const int child = pair[1];
@@ -290,6 +309,10 @@ class CHelper {
   }
 
   bool Running() const { return m_iSocket >= 0; }
+  // The scheduling of the thread that started it, which it keeps for good
+  // (a process may go down to idle priority or a higher nice value, not
+  // back up).
+  const SScheduling& Scheduling() const { return m_scheduling; }
   // The memory figure its address space was limited by.
   uint64_t Memory() const { return m_nMemory; }
 
@@ -338,45 +361,100 @@ class CHelper {
   int m_iSocket = -1;
   pid_t m_pid = 0;
   uint64_t m_nMemory = 0;
+  SScheduling m_scheduling;
 };
 
-// Helpers at rest, for the next request of any thread.
-std::mutex g_poolLock;
-std::vector<std::unique_ptr<CHelper>>& Idle() {
-  static std::vector<std::unique_ptr<CHelper>> idle;
-  return idle;
+// The helpers: at most HelperCount() live (at rest or working on a
+// request) at once. A thread that finds none at rest starts one while fewer
+// live, and otherwise waits for one to come back (each request is bounded
+// by the decode's time). A start costs about 36 ms, more with the
+// program's pages to copy for the fork and many starts at once, against
+// 0.25 ms for a request to one at rest; and more helpers than processors
+// decode no faster, they only take memory (one at rest holds about 4 MB of
+// its own, one at work its picture). A folder's scan decodes on many
+// threads: a few helpers beyond the processors keep them all busy while
+// their threads read the answers.
+size_t HelperCount() {
+  static const size_t count = size_t(std::clamp(QThread::idealThreadCount() + 2, 4, 16));
+  return count;
 }
-// As many as the threads that decode at once in a folder's scan (its load
-// wave, the previews, the window's own reads): a thread that finds none at
-// rest pays a start of about 36 ms. One at rest holds about 4 MB of its own.
-constexpr size_t kIdleHelpers = 16;
 
-std::unique_ptr<CHelper> Acquire(bool* reused) {
+std::mutex g_poolLock;
+std::condition_variable g_poolFree;
+size_t g_iLiveHelpers = 0;  // under g_poolLock
+
+// Counts a helper out of the live ones when it goes (ended, died, or
+// made way for another), so that a waiting thread may start the next.
+struct SRetireHelper {
+  void operator()(CHelper* helper) const {
+    delete helper;
+    {
+      const std::lock_guard<std::mutex> guard(g_poolLock);
+      --g_iLiveHelpers;
+    }
+    g_poolFree.notify_all();
+  }
+};
+using HelperPtr = std::unique_ptr<CHelper, SRetireHelper>;
+
+// Helpers at rest, for the next request (under g_poolLock).
+std::vector<HelperPtr>& Rested() {
+  static std::vector<HelperPtr> rested;
+  return rested;
+}
+
+// A helper of the calling thread's scheduling: an idle thread's decode
+// never takes processors from the program, another's is never left to idle
+// time (a helper started by an idle thread stays idle).
+HelperPtr Acquire(bool* reused) {
   // A helper started when far less memory was free would refuse what the
   // program's check now allows: it makes way for a new one.
   const uint64_t memory = DecodeAvailableBytes();
+  const SScheduling scheduling = CallerScheduling();
+  std::unique_lock<std::mutex> lock(g_poolLock);
+  std::vector<HelperPtr>& rested = Rested();
   for (;;) {
-    std::unique_ptr<CHelper> helper;
-    {
-      const std::lock_guard<std::mutex> guard(g_poolLock);
-      if (Idle().empty()) break;
-      helper = std::move(Idle().back());
-      Idle().pop_back();
+    const auto mine = std::find_if(rested.rbegin(), rested.rend(),
+                                   [&](const HelperPtr& h) { return h->Scheduling() == scheduling; });
+    if (mine != rested.rend()) {
+      HelperPtr helper = std::move(*mine);
+      rested.erase(std::next(mine).base());
+      if (helper->Memory() >= memory / 2) {
+        *reused = true;
+        return helper;
+      }
+      lock.unlock();
+      helper.reset();
+      lock.lock();
+      continue;
     }
-    if (helper->Memory() >= memory / 2) {
-      *reused = true;
-      return helper;
+    if (g_iLiveHelpers < HelperCount()) break;
+    if (!rested.empty()) {
+      // All live and none of this scheduling at rest: one of another makes
+      // way.
+      HelperPtr other = std::move(rested.front());
+      rested.erase(rested.begin());
+      lock.unlock();
+      other.reset();
+      lock.lock();
+      continue;
     }
+    g_poolFree.wait(lock);
   }
+  ++g_iLiveHelpers;
+  lock.unlock();
   *reused = false;
-  auto helper = std::make_unique<CHelper>();
+  HelperPtr helper(new CHelper);
   return helper->Start() ? std::move(helper) : nullptr;
 }
 
-void PutBack(std::unique_ptr<CHelper> helper) {
+void PutBack(HelperPtr helper) {
   if (!helper || !helper->Running()) return;
-  const std::lock_guard<std::mutex> guard(g_poolLock);
-  if (Idle().size() < kIdleHelpers) Idle().push_back(std::move(helper));
+  {
+    const std::lock_guard<std::mutex> guard(g_poolLock);
+    Rested().push_back(std::move(helper));
+  }
+  g_poolFree.notify_all();
 }
 
 // --- One request -------------------------------------------------------------------------
@@ -430,7 +508,7 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
   // is the file's refusal.
   for (int attempt = 0; attempt < 2; ++attempt) {
     bool reused = false;
-    std::unique_ptr<CHelper> helper = Acquire(&reused);
+    HelperPtr helper = Acquire(&reused);
     if (!helper) break;
     int fds[2];
     int count = 0;
@@ -619,8 +697,11 @@ QString TakeHeaderReadFailure() {
 }
 
 void StopDecodeHelpers() {
-  const std::lock_guard<std::mutex> guard(g_poolLock);
-  Idle().clear();
+  std::vector<HelperPtr> stopped;
+  {
+    const std::lock_guard<std::mutex> guard(g_poolLock);
+    stopped.swap(Rested());
+  }
 }
 
 // --- The program's decoding functions ----------------------------------------------------

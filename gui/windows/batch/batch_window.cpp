@@ -1,6 +1,8 @@
 #include "windows/batch/batch_window.h"
 
 #include <FreeImage.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 
 #include "batch/batch_rules.h"
 #include "core/align_params.h"
+#include "core/buffers.h"
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -34,6 +37,7 @@
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "image/float_image.h"
 #include "image/image_stats.h"
@@ -63,6 +67,15 @@ QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QSt
 QString WindowTr(const char* text) { return QCoreApplication::translate("HDRBatchWindow", text); }
 QString WindowTip(const char* key) { return GUI::ToolTip("HDRBatchWindow", key); }
 QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
+
+// A JPEG loaded without its pixels is the very read of the file's metadata
+// the exposure makes when it becomes a series' master: its tables are built
+// from that bitmap, not read from the file (through a helper) once more.
+void TakeExifTables(CExposure* exposure, FIBITMAP* bitmap) {
+  if (!IsDeferredJpeg(bitmap)) return;
+  exposure->BuildExifHtml(bitmap, FIF_JPEG);
+  exposure->m_bExifLoaded = true;
+}
 
 // Why a result could not be written into the folder (read-only, full), as
 // a sentence after the failure's line, for a failure whose outcome carries
@@ -361,6 +374,33 @@ void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
 
 // --- Threads ------------------------------------------------------------------------------
 
+void CFullPixels::resize(size_t count) {
+  if (count == m_nCount && m_pValues) return;
+  clear();
+  if (count == 0) return;
+  m_pValues = MP_AllocLargeArray<uint16_t>(count);
+  if (!m_pValues) throw std::bad_alloc();
+  m_nCount = count;
+}
+
+void CFullPixels::discardPages() {
+  const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<uintptr_t>(m_pValues);
+  if (!m_pValues || page == 0 || (from & (page - 1)) != 0) return;
+  const size_t bytes = (m_nCount * sizeof(uint16_t)) & ~size_t(page - 1);
+  if (bytes == 0) return;
+  // A helper's pages moved in are a mapping of its block: mapped over, the
+  // block goes (released, its pages would stay as long as it is mapped).
+  void* at = ::mmap(m_pValues, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (at == MAP_FAILED) ::madvise(m_pValues, bytes, MADV_DONTNEED);
+}
+
+void CFullPixels::clear() {
+  MP_FreeLarge(m_pValues);
+  m_pValues = nullptr;
+  m_nCount = 0;
+}
+
 HDRBatchLoadThread::~HDRBatchLoadThread() { unloadBitmap(); }
 
 void HDRBatchLoadThread::unloadBitmap() {
@@ -377,13 +417,18 @@ void HDRBatchLoadThread::run() {
     // No room for the decode ahead: the run decodes the file itself when
     // it reaches it, and reports there what it cannot have.
     IExposure::NoteOutOfMemory();
-    std::vector<uint16_t>().swap(m_full);
+    m_full.clear();
     m_bFullDecoded = false;
   }
   MP_TsanRelease(this);  // the bitmap, for the GUI thread after the wait
 }
 
 void HDRBatchLoadThread::decode() {
+  // The storage handed on holds the values of a series the run has taken
+  // its own copy of. Through the helper its pages go now, on this thread:
+  // the decode moves the helper's pages over them (in the program's
+  // process it writes over them, and they stay).
+  if (m_bFullDecode && !DecodeRunsHere()) m_full.discardPages();
   const int fif = InputFormatOf(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
@@ -435,8 +480,9 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
                                    full ? int(FreeImage_GetHeight(bitmap)) : 0);
     auto* e = new CExposureBatch;
     e->SetDecodeOptions(series->DecodeOptions());
-    if (bitmap && e->Load(file.strPath, bitmap) && e->Prepare(bitmap, luminance) && series->Count() < 3)
-      series->AppendExposure(e);
+    const bool loaded = bitmap && e->Load(file.strPath, bitmap);
+    if (loaded) TakeExifTables(e, bitmap);
+    if (loaded && e->Prepare(bitmap, luminance) && series->Count() < 3) series->AppendExposure(e);
     else delete e;
     if (bitmap) FreeImage_Unload(bitmap);
   }
@@ -512,7 +558,7 @@ class CBatchDecodeAhead {
  private:
   int m_iIndex = -1;
   std::vector<HDRBatchLoadThread*> m_threads;
-  std::vector<std::vector<uint16_t>> m_spare;
+  std::vector<CFullPixels> m_spare;
 };
 
 }  // namespace
@@ -1490,6 +1536,7 @@ void HDRBatchWindow::loadThreadFinished() {
     const bool decoded = bitmap && e->Load(thread->m_strPath, bitmap);
     const bool sized =
         decoded && BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight);
+    if (sized) TakeExifTables(e, bitmap);
     const bool prepared = sized && prepareTaken(e, thread);
     // A file the scan cannot read (or whose picture cannot be prepared, as a
     // cut JPEG) is told, not dropped without a word; the size filter's

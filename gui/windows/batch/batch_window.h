@@ -213,6 +213,42 @@ class HDRBatchExposureWidget : public QGroupBox {
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
+// A full-size picture's values for the decode ahead, allocated as the
+// exposures' own buffers are and never cleared: the decode writes every
+// value, and a helper's pages are moved over the buffer's, so a page of it
+// is made once, by whoever fills it, or not at all.
+class CFullPixels {
+ public:
+  CFullPixels() = default;
+  CFullPixels(const CFullPixels&) = delete;
+  CFullPixels& operator=(const CFullPixels&) = delete;
+  CFullPixels(CFullPixels&& other) noexcept { swap(other); }
+  CFullPixels& operator=(CFullPixels&& other) noexcept {
+    CFullPixels gone(std::move(other));
+    swap(gone);
+    return *this;
+  }
+  ~CFullPixels() { clear(); }
+  // Room for `count` values, the storage kept when it already has that
+  // many; throws std::bad_alloc when it cannot be had.
+  void resize(size_t count);
+  void clear();
+  // Gives the pages of the values back, the storage kept (fresh pages,
+  // none made until written); for values that will be replaced by a
+  // helper's pages, not written, after they were read.
+  void discardPages();
+  uint16_t* data() const { return m_pValues; }
+  size_t size() const { return m_nCount; }
+
+ private:
+  void swap(CFullPixels& other) noexcept {
+    std::swap(m_pValues, other.m_pValues);
+    std::swap(m_nCount, other.m_nCount);
+  }
+  uint16_t* m_pValues = nullptr;
+  size_t m_nCount = 0;
+};
+
 // Decodes one file; touches no series or widget.
 class HDRBatchLoadThread : public QThread {
   Q_OBJECT
@@ -233,7 +269,7 @@ class HDRBatchLoadThread : public QThread {
   // file to file.
   bool m_bFullDecode = false;
   bool m_bFullDecoded = false;
-  std::vector<uint16_t> m_full;
+  CFullPixels m_full;
   // Set before the start: the RAW import options the decode follows (the
   // preview brightness measured, the EXIF rotation).
   bool m_bMeasurePreviewLuminance = true;

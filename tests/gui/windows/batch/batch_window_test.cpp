@@ -956,6 +956,43 @@ TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
   EXPECT_LE(sum / double(n), 2.5 * 256);
 }
 
+// A scanned JPEG's EXIF tables come from its loader's header read: the
+// tables and the resolution its own metadata read gives, the comment among
+// them, with no read of the file on the window's thread.
+TEST_F(BatchWindow, AScannedPhotosExifTablesAreThoseItsMetadataReadGives) {
+  const QString path = source + QStringLiteral("/dpi.jpg");
+  FIBITMAP* bitmap = FreeImage_Allocate(640, 480, 24);
+  ASSERT_TRUE(bitmap);
+  FreeImage_SetDotsPerMeterX(bitmap, 9449);  // 240 dpi
+  FreeImage_SetDotsPerMeterY(bitmap, 9449);
+  FITAG* tag = FreeImage_CreateTag();
+  const char comment[] = "a scanned comment";
+  FreeImage_SetTagKey(tag, "Comment");
+  FreeImage_SetTagType(tag, FIDT_ASCII);
+  FreeImage_SetTagCount(tag, DWORD(sizeof comment));
+  FreeImage_SetTagLength(tag, DWORD(sizeof comment));
+  FreeImage_SetTagValue(tag, comment);
+  FreeImage_SetMetadata(FIMD_COMMENTS, bitmap, "Comment", tag);
+  FreeImage_DeleteTag(tag);
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), 90));
+  FreeImage_Unload(bitmap);
+  HDRBatchWindow& w = open();
+  scan(w, 1);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 1u);
+  ASSERT_TRUE(w.m_pSeriesWidgets[0]->m_pSeries);
+  CExposure* scanned = w.m_pSeriesWidgets[0]->m_pSeries->GetExposure(0);
+  ASSERT_NE(scanned, nullptr);
+  EXPECT_TRUE(scanned->m_bExifLoaded);
+  CExposure read;
+  read.FilePath = path;
+  read.LoadExif();
+  EXPECT_EQ(scanned->m_mapExifTitles, read.m_mapExifTitles);
+  EXPECT_EQ(scanned->m_mapExifHtml, read.m_mapExifHtml);
+  EXPECT_TRUE(scanned->m_mapExifHtml.value(FIMD_COMMENTS).contains(QLatin1String(comment)));
+  EXPECT_EQ(scanned->m_iSourceDPI, read.m_iSourceDPI);
+  EXPECT_EQ(scanned->m_iSourceDPI, 240);
+}
+
 // What the results left out of their photos' metadata (here each photo's
 // grey profile, sound but not RGB) is listed once at the end of the run,
 // under its summary line, whether the files are written at once or beside
