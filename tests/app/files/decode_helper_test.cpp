@@ -31,7 +31,6 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
-#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -393,30 +392,24 @@ TEST_F(DecodeHelperTest, ALargeXmpIsSplitInTheHelperAndTheJpegResultIsWrittenAsB
 
 namespace {
 
-// The mappings of the decode helper's blocks in this process that cover `at`
-// (or any, for null).
-int HelperBlocksAt(const void* at) {
+// The mappings of the decode helper's blocks in this process.
+int HelperBlocks() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return -1;
   int found = 0;
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    if (!line.contains("memfd:vexo-decode")) continue;
-    const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-    const auto p = reinterpret_cast<uintptr_t>(at);
-    if (!at ||
-        (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= p && p < range[1].toULongLong(nullptr, 16)))
-      ++found;
-  }
+  for (const QByteArray& line : maps.readAll().split('\n'))
+    if (line.contains("memfd:vexo-decode")) ++found;
   return found;
 }
 
 }  // namespace
 
-// A large JPEG's values become the pages of the program's buffer as the
-// helper decoded them, wherever in a page the buffer begins: the same values
-// as the decode in this process, not a byte around the buffer changed, the
-// buffer the program's own to write, and the helper's block gone with it.
-TEST_F(DecodeHelperTest, ALargeJpegsValuesBecomeTheBuffersOwnPages) {
+// A large JPEG's values come into the program's buffer, wherever in a page
+// it begins: the same values as the decode in this process, not a byte
+// around the buffer changed, and no page of the helper's block kept once
+// they are in — the program works in the buffer, and pages of the block
+// made the buffer's would be held twice after its first writes.
+TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays) {
   constexpr int kWidth = 2400, kHeight = 2400;
   const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
   FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
@@ -448,16 +441,11 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesBecomeTheBuffersOwnPages) {
     EXPECT_EQ(0, std::memcmp(block, around.data(), page + offset));
     const uint8_t* after = reinterpret_cast<uint8_t*>(buffer) + bytes;
     EXPECT_EQ(0, std::memcmp(after, around.data(), size_t(block + total - after)));
-    // Not copied: the buffer's pages are the block the helper decoded into.
-    EXPECT_EQ(HelperBlocksAt(buffer + values / 2), 1);
+    EXPECT_EQ(HelperBlocks(), 0) << "a block of the helper is still mapped";
     for (size_t i = 0; i < values; i += 997) buffer[i] = uint16_t(i);
     for (size_t i = 0; i < values; i += 997) ASSERT_EQ(buffer[i], uint16_t(i));
+    EXPECT_EQ(HelperBlocks(), 0);
     std::free(block);
-    // The C library unmaps a freed buffer at once; the checkers' own
-    // allocator keeps it a while.
-    if (testsupport::kOwnHeap) {
-      EXPECT_EQ(HelperBlocksAt(nullptr), 0);
-    }
   }
 }
 

@@ -50,6 +50,15 @@ std::map<pid_t, int> Helpers() {
   return out;
 }
 
+// Whether a helper still runs (an ended one not yet reaped does not).
+bool Alive(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close > 0 && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
 class DecodePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,6 +149,55 @@ TEST_F(DecodePoolTest, AHelperOfAnIdlePriorityThreadServesNoThreadOfNormalPriori
   EXPECT_TRUE(againOpened);
   EXPECT_TRUE(Decode());
   EXPECT_EQ(size_t(2), Started().size());
+}
+
+// A helper whose decoder gave up on a file (a loader may have written past
+// its buffer before it refused) decodes no other file: the next gets a new
+// helper. One whose files decode stays at rest for the next.
+TEST_F(DecodePoolTest, AHelperWhoseDecoderGaveUpOnAFileDecodesNoOther) {
+  ASSERT_TRUE(Decode());
+  const std::map<pid_t, int> first = Started();
+  ASSERT_EQ(size_t(1), first.size());
+  const pid_t served = first.begin()->first;
+
+  // A PNG whose picture data is damaged: the image library refuses it.
+  const QString damaged = m_dir.filePath(QStringLiteral("damaged.png"));
+  FIBITMAP* picture = FreeImage_Allocate(64, 48, 24);
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(FreeImage_Save(FIF_PNG, picture, QFile::encodeName(damaged).constData(), 0));
+  FreeImage_Unload(picture);
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  const qsizetype data = bytes.indexOf("IDAT");
+  ASSERT_GT(data, 0);
+  for (qsizetype i = data + 4; i < std::min(bytes.size() - 12, data + 40); ++i) bytes[i] = char(0xA5);
+  ASSERT_TRUE(file.seek(0));
+  ASSERT_EQ(bytes.size(), file.write(bytes));
+  file.close();
+  QString refusal;
+  FIBITMAP* none = LoadImageToFiBitmap(damaged, nullptr, &refusal);
+  EXPECT_EQ(nullptr, none) << "the damaged PNG opened";
+  if (none) FreeImage_Unload(none);
+  EXPECT_FALSE(refusal.isEmpty());
+  bool ended = false;
+  for (int wait = 0; wait < 1000 && !ended; ++wait) {
+    ended = !Alive(served);
+    if (!ended) QThread::msleep(10);
+  }
+  EXPECT_TRUE(ended) << "the helper that gave up on the damaged PNG still runs";
+
+  ASSERT_TRUE(Decode());
+  std::set<pid_t> living;
+  for (const auto& [pid, policy] : Started())
+    if (Alive(pid)) living.insert(pid);
+  ASSERT_EQ(size_t(1), living.size());
+  EXPECT_NE(served, *living.begin());
+  ASSERT_TRUE(Decode());
+  std::set<pid_t> again;
+  for (const auto& [pid, policy] : Started())
+    if (Alive(pid)) again.insert(pid);
+  EXPECT_EQ(living, again) << "a helper whose file decoded was not kept at rest";
 }
 
 }  // namespace
