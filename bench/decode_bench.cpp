@@ -110,8 +110,8 @@ void Open(benchmark::State& state, bool tiff, bool helper) {
     const bool sized = ReadImageHeaderSize(fif, path, &header);
     FIBITMAP* bitmap = LoadImageForExposure(path, nullptr);
     const bool decoded = sized && bitmap && int(FreeImage_GetWidth(bitmap)) == kWidth &&
-                         int(FreeImage_GetHeight(bitmap)) == kHeight &&
-                         rgb48->values && BitmapToRGB48(bitmap, rgb48->values, true, nullptr);
+                         int(FreeImage_GetHeight(bitmap)) == kHeight && rgb48->values &&
+                         BitmapToRGB48(bitmap, rgb48->values, true, nullptr);
     if (bitmap) FreeImage_Unload(bitmap);
     FIBITMAP* tables = LoadImageMetadataBitmap(path, nullptr);
     SetDecodeRunsHere(false);

@@ -59,7 +59,8 @@ QString Photo(bool tiff = false) {
   static QString paths[2];
   QString& path = paths[tiff ? 1 : 0];
   if (!path.isEmpty()) return path;
-  path = QDir::tempPath() + (tiff ? QStringLiteral("/vexo_open_bench.tif") : QStringLiteral("/vexo_open_bench.jpg"));
+  path =
+      QDir::tempPath() + (tiff ? QStringLiteral("/vexo_open_bench.tif") : QStringLiteral("/vexo_open_bench.jpg"));
   FIBITMAP* b =
       tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
   uint32_t s = 12345;
