@@ -28,47 +28,16 @@
 #include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
+#include "metadata_photo.h"
 #include "files/jpeg_reader.h"
 #include "startup/engine_startup.h"
 
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000;
+constexpr int kWidth = bench::kPhotoWidth, kHeight = bench::kPhotoHeight;
 
-void AddMetadata(FIBITMAP* bitmap) {
-  std::vector<char> profile(3144, 7);
-  FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
-  setMetadataTag(FIMD_COMMENTS, bitmap, QStringLiteral("Comment"), QStringLiteral("bench photo"));
-  QString xmp = QStringLiteral(
-      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-      "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>");
-  setMetadataTag(FIMD_XMP, bitmap, QStringLiteral("XMLPacket"), xmp);
-}
-
-// The photos, written once per run.
-QString Photo(bool tiff) {
-  static QString paths[2];
-  QString& path = paths[tiff ? 1 : 0];
-  if (!path.isEmpty()) return path;
-  path = QDir::tempPath() +
-         (tiff ? QStringLiteral("/vexo_decode_bench.tif") : QStringLiteral("/vexo_decode_bench.jpg"));
-  FIBITMAP* b =
-      tiff ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight, 48) : FreeImage_Allocate(kWidth, kHeight, 24);
-  uint32_t s = 12345;
-  for (int y = 0; y < kHeight; ++y) {
-    BYTE* row = FreeImage_GetScanLine(b, y);
-    const int bytes = int(FreeImage_GetLine(b));
-    for (int x = 0; x < bytes; ++x) {
-      s = s * 1664525u + 1013904223u;
-      row[x] = BYTE((x / 3 * 200 / kWidth + y * 40 / kHeight + (s >> 29)) & 0xFF);
-    }
-  }
-  AddMetadata(b);
-  FreeImage_Save(tiff ? FIF_TIFF : FIF_JPEG, b, QFile::encodeName(path).constData(),
-                 tiff ? TIFF_NONE : JPEG_QUALITYGOOD);
-  FreeImage_Unload(b);
-  return path;
-}
+// The test photos, written once per run.
+QString Photo(bool tiff) { return bench::MetadataPhoto(QStringLiteral("vexo_decode_bench"), tiff); }
 
 // A photo's open as the loader runs it: its type and header for the size
 // check, the decode for the exposure, its pixels into the exposure's RGB48
