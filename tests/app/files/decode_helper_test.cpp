@@ -449,6 +449,21 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays
   }
 }
 
+// The address checker reserves terabytes of shadow space, so its helper
+// runs without the address-space limit: there an endless allocation ends by
+// the time limit or the checker's own, a refusal all the same.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressLimitHolds = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressLimitHolds = false;
+#else
+constexpr bool kAddressLimitHolds = true;
+#endif
+#else
+constexpr bool kAddressLimitHolds = true;
+#endif
+
 TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextFileOpens) {
   const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
   qputenv("VEXO_DECODE_HELPER_SECONDS", "2");
@@ -465,7 +480,8 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
     qputenv("VEXO_DECODE_HELPER_FAULT", c.fault);
     QString refusal;
     EXPECT_EQ(nullptr, LoadImageToFiBitmap(photo, nullptr, &refusal)) << c.fault;
-    EXPECT_EQ(c.refusal, refusal) << c.fault;
+    if (kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) EXPECT_EQ(c.refusal, refusal) << c.fault;
+    else EXPECT_TRUE(refusal.startsWith(QStringLiteral("rgb.png could not be opened: "))) << refusal.toStdString();
     // The deferred JPEG's decode fails the same way, with the reason.
     std::vector<uint16_t> pixels(64 * 64 * 3);
     QString error;
