@@ -441,7 +441,8 @@ void HDRBatchLoadThread::decode() {
   if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {
     const int w = int(FreeImage_GetWidth(m_pBitmap)), h = int(FreeImage_GetHeight(m_pBitmap));
     m_full.resize(size_t(w) * size_t(h) * 3);
-    m_bFullDecoded = DecodeDeferredJpeg(m_pBitmap, m_full.data(), nullptr);
+    // Only read: the run copies the values into the series' exposure.
+    m_bFullDecoded = DecodeDeferredJpeg(m_pBitmap, m_full.data(), nullptr, EDecodedBuffer::eOnlyRead);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
+#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -404,11 +405,11 @@ int HelperBlocks() {
 
 }  // namespace
 
-// A large JPEG's values come into the program's buffer, wherever in a page
-// it begins: the same values as the decode in this process, not a byte
-// around the buffer changed, and no page of the helper's block kept once
-// they are in — the program works in the buffer, and pages of the block
-// made the buffer's would be held twice after its first writes.
+// A large JPEG's values come into a buffer the program works in, wherever
+// in a page it begins: the same values as the decode in this process, not a
+// byte around the buffer changed, and no page of the helper's block kept
+// once they are in (pages of the block made the buffer's would be held
+// twice after its first writes).
 TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays) {
   constexpr int kWidth = 2400, kHeight = 2400;
   const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
@@ -447,6 +448,20 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays
     EXPECT_EQ(HelperBlocks(), 0);
     std::free(block);
   }
+  // A buffer the program only reads (a decode ahead it copies out of) gets
+  // the block's pages in place of its own, not a copy, and they go with it.
+  auto* block = static_cast<uint8_t*>(std::aligned_alloc(page, (bytes + 2 * page) / page * page));
+  ASSERT_TRUE(block);
+  auto* buffer = reinterpret_cast<uint16_t*>(block + 16);
+  ASSERT_TRUE(DecodeJpegFileToRGB48(path, buffer, kWidth, kHeight, nullptr, EDecodedBuffer::eOnlyRead));
+  EXPECT_EQ(0, std::memcmp(buffer, here.data(), bytes));
+  EXPECT_EQ(HelperBlocks(), 1) << "the values were copied";
+  std::free(block);
+  // The C library unmaps a freed buffer at once; the checkers' own
+  // allocator keeps it a while.
+  if (testsupport::kOwnHeap) {
+    EXPECT_EQ(HelperBlocks(), 0);
+  }
 }
 
 // The address checker reserves terabytes of shadow space, so its helper
@@ -480,8 +495,11 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
     qputenv("VEXO_DECODE_HELPER_FAULT", c.fault);
     QString refusal;
     EXPECT_EQ(nullptr, LoadImageToFiBitmap(photo, nullptr, &refusal)) << c.fault;
-    if (kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) EXPECT_EQ(c.refusal, refusal) << c.fault;
-    else EXPECT_TRUE(refusal.startsWith(QStringLiteral("rgb.png could not be opened: "))) << refusal.toStdString();
+    if (kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) {
+      EXPECT_EQ(c.refusal, refusal) << c.fault;
+    } else {
+      EXPECT_TRUE(refusal.startsWith(QStringLiteral("rgb.png could not be opened: "))) << refusal.toStdString();
+    }
     // The deferred JPEG's decode fails the same way, with the reason.
     std::vector<uint16_t> pixels(64 * 64 * 3);
     QString error;
