@@ -737,7 +737,9 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
   t_headerFailure.clear();
   // A JPEG's frame header is the program's own reading.
-  if (DecodeRunsHere() || format == FIF_JPEG) return InProcess::ReadImageHeaderSize(format, path, size);
+  const SInputFormat* row = InputFormatRow(format);
+  if (DecodeRunsHere() || (row && row->sizeReader == ESizeReader::eJpegFrame))
+    return InProcess::ReadImageHeaderSize(format, path, size);
   if (!size) return false;
   SCall call = Run(EDecodeOp::eHeaderSize, path, format);
   ReleasePixels(&call);
