@@ -26,7 +26,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
