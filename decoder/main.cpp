@@ -10,8 +10,9 @@
 //
 // VEXO_DECODE_HELPER_FAULT=abort|loop|allocate|escape makes the next
 // decode or metadata read abort, loop for ever, allocate without end, or
-// first try to open, write and connect (it aborts when one of them works):
-// the tests' stand-ins for a decoder that fails so.
+// first try to open, write and connect (it aborts when one of them works);
+// abort-in-rows makes a streamed JPEG decode abort once its first rows are
+// written: the tests' stand-ins for a decoder that fails so.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <iconv.h>
@@ -26,6 +27,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +47,7 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "files/pages_ahead.h"
 #include "files/photo_metadata.h"
 #include "sandbox.h"
 #include "shared_heap.h"
@@ -55,7 +60,7 @@ int g_socket = -1;
 int g_log = -1;
 QByteArray g_handedPath, g_filePath;
 
-enum class EFault { eNone, eAbort, eLoop, eAllocate, eEscape };
+enum class EFault { eNone, eAbort, eLoop, eAllocate, eEscape, eAbortInRows };
 EFault g_fault = EFault::eNone;
 
 // Sends a reply, with up to two descriptors (async-signal-safe: the
@@ -169,45 +174,6 @@ int PixelBlock(const void* from, uint64_t bytes, SDecodeReply* reply) {
   return SealBlock(block, at, bytes);
 }
 
-// A fresh page of shared memory costs the kernel about as much as the
-// decoder spends on its values (shared memory gets no huge pages): while
-// the decoder writes the block, a few threads have the kernel make its
-// pages ahead of it, piece by piece from the block's start (their contents
-// untouched), so the decode waits on few of them. One thread makes them at
-// about the speed the decoder writes; three at about three times it.
-class CPagesAhead {
- public:
-  CPagesAhead(uint8_t* at, uint64_t bytes) : m_at(at), m_nBytes(bytes) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads = std::clamp(cores / 2, 1u, 3u);
-    try {
-      for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Make(); });
-    } catch (...) {
-      // With no thread to be had the decoder makes its pages as it writes.
-    }
-  }
-  CPagesAhead(const CPagesAhead&) = delete;
-  CPagesAhead& operator=(const CPagesAhead&) = delete;
-  ~CPagesAhead() {
-    for (std::thread& t : m_threads) t.join();
-  }
-
- private:
-  void Make() {
-    constexpr uint64_t kStep = uint64_t(2) << 20;
-    for (;;) {
-      const uint64_t done = m_nNext.fetch_add(kStep);
-      if (done >= m_nBytes) return;
-      if (::madvise(m_at + done, size_t(std::min(kStep, m_nBytes - done)), MADV_POPULATE_WRITE) != 0) return;
-    }
-  }
-
-  uint8_t* m_at;
-  uint64_t m_nBytes;
-  std::atomic<uint64_t> m_nNext{0};
-  std::vector<std::thread> m_threads;
-};
-
 void AnswerPlain(const SDecodeReply& reply, const QString& text = QString()) {
   SDecodeAnswer answer;
   answer.text = text.toUtf8();
@@ -233,11 +199,158 @@ void Fault() {
       std::printf("vexo_decode: opening, writing and the network are refused\n");
       return;
     }
+    case EFault::eAbortInRows:  // once a JPEG's first rows are in its pipe
     case EFault::eNone: return;
   }
 }
 
-void Handle(const SDecodeRequest& request, const QString& path) {
+// A JPEG's values written to the program's pipe as they are decoded, by a
+// thread of their own while the decoder goes on: bands of rows in buffers
+// that take turns (the program reads them into its buffer as they come, so
+// that no copy waits for the end of the decode). The buffers hold about
+// 16 MB, some 15 ms of the decoder's values: a reader that is not scheduled
+// for a while does not hold the decoder up (a pipe holds 1 MB).
+class CPipeRows final : public IJpegRowSink {
+ public:
+  CPipeRows(int pipe, size_t rowValues) : m_iPipe(pipe), m_nRowBytes(rowValues * sizeof(uint16_t)) {
+    const size_t buffer = std::max<size_t>(m_nRowBytes * kCapacity, 1);
+    m_iBuffers = int(std::clamp<size_t>(kBufferedBytes / buffer, 3, 64));
+    m_nMapped = buffer * size_t(m_iBuffers);
+    // Anonymous memory of its own, in large pages where the system has
+    // them: fresh small pages would cost the decoder more than its values.
+    void* at = ::mmap(nullptr, m_nMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) {
+      m_iBuffers = 0;
+      m_bFailed = true;
+      m_bInline = true;
+      return;
+    }
+#ifdef MADV_HUGEPAGE
+    ::madvise(at, m_nMapped, MADV_HUGEPAGE);
+#endif
+    m_pBuffers = static_cast<uint8_t*>(at);
+    for (int i = 1; i < m_iBuffers; ++i) m_free.push_back(i);
+    try {
+      m_writer = std::thread([this] { Write(); });
+    } catch (...) {
+      m_bInline = true;  // with no thread to be had the decoder writes each band itself
+    }
+  }
+  CPipeRows(const CPipeRows&) = delete;
+  CPipeRows& operator=(const CPipeRows&) = delete;
+  ~CPipeRows() {
+    Finish();
+    if (m_pBuffers) ::munmap(m_pBuffers, m_nMapped);
+  }
+
+  uint16_t* Rows(unsigned, unsigned count) override {
+    if (m_iFill + count > kCapacity) Hand();
+    // With no buffer the decode ends at Done; its rows go to a scratch row.
+    if (!m_pBuffers) {
+      m_scratch.resize(size_t(count) * m_nRowBytes / sizeof(uint16_t));
+      return m_scratch.data();
+    }
+    return reinterpret_cast<uint16_t*>(Buffer(m_iCurrent) + size_t(m_iFill) * m_nRowBytes);
+  }
+  bool Done(unsigned, unsigned count) override {
+    m_iFill += count;
+    if (m_iFill >= kBand) Hand();
+    const std::lock_guard<std::mutex> guard(m_lock);
+    return !m_bFailed;
+  }
+  // Writes what is left and waits for the writer: false when a write failed.
+  bool Finish() {
+    if (m_bInline && m_iFill > 0) Hand();
+    if (!m_writer.joinable()) return !m_bFailed;
+    if (m_iFill > 0) Hand();
+    {
+      const std::lock_guard<std::mutex> guard(m_lock);
+      m_bEnd = true;
+    }
+    m_wake.notify_all();
+    m_writer.join();
+    return !m_bFailed;
+  }
+
+ private:
+  static constexpr size_t kBufferedBytes = size_t(16) << 20;
+  static constexpr unsigned kBand = 32;             // rows a write
+  static constexpr unsigned kCapacity = kBand + 8;  // the decoder hands up to 8 rows at once
+
+  uint8_t* Buffer(int i) const { return m_pBuffers + size_t(i) * m_nRowBytes * kCapacity; }
+
+  // The current band to the writer, and a free buffer for the next.
+  void Hand() {
+    if (m_bInline) {
+      const bool written = !m_bFailed && WriteAll(Buffer(m_iCurrent), m_iFill * m_nRowBytes);
+      const std::lock_guard<std::mutex> guard(m_lock);
+      if (!written) m_bFailed = true;
+      m_iFill = 0;
+      return;
+    }
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_full.push_back({m_iCurrent, m_iFill});
+    m_wake.notify_all();
+    m_wake.wait(lock, [this] { return !m_free.empty(); });
+    m_iCurrent = m_free.front();
+    m_free.pop_front();
+    m_iFill = 0;
+  }
+
+  void Write() {
+    bool first = true;
+    for (;;) {
+      std::pair<int, unsigned> band;
+      {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait(lock, [this] { return m_bEnd || !m_full.empty(); });
+        if (m_full.empty()) return;
+        band = m_full.front();
+        m_full.pop_front();
+      }
+      const bool written = !m_bFailed && WriteAll(Buffer(band.first), band.second * m_nRowBytes);
+      if (first && g_fault == EFault::eAbortInRows) std::abort();
+      first = false;
+      {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (!written) m_bFailed = true;
+        m_free.push_back(band.first);
+      }
+      m_wake.notify_all();
+    }
+  }
+
+  bool WriteAll(const void* from, size_t bytes) {
+    const auto* at = static_cast<const uint8_t*>(from);
+    while (bytes > 0) {
+      const ssize_t done = ::write(m_iPipe, at, bytes);
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) return false;
+      at += done;
+      bytes -= size_t(done);
+    }
+    return true;
+  }
+
+  const int m_iPipe;
+  const size_t m_nRowBytes;
+  uint8_t* m_pBuffers = nullptr;
+  size_t m_nMapped = 0;
+  int m_iBuffers = 0;
+  std::vector<uint16_t> m_scratch;
+  int m_iCurrent = 0;
+  unsigned m_iFill = 0;
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  std::deque<std::pair<int, unsigned>> m_full;  // buffer, rows
+  std::deque<int> m_free;
+  bool m_bInline = false;
+  bool m_bEnd = false;
+  bool m_bFailed = false;  // under m_lock
+  std::thread m_writer;
+};
+
+void Handle(const SDecodeRequest& request, const QString& path, int pipe) {
   SDecodeReply reply;
   SetDecodeFigures(request.maxPixels, request.availableBytes);
   MP_UI_SetLogging((request.flags & kLogging) ? 1 : 0);
@@ -300,6 +413,18 @@ void Handle(const SDecodeRequest& request, const QString& path) {
       const int w = request.args[0], h = request.args[1];
       QString error;
       SDecodeAnswer answer;
+      if (pipe >= 0) {
+        bool decoded = false;
+        {
+          CPipeRows rows(pipe, size_t(std::max(w, 0)) * 3);
+          decoded = InProcess::DecodeJpegFileToRows(path, rows, w, h, &error);
+          decoded = rows.Finish() && decoded;
+        }
+        // The program reads to the end of the pipe before it takes the answer.
+        ::close(pipe);
+        reply.result = decoded ? 1 : 0;
+        return AnswerPlain(reply, decoded ? QString() : error);
+      }
       if (w < 1 || h < 1) return AnswerPlain(reply, QStringLiteral("no buffer for the JPEG picture"));
       // Decoded straight into the shared block, where in a page the
       // program's buffer begins: its whole pages can then become the
@@ -382,16 +507,18 @@ void LoadBeforeTheFilter() {
   FreeImage_GetFIFCount();
 }
 
-bool ReadRequest(SDecodeRequest* request, QString* name, int* file) {
+// The request, its file and, for a JPEG's values streamed, the pipe they go to.
+bool ReadRequest(SDecodeRequest* request, QString* name, int* file, int* pipe) {
   char buffer[sizeof(SDecodeRequest) + kMaxNameBytes];
-  int fds[1];
+  int fds[2];
   int count = 0;
   bool cut = false;
-  const ssize_t got = ReceiveWithDescriptors(g_socket, buffer, sizeof buffer, fds, 1, &count, &cut);
+  const ssize_t got = ReceiveWithDescriptors(g_socket, buffer, sizeof buffer, fds, 2, &count, &cut);
   // The program closed its end. Nothing is left to do (and at exit the
   // leak checker would need a process the filter refuses).
   if (got <= 0) ::_exit(0);
-  *file = count == 1 ? fds[0] : -1;
+  *file = count >= 1 ? fds[0] : -1;
+  *pipe = count == 2 ? fds[1] : -1;
   if (cut) return false;
   if (size_t(got) < sizeof *request) return false;
   std::memcpy(request, buffer, sizeof *request);
@@ -399,7 +526,8 @@ bool ReadRequest(SDecodeRequest* request, QString* name, int* file) {
       size_t(got) != sizeof *request + request->nameBytes)
     return false;
   *name = QString::fromUtf8(buffer + sizeof *request, qsizetype(request->nameBytes));
-  return *file >= 0;
+  const bool streams = (request->flags & kPixelsThroughPipe) && request->op == uint32_t(EDecodeOp::eJpegDecode);
+  return *file >= 0 && streams == (*pipe >= 0);
 }
 
 EFault FaultOf(const char* text) {
@@ -408,6 +536,7 @@ EFault FaultOf(const char* text) {
   if (std::strcmp(text, "loop") == 0) return EFault::eLoop;
   if (std::strcmp(text, "allocate") == 0) return EFault::eAllocate;
   if (std::strcmp(text, "escape") == 0) return EFault::eEscape;
+  if (std::strcmp(text, "abort-in-rows") == 0) return EFault::eAbortInRows;
   return EFault::eNone;
 }
 
@@ -438,6 +567,8 @@ int main(int argc, char** argv) {
   struct sigaction onTime {};
   onTime.sa_handler = OutOfTime;
   ::sigaction(SIGXCPU, &onTime, nullptr);
+  // A pipe the program stopped reading is a failed write, not the end.
+  ::signal(SIGPIPE, SIG_IGN);
   if (addressSpace > 0 && !LimitAddressSpace(addressSpace))
     std::fprintf(stderr, "vexo_decode: the address-space limit was refused\n");
   DropPrivileges();
@@ -452,9 +583,10 @@ int main(int argc, char** argv) {
   for (;;) {
     SDecodeRequest request;
     QString name;
-    int file = -1;
-    if (!ReadRequest(&request, &name, &file)) {
+    int file = -1, pipe = -1;
+    if (!ReadRequest(&request, &name, &file, &pipe)) {
       if (file >= 0) ::close(file);
+      if (pipe >= 0) ::close(pipe);
       AnswerPlain(SDecodeReply());
       continue;
     }
@@ -462,7 +594,7 @@ int main(int argc, char** argv) {
     SetDecodedFileName(path, name);
     g_handedPath = path.toUtf8();
     g_filePath = name.toUtf8();
-    Handle(request, path);
+    Handle(request, path, pipe);  // closes the pipe
     HandDescriptor(-1);
     ::close(file);
   }

@@ -270,11 +270,13 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
   const int h = int(FreeImage_GetHeight(bitmap));
   const size_t rowValues = size_t(w) * 3;
   const uint16_t* ahead = CDecodedJpegScope::PixelsFor(path, w, h);
-  // One write a memory page, so the page faults run on all threads.
-  Rows(h, threaded, [&](int first, int end) {
-    const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
-    for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
-  });
+  // One write a memory page, so the page faults run on all threads. Values
+  // the helper streams are read in while it decodes, their pages made then.
+  if (ahead || DecodeRunsHere())
+    Rows(h, threaded, [&](int first, int end) {
+      const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
+      for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
+    });
   if (ahead) {
     // The same values as the decode below: copy, and skip the page touch.
     Rows(h, threaded, [&](int first, int end) {

@@ -43,6 +43,7 @@
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "files/jpeg_reader.h"
+#include "files/pages_ahead.h"
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
@@ -239,6 +240,51 @@ SScheduling CallerScheduling() {
   return SScheduling{::sched_getscheduler(0), errno == 0 ? nice : 0};
 }
 
+// A JPEG's values streamed through a pipe (kPixelsThroughPipe), read into
+// the caller's buffer while the helper decodes on: no copy waits for the
+// decode's end. Only what it reads counts: `bytes` at most, in order.
+struct SPixelStream {
+  uint8_t* to = nullptr;
+  size_t bytes = 0;
+  size_t got = 0;
+  int read = -1;       // the program's end, not blocking
+  int write = -1;      // the helper's end, closed here once it is handed over
+  bool ended = false;  // nothing more comes
+
+  SPixelStream(void* destination, size_t size) : to(static_cast<uint8_t*>(destination)), bytes(size) {}
+  SPixelStream(const SPixelStream&) = delete;
+  SPixelStream& operator=(const SPixelStream&) = delete;
+  ~SPixelStream() {
+    if (read >= 0) ::close(read);
+    if (write >= 0) ::close(write);
+  }
+  // The pipe, as large as the system lets a program make one (fewer
+  // turns of the helper's writer and the reader here).
+  bool Open() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    read = ends[0];
+    write = ends[1];
+    ::fcntl(write, F_SETPIPE_SZ, 1 << 20);
+    ::fcntl(read, F_SETFL, ::fcntl(read, F_GETFL) | O_NONBLOCK);
+    return true;
+  }
+  bool Waiting() const { return read >= 0 && !ended && got < bytes; }
+  // Reads what the pipe holds now.
+  void Take() {
+    while (got < bytes) {
+      const ssize_t n = ::read(read, to + got, bytes - got);
+      if (n > 0) {
+        got += size_t(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0 || errno != EAGAIN) ended = true;
+      return;
+    }
+  }
+};
+
 class CHelper {
  public:
   CHelper() = default;
@@ -286,18 +332,26 @@ class CHelper {
 
   // Sends the request with the file and waits, within the bound, for the
   // reply and the blocks that come with it.
+  // With a `stream`, its pipe goes with the file and what comes through it
+  // is read as it comes, to its end once the reply is in.
   EOutcome Call(const SDecodeRequest& request, const QByteArray& name, int file, SDecodeReply* reply, int fds[2],
-                int* count, bool* sent) {
+                int* count, bool* sent, SPixelStream* stream = nullptr) {
     *sent = false;
     if (m_iSocket < 0) return EOutcome::eStopped;
     const iovec parts[2] = {{const_cast<SDecodeRequest*>(&request), sizeof request},
                             {const_cast<char*>(name.constData()), size_t(name.size())}};
-    if (!SendWithDescriptors(m_iSocket, parts, 2, &file, 1)) {
+    const int handed[2] = {file, stream ? stream->write : -1};
+    if (!SendWithDescriptors(m_iSocket, parts, 2, handed, stream ? 2 : 1)) {
       Stop(false);
       return EOutcome::eStopped;
     }
     *sent = true;
-    const EOutcome outcome = Receive(reply, fds, count, DecodeSecondsSetting() * 1000);
+    // Only the helper's copy left: its end, or its death, ends the pipe.
+    if (stream) {
+      ::close(stream->write);
+      stream->write = -1;
+    }
+    const EOutcome outcome = Receive(reply, fds, count, DecodeSecondsSetting() * 1000, stream);
     if (outcome == EOutcome::eOutOfTime) Stop(true);
     else if (outcome != EOutcome::eAnswer) Stop(false);
     else if (reply->status == uint32_t(EReplyStatus::eOutOfMemory))
@@ -332,19 +386,29 @@ class CHelper {
     return outcome;
   }
 
-  EOutcome Receive(SDecodeReply* reply, int fds[2], int* count, int milliseconds) {
+  EOutcome Receive(SDecodeReply* reply, int fds[2], int* count, int milliseconds, SPixelStream* stream = nullptr) {
     *count = 0;
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
-      pollfd wait{m_iSocket, POLLIN, 0};
-      const int left = int(std::max<qint64>(0, milliseconds - clock.elapsed()));
-      const int ready = ::poll(&wait, 1, left);
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready == 0) return EOutcome::eOutOfTime;
-      if (ready < 0) return EOutcome::eStopped;
-      break;
-    }
+    // Waits for the socket (or, with `socket` false, only the stream) within
+    // the bound, reading the stream meanwhile; 1 when the socket is ready.
+    const auto wait = [&](bool socket) {
+      for (;;) {
+        pollfd ready[2] = {{m_iSocket, POLLIN, 0}, {stream ? stream->read : -1, POLLIN, 0}};
+        const bool streaming = stream && stream->Waiting();
+        if (!socket && !streaming) return 0;
+        if (!socket) ready[0].fd = -1;
+        const int left = int(std::max<qint64>(0, milliseconds - clock.elapsed()));
+        const int n = ::poll(ready, streaming ? 2 : 1, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) return -int(EOutcome::eOutOfTime) - 1;
+        if (n < 0) return -int(EOutcome::eStopped) - 1;
+        if (streaming && ready[1].revents) stream->Take();
+        if (socket && ready[0].revents) return 1;
+      }
+    };
+    int waited = wait(true);
+    if (waited < 0) return EOutcome(-waited - 1);
     bool cut = false;
     const ssize_t got = ReceiveWithDescriptors(m_iSocket, reply, sizeof *reply, fds, 2, count, &cut);
     const bool whole = got == ssize_t(sizeof *reply) && !cut;
@@ -352,6 +416,15 @@ class CHelper {
       for (int i = 0; i < *count; ++i) ::close(fds[i]);
       *count = 0;
       return EOutcome::eStopped;
+    }
+    // The rest of the stream: the helper wrote it before it answered.
+    if (reply->status == uint32_t(EReplyStatus::eAnswer) && stream) {
+      waited = wait(false);
+      if (waited < 0) {
+        for (int i = 0; i < *count; ++i) ::close(fds[i]);
+        *count = 0;
+        return EOutcome(-waited - 1);
+      }
     }
     return EOutcome::eAnswer;
   }
@@ -492,7 +565,7 @@ bool DecoderGaveUp(EDecodeOp op, const SCall& call) {
 // `pageOffset`: where in a page the caller's buffer for the pixels begins;
 // with `ownCopy` the pixel block is mapped as the program's own copy.
 SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint32_t flags = 0,
-          uint32_t pageOffset = 0, bool ownCopy = false) {
+          uint32_t pageOffset = 0, bool ownCopy = false, SPixelStream* stream = nullptr) {
   SCall call;
   // Opened here, read-only, and handed over: the helper opens nothing. Not
   // waiting on a pipe or a device that never answers.
@@ -506,7 +579,9 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
   request.op = uint32_t(op);
   request.args[0] = first;
   request.args[1] = second;
-  request.flags = flags | (MP_UI_GetLogging() ? kLogging : 0);
+  // Without a pipe to be had the values come in a block.
+  if (stream && !stream->Open()) stream = nullptr;
+  request.flags = flags | (MP_UI_GetLogging() ? kLogging : 0) | (stream ? kPixelsThroughPipe : 0);
   request.pixelPageOffset = pageOffset;
   request.maxPixels = MaxDecodePixels();
   request.availableBytes = DecodeAvailableBytes();
@@ -524,7 +599,7 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
     int fds[2];
     int count = 0;
     bool sent = false;
-    call.outcome = helper->Call(request, name, file, &call.reply, fds, &count, &sent);
+    call.outcome = helper->Call(request, name, file, &call.reply, fds, &count, &sent, stream);
     if (call.outcome != EOutcome::eAnswer) {
       if (!sent && reused) continue;
       break;
@@ -776,12 +851,24 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
   // A buffer the program works in gets a copy: pages of the helper's block
   // made the buffer's would be copied page by page at the program's first
   // write, with the block kept whole beside them.
+  // Its values are read from the helper's pipe as they are decoded.
   const bool move = use == EDecodedBuffer::eOnlyRead;
   const auto page = size_t(::sysconf(_SC_PAGESIZE));
   const auto pageOffset = move ? uint32_t(reinterpret_cast<uintptr_t>(destination) & (page - 1)) : 0u;
-  SCall call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, pageOffset, move);
-  const bool ok = call.outcome == EOutcome::eAnswer && call.reply.result == 1 &&
-                  ((move && MoveRGB48(&call, destination, values)) || TakeRGB48(&call, destination, values));
+  SPixelStream stream(destination, values * sizeof(uint16_t));
+  SCall call;
+  if (move) {
+    call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, pageOffset, true);
+  } else {
+    // The buffer's pages made while the helper decodes, ahead of the values.
+    const CPagesAhead ahead(destination, stream.bytes);
+    call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, 0, false, &stream);
+  }
+  const bool streamed = stream.read >= 0;
+  const bool ok =
+      call.outcome == EOutcome::eAnswer && call.reply.result == 1 &&
+      (streamed ? stream.got == stream.bytes
+                : (move && MoveRGB48(&call, destination, values)) || TakeRGB48(&call, destination, values));
   ReleasePixels(&call);
   if (!ok && error) *error = CallError(call, path);
   return ok;

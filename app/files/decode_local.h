@@ -13,6 +13,7 @@
 struct FIBITMAP;
 struct SImageHeaderSize;
 struct SJpegHeader;
+class IJpegRowSink;
 
 // Whether this process decodes itself: the decode helper (its main sets
 // it), or a test that compares the helper's results with its own.
@@ -30,6 +31,9 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
 bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error);
+// The same, its rows handed to `sink` as they are decoded (the helper's
+// stream of a JPEG's values).
+bool DecodeJpegFileToRows(const QString& path, IJpegRowSink& sink, int width, int height, QString* error);
 bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
                                  int* width, int* height, QString* error);
 bool RawHasEmbeddedPreview(const QString& path);

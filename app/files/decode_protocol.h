@@ -3,7 +3,8 @@
 // request and one reply at a time over a unix socket pair. A request
 // carries the file as an open read-only descriptor; a reply carries its
 // answer in sealed shared memory (a description of the result and texts)
-// and, for pictures, the pixels in a second sealed block.
+// and, for pictures, the pixels in a second sealed block (a JPEG's values
+// for a buffer the program works in: through a pipe, kPixelsThroughPipe).
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,8 @@ enum class EDecodeOp : uint32_t {
   eLoadForExposure,    // LoadImageForExposure; flags: kMeasureLuminance
   eJpegHeader,         // ReadJpegFileHeader; values: width, height, components
   eJpegDecode,         // DecodeJpegFileToRGB48 at args[0] x args[1]; pixels: the RGB48 values, at
-                       // pixelPageOffset in their block, which is sealed against writing too
+                       // pixelPageOffset in their block, which is sealed against writing too; with
+                       // kPixelsThroughPipe written to the request's pipe instead, row by row
   eJpegDecodeScaled,   // DecodeJpegFileScaledToRGB48 at 1 / args[0]; values: width, height
   eRawHasPreview,      // RawHasEmbeddedPreview
   eRawThumbnailSound,  // RawThumbnailIsSound
@@ -40,6 +42,10 @@ inline constexpr uint32_t kHelloMagic = 0x4C484456;    // "VDHL"
 // Request flags.
 inline constexpr uint32_t kMeasureLuminance = 1;
 inline constexpr uint32_t kLogging = 2;
+// A JPEG decode's values go, in order and as they are decoded, to the write
+// end of a pipe, the request's second descriptor (the helper closes it
+// before it answers); the reply has no pixel block.
+inline constexpr uint32_t kPixelsThroughPipe = 4;
 
 struct SDecodeRequest {
   uint32_t magic = kRequestMagic;

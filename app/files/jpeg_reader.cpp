@@ -62,7 +62,7 @@ class CDecoder {
   // Each step below runs under setjmp in its caller; it returns false with
   // the reason when the data cannot be used.
   bool header(const uint8_t* data, size_t size, SJpegHeader* out, QString* error);
-  bool decode(uint16_t* destination, int width, int height, QString* error);
+  bool decode(IJpegRowSink& sink, int width, int height, QString* error);
   // The picture at 1 / denominator of its size: sized here from the
   // library's output dimensions.
   bool decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height, QString* error);
@@ -76,7 +76,19 @@ class CDecoder {
  private:
   // Starts the decompression at 1 / denominator; reads every output row.
   void start(int denominator);
-  bool readRows(uint16_t* destination, QString* error);
+  bool readRows(IJpegRowSink& sink, QString* error);
+};
+
+// Rows into one buffer of the whole picture.
+class CBufferRows final : public IJpegRowSink {
+ public:
+  CBufferRows(uint16_t* destination, size_t rowValues) : m_pDestination(destination), m_nRowValues(rowValues) {}
+  uint16_t* Rows(unsigned first, unsigned) override { return m_pDestination + size_t(first) * m_nRowValues; }
+  bool Done(unsigned, unsigned) override { return true; }
+
+ private:
+  uint16_t* m_pDestination;
+  size_t m_nRowValues;
 };
 
 bool CDecoder::header(const uint8_t* data, size_t size, SJpegHeader* out, QString* error) {
@@ -124,13 +136,13 @@ inline void ExpandGrey(const uint8_t* s, uint16_t* d, size_t pixels) {
   }
 }
 
-bool CDecoder::decode(uint16_t* destination, int width, int height, QString* error) {
+bool CDecoder::decode(IJpegRowSink& sink, int width, int height, QString* error) {
   if (int(m_info.image_width) != width || int(m_info.image_height) != height) {
     *error = Reason("JPEG size does not match the buffer");
     return false;
   }
   start(1);
-  return readRows(destination, error);
+  return readRows(sink, error);
 }
 
 bool CDecoder::decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height,
@@ -143,7 +155,8 @@ bool CDecoder::decodeScaled(int denominator, std::vector<uint16_t>* destination,
   destination->assign(size_t(m_info.output_width) * size_t(m_info.output_height) * 3, 0);
   *width = int(m_info.output_width);
   *height = int(m_info.output_height);
-  return readRows(destination->data(), error);
+  CBufferRows rows(destination->data(), size_t(m_info.output_width) * 3);
+  return readRows(rows, error);
 }
 
 void CDecoder::start(int denominator) {
@@ -159,7 +172,7 @@ void CDecoder::start(int denominator) {
   jpeg_start_decompress(&m_info);
 }
 
-bool CDecoder::readRows(uint16_t* destination, QString* error) {
+bool CDecoder::readRows(IJpegRowSink& sink, QString* error) {
   const bool grey = m_info.num_components == 1;
   const int width = int(m_info.output_width);
   const size_t rowValues = size_t(width) * (grey ? 1 : 3);
@@ -176,10 +189,16 @@ bool CDecoder::readRows(uint16_t* destination, QString* error) {
       *error = Reason("JPEG data ends early");
       return false;
     }
+    uint16_t* to = sink.Rows(first, got);
     for (unsigned k = 0; k < got; ++k) {
-      uint16_t* d = destination + size_t(first + k) * size_t(width) * 3;
+      uint16_t* d = to + size_t(k) * size_t(width) * 3;
       if (grey) ExpandGrey(rows[k], d, size_t(width));
       else ExpandColour(rows[k], d, rowValues);
+    }
+    if (!sink.Done(first, got)) {
+      *error = Reason("the JPEG rows could not be handed on");
+      jpeg_abort_decompress(&m_info);
+      return false;
     }
   }
   if (m_errors.damaged) {
@@ -234,21 +253,31 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
   return ok;
 }
 
-bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
-                       QString* error) {
+bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int width, int height,
+                      QString* error) {
   QString reason;
   volatile bool ok = false;  // set between setjmp and a possible jump
-  if (!destination || width < 1 || height < 1) {
+  if (width < 1 || height < 1) {
     reason = Reason("no buffer for the JPEG picture");
   } else {
     CDecoder decoder;
     SJpegHeader h;
     if (setjmp(decoder.m_errors.jump) == 0)
-      ok = decoder.header(data, size, &h, &reason) && decoder.decode(destination, width, height, &reason);
+      ok = decoder.header(data, size, &h, &reason) && decoder.decode(sink, width, height, &reason);
     else reason = QString::fromLatin1(decoder.m_errors.message);
   }
   if (!ok && error) *error = reason;
   return ok;
+}
+
+bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
+                       QString* error) {
+  if (!destination) {
+    if (error) *error = Reason("no buffer for the JPEG picture");
+    return false;
+  }
+  CBufferRows rows(destination, size_t(std::max(width, 0)) * 3);
+  return DecodeJpegToRows(data, size, rows, width, height, error);
 }
 
 bool InProcess::ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error) {
@@ -268,6 +297,16 @@ bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination
     return false;
   }
   return DecodeJpegToRGB48(file.data(), file.size(), destination, width, height, error);
+}
+
+bool InProcess::DecodeJpegFileToRows(const QString& path, IJpegRowSink& sink, int width, int height,
+                                     QString* error) {
+  const CMappedFile file(path);
+  if (!file.data()) {
+    if (error) *error = file.error();
+    return false;
+  }
+  return DecodeJpegToRows(file.data(), file.size(), sink, width, height, error);
 }
 
 bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, std::vector<uint16_t>* destination,

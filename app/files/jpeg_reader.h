@@ -32,6 +32,17 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
 bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
                        QString* error);
 
+// Where a decode's rows go as they are decoded: `Rows` gives the place for
+// `count` rows from row `first` on (each width x 3 values), `Done` is told
+// they are written there; false from it ends the decode with a reason.
+class IJpegRowSink {
+ public:
+  virtual ~IJpegRowSink() = default;
+  virtual uint16_t* Rows(unsigned first, unsigned count) = 0;
+  virtual bool Done(unsigned first, unsigned count) = 0;
+};
+bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int width, int height, QString* error);
+
 // How the caller uses a destination the decode helper fills: one the
 // program works in gets the values copied; one it only reads (a decode
 // ahead it copies out of) gets them from 32 MiB on as pages of the helper's

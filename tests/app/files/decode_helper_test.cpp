@@ -405,6 +405,19 @@ int HelperBlocks() {
 
 }  // namespace
 
+// A JPEG of a pattern with detail everywhere.
+bool WritePatternJpeg(const QString& path, int width, int height) {
+  FIBITMAP* b = FreeImage_Allocate(width, height, 24);
+  if (!b) return false;
+  for (int y = 0; y < height; ++y) {
+    BYTE* row = FreeImage_GetScanLine(b, y);
+    for (int x = 0; x < width * 3; ++x) row[x] = BYTE((x * 7 + y * 3 + (x * y) % 31) & 0xFF);
+  }
+  const bool saved = FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+  FreeImage_Unload(b);
+  return saved;
+}
+
 // A large JPEG's values come into a buffer the program works in, wherever
 // in a page it begins: the same values as the decode in this process, not a
 // byte around the buffer changed, and no page of the helper's block kept
@@ -413,14 +426,7 @@ int HelperBlocks() {
 TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays) {
   constexpr int kWidth = 2400, kHeight = 2400;
   const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
-  FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
-  ASSERT_TRUE(b);
-  for (int y = 0; y < kHeight; ++y) {
-    BYTE* row = FreeImage_GetScanLine(b, y);
-    for (int x = 0; x < kWidth * 3; ++x) row[x] = BYTE((x * 7 + y * 3 + (x * y) % 31) & 0xFF);
-  }
-  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
-  FreeImage_Unload(b);
+  ASSERT_TRUE(WritePatternJpeg(path, kWidth, kHeight));
   const size_t values = size_t(kWidth) * kHeight * 3, bytes = values * sizeof(uint16_t);
   ASSERT_GE(bytes, size_t(32) << 20);
   std::vector<uint16_t> here(values);
@@ -512,6 +518,32 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
     ASSERT_NE(nullptr, next) << c.fault << ": " << refusal.toStdString();
     FreeImage_Unload(next);
   }
+}
+
+// A JPEG's values come through a pipe as they are decoded: a helper that
+// dies after its first rows are in is the file's refusal, not a picture
+// with rows missing, and the next decode gives the values the decode in
+// this process gives.
+TEST_F(DecodeHelperTest, AHelperThatDiesHalfwayThroughAJpegsRowsIsARefusal) {
+  // Rows enough for several of the helper's writes.
+  const QString photo = m_dir.filePath(QStringLiteral("rows.jpg"));
+  constexpr int w = 320, h = 240;
+  ASSERT_TRUE(WritePatternJpeg(photo, w, h));
+  std::vector<uint16_t> here(size_t(w) * size_t(h) * 3, 1), helped(here.size(), 2);
+  SetDecodeRunsHere(true);
+  ASSERT_TRUE(DecodeJpegFileToRGB48(photo, here.data(), w, h, nullptr));
+  SetDecodeRunsHere(false);
+  qputenv("VEXO_DECODE_HELPER_FAULT", "abort-in-rows");
+  QString error;
+  EXPECT_FALSE(DecodeJpegFileToRGB48(photo, helped.data(), w, h, &error));
+  EXPECT_EQ(QStringLiteral("rows.jpg could not be opened: its decoder stopped."), error);
+  // The first rows did come: the fault struck inside the stream.
+  EXPECT_TRUE(std::equal(helped.begin(), helped.begin() + w * 3, here.begin()));
+  qunsetenv("VEXO_DECODE_HELPER_FAULT");
+  StopDecodeHelpers();
+  std::fill(helped.begin(), helped.end(), uint16_t(2));
+  ASSERT_TRUE(DecodeJpegFileToRGB48(photo, helped.data(), w, h, &error)) << error.toStdString();
+  EXPECT_TRUE(helped == here);
 }
 
 // A file that kills the RAW library wherever the image library types it:
