@@ -426,29 +426,27 @@ void Handle(const SDecodeRequest& request, const QString& path, int pipe) {
         return AnswerPlain(reply, decoded ? QString() : error);
       }
       if (w < 1 || h < 1) return AnswerPlain(reply, QStringLiteral("no buffer for the JPEG picture"));
-      // Decoded straight into the shared block, where in a page the
-      // program's buffer begins: its whole pages can then become the
-      // buffer's. Sealed against writing, so that nothing changes them after.
+      // Without a pipe: decoded straight into a shared block, sealed against
+      // writing, so that nothing changes the values while the program
+      // copies them.
       const uint64_t bytes = uint64_t(w) * uint64_t(h) * 3 * sizeof(uint16_t);
-      const uint64_t offset =
-          request.pixelPageOffset < uint64_t(::sysconf(_SC_PAGESIZE)) ? request.pixelPageOffset : 0;
       uint8_t* at = nullptr;
-      int block = OpenBlock(offset + bytes, &at);
+      int block = OpenBlock(bytes, &at);
       if (block < 0) return AnswerPlain(reply, QStringLiteral("no memory for the JPEG picture"));
       bool decoded = false;
       {
-        const CPagesAhead ahead(at, offset + bytes);
-        decoded = InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at + offset), w, h, &error);
+        const CPagesAhead ahead(at, bytes);
+        decoded = InProcess::DecodeJpegFileToRGB48(path, reinterpret_cast<uint16_t*>(at), w, h, &error);
       }
       if (!decoded) {
-        ::munmap(at, size_t(offset + bytes));
+        ::munmap(at, size_t(bytes));
         ::close(block);
         return AnswerPlain(reply, error);
       }
-      block = SealBlock(block, at, offset + bytes, true);
+      block = SealBlock(block, at, bytes, true);
       reply.result = block >= 0 ? 1 : 0;
-      reply.pixelBytes = offset + bytes;
-      reply.pixelOffset = offset;
+      reply.pixelBytes = bytes;
+      reply.pixelOffset = 0;
       Answer(reply, answer, block);
       return;
     }

@@ -197,27 +197,21 @@ struct SBlock {
 
 enum class EMapping {
   eReadOnly,
-  eShared,   // written by the program (a bitmap's bits)
-  eOwnCopy,  // the program's own copy of the pages (a JPEG's values it only reads)
+  eShared,  // written by the program (a bitmap's bits)
 };
 
 // Maps a block a helper sent: it must be sealed against shrinking (a
 // helper that cut it later would fault the program), and of its declared size.
-// `unwritable`: whether it is sealed against writing too, so that what it
-// holds stays as it is.
-bool MapSealed(int fd, uint64_t declared, EMapping mapping, SBlock* block, bool* unwritable = nullptr) {
+bool MapSealed(int fd, uint64_t declared, EMapping mapping, SBlock* block) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != declared) return false;
   const int seals = ::fcntl(fd, F_GET_SEALS);
   if (seals < 0 || !(seals & F_SEAL_SHRINK)) return false;
-  if (unwritable) *unwritable = (seals & F_SEAL_WRITE) != 0;
-  // No page is mapped ahead: the own copy's pages are moved, and a
-  // bitmap's are read by the threads that convert it, which map them side
-  // by side faster than one call mapping them all before.
-  void* at = mapping == EMapping::eOwnCopy
-                 ? ::mmap(nullptr, size_t(declared), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
-                 : ::mmap(nullptr, size_t(declared), PROT_READ | (mapping == EMapping::eShared ? PROT_WRITE : 0),
-                          MAP_SHARED, fd, 0);
+  // No page is mapped ahead: a bitmap's are read by the threads that
+  // convert it, which map them side by side faster than one call mapping
+  // them all before.
+  void* at = ::mmap(nullptr, size_t(declared), PROT_READ | (mapping == EMapping::eShared ? PROT_WRITE : 0),
+                    MAP_SHARED, fd, 0);
   if (at == MAP_FAILED) return false;
   block->at = at;
   block->bytes = size_t(declared);
@@ -539,8 +533,6 @@ struct SCall {
   // The pixels in it.
   uint8_t* first = nullptr;
   size_t bytes = 0;
-  // The pixel block is sealed against writing.
-  bool unwritable = false;
 };
 
 void ReleasePixels(SCall* call) {
@@ -562,10 +554,9 @@ bool DecoderGaveUp(EDecodeOp op, const SCall& call) {
   }
 }
 
-// `pageOffset`: where in a page the caller's buffer for the pixels begins;
-// with `ownCopy` the pixel block is mapped as the program's own copy.
+// With a `stream`, a JPEG's values come through its pipe.
 SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint32_t flags = 0,
-          uint32_t pageOffset = 0, bool ownCopy = false, SPixelStream* stream = nullptr) {
+          SPixelStream* stream = nullptr) {
   SCall call;
   // Opened here, read-only, and handed over: the helper opens nothing. Not
   // waiting on a pipe or a device that never answers.
@@ -582,7 +573,6 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
   // Without a pipe to be had the values come in a block.
   if (stream && !stream->Open()) stream = nullptr;
   request.flags = flags | (MP_UI_GetLogging() ? kLogging : 0) | (stream ? kPixelsThroughPipe : 0);
-  request.pixelPageOffset = pageOffset;
   request.maxPixels = MaxDecodePixels();
   request.availableBytes = DecodeAvailableBytes();
   request.cpuSeconds = uint32_t(DecodeSecondsSetting()) * 4;
@@ -610,12 +600,9 @@ SCall Run(EDecodeOp op, const QString& path, int first = 0, int second = 0, uint
     if (call.reply.blocks & 1)
       sound = MapSealed(fds[next++], call.reply.answerBytes, EMapping::eReadOnly, &answer);
     if (sound && (call.reply.blocks & 2)) {
-      // A JPEG's values come sealed against writing: copied, or the pages
-      // of the program's own copy moved into a buffer it only reads.
-      const EMapping mapping = op != EDecodeOp::eJpegDecode ? EMapping::eShared
-                               : ownCopy                    ? EMapping::eOwnCopy
-                                                            : EMapping::eReadOnly;
-      sound = MapSealed(fds[next++], call.reply.pixelBytes, mapping, &call.pixels, &call.unwritable);
+      // A JPEG's values (without a pipe) are only copied out.
+      const EMapping mapping = op != EDecodeOp::eJpegDecode ? EMapping::eShared : EMapping::eReadOnly;
+      sound = MapSealed(fds[next++], call.reply.pixelBytes, mapping, &call.pixels);
       call.first = static_cast<uint8_t*>(call.pixels.at) + call.reply.pixelOffset;
       call.bytes = size_t(call.reply.pixelBytes - call.reply.pixelOffset);
     }
@@ -721,49 +708,6 @@ bool TakeRGB48(SCall* call, uint16_t* destination, size_t values) {
   return fits;
 }
 
-// From this size on a buffer of the caller's is a mapping of its own, which
-// the C library unmaps whole when it is freed (its threshold for mapping a
-// block ends at 32 MiB): pages moved into it go with it.
-constexpr size_t kMovedFrom = size_t(32) << 20;
-
-// The RGB48 values of an answer made the pages of a caller's buffer it
-// only reads, not copied (a write would copy its page and keep the block's
-// beside it): the block's whole pages are moved over the buffer's (the values
-// begin where in a page the buffer does), the parts of a page at either end
-// copied. Only a block sealed against writing: what the buffer holds then
-// changes only by the program's own writes, each to a page of its own.
-// False, with the buffer as it was, where they are not moved.
-bool MoveRGB48(SCall* call, uint16_t* destination, size_t values) {
-  const size_t bytes = values * sizeof(uint16_t);
-  const auto page = size_t(::sysconf(_SC_PAGESIZE));
-  const auto to = reinterpret_cast<uintptr_t>(destination);
-  if (!call->unwritable || bytes < kMovedFrom || !call->first || call->bytes < bytes || page == 0 ||
-      call->reply.pixelOffset != (to & (page - 1)))
-    return false;
-  const uintptr_t begin = (to + page - 1) & ~uintptr_t(page - 1), end = (to + bytes) & ~uintptr_t(page - 1);
-  if (end <= begin) return false;
-  auto* block = static_cast<uint8_t*>(call->pixels.at);
-  // The block's page that holds the value of `begin`.
-  uint8_t* from = call->first + (begin - to);
-  const size_t moved = end - begin;
-  if (::mremap(from, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(begin)) == MAP_FAILED)
-    return false;
-  // Not marked as recently used page by page when the buffer is freed
-  // (a fifth of what that free costs).
-  ::madvise(reinterpret_cast<void*>(begin), moved, MADV_RANDOM);
-  auto* out = reinterpret_cast<uint8_t*>(destination);
-  std::memcpy(out, call->first, begin - to);
-  std::memcpy(out + (end - to), call->first + (end - to), to + bytes - end);
-  // What is left of the block's mapping on either side of the pages moved.
-  ::munmap(block, size_t(from - block));
-  const size_t after = size_t(from - block) + moved;
-  if (after < call->pixels.bytes) ::munmap(block + after, call->pixels.bytes - after);
-  call->pixels = SBlock();
-  call->first = nullptr;
-  call->bytes = 0;
-  return true;
-}
-
 QString CallError(const SCall& call, const QString& path) {
   if (call.outcome == EOutcome::eNoFile) {
     // The reason the file did not open, as the reader gives it.
@@ -840,35 +784,26 @@ bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error
   return ok;
 }
 
-bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error,
-                           EDecodedBuffer use) {
+bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error) {
   if (DecodeRunsHere()) return InProcess::DecodeJpegFileToRGB48(path, destination, width, height, error);
   if (!destination || width < 1 || height < 1) {
     // The reader's own reason for arguments it does not take.
     return DecodeJpegToRGB48(nullptr, 0, destination, width, height, error);
   }
   const size_t values = size_t(width) * size_t(height) * 3;
-  // A buffer the program works in gets a copy: pages of the helper's block
-  // made the buffer's would be copied page by page at the program's first
-  // write, with the block kept whole beside them.
-  // Its values are read from the helper's pipe as they are decoded.
-  const bool move = use == EDecodedBuffer::eOnlyRead;
-  const auto page = size_t(::sysconf(_SC_PAGESIZE));
-  const auto pageOffset = move ? uint32_t(reinterpret_cast<uintptr_t>(destination) & (page - 1)) : 0u;
+  // The values are read from the helper's pipe into the buffer as they are
+  // decoded, its pages made meanwhile ahead of them. (Pages of a block of
+  // the helper's made the buffer's would be copied page by page at the
+  // program's first write, with the block kept whole beside them.)
   SPixelStream stream(destination, values * sizeof(uint16_t));
   SCall call;
-  if (move) {
-    call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, pageOffset, true);
-  } else {
-    // The buffer's pages made while the helper decodes, ahead of the values.
+  {
     const CPagesAhead ahead(destination, stream.bytes);
-    call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, 0, false, &stream);
+    call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, &stream);
   }
   const bool streamed = stream.read >= 0;
-  const bool ok =
-      call.outcome == EOutcome::eAnswer && call.reply.result == 1 &&
-      (streamed ? stream.got == stream.bytes
-                : (move && MoveRGB48(&call, destination, values)) || TakeRGB48(&call, destination, values));
+  const bool ok = call.outcome == EOutcome::eAnswer && call.reply.result == 1 &&
+                  (streamed ? stream.got == stream.bytes : TakeRGB48(&call, destination, values));
   ReleasePixels(&call);
   if (!ok && error) *error = CallError(call, path);
   return ok;

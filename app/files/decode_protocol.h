@@ -25,9 +25,9 @@ enum class EDecodeOp : uint32_t {
   eLoad,               // LoadImageToFiBitmap; flags: kMeasureLuminance
   eLoadForExposure,    // LoadImageForExposure; flags: kMeasureLuminance
   eJpegHeader,         // ReadJpegFileHeader; values: width, height, components
-  eJpegDecode,         // DecodeJpegFileToRGB48 at args[0] x args[1]; pixels: the RGB48 values, at
-                       // pixelPageOffset in their block, which is sealed against writing too; with
-                       // kPixelsThroughPipe written to the request's pipe instead, row by row
+  eJpegDecode,         // DecodeJpegFileToRGB48 at args[0] x args[1]; pixels: the RGB48 values, in a
+                       // block sealed against writing too; with kPixelsThroughPipe written to the
+                       // request's pipe instead, row by row
   eJpegDecodeScaled,   // DecodeJpegFileScaledToRGB48 at 1 / args[0]; values: width, height
   eRawHasPreview,      // RawHasEmbeddedPreview
   eRawThumbnailSound,  // RawThumbnailIsSound
@@ -52,10 +52,7 @@ struct SDecodeRequest {
   uint32_t op = 0;
   int32_t args[2] = {0, 0};
   uint32_t flags = 0;
-  // Where in a memory page the program's buffer for a JPEG's values begins:
-  // they begin there in their block too, so that its pages can become the
-  // buffer's (below the page size).
-  uint32_t pixelPageOffset = 0;
+  uint32_t pad = 0;
   // The program's figures for the size checks (the engine's largest
   // picture, the memory available now).
   uint64_t maxPixels = 0;

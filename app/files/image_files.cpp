@@ -843,11 +843,11 @@ QByteArray InProcess::ReadExifBlockOfFile(const QString& path, bool resolutionOn
   return QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
 }
 
-bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error, EDecodedBuffer use) {
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error) {
   const QString path = DeferredJpegPath(bitmap);
   if (path.isEmpty() || !rgb48) return false;
   return DecodeJpegFileToRGB48(path, rgb48, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)),
-                               error, use);
+                               error);
 }
 
 bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,

@@ -132,9 +132,8 @@ FIBITMAP* LoadImageMetadataBitmap(const QString& path, int* format);
 // A header-only JPEG of LoadImageForExposure decoded in full into `rgb48`
 // (width x height x 3 values, as BitmapToRGB48 writes them); false, with
 // the reason in `error` when given, when it is not such a bitmap or does
-// not decode. `use`: whether the program works in `rgb48` or only reads it.
-bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error,
-                        EDecodedBuffer use = EDecodedBuffer::eWorkedIn);
+// not decode.
+bool DecodeDeferredJpeg(FIBITMAP* bitmap, uint16_t* rgb48, QString* error);
 // A JPEG file decoded at 1/denominator of its size (2, 4 or 8) into `rgb48`,
 // for a preview; false when it does not decode.
 bool DecodeJpegFileReduced(const QString& path, int denominator, std::vector<uint16_t>* rgb48, int* width,

@@ -43,17 +43,10 @@ class IJpegRowSink {
 };
 bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int width, int height, QString* error);
 
-// How the caller uses a destination the decode helper fills: one the
-// program works in gets the values copied; one it only reads (a decode
-// ahead it copies out of) gets them from 32 MiB on as pages of the helper's
-// block put in place of its own (decode_client.cpp), not copied.
-enum class EDecodedBuffer { eWorkedIn, eOnlyRead };
-
 // The same for a file (mapped, not copied). `destination` is memory of the
 // caller's allocation (malloc, new), never a shared mapping.
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
-bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error,
-                           EDecodedBuffer use = EDecodedBuffer::eWorkedIn);
+bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error);
 
 // The picture decoded at 1 / denominator of its size (1, 2, 4 or 8) by the
 // library's DCT scaling, for previews: each block is computed at the reduced

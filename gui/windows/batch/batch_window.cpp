@@ -383,18 +383,6 @@ void CFullPixels::resize(size_t count) {
   m_nCount = count;
 }
 
-void CFullPixels::discardPages() {
-  const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
-  const auto from = reinterpret_cast<uintptr_t>(m_pValues);
-  if (!m_pValues || page == 0 || (from & (page - 1)) != 0) return;
-  const size_t bytes = (m_nCount * sizeof(uint16_t)) & ~size_t(page - 1);
-  if (bytes == 0) return;
-  // A helper's pages moved in are a mapping of its block: mapped over, the
-  // block goes (released, its pages would stay as long as it is mapped).
-  void* at = ::mmap(m_pValues, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-  if (at == MAP_FAILED) ::madvise(m_pValues, bytes, MADV_DONTNEED);
-}
-
 void CFullPixels::clear() {
   MP_FreeLarge(m_pValues);
   m_pValues = nullptr;
@@ -424,11 +412,6 @@ void HDRBatchLoadThread::run() {
 }
 
 void HDRBatchLoadThread::decode() {
-  // The storage handed on holds the values of a series the run has taken
-  // its own copy of. Through the helper its pages go now, on this thread:
-  // the decode moves the helper's pages over them (in the program's
-  // process it writes over them, and they stay).
-  if (m_bFullDecode && !DecodeRunsHere()) m_full.discardPages();
   const int fif = InputFormatOf(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
   // Ahead of a run only JPEG files: their loading reads nothing the run's
@@ -441,8 +424,8 @@ void HDRBatchLoadThread::decode() {
   if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {
     const int w = int(FreeImage_GetWidth(m_pBitmap)), h = int(FreeImage_GetHeight(m_pBitmap));
     m_full.resize(size_t(w) * size_t(h) * 3);
-    // Only read: the run copies the values into the series' exposure.
-    m_bFullDecoded = DecodeDeferredJpeg(m_pBitmap, m_full.data(), nullptr, EDecodedBuffer::eOnlyRead);
+    // The run copies the values into the series' exposure.
+    m_bFullDecoded = DecodeDeferredJpeg(m_pBitmap, m_full.data(), nullptr);
   }
 }
 

@@ -233,10 +233,6 @@ class CFullPixels {
   // many; throws std::bad_alloc when it cannot be had.
   void resize(size_t count);
   void clear();
-  // Gives the pages of the values back, the storage kept (fresh pages,
-  // none made until written); for values that will be replaced by a
-  // helper's pages, not written, after they were read.
-  void discardPages();
   uint16_t* data() const { return m_pValues; }
   size_t size() const { return m_nCount; }
 

@@ -31,7 +31,6 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
-#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -453,20 +452,6 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays
     for (size_t i = 0; i < values; i += 997) ASSERT_EQ(buffer[i], uint16_t(i));
     EXPECT_EQ(HelperBlocks(), 0);
     std::free(block);
-  }
-  // A buffer the program only reads (a decode ahead it copies out of) gets
-  // the block's pages in place of its own, not a copy, and they go with it.
-  auto* block = static_cast<uint8_t*>(std::aligned_alloc(page, (bytes + 2 * page) / page * page));
-  ASSERT_TRUE(block);
-  auto* buffer = reinterpret_cast<uint16_t*>(block + 16);
-  ASSERT_TRUE(DecodeJpegFileToRGB48(path, buffer, kWidth, kHeight, nullptr, EDecodedBuffer::eOnlyRead));
-  EXPECT_EQ(0, std::memcmp(buffer, here.data(), bytes));
-  EXPECT_EQ(HelperBlocks(), 1) << "the values were copied";
-  std::free(block);
-  // The C library unmaps a freed buffer at once; the checkers' own
-  // allocator keeps it a while.
-  if (testsupport::kOwnHeap) {
-    EXPECT_EQ(HelperBlocks(), 0);
   }
 }
 
