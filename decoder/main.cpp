@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QString>
@@ -230,10 +231,19 @@ class CPipeRows final : public IJpegRowSink {
 #endif
     m_pBuffers = static_cast<uint8_t*>(at);
     for (int i = 1; i < m_iBuffers; ++i) m_free.push_back(i);
+    // The pipe takes the bands by reference (no copy, no pipe pages of its
+    // own) where the buffers hold more than what the pipe keeps back and two
+    // bands besides; otherwise they are copied in.
+    const int pipeBytes = ::fcntl(m_iPipe, F_GETPIPE_SZ);
+    m_nPipeBytes = pipeBytes > 0 ? size_t(pipeBytes) : 0;
+    m_bSplice = m_nPipeBytes > 0 && m_nMapped >= m_nPipeBytes + 3 * buffer;
     try {
       m_writer = std::thread([this] { Write(); });
     } catch (...) {
-      m_bInline = true;  // with no thread to be had the decoder writes each band itself
+      // With no thread to be had the decoder writes each band itself, into
+      // the one buffer: copied in.
+      m_bInline = true;
+      m_bSplice = false;
     }
   }
   CPipeRows(const CPipeRows&) = delete;
@@ -308,13 +318,22 @@ class CPipeRows final : public IJpegRowSink {
         band = m_full.front();
         m_full.pop_front();
       }
-      const bool written = !m_bFailed && WriteAll(Buffer(band.first), band.second * m_nRowBytes);
+      const size_t bytes = band.second * m_nRowBytes;
+      const bool written = !m_bFailed && WriteAll(Buffer(band.first), bytes);
       if (first && g_fault == EFault::eAbortInRows) std::abort();
       first = false;
+      m_nHanded += bytes;
+      // A band given to the pipe by reference is the pipe's until read: its
+      // buffer is free again once bands of at least the pipe's size came
+      // after it (the pipe holds no more than that).
+      m_handed.push_back({band.first, m_nHanded});
       {
         const std::lock_guard<std::mutex> guard(m_lock);
         if (!written) m_bFailed = true;
-        m_free.push_back(band.first);
+        while (!m_handed.empty() && (!m_bSplice || m_handed.front().second + m_nPipeBytes <= m_nHanded)) {
+          m_free.push_back(m_handed.front().first);
+          m_handed.pop_front();
+        }
       }
       m_wake.notify_all();
     }
@@ -323,7 +342,8 @@ class CPipeRows final : public IJpegRowSink {
   bool WriteAll(const void* from, size_t bytes) {
     const auto* at = static_cast<const uint8_t*>(from);
     while (bytes > 0) {
-      const ssize_t done = ::write(m_iPipe, at, bytes);
+      iovec part{const_cast<uint8_t*>(at), bytes};
+      const ssize_t done = m_bSplice ? ::vmsplice(m_iPipe, &part, 1, 0) : ::write(m_iPipe, at, bytes);
       if (done < 0 && errno == EINTR) continue;
       if (done <= 0) return false;
       at += done;
@@ -345,6 +365,12 @@ class CPipeRows final : public IJpegRowSink {
   std::deque<std::pair<int, unsigned>> m_full;  // buffer, rows
   std::deque<int> m_free;
   bool m_bInline = false;
+  bool m_bSplice = false;
+  size_t m_nPipeBytes = 0;
+  // The writer's: bytes handed so far, and the buffers the pipe may still
+  // hold, with where in the stream each ends.
+  size_t m_nHanded = 0;
+  std::deque<std::pair<int, size_t>> m_handed;
   bool m_bEnd = false;
   bool m_bFailed = false;  // under m_lock
   std::thread m_writer;
