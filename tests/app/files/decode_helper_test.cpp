@@ -518,6 +518,8 @@ TEST_F(DecodeHelperTest, AHelperThatDiesHalfwayThroughAJpegsRowsIsARefusal) {
   SetDecodeRunsHere(true);
   ASSERT_TRUE(DecodeJpegFileToRGB48(photo, here.data(), w, h, nullptr));
   SetDecodeRunsHere(false);
+  // A helper reads its fault when it starts.
+  StopDecodeHelpers();
   qputenv("VEXO_DECODE_HELPER_FAULT", "abort-in-rows");
   QString error;
   EXPECT_FALSE(DecodeJpegFileToRGB48(photo, helped.data(), w, h, &error));
