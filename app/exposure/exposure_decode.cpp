@@ -17,6 +17,7 @@
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "files/bitmap_decode.h"
+#include "files/decode_client.h"
 #include "exposure/colour_spaces.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
@@ -60,6 +61,11 @@ float MirrorWhiteBalanceTemperature(float kelvin) {
 
 void CExposure::ReportUnreadable(const QString& reason) const {
   std::fprintf(stderr, "%s: %s\n", FilePath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+  // A decoder that died, ran out of memory or time says so, with the name.
+  if (const QString failure = TakeHelperFailure(); !failure.isEmpty()) {
+    ExposureReport(1, failure, 2);
+    return;
+  }
   // A file that ends inside its picture is told so, with where.
   const uint64_t cutAt = InputCutShortAt(InputFormatOf(FilePath), FilePath);
   ExposureReport(1,

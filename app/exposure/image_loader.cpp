@@ -88,7 +88,7 @@ void CLoadThread::Load() {
       if (!ReadImageHeaderSize(fif, m_strPath, &declared)) {
         // A decoder that died, ran out of memory or time on the header says
         // so with the file's name.
-        if (const QString failure = TakeHeaderReadFailure(); !failure.isEmpty()) {
+        if (const QString failure = TakeHelperFailure(); !failure.isEmpty()) {
           m_strMessage = failure;
           return;
         }

@@ -723,12 +723,12 @@ QString CallError(const SCall& call, const QString& path) {
 int DecodeSeconds() { return DecodeSecondsSetting(); }
 
 namespace {
-thread_local QString t_headerFailure;
+thread_local QString t_helperFailure;
 }
 
-QString TakeHeaderReadFailure() {
+QString TakeHelperFailure() {
   QString failure;
-  failure.swap(t_headerFailure);
+  failure.swap(t_helperFailure);
   return failure;
 }
 
@@ -753,7 +753,7 @@ FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QSt
 }
 
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size) {
-  t_headerFailure.clear();
+  t_helperFailure.clear();
   // A JPEG's frame header is the program's own reading.
   const SInputFormat* row = InputFormatRow(format);
   if (DecodeRunsHere() || (row && row->sizeReader == ESizeReader::eJpegFrame))
@@ -761,7 +761,7 @@ bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size
   if (!size) return false;
   SCall call = Run(EDecodeOp::eHeaderSize, path, format);
   ReleasePixels(&call);
-  t_headerFailure = FailureText(call.outcome, path);
+  t_helperFailure = FailureText(call.outcome, path);
   if (call.outcome != EOutcome::eAnswer || call.reply.result != 1) return false;
   if (call.reply.values[0] < 0 || call.reply.values[1] < 0) return false;
   size->width = call.reply.values[0];
@@ -785,6 +785,7 @@ bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error
 }
 
 bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error) {
+  t_helperFailure.clear();
   if (DecodeRunsHere()) return InProcess::DecodeJpegFileToRGB48(path, destination, width, height, error);
   if (!destination || width < 1 || height < 1) {
     // The reader's own reason for arguments it does not take.
@@ -801,6 +802,7 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
     const CPagesAhead ahead(destination, stream.bytes);
     call = Run(EDecodeOp::eJpegDecode, path, width, height, 0, &stream);
   }
+  t_helperFailure = FailureText(call.outcome, path);
   const bool streamed = stream.read >= 0;
   const bool ok = call.outcome == EOutcome::eAnswer && call.reply.result == 1 &&
                   (streamed ? stream.got == stream.bytes : TakeRGB48(&call, destination, values));

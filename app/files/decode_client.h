@@ -24,7 +24,8 @@ CMasterMetadata ReadPhotoMetadata(const QString& path, QString* failure = nullpt
 // Ends the helpers at rest (the next request starts one).
 void StopDecodeHelpers();
 
-// Why this thread's last header read (ReadImageHeaderSize of a file) got no
-// answer from its helper ("%1 could not be opened: its decoder stopped."
-// and its kin); empty when the helper answered. Taking it clears it.
-QString TakeHeaderReadFailure();
+// Why this thread's last header read (ReadImageHeaderSize of a file) or
+// JPEG decode (DecodeJpegFileToRGB48) got no answer from its helper ("%1
+// could not be opened: its decoder stopped." and its kin); empty when the
+// helper answered. Taking it clears it.
+QString TakeHelperFailure();

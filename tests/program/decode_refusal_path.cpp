@@ -8,7 +8,8 @@
 // library when the image library asks for its type (a little-endian TIFF
 // with a Canon make and a DNG version, tests/support/raw_crasher.h), and
 // once each with a decode helper told to abort, to loop and to allocate
-// without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo. Over changed
+// without end (VEXO_DECODE_HELPER_FAULT) on an ordinary photo (on the
+// command line also to abort once a JPEG's first rows came through). Over changed
 // work the photo is a PNG, whose header the helper reads for the loader's
 // probe: the refusal comes before the discard question, which is not asked.
 //
@@ -72,7 +73,9 @@ using namespace userpath;
 
 enum class EWhere { eStart, eLoad, eBrowser, eBatch, eHandOver, eSeries, ePlugin, eRawFrame };
 // The killer file, or an ordinary photo with the helper told to fail so.
-enum class EFault { eKiller, eAbort, eLoop, eAllocate };
+// eAbortInRows: a JPEG's helper dies once its first rows are in the
+// program's buffer (the header read soundly).
+enum class EFault { eKiller, eAbort, eLoop, eAllocate, eAbortInRows };
 
 struct SCase {
   const char* scenario;
@@ -82,11 +85,12 @@ struct SCase {
 
 // The killer files carry the endings users give such files; the photos of
 // the fault runs are plain JPEGs.
-constexpr std::array<SCase, 32> kCases = {{
+constexpr std::array<SCase, 33> kCases = {{
     {"decode_start", EWhere::eStart, EFault::eKiller},
     {"decode_start_abort", EWhere::eStart, EFault::eAbort},
     {"decode_start_loop", EWhere::eStart, EFault::eLoop},
     {"decode_start_allocate", EWhere::eStart, EFault::eAllocate},
+    {"decode_start_abort_in_rows", EWhere::eStart, EFault::eAbortInRows},
     {"decode_load", EWhere::eLoad, EFault::eKiller},
     {"decode_load_abort", EWhere::eLoad, EFault::eAbort},
     {"decode_load_loop", EWhere::eLoad, EFault::eLoop},
@@ -159,6 +163,7 @@ QString Reason(EFault fault) {
     case EFault::eAbort: return QStringLiteral("its decoder stopped");
     case EFault::eLoop: return QStringLiteral("it took longer than");
     case EFault::eAllocate: return QStringLiteral("it needs more memory than the program allows");
+    case EFault::eAbortInRows: return QStringLiteral("its decoder stopped");
   }
   return {};
 }
@@ -166,7 +171,7 @@ QString Reason(EFault fault) {
 // The helper is told how to fail before the step that decodes (the photo
 // the work starts with is decoded as always), and told no more after it.
 void TellTheHelper(EFault fault) {
-  const char* kinds[] = {"", "abort", "loop", "allocate"};
+  const char* kinds[] = {"", "abort", "loop", "allocate", "abort-in-rows"};
   if (fault == EFault::eKiller) qunsetenv("VEXO_DECODE_HELPER_FAULT");
   else qputenv("VEXO_DECODE_HELPER_FAULT", kinds[int(fault)]);
   if (&StopDecodeHelpers != nullptr) StopDecodeHelpers();
@@ -547,6 +552,7 @@ bool RegisterCases() {
 // CTest: Program.TheProgramLives.ADecoderAbortOnTheCommandLine decode_start_abort
 // CTest: Program.TheProgramLives.ADecoderLoopOnTheCommandLine decode_start_loop
 // CTest: Program.TheProgramLives.ADecoderAllocationOnTheCommandLine decode_start_allocate
+// CTest: Program.TheProgramLives.ADecoderAbortInAJpegsRowsOnTheCommandLine decode_start_abort_in_rows
 // CTest: Program.TheProgramLives.AKillerFileLoadedOverChangedWork decode_load
 // CTest: Program.TheProgramLives.ADecoderAbortLoadedOverChangedWork decode_load_abort
 // CTest: Program.TheProgramLives.ADecoderLoopLoadedOverChangedWork decode_load_loop
