@@ -289,16 +289,6 @@ bool InProcess::ReadJpegFileHeader(const QString& path, SJpegHeader* header, QSt
   return ReadJpegHeader(file.data(), file.size(), header, error);
 }
 
-bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
-                                      QString* error) {
-  const CMappedFile file(path);
-  if (!file.data()) {
-    if (error) *error = file.error();
-    return false;
-  }
-  return DecodeJpegToRGB48(file.data(), file.size(), destination, width, height, error);
-}
-
 bool InProcess::DecodeJpegFileToRows(const QString& path, IJpegRowSink& sink, int width, int height,
                                      QString* error) {
   const CMappedFile file(path);
@@ -307,6 +297,16 @@ bool InProcess::DecodeJpegFileToRows(const QString& path, IJpegRowSink& sink, in
     return false;
   }
   return DecodeJpegToRows(file.data(), file.size(), sink, width, height, error);
+}
+
+bool InProcess::DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
+                                      QString* error) {
+  if (!destination) {
+    if (error) *error = Reason("no buffer for the JPEG picture");
+    return false;
+  }
+  CBufferRows rows(destination, size_t(std::max(width, 0)) * 3);
+  return DecodeJpegFileToRows(path, rows, width, height, error);
 }
 
 bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, std::vector<uint16_t>* destination,
