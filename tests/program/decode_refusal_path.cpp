@@ -55,6 +55,7 @@
 #include "program/batch_steps.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
+#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 #include "support/shown_work.h"
 #include "windows/presets/preset_tile.h"
@@ -156,13 +157,16 @@ QString SecondRefused(const SCase& c) {
 
 // The reason the refusal names: for the killer file any (the image
 // library's type probe, a refusal by content or the helper's end), for a
-// fault the helper's.
+// fault the helper's (for an endless allocation under the address checker
+// any: there the helper has no address-space limit).
 QString Reason(EFault fault) {
   switch (fault) {
     case EFault::eKiller: return {};
     case EFault::eAbort: return QStringLiteral("its decoder stopped");
     case EFault::eLoop: return QStringLiteral("it took longer than");
-    case EFault::eAllocate: return QStringLiteral("it needs more memory than the program allows");
+    case EFault::eAllocate:
+      return testsupport::kAddressLimitHolds ? QStringLiteral("it needs more memory than the program allows")
+                                             : QString();
     case EFault::eAbortInRows: return QStringLiteral("its decoder stopped");
   }
   return {};
@@ -279,8 +283,10 @@ void CheckNamed(const QString& text, const SCase& c, const QString& where) {
 QStringList Arguments(int) {
   const SCase& c = Current();
   // A loop is stopped after ten seconds rather than the program's two
-  // minutes: the refusal is the same.
-  if (c.fault == EFault::eLoop) qputenv("VEXO_DECODE_HELPER_SECONDS", "10");
+  // minutes: the refusal is the same (so is an endless allocation where
+  // only the time limit ends it).
+  if (c.fault == EFault::eLoop || (c.fault == EFault::eAllocate && !testsupport::kAddressLimitHolds))
+    qputenv("VEXO_DECODE_HELPER_SECONDS", "10");
   switch (c.where) {
     case EWhere::eStart:
     case EWhere::ePlugin:

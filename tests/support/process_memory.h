@@ -64,4 +64,19 @@ inline constexpr bool kOwnHeap = true;
 inline constexpr bool kOwnHeap = true;
 #endif
 
+// The address checker reserves terabytes of shadow space, so the decode
+// helper runs without its address-space limit there: an endless allocation
+// ends by the time limit or the checker's own, a refusal all the same.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressLimitHolds = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressLimitHolds = false;
+#else
+inline constexpr bool kAddressLimitHolds = true;
+#endif
+#else
+inline constexpr bool kAddressLimitHolds = true;
+#endif
+
 }  // namespace testsupport

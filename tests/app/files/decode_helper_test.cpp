@@ -31,6 +31,7 @@
 #include "files/photo_metadata.h"
 #include "files/raw_preview.h"
 #include "inputs/input_formats.h"
+#include "support/process_memory.h"
 #include "support/raw_crasher.h"
 
 namespace {
@@ -455,21 +456,6 @@ TEST_F(DecodeHelperTest, ALargeJpegsValuesComeIntoTheBufferAndNoHelperBlockStays
   }
 }
 
-// The address checker reserves terabytes of shadow space, so its helper
-// runs without the address-space limit: there an endless allocation ends by
-// the time limit or the checker's own, a refusal all the same.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressLimitHolds = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressLimitHolds = false;
-#else
-constexpr bool kAddressLimitHolds = true;
-#endif
-#else
-constexpr bool kAddressLimitHolds = true;
-#endif
-
 TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextFileOpens) {
   const QString photo = QStringLiteral(VEXO_DECODER_PHOTOS) + QStringLiteral("/rgb.png");
   qputenv("VEXO_DECODE_HELPER_SECONDS", "2");
@@ -486,7 +472,7 @@ TEST_F(DecodeHelperTest, AHelperThatAbortsLoopsOrEatsMemoryIsARefusalAndTheNextF
     qputenv("VEXO_DECODE_HELPER_FAULT", c.fault);
     QString refusal;
     EXPECT_EQ(nullptr, LoadImageToFiBitmap(photo, nullptr, &refusal)) << c.fault;
-    if (kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) {
+    if (testsupport::kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) {
       EXPECT_EQ(c.refusal, refusal) << c.fault;
     } else {
       EXPECT_TRUE(refusal.startsWith(QStringLiteral("rgb.png could not be opened: "))) << refusal.toStdString();
