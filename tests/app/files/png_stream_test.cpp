@@ -166,7 +166,10 @@ TEST_F(PngStream, ASixMegapixelSaveHoldsNeitherThePictureNorTheFile) {
   const double peak =
       testsupport::PeakAboveMiB([&] { written = writeResult(request, image.data(), w, h).bWritten; });
   ASSERT_TRUE(written);
-  EXPECT_LT(peak, 32.0);
+  // The checkers' own allocator keeps freed memory a while.
+  if (testsupport::kOwnHeap) {
+    EXPECT_LT(peak, 32.0);
+  }
 
   const testsupport::SPngReading png = testsupport::ReadPngStrictly(result);
   ASSERT_TRUE(png.read) << png.error.toStdString();

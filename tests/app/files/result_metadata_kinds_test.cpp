@@ -39,6 +39,7 @@
 #include "support/colour_profiles.h"
 #include "support/exiftool.h"
 #include "support/fresh_app_hosts.h"
+#include "support/process_memory.h"
 
 using namespace extest;
 using testsupport::GreyProfile;
@@ -410,9 +411,13 @@ TEST_F(ResultMetadataKinds, AMasterWhoseMetadataReaderStopsIsToldAndTheResultWri
     EXPECT_TRUE(outcome.bWritten) << c.fault << ": " << outcome.strError.toStdString();
     ASSERT_EQ(outcome.leftOut.size(), 1) << c.fault;
     EXPECT_TRUE(outcome.leftOut[0].contains(source)) << outcome.leftOut[0].toStdString();
-    EXPECT_TRUE(
-        outcome.leftOut[0].endsWith(QStringLiteral("master.jpg could not be opened: ") + QLatin1String(c.reason)))
-        << outcome.leftOut[0].toStdString();
+    const QString told = QStringLiteral("master.jpg could not be opened: ");
+    // Under the address checker an endless allocation ends by the time limit.
+    if (testsupport::kAddressLimitHolds || std::strcmp(c.fault, "allocate") != 0) {
+      EXPECT_TRUE(outcome.leftOut[0].endsWith(told + QLatin1String(c.reason))) << outcome.leftOut[0].toStdString();
+    } else {
+      EXPECT_TRUE(outcome.leftOut[0].contains(told)) << outcome.leftOut[0].toStdString();
+    }
   }
   qunsetenv("VEXO_DECODE_HELPER_SECONDS");
   StopDecodeHelpers();
