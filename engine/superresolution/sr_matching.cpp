@@ -518,6 +518,13 @@ struct SpanPick {
     const int c = std::min(hi, q + (r + 1) / 2 - 1);
     return c < cls ? 0 : ClassEnd(start, count, c) - first;
   }
+  // The start (place) of the records of the classes from lo on that can
+  // still come before the best or tie with its rank: the classes below q
+  // from q - (rank + 1) / 2 on.
+  uint32_t NeededBegin(int lo) const {
+    const int r = int(best >> 32);
+    return start[std::max(lo, q - (r + 1) / 2)] - first;
+  }
   // The same for a record in any order of the classes lo .. hi: its class
   // found by halving them.
   void ConsiderIn(uint32_t i, int lo, int hi) {
@@ -706,7 +713,11 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
                                                                        __m256i G, const Search& S, int32_t limit,
                                                                        SpanPick& pick, SweepState& st) {
   const __m256i ones = _mm256_set1_epi32(-1);
-  if (pick.best != UINT64_MAX) e = std::min(e, pick.NeededEnd(hi));
+  if (pick.best != UINT64_MAX) {
+    b = std::max(b, pick.NeededBegin(lo));
+    e = std::min(e, pick.NeededEnd(hi));
+    if (b >= e) return;
+  }
   // Eight records from place i lie within the run while i + 8 <= n.
   uint32_t e8 = n >= 8 ? std::min(e, n - 7) : 0;
   __m256i vmin = _mm256_set1_epi32(INT32_MAX);
@@ -763,14 +774,19 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
 // Windows of classes around q, q - k .. q + k: each holds every class of a
 // probe rank up to 2k and no other, so the first record at most G in probe
 // order within a window is the answer. A window's records lie back to back;
-// each wider one adds a piece below and a piece above the one before.
-constexpr int kWindows[] = {2, 5, 9};
+// each wider one adds a piece above and a piece below the one before (the
+// one above first: it continues the window in memory, and a record found
+// there leaves of the piece below only the classes nearest q). One window,
+// then the rest of the run: on photographs the pieces' set-up and the
+// start of each piece's stream cost more than the records the narrower
+// windows 2, 5 and 9 left unread (wall 0.95x at 6 threads).
+constexpr int kWindows[] = {3};
 
 // The records of the next search that the sweep fetches while it reads its
 // own: from its first window on, at most this many lines.
 constexpr uint32_t kAheadLines = 128;
 
-// The sweep over a run: window by window in memory order, without a branch
+// The sweep over a run: window by window, without a branch
 // per class, ending at the first window that holds a record at most G
 // (within it, where no class of a lower probe rank is left); past
 // the last window the rest of the run. Without such a record a second sweep
@@ -805,8 +821,10 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     for (size_t w = 1; pick.best == UINT64_MAX && (wl > lo || wh < hi); ++w) {
       const int k = w < std::size(kWindows) ? kWindows[w] : SR_CLASS_COUNT;
       const int nl = std::max(lo, q - k), nh = std::min(hi, q + k);
-      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), nl, wl - 1, U8, G, S, limit, pick, st);
+      // The piece above first: a record found there leaves of the piece
+      // below only the classes nearest q.
       if (nh > wh) CappedPiece(B, n, end(wh), end(nh), wh + 1, nh, U8, G, S, limit, pick, st);
+      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), nl, wl - 1, U8, G, S, limit, pick, st);
       wl = nl;
       wh = nh;
     }
