@@ -52,31 +52,28 @@ double PeakAboveMiB(Step&& step) {
 }
 
 // GCC and clang say apart that a sanitizer is on.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kOwnHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kOwnHeap = false;
+#if defined(__has_feature)
+#define VEXO_TEST_HAS_FEATURE(x) __has_feature(x)
 #else
-inline constexpr bool kOwnHeap = true;
+#define VEXO_TEST_HAS_FEATURE(x) 0
 #endif
+#if defined(__SANITIZE_ADDRESS__) || VEXO_TEST_HAS_FEATURE(address_sanitizer)
+#define VEXO_TEST_ADDRESS_CHECKER 1
 #else
-inline constexpr bool kOwnHeap = true;
+#define VEXO_TEST_ADDRESS_CHECKER 0
 #endif
+#if defined(__SANITIZE_THREAD__) || VEXO_TEST_HAS_FEATURE(thread_sanitizer)
+#define VEXO_TEST_THREAD_CHECKER 1
+#else
+#define VEXO_TEST_THREAD_CHECKER 0
+#endif
+
+// Whether memory comes from the program's own heap (not a checker's).
+inline constexpr bool kOwnHeap = !VEXO_TEST_ADDRESS_CHECKER && !VEXO_TEST_THREAD_CHECKER;
 
 // The address checker reserves terabytes of shadow space, so the decode
 // helper runs without its address-space limit there: an endless allocation
 // ends by the time limit or the checker's own, a refusal all the same.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressLimitHolds = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kAddressLimitHolds = false;
-#else
-inline constexpr bool kAddressLimitHolds = true;
-#endif
-#else
-inline constexpr bool kAddressLimitHolds = true;
-#endif
+inline constexpr bool kAddressLimitHolds = !VEXO_TEST_ADDRESS_CHECKER;
 
 }  // namespace testsupport
