@@ -26,6 +26,21 @@ QString DecodedFileName(const QString& path);
 void SetDecodedFileName(const QString& descriptorPath, const QString& name);
 
 namespace InProcess {
+// The image library's load of a file, its path given to the library's
+// 8-bit functions as the file system's own encoding (the decode helper's
+// decoding functions below call it; the program's process never does).
+FIBITMAP* freeImageLoad(int format, const QString& path, int flags);
+// The library's TIFF reader reads a TIFF's EXIF directory in a way that
+// leaves it reading freed memory: the colour profile it then copies is
+// garbage, and a damaged EXIF directory makes it read more of it. It reads
+// the IPTC block as four times its size (and swaps that much in place in a
+// big-endian file). A TIFF is read with its EXIF pointer and IPTC tag
+// hidden from the library, so that it reads the image directory alone
+// (freeImageLoad adds the EXIF directories as exiv2 reads them, and the
+// IPTC block comes in as the library reads it from a JPEG when it is sound,
+// files/photo_metadata.h; a damaged one is left out with a line in the
+// log). Null when it cannot be read.
+FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance, QString* refusal);
 FIBITMAP* LoadImageForExposure(const QString& path, float* previewLuminance, QString* refusal);
 bool ReadImageHeaderSize(int format, const QString& path, SImageHeaderSize* size);

@@ -435,7 +435,7 @@ FIBITMAP* WithoutHiddenEntries(FIBITMAP* bitmap) {
 
 }  // namespace
 
-FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
+FIBITMAP* InProcess::LoadTiffBitmap(const QString& path, int flags) {
   QFile file(path);
   const STiffHiddenEntries hidden =
       file.open(QIODevice::ReadOnly)
@@ -460,7 +460,7 @@ FIBITMAP* LoadTiffBitmap(const QString& path, int flags) {
   return bitmap;
 }
 
-FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
+FIBITMAP* InProcess::freeImageLoad(int format, const QString& path, int flags) {
   if (format == FIF_TARGA && !TargaFileIsSound(path)) return nullptr;
   if (format == FIF_EXR && !ExrFileIsSound(path)) return nullptr;
   if (format == FIF_PICT && !PictFileIsSound(path)) return nullptr;
@@ -482,7 +482,7 @@ FIBITMAP* freeImageLoad(int format, const QString& path, int flags) {
       }
     }
   }
-  if (format == FIF_RAW && !RawThumbnailIsSound(path)) return nullptr;
+  if (format == FIF_RAW && !::RawThumbnailIsSound(path)) return nullptr;
   if (format == FIF_BMP) {
     // A later BMP header: read with the plain one, the profile it embeds attached.
     QFile f(path);

@@ -20,7 +20,6 @@ struct FITAG;
 
 // Paths reach the library through its 8-bit functions as the file system's
 // own encoding of the path (the wide-character functions do nothing here).
-FIBITMAP* freeImageLoad(int format, const QString& path, int flags);
 bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
 // The format of a file by its content, and by its name, as the table of
 // input formats tells them (inputs/input_formats.h): the library's own
@@ -28,17 +27,6 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
 // no format the program opens.
 int freeImageGetFileType(const QString& path);
 int freeImageGetFIFFromFilename(const QString& path);
-// The library's TIFF reader reads a TIFF's EXIF directory in a way that
-// leaves it reading freed memory: the colour profile it then copies is
-// garbage, and a damaged EXIF directory makes it read more of it. It reads
-// the IPTC block as four times its size (and swaps that much in place in a
-// big-endian file). A TIFF is read with its EXIF pointer and IPTC tag
-// hidden from the library, so that it reads the image directory alone
-// (freeImageLoad adds the EXIF directories as exiv2 reads them, and the
-// IPTC block comes in as the library reads it from a JPEG when it is sound,
-// files/photo_metadata.h; a damaged one is left out with a line in the
-// log). Null when it cannot be read.
-FIBITMAP* LoadTiffBitmap(const QString& path, int flags);
 // The format a file is decoded as: by content, else by its name (the
 // table's InputFormatOf).
 int FormatOf(const QString& path);

@@ -39,6 +39,7 @@ TEST(EngineStartup, RegistersTheOperatorFamilies) {
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "support/exiftool.h"
 
@@ -94,8 +95,8 @@ TEST(EngineStartup, LogsOnlyTheTiffMessagesAboutTheFile) {
   InstallImageLibraryMessageHandler();
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  FIBITMAP* read = freeImageLoad(FIF_TIFF, tiff, 0);
-  FIBITMAP* damaged = freeImageLoad(FIF_TIFF, cut, 0);
+  FIBITMAP* read = InProcess::freeImageLoad(FIF_TIFF, tiff, 0);
+  FIBITMAP* damaged = InProcess::freeImageLoad(FIF_TIFF, cut, 0);
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(read, nullptr);

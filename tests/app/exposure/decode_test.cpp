@@ -219,7 +219,7 @@ TEST_F(DecodeTest, UnsupportedBitmapsLeaveTheDestination) {
   FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, 2, 2, Rgb);
   ASSERT_TRUE(Save(b, FIF_PNG, Path("h.png")));
   FreeImage_Unload(b);
-  FIBITMAP* header = freeImageLoad(FIF_PNG, Path("h.png"), FIF_LOAD_NOPIXELS);
+  FIBITMAP* header = InProcess::freeImageLoad(FIF_PNG, Path("h.png"), FIF_LOAD_NOPIXELS);
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(ToRGB48(header)[0], 0xBEEF);
   FreeImage_Unload(header);
@@ -435,7 +435,7 @@ TEST_F(DecodeTest, ARawWhosePreviewSizeDisagreesWithItsDimensionsIsRefused) {
   const QByteArray written = in.readAll();
   in.close();
   ASSERT_TRUE(RawThumbnailIsSound(sound));
-  FIBITMAP* opened = freeImageLoad(FIF_RAW, sound, RAW_DEFAULT);
+  FIBITMAP* opened = InProcess::freeImageLoad(FIF_RAW, sound, RAW_DEFAULT);
   EXPECT_NE(opened, nullptr);
   if (opened) FreeImage_Unload(opened);
 
@@ -466,7 +466,7 @@ TEST_F(DecodeTest, ARawWhosePreviewSizeDisagreesWithItsDimensionsIsRefused) {
     SImageHeaderSize size;
     EXPECT_FALSE(ReadImageHeaderSize(FIF_RAW, damaged, &size));
     for (const int flags : {int(RAW_DEFAULT), int(RAW_PREVIEW), int(FIF_LOAD_NOPIXELS)}) {
-      FIBITMAP* refused = freeImageLoad(FIF_RAW, damaged, flags);
+      FIBITMAP* refused = InProcess::freeImageLoad(FIF_RAW, damaged, flags);
       EXPECT_EQ(refused, nullptr) << flags;
       if (refused) FreeImage_Unload(refused);
     }

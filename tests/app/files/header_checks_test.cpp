@@ -25,6 +25,7 @@
 #include "app/exposure/dng_fixture.h"
 #include "core/tsan_annotations.h"
 #include "exposure/image_loader.h"
+#include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "inputs/input_formats.h"
@@ -84,7 +85,7 @@ TEST(HeaderChecks, ATruncatedTargaIsRefusedAndASoundOneOpens) {
   // A header whose ID field runs past the end of the 24-byte file: the
   // library's loader would hand back a broken bitmap.
   const QByteArray broken = QByteArray::fromBase64("RgAJAQEASABIAPj6/9oDAAgNDAs9OA==");
-  EXPECT_EQ(freeImageLoad(FIF_TARGA, WriteBytes(dir, broken), 0), nullptr);
+  EXPECT_EQ(InProcess::freeImageLoad(FIF_TARGA, WriteBytes(dir, broken), 0), nullptr);
   EXPECT_EQ(LoadImageToFiBitmap(WriteBytes(dir, broken), nullptr), nullptr);
 
   FIBITMAP* picture = FreeImage_Allocate(3, 2, 24);
@@ -132,7 +133,7 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
         WriteBytes(dir, withExif(c.count, c.value)).replace(QStringLiteral(".tga"), QStringLiteral(".jpg"));
     QFile::remove(path);
     ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("picture.tga")), path));
-    FIBITMAP* read = freeImageLoad(FIF_JPEG, path, 0);
+    FIBITMAP* read = InProcess::freeImageLoad(FIF_JPEG, path, 0);
     ASSERT_NE(read, nullptr) << c.count;
     EXPECT_EQ(FreeImage_GetWidth(read), 3u);
     FITAG* tag = nullptr;

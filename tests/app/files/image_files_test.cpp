@@ -11,6 +11,7 @@
 #include <tiffio.h>
 
 #include "app/exposure/exposure_test_support.h"
+#include "files/decode_local.h"
 #include "files/header_checks.h"
 #include "files/image_files.h"
 #include "support/colour_profiles.h"
@@ -145,7 +146,7 @@ TEST_F(ImageFilesTest, TheLibraryReadsATiffsProfileRightBesideItsExif) {
       const QByteArray before = file.readAll();
       ASSERT_EQ(before.left(2), QByteArray(order));
       for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
-        FIBITMAP* loaded = freeImageLoad(FIF_TIFF, path, flags);
+        FIBITMAP* loaded = InProcess::freeImageLoad(FIF_TIFF, path, flags);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(loaded), 16u);
         if (flags == 0) {
@@ -247,7 +248,7 @@ TEST_F(ImageFilesTest, ATiffsIptcBlockIsReadOnlyWhereItIsSound) {
       }
       TIFFClose(tif);
       for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
-        FIBITMAP* loaded = freeImageLoad(FIF_TIFF, path, flags);
+        FIBITMAP* loaded = InProcess::freeImageLoad(FIF_TIFF, path, flags);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(loaded), 6u);
         if (flags == 0) {
@@ -333,7 +334,7 @@ TEST_F(ImageFilesTest, AJpegsIptcSegmentIsReadOnlyWhereItIsSound) {
     out.write(c.whole.isEmpty() ? jpeg.left(2) + app13 + jpeg.mid(2) : c.whole);
     out.close();
     for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
-      FIBITMAP* loaded = freeImageLoad(FIF_JPEG, path, flags);
+      FIBITMAP* loaded = InProcess::freeImageLoad(FIF_JPEG, path, flags);
       ASSERT_NE(loaded, nullptr);
       EXPECT_EQ(FreeImage_GetWidth(loaded), 3u);
       EXPECT_EQ(IptcFieldsOf(loaded), c.fields);

@@ -21,6 +21,7 @@
 
 #include "app/exposure/exposure_test_support.h"
 #include "exposure/exposure.h"
+#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "files/result_writer.h"
 #include "support/exiftool.h"
@@ -129,7 +130,7 @@ TEST_F(TiffRationals, EveryRationalTagReadsAsExiftoolReadsTheSource) {
     const QString path = Photo(name, format);
     ASSERT_FALSE(path.isEmpty());
     const QJsonObject truth = ExifTool(path, Names());
-    Bitmap b(freeImageLoad(format, path, 0));
+    Bitmap b(InProcess::freeImageLoad(format, path, 0));
     ASSERT_TRUE(b);
     for (const SRationalTag& t : kTags) {
       SCOPED_TRACE(t.exiftool);
