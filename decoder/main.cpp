@@ -215,13 +215,12 @@ class CPipeRows final : public IJpegRowSink {
  public:
   CPipeRows(int pipe, size_t rowValues) : m_iPipe(pipe), m_nRowBytes(rowValues * sizeof(uint16_t)) {
     const size_t buffer = std::max<size_t>(m_nRowBytes * kCapacity, 1);
-    m_iBuffers = int(std::clamp<size_t>(kBufferedBytes / buffer, 3, 64));
-    m_nMapped = buffer * size_t(m_iBuffers);
+    const int buffers = int(std::clamp<size_t>(kBufferedBytes / buffer, 3, 64));
+    m_nMapped = buffer * size_t(buffers);
     // Anonymous memory of its own, in large pages where the system has
     // them: fresh small pages would cost the decoder more than its values.
     void* at = ::mmap(nullptr, m_nMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (at == MAP_FAILED) {
-      m_iBuffers = 0;
       m_bFailed = true;
       m_bInline = true;
       return;
@@ -230,7 +229,7 @@ class CPipeRows final : public IJpegRowSink {
     ::madvise(at, m_nMapped, MADV_HUGEPAGE);
 #endif
     m_pBuffers = static_cast<uint8_t*>(at);
-    for (int i = 1; i < m_iBuffers; ++i) m_free.push_back(i);
+    for (int i = 1; i < buffers; ++i) m_free.push_back(i);
     // The pipe takes the bands by reference (no copy, no pipe pages of its
     // own) where the buffers hold more than what the pipe keeps back and two
     // bands besides; otherwise they are copied in.
@@ -356,7 +355,6 @@ class CPipeRows final : public IJpegRowSink {
   const size_t m_nRowBytes;
   uint8_t* m_pBuffers = nullptr;
   size_t m_nMapped = 0;
-  int m_iBuffers = 0;
   std::vector<uint16_t> m_scratch;
   int m_iCurrent = 0;
   unsigned m_iFill = 0;

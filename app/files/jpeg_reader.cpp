@@ -253,6 +253,8 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
   return ok;
 }
 
+namespace {
+
 bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int width, int height,
                       QString* error) {
   QString reason;
@@ -269,6 +271,8 @@ bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int 
   if (!ok && error) *error = reason;
   return ok;
 }
+
+}  // namespace
 
 bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
                        QString* error) {

@@ -32,17 +32,6 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
 bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
                        QString* error);
 
-// Where a decode's rows go as they are decoded: `Rows` gives the place for
-// `count` rows from row `first` on (each width x 3 values), `Done` is told
-// they are written there; false from it ends the decode with a reason.
-class IJpegRowSink {
- public:
-  virtual ~IJpegRowSink() = default;
-  virtual uint16_t* Rows(unsigned first, unsigned count) = 0;
-  virtual bool Done(unsigned first, unsigned count) = 0;
-};
-bool DecodeJpegToRows(const uint8_t* data, size_t size, IJpegRowSink& sink, int width, int height, QString* error);
-
 // The same for a file (mapped, not copied). `destination` is memory of the
 // caller's allocation (malloc, new), never a shared mapping.
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
@@ -58,3 +47,14 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, 
                              int* width, int* height, QString* error);
 bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
                                  int* width, int* height, QString* error);
+
+// Where a decode's rows go as they are decoded: `Rows` gives the place for
+// `count` rows from row `first` on (each width x 3 values), `Done` is told
+// they are written there; false from it ends the decode with a reason
+// (the decode helper's stream of a JPEG's values, decode_local.h).
+class IJpegRowSink {
+ public:
+  virtual ~IJpegRowSink() = default;
+  virtual uint16_t* Rows(unsigned first, unsigned count) = 0;
+  virtual bool Done(unsigned first, unsigned count) = 0;
+};

@@ -1,8 +1,6 @@
 #include "windows/batch/batch_window.h"
 
 #include <FreeImage.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +35,6 @@
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
 #include "files/bitmap_decode.h"
-#include "files/decode_local.h"
 #include "files/image_files.h"
 #include "image/float_image.h"
 #include "image/image_stats.h"
