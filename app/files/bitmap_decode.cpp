@@ -270,15 +270,9 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
   const int h = int(FreeImage_GetHeight(bitmap));
   const size_t rowValues = size_t(w) * 3;
   const uint16_t* ahead = CDecodedJpegScope::PixelsFor(path, w, h);
-  // One write a memory page, so the page faults run on all threads. Values
-  // the helper streams are read in while it decodes, their pages made then.
-  if (ahead || DecodeRunsHere())
-    Rows(h, threaded, [&](int first, int end) {
-      const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
-      for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
-    });
   if (ahead) {
-    // The same values as the decode below: copy, and skip the page touch.
+    // The same values as the decode below: copied on all threads, which
+    // make the pages as they go.
     Rows(h, threaded, [&](int first, int end) {
       std::memcpy(destination + size_t(first) * rowValues, ahead + size_t(first) * rowValues,
                   size_t(end - first) * rowValues * sizeof(uint16_t));
@@ -286,6 +280,14 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
     MP_UI_SetLoadTypeFlag(0);
     return true;
   }
+  // The decode in this process writes from one thread: one write a memory
+  // page first, so that the page faults run on all threads. Values the
+  // helper streams are read in while it decodes, their pages made then.
+  if (DecodeRunsHere())
+    Rows(h, threaded, [&](int first, int end) {
+      const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
+      for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
+    });
   QString reason;
   const bool ok = DecodeJpegFileToRGB48(path, destination, w, h, &reason);
   if (!ok && error) *error = reason;

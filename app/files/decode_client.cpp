@@ -384,25 +384,25 @@ class CHelper {
     *count = 0;
     QElapsedTimer clock;
     clock.start();
-    // Waits for the socket (or, with `socket` false, only the stream) within
-    // the bound, reading the stream meanwhile; 1 when the socket is ready.
+    // Waits within the bound for the socket (or, with `socket` false, for
+    // the stream's end), reading the stream meanwhile: eAnswer once there.
     const auto wait = [&](bool socket) {
       for (;;) {
         pollfd ready[2] = {{m_iSocket, POLLIN, 0}, {stream ? stream->read : -1, POLLIN, 0}};
         const bool streaming = stream && stream->Waiting();
-        if (!socket && !streaming) return 0;
+        if (!socket && !streaming) return EOutcome::eAnswer;
         if (!socket) ready[0].fd = -1;
         const int left = int(std::max<qint64>(0, milliseconds - clock.elapsed()));
         const int n = ::poll(ready, streaming ? 2 : 1, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0) return -int(EOutcome::eOutOfTime) - 1;
-        if (n < 0) return -int(EOutcome::eStopped) - 1;
+        if (n == 0) return EOutcome::eOutOfTime;
+        if (n < 0) return EOutcome::eStopped;
         if (streaming && ready[1].revents) stream->Take();
-        if (socket && ready[0].revents) return 1;
+        if (socket && ready[0].revents) return EOutcome::eAnswer;
       }
     };
-    int waited = wait(true);
-    if (waited < 0) return EOutcome(-waited - 1);
+    EOutcome waited = wait(true);
+    if (waited != EOutcome::eAnswer) return waited;
     bool cut = false;
     const ssize_t got = ReceiveWithDescriptors(m_iSocket, reply, sizeof *reply, fds, 2, count, &cut);
     const bool whole = got == ssize_t(sizeof *reply) && !cut;
@@ -414,10 +414,10 @@ class CHelper {
     // The rest of the stream: the helper wrote it before it answered.
     if (reply->status == uint32_t(EReplyStatus::eAnswer) && stream) {
       waited = wait(false);
-      if (waited < 0) {
+      if (waited != EOutcome::eAnswer) {
         for (int i = 0; i < *count; ++i) ::close(fds[i]);
         *count = 0;
-        return EOutcome(-waited - 1);
+        return waited;
       }
     }
     return EOutcome::eAnswer;

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/jpeg_reader.h"
-
 struct FIBITMAP;
 struct SInputVerdict;
 struct FITAG;
