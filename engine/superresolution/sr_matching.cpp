@@ -692,13 +692,13 @@ struct SweepPiece {
 
 // What the sweep over a run carries from piece to piece: the pieces read,
 // and the next search's records still to fetch (one line per sixteen
-// records read). At most seven pieces: the first window, then a piece
-// below and one above for each wider window and the rest of the run.
+// records read). Two pieces: the window with the rest above it, and the
+// rest below.
 struct SweepState {
   const uint8_t* ahead;
   uint32_t aheadLines;
   int pieces;
-  SweepPiece piece[8];
+  SweepPiece piece[2];
 };
 
 // Records b .. e - 1 of the run (n records at B), those of the classes
@@ -771,25 +771,25 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
   ++st.pieces;
 }
 
-// Windows of classes around q, q - k .. q + k: each holds every class of a
+// The window of classes around q, q - k .. q + k: it holds every class of a
 // probe rank up to 2k and no other, so the first record at most G in probe
-// order within a window is the answer. A window's records lie back to back;
-// each wider one adds a piece above and a piece below the one before (the
-// one above first: it continues the window in memory, and a record found
-// there leaves of the piece below only the classes nearest q). One window,
-// then the rest of the run: on photographs the pieces' set-up and the
-// start of each piece's stream cost more than the records the narrower
-// windows 2, 5 and 9 left unread (wall 0.95x at 6 threads).
-constexpr int kWindows[] = {3};
+// order within it is the answer. The sweep reads the window and the rest of
+// the run above it as one piece (they lie back to back, and a record found
+// in the window ends the piece there), then the rest below (a record found
+// above leaves of it only the classes nearest q). One window: on
+// photographs the pieces' set-up and the start of each piece's stream cost
+// more than the records the narrower windows 2, 5 and 9 left unread (wall
+// 0.95x at 6 threads), and ending the piece at the window's end cost more
+// than it saved (wall 1.05x).
+constexpr int kWindow = 3;
 
 // The records of the next search that the sweep fetches while it reads its
 // own: from its first window on, at most this many lines.
 constexpr uint32_t kAheadLines = 128;
 
-// The sweep over a run: window by window, without a branch
-// per class, ending at the first window that holds a record at most G
-// (within it, where no class of a lower probe rank is left); past
-// the last window the rest of the run. Without such a record a second sweep
+// The sweep over a run: the window and the rest above it, then the rest
+// below, without a branch per class, ending where no class of a lower probe
+// rank than a record at most G is left. Without such a record a second sweep
 // hands the pick the records of the smallest sum. The walk class by class
 // in probe order that this replaces waited at every turn from one side of q
 // to the other (an end the processor cannot foresee) and at each class's
@@ -816,18 +816,11 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     const int q = pick.q;
     auto begin = [&](int a) { return pick.start[a] - pick.first; };
     auto end = [&](int b) { return ClassEnd(pick.start, pick.count, b) - pick.first; };
-    int wl = std::max(lo, q - kWindows[0]), wh = std::min(hi, q + kWindows[0]);
-    CappedPiece(B, n, begin(wl), end(wh), wl, wh, U8, G, S, limit, pick, st);
-    for (size_t w = 1; pick.best == UINT64_MAX && (wl > lo || wh < hi); ++w) {
-      const int k = w < std::size(kWindows) ? kWindows[w] : SR_CLASS_COUNT;
-      const int nl = std::max(lo, q - k), nh = std::min(hi, q + k);
-      // The piece above first: a record found there leaves of the piece
-      // below only the classes nearest q.
-      if (nh > wh) CappedPiece(B, n, end(wh), end(nh), wh + 1, nh, U8, G, S, limit, pick, st);
-      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), nl, wl - 1, U8, G, S, limit, pick, st);
-      wl = nl;
-      wh = nh;
-    }
+    const int wl = std::max(lo, q - kWindow);
+    CappedPiece(B, n, begin(wl), end(hi), wl, hi, U8, G, S, limit, pick, st);
+    // Read where no record was found or one above the window: a record found
+    // within the window leaves nothing of it.
+    if (wl > lo) CappedPiece(B, n, begin(lo), begin(wl), lo, wl - 1, U8, G, S, limit, pick, st);
     if (pick.best != UINT64_MAX) return;
     const int pieces = std::min(st.pieces, int(std::size(st.piece)));
     int32_t pieceMin[std::size(st.piece)];
@@ -863,7 +856,7 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
 inline void NextRunStart(const Ctx& c, const Search& S, const uint8_t** from, const uint8_t** to) {
   const int lo = std::max(0, S.q - (S.R - 1) / 2);
   const int hi = std::min(SR_CLASS_COUNT - 1, S.q + (S.R - 2) / 2);
-  const int wl = std::max(lo, S.q - kWindows[0]);
+  const int wl = std::max(lo, S.q - kWindow);
   if (wl > hi) return;
   *from = c.lowBytes + size_t(c.classStart[wl]) * 4;
   *to = c.lowBytes + size_t(ClassEnd(c.classStart, c.classCount, hi)) * 4;

@@ -513,10 +513,13 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
     }
   } restore;
   // Records around the block's values or around their mirror image (255 - u:
-  // every record far from every block).
+  // every record far from every block); nearFrom: the records of the classes
+  // nearer than this to the block's are far (the first good-enough record in
+  // probe order then lies further out, on either side).
   struct Records {
     int count, spread;
     bool far;
+    int nearFrom = 0;
   };
   // The block's class in the middle of the range and at either end, where
   // the probed range is cut short: a curve shifted so that the block's mean
@@ -525,9 +528,9 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
     for (int i = 0; i < SR_CURVE_SIZE; ++i)
       methodTables[0][i] = uint16_t(std::clamp(i + 4 * (target - kQ), 0, SR_CURVE_SIZE - 1));
     for (const Records& set : {Records{203, 10, false}, Records{1500, 10, false}, Records{600, 250, false},
-                               Records{100, 250, false}, Records{300, 10, true}}) {
+                               Records{100, 250, false}, Records{300, 10, true}, Records{400, 10, false, 4}}) {
       SCOPED_TRACE(testing::Message() << "class " << target << ", " << set.count << " records, spread "
-                                      << set.spread << (set.far ? ", far" : ""));
+                                      << set.spread << (set.far ? ", far" : "") << ", near from " << set.nearFrom);
       std::vector<Rec> recs;
       for (int i = 0; i < set.count; ++i) {
         Rec r{std::clamp(target - 6 + next(13), 0, SR_CLASS_COUNT - 1), {}, {}};
@@ -543,6 +546,8 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
           const Rec& o = recs[size_t(next(int(recs.size())))];
           std::copy(o.low, o.low + 4, r.low);
         }
+        if (std::abs(r.cls - target) < set.nearFrom)
+          for (int k = 0; k < 4; ++k) r.low[k] = uint16_t(std::clamp(255 - kU[k] + next(21) - 10, 1, 254));
         recs.push_back(r);
       }
       Install(recs);
