@@ -779,8 +779,8 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
 // above leaves of it only the classes nearest q). One window: on
 // photographs the pieces' set-up and the start of each piece's stream cost
 // more than the records the narrower windows 2, 5 and 9 left unread (wall
-// 0.95x at 6 threads), and ending the piece at the window's end cost more
-// than it saved (wall 1.05x).
+// 0.95x at 6 threads), and ending the piece at the window's end, so that
+// the second sweep reads less, cost more than it saved (wall 1.02x).
 constexpr int kWindow = 3;
 
 // The records of the next search that the sweep fetches while it reads its
