@@ -95,6 +95,7 @@ struct Ctx {
   // The job's curves side by side: curveCount entries per value, from g0.
   const uint16_t* curves;
   int g0, curveCount;
+  const uint16_t* firstCurveEntries;  // curve g0 alone, or null
 };
 
 // Curve g at value v.
@@ -169,6 +170,7 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   if (gammas) {
     const int g0 = j->firstCurve, g1 = j->lastCurve;
     c.curves = j->curves;
+    c.firstCurveEntries = j->firstCurveEntries;
     c.g0 = g0;
     c.curveCount = g1 - g0 + 1;
     const int a = g_SR.gammaadaptive;
@@ -1677,6 +1679,30 @@ inline void TakeLevel(const Ctx& c, GammaBlock& b) {
   }
 }
 
+// The block's deviation under the first curve from that curve alone, the
+// values, mean and deviation as FillCurves computes them; -1 without it.
+// Most blocks of a photograph are flat under the first curve, and where it
+// is even the loop ends there: their contribution needs no other curve.
+inline int FirstCurveSigma(const Ctx& c, const int P[4]) {
+  if (c.firstCurveEntries == nullptr) return -1;
+  const uint16_t* e = c.firstCurveEntries;
+  const int Q[4] = {e[P[0]], e[P[1]], e[P[2]], e[P[3]]};
+  return SigmaOf(Q, (Q[0] + Q[1] + Q[2] + Q[3]) / 4);
+}
+
+// A block flat under an even first curve: the unmapped block for every
+// curve of its level, as the gamma loop adds it; false (O untouched) for
+// any other block.
+inline bool FlatUnderFirstCurve(const Ctx& c, Out& O, const int P[4]) {
+  if (c.job->firstCurve & 1) return false;
+  const int sigma0 = FirstCurveSigma(c, P);
+  if (sigma0 < 0 || sigma0 >= c.F) return false;
+  GammaBlock b{0, c.job->lastCurve, c.s, c.sf, sigma0, nullptr};
+  TakeLevel(c, b);
+  AddBilinear(O, P, b.sf, b.gL - c.job->firstCurve + 1);
+  return true;
+}
+
 GammaBlock PlanGammas(const Ctx& c, const int P[4], CurveTable& t) {
   GammaBlock b = FirstCurve(c, P, t);
   TakeLevel(c, b);
@@ -1865,6 +1891,11 @@ inline void GammaLoop(const Ctx& c, const GammaBlock& b, Out& O, const int P[4])
 template <int ST, bool Deep, bool Gammas>
 bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
   if constexpr (Gammas) {
+    // The check below, told from the first curve alone before the table is read.
+    if (!(c.job->firstCurve & 1)) {
+      const int sigma0 = FirstCurveSigma(c, R);
+      if (sigma0 >= 0 && sigma0 < c.F && sigma0 < c.K) return false;
+    }
     CurveTable t;
     GammaBlock g = FirstCurve(c, R, t);
     // Flat under an even first curve, below K: the loop ends there and
@@ -1904,6 +1935,7 @@ void MatchBlock(const Ctx& c, Out& O, const int P[4]) {
     }
   }
   if constexpr (Gammas) {
+    if (FlatUnderFirstCurve(c, O, P)) return;
     CurveTable t;
     GammaLoop<ST, Deep>(c, PlanGammas(c, P, t), O, P);
   } else {

@@ -41,6 +41,10 @@ struct SRMatchJob {
   // Gamma-loop variants: curves firstCurve .. lastCurve side by side
   // (MP_SR_GammaSlotsSideBySide); the tasks do nothing without them.
   const uint16_t* curves = nullptr;
+  // Gamma-loop variants: curve firstCurve alone (MP_SR_GammaSlot), 128 KiB
+  // that the caches keep, from which a block flat under it is told without
+  // the side-by-side table; null: every block reads the table.
+  const uint16_t* firstCurveEntries = nullptr;
 };
 
 // Band count of the tasks of one pack: TaskFuncParams::iUserA.

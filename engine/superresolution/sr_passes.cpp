@@ -397,6 +397,7 @@ void SuperResolutionGammas(int it, int m, int firstCurve, int lastCurve, int bui
   plan.job.firstCurve = firstCurve;
   plan.job.lastCurve = lastCurve;
   plan.job.curves = MP_SR_GammaSlotsSideBySide(firstCurve, lastCurve);
+  plan.job.firstCurveEntries = MP_SR_GammaSlot(firstCurve);
   const double start = MP_GetTicks();
   const int64_t pixels = int64_t(w) * h;
   const int T = MP_SR_GammaTasksPerPack(MP_UI_GetIdealThreadCount(), pixels, plan.packs);

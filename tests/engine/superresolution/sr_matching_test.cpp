@@ -113,6 +113,7 @@ class SRMatchingTest : public ::testing::Test {
     job.firstCurve = first;
     job.lastCurve = last;
     job.curves = MP_SR_GammaSlotsSideBySide(first, last);
+    job.firstCurveEntries = MP_SR_GammaSlot(first);
     job.src = src.data();
     job.dst = dst.data();
     TaskFuncParams p{};
@@ -436,6 +437,20 @@ TEST_F(SRMatchingTest, GammaLoopAdaptiveLevelsAndFlatExit) {
   // A block flat under curve 0 adds the unmapped interpolation for all curves.
   dst = Run(&MP_SR_MatchBlocksGammas, Block(5000, 5000, 5000, 5000), 2, 2, 4, 1);
   EXPECT_EQ(Outputs(dst, 4, 0), (std::vector<int>(4, (5000 >> 4) * 16)));
+  // With the adaptive rule it takes the highest level, 3: curves 0..1, the
+  // shift lowered by 3.
+  g_SR.gammaadaptive = 256;
+  dst = Run(&MP_SR_MatchBlocksGammas, Block(5000, 5000, 5000, 5000), 2, 2, 4, 1);
+  EXPECT_EQ(Outputs(dst, 4, 0), (std::vector<int>(4, (5000 >> 1) * 2)));
+  // Flat under an odd first curve, the loop goes on: curve 1's block, then
+  // the unmapped block for the fourteen curves from the even curve 2 on.
+  g_SR.gammaadaptive = 0;
+  MP_SR_CalcGammaTable(2.0f, 1, 0);
+  first = 1;
+  dst = Run(&MP_SR_MatchBlocksGammas, Block(5000, 5000, 5000, 5000), 2, 2, 4, 1);
+  const int mapped = MP_SR_GammaSlot(1)[5000];
+  ASSERT_NE(mapped, 5000);
+  EXPECT_EQ(Outputs(dst, 4, 0), (std::vector<int>(4, (mapped >> 4) + (5000 >> 4) * 14)));
 }
 
 // The square distance table is searched four records at a time: the same
