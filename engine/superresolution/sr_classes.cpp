@@ -78,7 +78,7 @@ const uint8_t* MP_SR_PackLowBytes(const uint16_t* low, uint32_t n, uint8_t* into
   uint16_t any = 0;
   for (size_t i = 0; i < size_t(n) * 4; ++i) {
     any |= low[i];
-    into[i] = uint8_t(low[i]);
+    into[i] = uint8_t(low[i] ^ SR_LOW_BYTE_FLIP);
   }
   return any < 256 ? into : nullptr;
 }

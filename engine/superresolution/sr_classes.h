@@ -20,7 +20,8 @@ void MP_SR_LinearizePatchesWorker(TaskFuncParams p);
 
 // The low values of n records (four each) one byte each into `into` (4 n
 // bytes), which the searches over runs of records read; null (and `into`
-// partly written) when a value does not fit in a byte.
+// partly written) when a value does not fit in a byte; each byte with its
+// top bit flipped (SR_LOW_BYTE_FLIP).
 const uint8_t* MP_SR_PackLowBytes(const uint16_t* low, uint32_t n, uint8_t* into);
 
 // Task count of the class and linearisation steps for N' solid patches.

@@ -466,7 +466,8 @@ bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bes
 // Distances of four records back to back from B (records of four bytes),
 // against U (the block's four samples twice): 256 times the sum of squares.
 inline __m128i FourSquareDistances(const uint8_t* B, __m128i U) {
-  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B));
+  const __m128i x =
+      _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B)), _mm_set1_epi8(char(SR_LOW_BYTE_FLIP)));
   const __m128i z = _mm_setzero_si128();
   const __m128i d01 = _mm_sub_epi16(_mm_unpacklo_epi8(x, z), U);
   const __m128i d23 = _mm_sub_epi16(_mm_unpackhi_epi8(x, z), U);
@@ -477,8 +478,12 @@ inline __m128i FourSquareDistances(const uint8_t* B, __m128i U) {
   return _mm_slli_epi32(sums, 8);
 }
 
+// Value k of the record at B (MP_SR_PackLowBytes: the top bit flipped).
+inline int LowByte(const uint8_t* B, int k) { return B[k] ^ SR_LOW_BYTE_FLIP; }
+
 inline int32_t SquareDistance(const uint8_t* B, const Search& S) {
-  const int d0 = B[0] - S.u[0], d1 = B[1] - S.u[1], d2 = B[2] - S.u[2], d3 = B[3] - S.u[3];
+  const int d0 = LowByte(B, 0) - S.u[0], d1 = LowByte(B, 1) - S.u[1], d2 = LowByte(B, 2) - S.u[2],
+            d3 = LowByte(B, 3) - S.u[3];
   return 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3);
 }
 
@@ -595,8 +600,11 @@ void SpanPickSse2(const uint8_t* B, uint32_t n, uint32_t base, const Search& S, 
 // The same eight records at a time (AVX2): 256 times the sums of squares of
 // records 0..7 from B, in the lane order 0 1 4 5 2 3 6 7.
 __attribute__((target("avx2"))) inline __m256i EightSquareDistances(const uint8_t* B, __m256i U) {
-  const __m256i x0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B)));
-  const __m256i x1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B + 16)));
+  const __m128i flip = _mm_set1_epi8(char(SR_LOW_BYTE_FLIP));
+  const __m256i x0 =
+      _mm256_cvtepu8_epi16(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B)), flip));
+  const __m256i x1 =
+      _mm256_cvtepu8_epi16(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(B + 16)), flip));
   const __m256i d0 = _mm256_sub_epi16(x0, U);
   const __m256i d1 = _mm256_sub_epi16(x1, U);
   // Per record two sums of two squares; the pairs added give records
@@ -649,16 +657,20 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint8_t* B, uint32_t n, 
 constexpr int32_t kCapSum = 127 * 127;
 
 // Sums of eight records back to back from B against U8 (the block's four
-// bytes in every record position), lane k record k.
+// bytes in every record position, top bits flipped as the records'), lane k
+// record k. Both as signed bytes (value less 128), the saturating difference
+// is exact within -127 .. 127 and at least 127 from it where the true one is
+// (-128 where it is -128 or below), so its magnitude capped at 127 is the
+// capped difference.
 __attribute__((target("avx2"))) inline __m256i EightCappedSums(const uint8_t* B, __m256i U8) {
   const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(B));
-  __m256i d = _mm256_or_si256(_mm256_subs_epu8(x, U8), _mm256_subs_epu8(U8, x));
-  d = _mm256_min_epu8(d, _mm256_set1_epi8(127));
+  const __m256i d = _mm256_min_epu8(_mm256_abs_epi8(_mm256_subs_epi8(x, U8)), _mm256_set1_epi8(127));
   return _mm256_madd_epi16(_mm256_maddubs_epi16(d, d), _mm256_set1_epi16(1));
 }
 
 inline int32_t SquareSum(const uint8_t* B, const Search& S) {
-  const int d0 = B[0] - S.u[0], d1 = B[1] - S.u[1], d2 = B[2] - S.u[2], d3 = B[3] - S.u[3];
+  const int d0 = LowByte(B, 0) - S.u[0], d1 = LowByte(B, 1) - S.u[1], d2 = LowByte(B, 2) - S.u[2],
+            d3 = LowByte(B, 3) - S.u[3];
   return d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3;
 }
 
@@ -807,7 +819,8 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
   const int32_t limit = S.G >> 8;  // D <= G exactly when the sum is at most G / 256
   if (g_sweepOnce && limit < kCapSum) {
     uint32_t word;
-    const uint8_t u[4] = {uint8_t(S.u[0]), uint8_t(S.u[1]), uint8_t(S.u[2]), uint8_t(S.u[3])};
+    const uint8_t u[4] = {uint8_t(S.u[0] ^ SR_LOW_BYTE_FLIP), uint8_t(S.u[1] ^ SR_LOW_BYTE_FLIP),
+                          uint8_t(S.u[2] ^ SR_LOW_BYTE_FLIP), uint8_t(S.u[3] ^ SR_LOW_BYTE_FLIP)};
     std::memcpy(&word, u, 4);
     const __m256i U8 = _mm256_set1_epi32(int32_t(word));
     const __m256i G = _mm256_set1_epi32(limit);

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 inline constexpr int SR_CLASS_COUNT = 16384;
+// What PatchList::lowBytes holds of a value: the value with this bit flipped.
+inline constexpr unsigned SR_LOW_BYTE_FLIP = 0x80;
 inline constexpr int SR_MAX_CANDIDATES = 1024;  // per sampled position; 1023 are kept
 inline constexpr int SR_MAX_PATCH_THREADS = 64;
 
@@ -84,7 +86,9 @@ struct PatchList {
   // Set with membersInOrder: the records' low values (below 256 after the
   // class step) one byte each, 4 per record in class order, in lowCopy's
   // memory; the searches over runs of records read these. Null when a value
-  // does not fit.
+  // does not fit. Each byte holds its value with the top bit flipped
+  // (SR_LOW_BYTE_FLIP), the value less 128 as a signed byte: the sweep takes
+  // a difference with one saturating subtraction.
   const uint8_t* lowBytes;
   uint32_t classCount[SR_CLASS_COUNT];
   uint32_t classStart[SR_CLASS_COUNT];
