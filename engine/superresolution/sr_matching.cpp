@@ -658,10 +658,9 @@ constexpr int32_t kCapSum = 127 * 127;
 
 // Sums of eight records back to back from B against U8 (the block's four
 // bytes in every record position, top bits flipped as the records'), lane k
-// record k. Both as signed bytes (value less 128), the saturating difference
-// is exact within -127 .. 127 and at least 127 from it where the true one is
-// (-128 where it is -128 or below), so its magnitude capped at 127 is the
-// capped difference.
+// record k. As signed bytes (each value less 128) the saturating difference
+// is the true one where that lies within -127 .. 127, and 127 or -128 where
+// it lies beyond: its magnitude capped at 127 is the capped difference.
 __attribute__((target("avx2"))) inline __m256i EightCappedSums(const uint8_t* B, __m256i U8) {
   const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(B));
   const __m256i d = _mm256_min_epu8(_mm256_abs_epi8(_mm256_subs_epi8(x, U8)), _mm256_set1_epi8(127));
