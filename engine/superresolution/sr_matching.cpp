@@ -95,7 +95,7 @@ struct Ctx {
   // The job's curves side by side: curveCount entries per value, from g0.
   const uint16_t* curves;
   int g0, curveCount;
-  const uint16_t* firstCurveEntries;  // curve g0 alone, or null
+  const uint16_t* firstCurveEntries;  // curve g0 alone
 };
 
 // Curve g at value v.
@@ -1672,11 +1672,17 @@ struct GammaBlock {
   CurveTable* t;
 };
 
+// A block of first-curve deviation sigma0, all curves, no level yet; t:
+// its curve table, or null.
+inline GammaBlock UnleveledBlock(const Ctx& c, int sigma0, CurveTable* t) {
+  return GammaBlock{0, c.job->lastCurve, c.s, c.sf, sigma0, t};
+}
+
 // The block under the first curve, all curves, no level yet; t: a curve
 // table for this block, empty.
 inline GammaBlock FirstCurve(const Ctx& c, const int P[4], CurveTable& t) {
   FillCurves(c, P, t, c.g0);
-  return GammaBlock{0, c.job->lastCurve, c.s, c.sf, t.sigma[0], &t};
+  return UnleveledBlock(c, t.sigma[0], &t);
 }
 
 // The adaptive level: the highest whose limit the first curve's deviation meets.
@@ -1692,11 +1698,10 @@ inline void TakeLevel(const Ctx& c, GammaBlock& b) {
 }
 
 // The block's deviation under the first curve from that curve alone, the
-// values, mean and deviation as FillCurves computes them; -1 without it.
-// Most blocks of a photograph are flat under the first curve, and where it
-// is even the loop ends there: their contribution needs no other curve.
+// values, mean and deviation as FillCurves computes them. Most blocks of a
+// photograph are flat under the first curve, and where it is even the loop
+// ends there: their contribution needs no other curve.
 inline int FirstCurveSigma(const Ctx& c, const int P[4]) {
-  if (c.firstCurveEntries == nullptr) return -1;
   const uint16_t* e = c.firstCurveEntries;
   const int Q[4] = {e[P[0]], e[P[1]], e[P[2]], e[P[3]]};
   return SigmaOf(Q, (Q[0] + Q[1] + Q[2] + Q[3]) / 4);
@@ -1708,8 +1713,8 @@ inline int FirstCurveSigma(const Ctx& c, const int P[4]) {
 inline bool FlatUnderFirstCurve(const Ctx& c, Out& O, const int P[4]) {
   if (c.job->firstCurve & 1) return false;
   const int sigma0 = FirstCurveSigma(c, P);
-  if (sigma0 < 0 || sigma0 >= c.F) return false;
-  GammaBlock b{0, c.job->lastCurve, c.s, c.sf, sigma0, nullptr};
+  if (sigma0 >= c.F) return false;
+  GammaBlock b = UnleveledBlock(c, sigma0, nullptr);
   TakeLevel(c, b);
   AddBilinear(O, P, b.sf, b.gL - c.job->firstCurve + 1);
   return true;
@@ -1903,16 +1908,14 @@ inline void GammaLoop(const Ctx& c, const GammaBlock& b, Out& O, const int P[4])
 template <int ST, bool Deep, bool Gammas>
 bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
   if constexpr (Gammas) {
-    // The check below, told from the first curve alone before the table is read.
+    // Flat under an even first curve, below K: the loop ends there and
+    // nothing is stored, whatever the level (told before the table is read).
     if (!(c.job->firstCurve & 1)) {
       const int sigma0 = FirstCurveSigma(c, R);
-      if (sigma0 >= 0 && sigma0 < c.F && sigma0 < c.K) return false;
+      if (sigma0 < c.F && sigma0 < c.K) return false;
     }
     CurveTable t;
     GammaBlock g = FirstCurve(c, R, t);
-    // Flat under an even first curve, below K: the loop ends there and
-    // nothing is stored, whatever the level.
-    if (!(c.job->firstCurve & 1) && g.sigma0 < c.F && g.sigma0 < c.K) return false;
     TakeLevel(c, g);
     if (!GammaCacheable(c, g, R)) return false;
     GammaLoop<ST, Deep>(c, g, S, R);
@@ -1961,8 +1964,8 @@ void MatchTask(TaskFuncParams p) {
   if (p.iFirstRow >= p.iEndRow) return;
   const SRMatchJob& j = *static_cast<const SRMatchJob*>(p.pJob);
   if (j.src == nullptr || j.dst == nullptr) return;
-  if (Gammas &&
-      (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS || j.curves == nullptr))
+  if (Gammas && (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS ||
+                 j.curves == nullptr || j.firstCurveEntries == nullptr))
     return;
   const Ctx c = MakeCtx(&j, Gammas);
   const int64_t w = j.w, W = j.W;

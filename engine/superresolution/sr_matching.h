@@ -39,11 +39,11 @@ struct SRMatchJob {
   const uint16_t* src;    // the image being enlarged, w x h RGB48
   uint16_t* dst;          // the result image, W x H RGB48
   // Gamma-loop variants: curves firstCurve .. lastCurve side by side
-  // (MP_SR_GammaSlotsSideBySide); the tasks do nothing without them.
+  // (MP_SR_GammaSlotsSideBySide), and curve firstCurve alone
+  // (MP_SR_GammaSlot: 128 KiB that the caches keep, from which a block flat
+  // under it is told without the side-by-side table); the tasks do nothing
+  // without both.
   const uint16_t* curves = nullptr;
-  // Gamma-loop variants: curve firstCurve alone (MP_SR_GammaSlot), 128 KiB
-  // that the caches keep, from which a block flat under it is told without
-  // the side-by-side table; null: every block reads the table.
   const uint16_t* firstCurveEntries = nullptr;
 };
 
