@@ -481,11 +481,15 @@ inline __m128i FourSquareDistances(const uint8_t* B, __m128i U) {
 // Value k of the record at B (MP_SR_PackLowBytes: the top bit flipped).
 inline int LowByte(const uint8_t* B, int k) { return B[k] ^ SR_LOW_BYTE_FLIP; }
 
-inline int32_t SquareDistance(const uint8_t* B, const Search& S) {
+// The sum of squares of the record's differences to the block.
+inline int32_t SquareSum(const uint8_t* B, const Search& S) {
   const int d0 = LowByte(B, 0) - S.u[0], d1 = LowByte(B, 1) - S.u[1], d2 = LowByte(B, 2) - S.u[2],
             d3 = LowByte(B, 3) - S.u[3];
-  return 256 * (d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3);
+  return d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3;
 }
+
+// Its distance, as the square distance table gives it.
+inline int32_t SquareDistance(const uint8_t* B, const Search& S) { return 256 * SquareSum(B, S); }
 
 inline __m128i Min32(__m128i a, __m128i b) {
   const __m128i lt = _mm_cmplt_epi32(a, b);
@@ -667,12 +671,6 @@ __attribute__((target("avx2"))) inline __m256i EightCappedSums(const uint8_t* B,
   return _mm256_madd_epi16(_mm256_maddubs_epi16(d, d), _mm256_set1_epi16(1));
 }
 
-inline int32_t SquareSum(const uint8_t* B, const Search& S) {
-  const int d0 = LowByte(B, 0) - S.u[0], d1 = LowByte(B, 1) - S.u[1], d2 = LowByte(B, 2) - S.u[2],
-            d3 = LowByte(B, 3) - S.u[3];
-  return d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3;
-}
-
 // Hands the pick the records of mask (bit k: place i + k) in ascending
 // place. Out of line: photographs give under two such records per search,
 // and with this path inline the sweep kept its counter, end and base in the
@@ -780,8 +778,7 @@ __attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uin
     m = std::min(m, d);
     if (d <= limit) pick.ConsiderIn(i, lo, hi);
   }
-  if (st.pieces < int(std::size(st.piece))) st.piece[st.pieces] = SweepPiece{vmin, m, b, e, lo, hi};
-  ++st.pieces;
+  st.piece[st.pieces++] = SweepPiece{vmin, m, b, e, lo, hi};
 }
 
 // The window of classes around q, q - k .. q + k: it holds every class of a
@@ -836,14 +833,14 @@ __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n
     // within the window leaves nothing of it.
     if (wl > lo) CappedPiece(B, n, begin(lo), begin(wl), lo, wl - 1, U8, G, S, limit, pick, st);
     if (pick.best != UINT64_MAX) return;
-    const int pieces = std::min(st.pieces, int(std::size(st.piece)));
+    const int pieces = st.pieces;
     int32_t pieceMin[std::size(st.piece)];
     int32_t m = INT32_MAX;
     for (int k = 0; k < pieces; ++k) {
       pieceMin[k] = std::min(st.piece[k].m, HorizontalMinAvx2(st.piece[k].vmin));
       m = std::min(m, pieceMin[k]);
     }
-    if (st.pieces == pieces && m < kCapSum) {
+    if (m < kCapSum) {
       const __m256i M = _mm256_set1_epi32(m);
       for (int k = 0; k < pieces; ++k) {
         if (pieceMin[k] != m) continue;
@@ -1704,16 +1701,23 @@ inline void TakeLevel(const Ctx& c, GammaBlock& b) {
 inline int FirstCurveSigma(const Ctx& c, const int P[4]) {
   const uint16_t* e = c.firstCurveEntries;
   const int Q[4] = {e[P[0]], e[P[1]], e[P[2]], e[P[3]]};
-  return SigmaOf(Q, (Q[0] + Q[1] + Q[2] + Q[3]) / 4);
+  return SigmaOf(Q, MeanOf(Q));
+}
+
+// Whether the gamma loop ends at the first curve: the block is flat under
+// it and it is even; its deviation there into sigma0.
+inline bool EndsAtFirstCurve(const Ctx& c, const int P[4], int* sigma0) {
+  if (c.job->firstCurve & 1) return false;
+  *sigma0 = FirstCurveSigma(c, P);
+  return *sigma0 < c.F;
 }
 
 // A block flat under an even first curve: the unmapped block for every
 // curve of its level, as the gamma loop adds it; false (O untouched) for
 // any other block.
 inline bool FlatUnderFirstCurve(const Ctx& c, Out& O, const int P[4]) {
-  if (c.job->firstCurve & 1) return false;
-  const int sigma0 = FirstCurveSigma(c, P);
-  if (sigma0 >= c.F) return false;
+  int sigma0 = 0;
+  if (!EndsAtFirstCurve(c, P, &sigma0)) return false;
   GammaBlock b = UnleveledBlock(c, sigma0, nullptr);
   TakeLevel(c, b);
   AddBilinear(O, P, b.sf, b.gL - c.job->firstCurve + 1);
@@ -1910,10 +1914,7 @@ bool CacheableContribution(const Ctx& c, Out& S, const int R[4]) {
   if constexpr (Gammas) {
     // Flat under an even first curve, below K: the loop ends there and
     // nothing is stored, whatever the level (told before the table is read).
-    if (!(c.job->firstCurve & 1)) {
-      const int sigma0 = FirstCurveSigma(c, R);
-      if (sigma0 < c.F && sigma0 < c.K) return false;
-    }
+    if (int sigma0 = 0; EndsAtFirstCurve(c, R, &sigma0) && sigma0 < c.K) return false;
     CurveTable t;
     GammaBlock g = FirstCurve(c, R, t);
     TakeLevel(c, g);
